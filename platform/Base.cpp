@@ -1,0 +1,776 @@
+#include "Base.h"
+
+#include "Comparaison.h"
+#include "Journal.h"
+
+#include <QDate>
+#include <QFile>
+#include <QFileInfo>
+#include <QHash>
+#include <QMutex>
+
+#include <sqlite3.h>
+
+#include <algorithm>
+#include <map>
+
+Q_LOGGING_CATEGORY(lcPlateforme, "cinelarix.platform")
+
+namespace {
+
+QString texteSqlite(sqlite3 *db)
+{
+    return QString::fromUtf8(sqlite3_errmsg(db));
+}
+
+// Name map of one lookup table: folded name -> number of the last row with that name.
+struct CarteNoms {
+    QString table, colonneNumero, colonneNom;
+    QByteArray tableMinuscule;
+    QHash<QByteArray, qint64> numeros;
+    std::vector<sqlite3_int64> enAttente; // rows inserted since the map was read
+    bool valide = false;
+};
+
+} // namespace
+
+class Connexion {
+public:
+    sqlite3 *db = nullptr;
+    QString chemin;
+    ModeOuverture mode = ModeOuverture::LectureEcriture;
+    int profondeurTransaction = 0;
+    std::map<QString, CarteNoms> cartes; // key: table|number|name, lower case
+
+    ~Connexion();
+
+    void invaliderCartes()
+    {
+        for (auto &[cle, carte] : cartes) {
+            carte.valide = false;
+            carte.numeros.clear();
+            carte.enAttente.clear();
+        }
+    }
+
+    void surModification(int operation, const char *table, sqlite3_int64 rowid)
+    {
+        if (cartes.empty())
+            return;
+        for (auto &[cle, carte] : cartes) {
+            if (!carte.valide || qstricmp(carte.tableMinuscule.constData(), table) != 0)
+                continue;
+            if (operation == SQLITE_INSERT) {
+                carte.enAttente.push_back(rowid);
+            } else {
+                carte.valide = false;
+                carte.numeros.clear();
+                carte.enAttente.clear();
+            }
+        }
+    }
+};
+
+namespace {
+
+QMutex g_verrouRegistre;
+QHash<QString, std::weak_ptr<Connexion>> g_registre;
+
+QString cleRegistre(const QString &canonique, ModeOuverture mode)
+{
+    return canonique + (mode == ModeOuverture::LectureSeule ? QStringLiteral("|ro") : QStringLiteral("|rw"));
+}
+
+int comparerCollation(void *, int la, const void *a, int lb, const void *b)
+{
+    return ComparerTextesUtf8(static_cast<const char *>(a), la, static_cast<const char *>(b), lb);
+}
+
+QString texteArgument(sqlite3_value *v)
+{
+    const auto *t = reinterpret_cast<const char *>(sqlite3_value_text(v));
+    return t ? QString::fromUtf8(t, sqlite3_value_bytes(v)) : QString();
+}
+
+// like(motif, valeur): SQLite passes the pattern first.
+void fonctionLike(sqlite3_context *contexte, int n, sqlite3_value **arguments)
+{
+    if (n < 2 || sqlite3_value_type(arguments[0]) == SQLITE_NULL
+        || sqlite3_value_type(arguments[1]) == SQLITE_NULL) {
+        sqlite3_result_null(contexte);
+        return;
+    }
+    sqlite3_result_int(contexte, JetLike(texteArgument(arguments[1]), texteArgument(arguments[0])) ? 1 : 0);
+}
+
+void crochetModification(void *contexte, int operation, const char *, const char *table, sqlite3_int64 rowid)
+{
+    static_cast<Connexion *>(contexte)->surModification(operation, table, rowid);
+}
+
+void crochetAnnulation(void *contexte)
+{
+    static_cast<Connexion *>(contexte)->invaliderCartes();
+}
+
+// Deletes row by row, so that the name maps hear of every removed row.
+int autorisation(void *, int action, const char *table, const char *, const char *, const char *)
+{
+    if (action == SQLITE_DELETE && table && qstrncmp(table, "sqlite_", 7) != 0)
+        return SQLITE_IGNORE;
+    return SQLITE_OK;
+}
+
+bool lier(sqlite3 *db, sqlite3_stmt *instruction, const QVariantList &valeurs, QString *erreur)
+{
+    for (int i = 0; i < valeurs.size(); ++i) {
+        const QVariant &v = valeurs[i];
+        const int index = i + 1;
+        int rc = SQLITE_OK;
+        if (!v.isValid() || v.isNull()) {
+            rc = sqlite3_bind_null(instruction, index);
+        } else {
+            switch (v.typeId()) {
+            case QMetaType::Bool:
+                rc = sqlite3_bind_int(instruction, index, v.toBool() ? -1 : 0);
+                break;
+            case QMetaType::Int:
+            case QMetaType::UInt:
+            case QMetaType::LongLong:
+            case QMetaType::ULongLong:
+            case QMetaType::Long:
+            case QMetaType::Short:
+            case QMetaType::UShort:
+                rc = sqlite3_bind_int64(instruction, index, v.toLongLong());
+                break;
+            case QMetaType::Double:
+            case QMetaType::Float:
+                rc = sqlite3_bind_double(instruction, index, v.toDouble());
+                break;
+            case QMetaType::QByteArray: {
+                const QByteArray b = v.toByteArray();
+                rc = sqlite3_bind_blob64(instruction, index, b.constData(), sqlite3_uint64(b.size()), SQLITE_TRANSIENT);
+                break;
+            }
+            case QMetaType::QDate: {
+                const QByteArray t = v.toDate().toString(QStringLiteral("dd/MM/yyyy")).toUtf8();
+                rc = sqlite3_bind_text64(instruction, index, t.constData(), sqlite3_uint64(t.size()), SQLITE_TRANSIENT, SQLITE_UTF8);
+                break;
+            }
+            default: {
+                const QByteArray t = v.toString().toUtf8();
+                rc = sqlite3_bind_text64(instruction, index, t.constData(), sqlite3_uint64(t.size()), SQLITE_TRANSIENT, SQLITE_UTF8);
+                break;
+            }
+            }
+        }
+        if (rc != SQLITE_OK) {
+            if (erreur)
+                *erreur = texteSqlite(db);
+            return false;
+        }
+    }
+    return true;
+}
+
+QVariant lireColonne(sqlite3_stmt *instruction, int i)
+{
+    switch (sqlite3_column_type(instruction, i)) {
+    case SQLITE_INTEGER:
+        return QVariant(qlonglong(sqlite3_column_int64(instruction, i)));
+    case SQLITE_FLOAT:
+        return QVariant(sqlite3_column_double(instruction, i));
+    case SQLITE_TEXT: {
+        const auto *t = reinterpret_cast<const char *>(sqlite3_column_text(instruction, i));
+        return QVariant(QString::fromUtf8(t, sqlite3_column_bytes(instruction, i)));
+    }
+    case SQLITE_BLOB: {
+        const auto *b = static_cast<const char *>(sqlite3_column_blob(instruction, i));
+        return QVariant(QByteArray(b, sqlite3_column_bytes(instruction, i)));
+    }
+    default:
+        return QVariant();
+    }
+}
+
+QString texteValeurs(const QVariantList &valeurs)
+{
+    QStringList t;
+    for (const QVariant &v : valeurs)
+        t << (v.isNull() ? QStringLiteral("Null") : QLatin1Char('\'') + v.toString() + QLatin1Char('\''));
+    return t.join(QStringLiteral(", "));
+}
+
+} // namespace
+
+Connexion::~Connexion()
+{
+    if (db) {
+        const int rc = sqlite3_close(db);
+        if (rc != SQLITE_OK)
+            qCWarning(lcPlateforme) << "fermeture de" << chemin << ":" << rc;
+    }
+}
+
+QString Identifiant(const QString &nom)
+{
+    QString t = nom;
+    t.replace(QLatin1Char('"'), QStringLiteral("\"\""));
+    return QLatin1Char('"') + t + QLatin1Char('"');
+}
+
+QString DefinitionColonne(const Colonne &colonne)
+{
+    const QString nom = Identifiant(colonne.nom);
+    switch (colonne.type) {
+    case TypeColonne::Entier:
+    case TypeColonne::OuiNon:
+        return nom + QStringLiteral(" INTEGER");
+    case TypeColonne::Reel:
+        return nom + QStringLiteral(" REAL");
+    case TypeColonne::Memo:
+        return nom + QStringLiteral(" TEXT");
+    case TypeColonne::Texte:
+        return nom + QStringLiteral(" TEXT CHECK(length(%1) <= %2)").arg(nom).arg(colonne.largeur);
+    }
+    return nom;
+}
+
+// ---------------------------------------------------------------- Requete
+
+Requete::Requete(Requete &&autre) noexcept
+    : m_connexion(std::move(autre.m_connexion)), m_instruction(autre.m_instruction), m_ok(autre.m_ok),
+      m_erreur(std::move(autre.m_erreur))
+{
+    autre.m_instruction = nullptr;
+    autre.m_ok = false;
+}
+
+Requete &Requete::operator=(Requete &&autre) noexcept
+{
+    if (this != &autre) {
+        if (m_instruction)
+            sqlite3_finalize(m_instruction);
+        m_connexion = std::move(autre.m_connexion);
+        m_instruction = autre.m_instruction;
+        m_ok = autre.m_ok;
+        m_erreur = std::move(autre.m_erreur);
+        autre.m_instruction = nullptr;
+        autre.m_ok = false;
+    }
+    return *this;
+}
+
+Requete::~Requete()
+{
+    if (m_instruction)
+        sqlite3_finalize(m_instruction);
+}
+
+bool Requete::suivant()
+{
+    if (!m_instruction || !m_ok)
+        return false;
+    const int rc = sqlite3_step(m_instruction);
+    if (rc == SQLITE_ROW)
+        return true;
+    if (rc != SQLITE_DONE) {
+        m_ok = false;
+        m_erreur = texteSqlite(m_connexion->db);
+        qCWarning(lcPlateforme) << "lecture:" << sqlite3_sql(m_instruction) << ":" << m_erreur;
+    }
+    return false;
+}
+
+int Requete::nombreColonnes() const
+{
+    return m_instruction ? sqlite3_column_count(m_instruction) : 0;
+}
+
+QString Requete::nomColonne(int position) const
+{
+    return m_instruction ? QString::fromUtf8(sqlite3_column_name(m_instruction, position)) : QString();
+}
+
+int Requete::positionColonne(const QString &nom) const
+{
+    for (int i = 0; i < nombreColonnes(); ++i)
+        if (nomColonne(i).compare(nom, Qt::CaseInsensitive) == 0)
+            return i;
+    return -1;
+}
+
+QVariant Requete::valeur(int position) const
+{
+    if (!m_instruction || position < 0 || position >= nombreColonnes())
+        return {};
+    return lireColonne(m_instruction, position);
+}
+
+QVariant Requete::valeur(const QString &nom) const
+{
+    return valeur(positionColonne(nom));
+}
+
+// ---------------------------------------------------------------- Base
+
+Base Base::ouvrir(const QString &chemin, ModeOuverture mode)
+{
+    Base base;
+    const QFileInfo info(chemin);
+    if (!info.exists() || !info.isFile()) {
+        base.m_erreur = QStringLiteral("Le fichier %1 est introuvable.").arg(chemin);
+        return base;
+    }
+    const QString canonique = info.canonicalFilePath();
+    const QString cle = cleRegistre(canonique, mode);
+    QMutexLocker verrou(&g_verrouRegistre);
+    if (auto existante = g_registre.value(cle).lock()) {
+        base.m_connexion = std::move(existante);
+        return base;
+    }
+
+    auto connexion = std::make_shared<Connexion>();
+    connexion->chemin = canonique;
+    connexion->mode = mode;
+    const int drapeaux = (mode == ModeOuverture::LectureSeule ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE)
+                         | SQLITE_OPEN_NOMUTEX;
+    int rc = sqlite3_open_v2(QFile::encodeName(canonique).constData(), &connexion->db, drapeaux, nullptr);
+    if (rc == SQLITE_OK)
+        rc = sqlite3_exec(connexion->db, "SELECT count(*) FROM sqlite_schema", nullptr, nullptr, nullptr);
+    if (rc != SQLITE_OK) {
+        const QString raison = connexion->db ? texteSqlite(connexion->db) : QStringLiteral("ouverture impossible");
+        base.m_erreur = QStringLiteral("Le fichier %1 ne peut pas être ouvert comme base de données (%2).")
+                            .arg(chemin, raison);
+        qCWarning(lcPlateforme) << base.m_erreur;
+        return base;
+    }
+    sqlite3_extended_result_codes(connexion->db, 1);
+    sqlite3_busy_timeout(connexion->db, 2000);
+    sqlite3_create_collation_v2(connexion->db, kCollationFrancais, SQLITE_UTF8, nullptr, comparerCollation, nullptr);
+    sqlite3_create_function_v2(connexion->db, "like", 2, SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr, fonctionLike,
+                               nullptr, nullptr, nullptr);
+    sqlite3_update_hook(connexion->db, crochetModification, connexion.get());
+    sqlite3_rollback_hook(connexion->db, crochetAnnulation, connexion.get());
+    sqlite3_set_authorizer(connexion->db, autorisation, nullptr);
+    g_registre.insert(cle, connexion);
+    base.m_connexion = std::move(connexion);
+    return base;
+}
+
+QString Base::chemin() const
+{
+    return m_connexion ? m_connexion->chemin : QString();
+}
+
+bool Base::lectureSeule() const
+{
+    return m_connexion && m_connexion->mode == ModeOuverture::LectureSeule;
+}
+
+void Base::fermer()
+{
+    m_connexion.reset();
+}
+
+sqlite3 *Base::poignee() const
+{
+    return m_connexion ? m_connexion->db : nullptr;
+}
+
+QString Base::derniereErreur() const
+{
+    return m_connexion ? texteSqlite(m_connexion->db) : m_erreur;
+}
+
+qint64 Base::derniereLigneInseree() const
+{
+    return m_connexion ? sqlite3_last_insert_rowid(m_connexion->db) : 0;
+}
+
+int Base::lignesModifiees() const
+{
+    return m_connexion ? sqlite3_changes(m_connexion->db) : 0;
+}
+
+Requete Base::requete(const QString &sql, const QVariantList &valeurs)
+{
+    Requete r;
+    if (!m_connexion) {
+        r.m_erreur = QStringLiteral("base fermée");
+        return r;
+    }
+    r.m_connexion = m_connexion;
+    const QByteArray texte = sql.toUtf8();
+    if (sqlite3_prepare_v2(m_connexion->db, texte.constData(), int(texte.size()), &r.m_instruction, nullptr)
+        != SQLITE_OK) {
+        r.m_erreur = texteSqlite(m_connexion->db);
+        qCWarning(lcPlateforme).noquote() << "requête refusée:" << sql << "[" << texteValeurs(valeurs) << "]:"
+                                          << r.m_erreur;
+        return r;
+    }
+    if (!lier(m_connexion->db, r.m_instruction, valeurs, &r.m_erreur)) {
+        qCWarning(lcPlateforme).noquote() << "valeurs refusées:" << sql << "[" << texteValeurs(valeurs) << "]:"
+                                          << r.m_erreur;
+        return r;
+    }
+    r.m_ok = true;
+    return r;
+}
+
+bool Base::executer(const QString &sql, const QVariantList &valeurs)
+{
+    Requete r = requete(sql, valeurs);
+    if (!r.ok())
+        return false;
+    for (;;) {
+        const int rc = sqlite3_step(r.m_instruction);
+        if (rc == SQLITE_ROW)
+            continue;
+        if (rc == SQLITE_DONE)
+            return true;
+        qCWarning(lcPlateforme).noquote() << "échec:" << sql << "[" << texteValeurs(valeurs) << "]:"
+                                          << texteSqlite(m_connexion->db);
+        return false;
+    }
+}
+
+bool Base::executerScript(const QString &sql)
+{
+    if (!m_connexion)
+        return false;
+    char *message = nullptr;
+    const int rc = sqlite3_exec(m_connexion->db, sql.toUtf8().constData(), nullptr, nullptr, &message);
+    if (rc != SQLITE_OK) {
+        qCWarning(lcPlateforme) << "script refusé:" << message;
+        sqlite3_free(message);
+        return false;
+    }
+    return true;
+}
+
+QVariant Base::valeur(const QString &sql, const QVariantList &valeurs)
+{
+    Requete r = requete(sql, valeurs);
+    if (r.suivant())
+        return r.valeur(0);
+    return {};
+}
+
+qint64 Base::nouveauNumero(const QString &table, const QString &colonneNumero)
+{
+    const QVariant max = valeur(QStringLiteral("SELECT max(%1) FROM %2").arg(Identifiant(colonneNumero), Identifiant(table)));
+    if (max.isNull())
+        return 1;
+    return max.toLongLong() + 1;
+}
+
+std::optional<qint64> Base::chercherNumero(const QString &table, const QString &colonneNumero, const QString &nom,
+                                           const QString &colonneNom)
+{
+    if (!m_connexion)
+        return std::nullopt;
+    const QString cle = (table + QLatin1Char('|') + colonneNumero + QLatin1Char('|') + colonneNom).toLower();
+    CarteNoms &carte = m_connexion->cartes[cle];
+    const QString selection = QStringLiteral("SELECT %1, %2 FROM %3").arg(Identifiant(colonneNumero), Identifiant(colonneNom),
+                                                                        Identifiant(table));
+    auto retenir = [&carte](const Requete &r) {
+        if (!r.valeur(0).isNull())
+            carte.numeros.insert(CleTexte(r.valeur(1).toString()), r.valeur(0).toLongLong());
+    };
+    if (!carte.valide) {
+        carte.table = table;
+        carte.tableMinuscule = table.toLower().toUtf8();
+        carte.colonneNumero = colonneNumero;
+        carte.colonneNom = colonneNom;
+        carte.numeros.clear();
+        carte.enAttente.clear();
+        Requete r = requete(selection + QStringLiteral(" ORDER BY rowid"));
+        if (!r.ok())
+            return std::nullopt;
+        while (r.suivant())
+            retenir(r);
+        if (!r.ok())
+            return std::nullopt;
+        carte.valide = true;
+    } else if (!carte.enAttente.empty()) {
+        std::vector<sqlite3_int64> lignes;
+        lignes.swap(carte.enAttente);
+        std::sort(lignes.begin(), lignes.end());
+        for (const sqlite3_int64 ligne : lignes) {
+            Requete r = requete(selection + QStringLiteral(" WHERE rowid = ?"), {qlonglong(ligne)});
+            if (r.suivant())
+                retenir(r);
+        }
+    }
+    const auto trouve = carte.numeros.constFind(CleTexte(nom));
+    if (trouve == carte.numeros.constEnd())
+        return std::nullopt;
+    return *trouve;
+}
+
+bool Base::tableExiste(const QString &table)
+{
+    return valeur(QStringLiteral("SELECT count(*) FROM sqlite_schema WHERE type = 'table' AND name = ? COLLATE NOCASE"),
+                  {table})
+               .toInt()
+           > 0;
+}
+
+QStringList Base::colonnes(const QString &table)
+{
+    QStringList noms;
+    Requete r = requete(QStringLiteral("PRAGMA table_info(%1)").arg(Identifiant(table)));
+    while (r.suivant())
+        noms << r.valeur(1).toString();
+    return noms;
+}
+
+bool Base::colonneExiste(const QString &table, const QString &colonne)
+{
+    return colonnes(table).contains(colonne, Qt::CaseInsensitive);
+}
+
+bool Base::creerTable(const QString &table, const std::vector<Colonne> &colonnes)
+{
+    QStringList definitions;
+    for (const Colonne &c : colonnes)
+        definitions << DefinitionColonne(c);
+    return executer(QStringLiteral("CREATE TABLE %1 (%2) STRICT").arg(Identifiant(table), definitions.join(QStringLiteral(", "))));
+}
+
+bool Base::ajouterColonne(const QString &table, const Colonne &colonne)
+{
+    return executer(QStringLiteral("ALTER TABLE %1 ADD COLUMN %2").arg(Identifiant(table), DefinitionColonne(colonne)));
+}
+
+bool Base::transactionOuverte() const
+{
+    return m_connexion && !sqlite3_get_autocommit(m_connexion->db);
+}
+
+bool Base::estOuvertQuelquePart(const QString &chemin)
+{
+    const QString canonique = QFileInfo(chemin).canonicalFilePath();
+    if (canonique.isEmpty())
+        return false;
+    QMutexLocker verrou(&g_verrouRegistre);
+    for (const ModeOuverture mode : {ModeOuverture::LectureEcriture, ModeOuverture::LectureSeule})
+        if (!g_registre.value(cleRegistre(canonique, mode)).expired())
+            return true;
+    return false;
+}
+
+bool Base::transactionOuverteSur(const QString &chemin)
+{
+    const QString canonique = QFileInfo(chemin).canonicalFilePath();
+    if (canonique.isEmpty())
+        return false;
+    QMutexLocker verrou(&g_verrouRegistre);
+    for (const ModeOuverture mode : {ModeOuverture::LectureEcriture, ModeOuverture::LectureSeule})
+        if (auto c = g_registre.value(cleRegistre(canonique, mode)).lock())
+            if (!sqlite3_get_autocommit(c->db))
+                return true;
+    return false;
+}
+
+// ---------------------------------------------------------------- Transaction
+
+Transaction::Transaction(Base &base) : m_connexion(base.m_connexion)
+{
+    if (!m_connexion)
+        return;
+    m_nom = QStringLiteral("groupe%1").arg(++m_connexion->profondeurTransaction);
+    m_active = sqlite3_exec(m_connexion->db, ("SAVEPOINT " + m_nom).toUtf8().constData(), nullptr, nullptr, nullptr)
+               == SQLITE_OK;
+    if (!m_active) {
+        --m_connexion->profondeurTransaction;
+        qCWarning(lcPlateforme) << "transaction refusée:" << texteSqlite(m_connexion->db);
+    }
+}
+
+bool Transaction::valider()
+{
+    if (!m_active)
+        return false;
+    const bool ok = sqlite3_exec(m_connexion->db, ("RELEASE " + m_nom).toUtf8().constData(), nullptr, nullptr, nullptr)
+                    == SQLITE_OK;
+    if (!ok) {
+        qCWarning(lcPlateforme) << "validation refusée:" << texteSqlite(m_connexion->db);
+        return false;
+    }
+    m_active = false;
+    --m_connexion->profondeurTransaction;
+    return true;
+}
+
+Transaction::~Transaction()
+{
+    if (!m_active)
+        return;
+    const QByteArray nom = m_nom.toUtf8();
+    sqlite3_exec(m_connexion->db, ("ROLLBACK TO " + nom).constData(), nullptr, nullptr, nullptr);
+    sqlite3_exec(m_connexion->db, ("RELEASE " + nom).constData(), nullptr, nullptr, nullptr);
+    --m_connexion->profondeurTransaction;
+    m_connexion->invaliderCartes();
+}
+
+// ---------------------------------------------------------------- Recordset
+
+Recordset Recordset::ouvrir(Base &base, const QString &table, const QString &clause, const QVariantList &valeurs)
+{
+    Recordset rs;
+    rs.m_base = base;
+    rs.m_table = table;
+    QString sql = QStringLiteral("SELECT rowid, * FROM %1").arg(Identifiant(table));
+    if (!clause.isEmpty())
+        sql += QLatin1Char(' ') + clause;
+    Requete r = base.requete(sql, valeurs);
+    if (!r.ok())
+        return rs;
+    for (int i = 1; i < r.nombreColonnes(); ++i)
+        rs.m_noms << r.nomColonne(i);
+    while (r.suivant()) {
+        rs.m_rowids.push_back(r.valeur(0).toLongLong());
+        QVariantList ligne;
+        ligne.reserve(rs.m_noms.size());
+        for (int i = 1; i < r.nombreColonnes(); ++i)
+            ligne << r.valeur(i);
+        rs.m_lignes.push_back(std::move(ligne));
+    }
+    rs.m_ok = r.ok();
+    return rs;
+}
+
+int Recordset::positionChamp(const QString &nom) const
+{
+    for (int i = 0; i < m_noms.size(); ++i)
+        if (m_noms[i].compare(nom, Qt::CaseInsensitive) == 0)
+            return i;
+    return -1;
+}
+
+QVariant Recordset::champ(int position) const
+{
+    if (m_edition != Edition::Aucune)
+        return m_tampon.value(position);
+    if (fin() || m_position < 0)
+        return {};
+    return m_lignes[size_t(m_position)].value(position);
+}
+
+QVariant Recordset::champ(const QString &nom) const
+{
+    return champ(positionChamp(nom));
+}
+
+void Recordset::ajouter()
+{
+    m_edition = Edition::Ajout;
+    m_tampon = QVariantList(m_noms.size());
+    m_modifies.assign(size_t(m_noms.size()), false);
+}
+
+void Recordset::modifier()
+{
+    if (fin() || m_position < 0)
+        return;
+    m_edition = Edition::Modification;
+    m_tampon = m_lignes[size_t(m_position)];
+    m_modifies.assign(size_t(m_noms.size()), false);
+}
+
+void Recordset::definir(int position, const QVariant &valeur)
+{
+    if (m_edition == Edition::Aucune || position < 0 || position >= m_noms.size()) {
+        qCWarning(lcPlateforme) << "champ" << position << "de" << m_table << "hors édition";
+        return;
+    }
+    m_tampon[position] = valeur;
+    m_modifies[size_t(position)] = true;
+}
+
+void Recordset::definir(const QString &nom, const QVariant &valeur)
+{
+    definir(positionChamp(nom), valeur);
+}
+
+void Recordset::annuler()
+{
+    m_edition = Edition::Aucune;
+    m_tampon.clear();
+}
+
+bool Recordset::enregistrer()
+{
+    if (m_edition == Edition::Aucune)
+        return false;
+    QStringList noms;
+    QVariantList valeurs;
+    for (int i = 0; i < m_noms.size(); ++i) {
+        if (m_modifies[size_t(i)]) {
+            noms << Identifiant(m_noms[i]);
+            valeurs << m_tampon[i];
+        }
+    }
+    bool ok = false;
+    if (m_edition == Edition::Ajout) {
+        QString sql;
+        if (noms.isEmpty()) {
+            sql = QStringLiteral("INSERT INTO %1 DEFAULT VALUES").arg(Identifiant(m_table));
+        } else {
+            QStringList marques(noms.size(), QStringLiteral("?"));
+            sql = QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+                      .arg(Identifiant(m_table), noms.join(QStringLiteral(", ")), marques.join(QStringLiteral(", ")));
+        }
+        ok = m_base.executer(sql, valeurs);
+        if (ok) {
+            const qint64 rowid = m_base.derniereLigneInseree();
+            Requete r = m_base.requete(QStringLiteral("SELECT * FROM %1 WHERE rowid = ?").arg(Identifiant(m_table)),
+                                       {rowid});
+            QVariantList ligne = m_tampon;
+            if (r.suivant())
+                for (int i = 0; i < r.nombreColonnes() && i < ligne.size(); ++i)
+                    ligne[i] = r.valeur(i);
+            m_rowids.push_back(rowid);
+            m_lignes.push_back(ligne);
+            m_position = nombre() - 1;
+        }
+    } else {
+        if (noms.isEmpty()) {
+            ok = true;
+        } else {
+            QStringList affectations;
+            for (const QString &n : std::as_const(noms))
+                affectations << n + QStringLiteral(" = ?");
+            valeurs << qlonglong(m_rowids[size_t(m_position)]);
+            ok = m_base.executer(QStringLiteral("UPDATE %1 SET %2 WHERE rowid = ?")
+                                     .arg(Identifiant(m_table), affectations.join(QStringLiteral(", "))),
+                                 valeurs);
+            if (ok) {
+                Requete r = m_base.requete(QStringLiteral("SELECT * FROM %1 WHERE rowid = ?").arg(Identifiant(m_table)),
+                                           {qlonglong(m_rowids[size_t(m_position)])});
+                if (r.suivant())
+                    for (int i = 0; i < r.nombreColonnes() && i < m_tampon.size(); ++i)
+                        m_tampon[i] = r.valeur(i);
+                m_lignes[size_t(m_position)] = m_tampon;
+            }
+        }
+    }
+    m_edition = Edition::Aucune;
+    m_tampon.clear();
+    return ok;
+}
+
+bool Recordset::supprimer()
+{
+    if (fin() || m_position < 0)
+        return false;
+    const bool ok = m_base.executer(QStringLiteral("DELETE FROM %1 WHERE rowid = ?").arg(Identifiant(m_table)),
+                                    {qlonglong(m_rowids[size_t(m_position)])});
+    if (ok) {
+        m_rowids.erase(m_rowids.begin() + m_position);
+        m_lignes.erase(m_lignes.begin() + m_position);
+    }
+    return ok;
+}

@@ -1,0 +1,179 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+
+#include <memory>
+#include <optional>
+#include <vector>
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+class Connexion;
+
+enum class ModeOuverture { LectureEcriture, LectureSeule };
+
+// Column kinds of the catalogue formats. Texte has a width; Memo has none.
+enum class TypeColonne { Entier, Reel, OuiNon, Texte, Memo };
+
+struct Colonne {
+    QString nom;
+    TypeColonne type = TypeColonne::Texte;
+    int largeur = 255;
+};
+
+// SQL text of a column definition: "Nom" TEXT CHECK(length("Nom") <= 255)
+QString DefinitionColonne(const Colonne &colonne);
+
+// A read cursor over one statement. Values are bound, never pasted into the SQL.
+class Requete {
+public:
+    Requete() = default;
+    Requete(Requete &&autre) noexcept;
+    Requete &operator=(Requete &&autre) noexcept;
+    Requete(const Requete &) = delete;
+    Requete &operator=(const Requete &) = delete;
+    ~Requete();
+
+    bool ok() const { return m_ok; }
+    QString erreur() const { return m_erreur; }
+
+    // Steps to the next row; false at the end or on an error.
+    bool suivant();
+    int nombreColonnes() const;
+    QString nomColonne(int position) const;
+    int positionColonne(const QString &nom) const; // -1 when absent; case ignored
+    QVariant valeur(int position) const;
+    QVariant valeur(const QString &nom) const;
+
+private:
+    friend class Base;
+    std::shared_ptr<Connexion> m_connexion;
+    sqlite3_stmt *m_instruction = nullptr;
+    bool m_ok = false;
+    QString m_erreur;
+};
+
+// A handle on a database file. Handles on one file share one connection, counted:
+// a nested open reuses it and the file is closed when the last handle goes.
+// An open never creates a file. Every connection compares text with ComparerTextes
+// under the collation FRANCAIS, and its LIKE is Jet's (JetLike).
+class Base {
+public:
+    Base() = default;
+
+    static Base ouvrir(const QString &chemin, ModeOuverture mode = ModeOuverture::LectureEcriture);
+
+    bool estOuverte() const { return m_connexion != nullptr; }
+    QString erreur() const { return m_erreur; }
+    QString chemin() const;
+    bool lectureSeule() const;
+    void fermer();
+
+    // Runs one statement; on failure logs it with its values and returns false.
+    bool executer(const QString &sql, const QVariantList &valeurs = {});
+    // Runs a script of several statements without values (schema text).
+    bool executerScript(const QString &sql);
+    Requete requete(const QString &sql, const QVariantList &valeurs = {});
+    // First column of the first row; invalid when there is none.
+    QVariant valeur(const QString &sql, const QVariantList &valeurs = {});
+    QString derniereErreur() const;
+    qint64 derniereLigneInseree() const;
+    int lignesModifiees() const;
+
+    // Highest number of the column plus one; 1 in an empty table or when it is Null.
+    qint64 nouveauNumero(const QString &table, const QString &colonneNumero);
+
+    // Number of the last row (in table order) whose name equals nom under the program's
+    // comparison; answered from a name map kept with this connection's writes.
+    std::optional<qint64> chercherNumero(const QString &table, const QString &colonneNumero,
+                                         const QString &nom, const QString &colonneNom = QStringLiteral("Nom"));
+
+    bool tableExiste(const QString &table);
+    QStringList colonnes(const QString &table);
+    bool colonneExiste(const QString &table, const QString &colonne);
+    bool creerTable(const QString &table, const std::vector<Colonne> &colonnes);
+    bool ajouterColonne(const QString &table, const Colonne &colonne);
+
+    bool transactionOuverte() const;
+    sqlite3 *poignee() const;
+
+    // True while some handle keeps the file open (a copy of the file must wait).
+    static bool estOuvertQuelquePart(const QString &chemin);
+    static bool transactionOuverteSur(const QString &chemin);
+
+private:
+    friend class Transaction;
+    std::shared_ptr<Connexion> m_connexion;
+    QString m_erreur;
+};
+
+// Groups writes that belong together. Rolls back unless valider() was called.
+// Nests: an inner group becomes a savepoint of the outer one.
+class Transaction {
+public:
+    explicit Transaction(Base &base);
+    ~Transaction();
+    Transaction(const Transaction &) = delete;
+    Transaction &operator=(const Transaction &) = delete;
+
+    bool active() const { return m_active; }
+    bool valider();
+
+private:
+    std::shared_ptr<Connexion> m_connexion;
+    QString m_nom;
+    bool m_active = false;
+};
+
+// An updatable set of rows of one table, read once into memory: fields by position
+// (0 = first column of the table) or by name, add, edit, delete, count, move.
+class Recordset {
+public:
+    Recordset() = default;
+    static Recordset ouvrir(Base &base, const QString &table, const QString &clause = {},
+                            const QVariantList &valeurs = {});
+
+    bool ok() const { return m_ok; }
+    int nombre() const { return int(m_lignes.size()); }
+    bool fin() const { return m_position >= nombre(); }
+    bool debut() const { return m_position < 0 || nombre() == 0; }
+    int position() const { return m_position; }
+    void premier() { m_position = 0; }
+    void dernier() { m_position = nombre() - 1; }
+    void suivant() { if (m_position < nombre()) ++m_position; }
+    void precedent() { if (m_position >= 0) --m_position; }
+    void allerA(int position) { m_position = position; }
+
+    int nombreChamps() const { return int(m_noms.size()); }
+    QString nomChamp(int position) const { return m_noms.value(position); }
+    int positionChamp(const QString &nom) const;
+    QVariant champ(int position) const;
+    QVariant champ(const QString &nom) const;
+
+    void ajouter();
+    void modifier();
+    void definir(int position, const QVariant &valeur);
+    void definir(const QString &nom, const QVariant &valeur);
+    bool enregistrer();
+    void annuler();
+    bool supprimer();
+
+private:
+    enum class Edition { Aucune, Ajout, Modification };
+    Base m_base;
+    QString m_table;
+    QStringList m_noms;
+    std::vector<qint64> m_rowids;
+    std::vector<QVariantList> m_lignes;
+    int m_position = 0;
+    bool m_ok = false;
+    Edition m_edition = Edition::Aucune;
+    QVariantList m_tampon;
+    std::vector<bool> m_modifies;
+};
+
+// Quotes an identifier for SQL: "Nom".
+QString Identifiant(const QString &nom);

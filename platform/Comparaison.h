@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <QStringView>
+
+// The program's one text comparison: letter case is ignored (accented capitals too),
+// accents count ("COMÉDIE" = "Comédie" ≠ "Comedie"), and the order is French:
+// letters first by their base letter, accents only break ties.
+int ComparerTextes(QStringView a, QStringView b);
+bool TextesEgaux(QStringView a, QStringView b);
+
+// Same comparison on UTF-8 bytes, without building strings (SQLite calls it per row).
+int ComparerTextesUtf8(const char *a, int longueurA, const char *b, int longueurB);
+
+// A key equal for two texts exactly when ComparerTextes says they are equal.
+QByteArray CleTexte(QStringView texte);
+
+// Jet's LIKE: "*" any run, "?" one character, "#" one digit, "[abc]", "[a-z]", "[!abc]";
+// case ignored as above; "%" and "_" are ordinary characters.
+bool JetLike(QStringView valeur, QStringView motif);
+
+// Name of the collation and of the LIKE replacement registered on every connection.
+inline constexpr const char *kCollationFrancais = "FRANCAIS";

@@ -1,0 +1,115 @@
+#include "Reglages.h"
+
+#include "Journal.h"
+#include "Vb.h"
+
+#include <QDir>
+#include <QFile>
+#include <QSettings>
+#include <QStandardPaths>
+
+Reglages::Reglages(const QString &fichier) : m_settings(std::make_unique<QSettings>(fichier, QSettings::IniFormat))
+{
+}
+
+Reglages::~Reglages() = default;
+
+QString Reglages::fichierDe(const QString &application)
+{
+    QString dossier = qEnvironmentVariable("CINELARIX_REGLAGES");
+    if (dossier.isEmpty())
+        dossier = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + QStringLiteral("/Cinelarix");
+    return dossier + QLatin1Char('/') + application + QStringLiteral(".ini");
+}
+
+QString Reglages::fichier() const
+{
+    return m_settings->fileName();
+}
+
+QString Reglages::sectionReelle(const QString &section) const
+{
+    const QStringList groupes = m_settings->childGroups();
+    for (const QString &g : groupes)
+        if (g.compare(section, Qt::CaseInsensitive) == 0)
+            return g;
+    return section;
+}
+
+QString Reglages::cheminReel(const QString &section, const QString &cle) const
+{
+    const QString groupe = sectionReelle(section);
+    m_settings->beginGroup(groupe);
+    const QStringList cles = m_settings->childKeys();
+    m_settings->endGroup();
+    for (const QString &k : cles)
+        if (k.compare(cle, Qt::CaseInsensitive) == 0)
+            return groupe + QLatin1Char('/') + k;
+    return groupe + QLatin1Char('/') + cle;
+}
+
+bool Reglages::existe(const QString &section, const QString &cle) const
+{
+    return m_settings->contains(cheminReel(section, cle));
+}
+
+QString Reglages::lire(const QString &section, const QString &cle, const QString &defaut) const
+{
+    const QVariant v = m_settings->value(cheminReel(section, cle));
+    if (!v.isValid())
+        return defaut;
+    // A value with commas may come back as a list when the file was edited by hand.
+    if (v.typeId() == QMetaType::QStringList)
+        return v.toStringList().join(QStringLiteral(", "));
+    return v.toString();
+}
+
+qint64 Reglages::lireEntier(const QString &section, const QString &cle, qint64 defaut, qint64 minimum,
+                            qint64 maximum) const
+{
+    bool ok = false;
+    const qint64 n = lire(section, cle).trimmed().toLongLong(&ok);
+    if (!ok || n < minimum || n > maximum)
+        return defaut;
+    return n;
+}
+
+bool Reglages::lireDeuxEtats(const QString &section, const QString &cle, bool defaut) const
+{
+    if (!existe(section, cle))
+        return defaut;
+    return DeuxEtats(lire(section, cle));
+}
+
+void Reglages::ecrire(const QString &section, const QString &cle, const QString &valeur)
+{
+    m_settings->setValue(cheminReel(section, cle), valeur);
+}
+
+void Reglages::supprimer(const QString &section, const QString &cle)
+{
+    m_settings->remove(cheminReel(section, cle));
+}
+
+void Reglages::supprimerSection(const QString &section)
+{
+    m_settings->remove(sectionReelle(section));
+}
+
+void Reglages::supprimerTout()
+{
+    m_settings->clear();
+    m_settings->sync();
+    QFile::remove(m_settings->fileName());
+}
+
+bool Reglages::enregistrer()
+{
+    QDir().mkpath(QFileInfo(m_settings->fileName()).absolutePath());
+    m_settings->sync();
+    if (m_settings->status() != QSettings::NoError) {
+        qCWarning(lcPlateforme) << "réglages non écrits:" << m_settings->fileName();
+        return false;
+    }
+    return true;
+}

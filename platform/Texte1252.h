@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+
+// The 8-bit text of sheets, lists, language files, exports and generated pages.
+
+QString DepuisWindows1252(const QByteArray &octets);
+// Characters that have no Windows-1252 byte become "?".
+QByteArray VersWindows1252(const QString &texte);
+
+// Decodes a text file's bytes: UTF-8 when it starts with a UTF-8 mark or is valid UTF-8
+// holding non-ASCII characters, Windows-1252 otherwise. utf8 tells which was used.
+QString DecoderTexte8Bits(const QByteArray &octets, bool *utf8 = nullptr);
+
+// Splits at CR LF, LF or a lone CR. A final line ending adds no empty line.
+QStringList DecouperLignes(const QString &texte);
+
+struct LectureTexte {
+    bool ok = false;
+    QStringList lignes;
+    QString erreur;     // what went wrong, for the user
+    bool utf8 = false;  // the file was not in the expected 8-bit code
+};
+LectureTexte LireLignes8Bits(const QString &chemin);
+
+// Writes lines in Windows-1252, each ended by CR LF, replacing the file in one step.
+bool EcrireLignes8Bits(const QString &chemin, const QStringList &lignes, QString *erreur = nullptr);

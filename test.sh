@@ -1,0 +1,9 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds, and runs the whole test suite.
+set -euo pipefail
+racine="$(cd "$(dirname "$0")" && pwd)"
+"$racine/scripts/dependances.sh"
+"$racine/scripts/construire.sh"
+cd "${CINELARIX_BUILD:-$racine/build}"
+# Widget tests run on a virtual X server, so they see a real window system.
+xvfb-run -a -s "-screen 0 1920x1080x24" ctest --output-on-failure --parallel "$(nproc)" "$@"

@@ -1,0 +1,265 @@
+#include "Base.h"
+#include "OutilsTest.h"
+
+#include <QFile>
+#include <QTest>
+
+class TestBase : public QObject {
+    Q_OBJECT
+private slots:
+    void init();
+    void ouvertureNeCreeRien();
+    void fichierQuiNestPasUneBase();
+    void ouverturesImbriquees();
+    void valeursLieesEtApostrophes();
+    void nouveauNumero();
+    void rechercheDeNom();
+    void carteDeNomsSuitLesEcritures();
+    void ordreEtLikeDansLesRequetes();
+    void typesImposes();
+    void recordset();
+    void transactions();
+    void lectureSeule();
+    void tablesEtColonnes();
+
+private:
+    EnvironnementTest m_env;
+    QString m_catalogue;
+};
+
+void TestBase::init()
+{
+    m_catalogue = CopierCatalogueVide(m_env.racine() + QStringLiteral("/Video.ctg"));
+    QVERIFY(!m_catalogue.isEmpty());
+}
+
+void TestBase::ouvertureNeCreeRien()
+{
+    const QString absent = m_env.racine() + QStringLiteral("/absent.ctg");
+    Base base = Base::ouvrir(absent);
+    QVERIFY(!base.estOuverte());
+    QVERIFY(base.erreur().contains(QLatin1String("absent.ctg")));
+    QVERIFY(!QFile::exists(absent));
+}
+
+void TestBase::fichierQuiNestPasUneBase()
+{
+    const QString faux = m_env.racine() + QStringLiteral("/faux.ctg");
+    QFile f(faux);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write(QByteArray(4096, 'x'));
+    f.close();
+    Base base = Base::ouvrir(faux);
+    QVERIFY(!base.estOuverte());
+    QVERIFY(!base.erreur().isEmpty());
+    QCOMPARE(QFile(faux).size(), 4096); // untouched
+}
+
+void TestBase::ouverturesImbriquees()
+{
+    QVERIFY(!Base::estOuvertQuelquePart(m_catalogue));
+    {
+        Base externe = Base::ouvrir(m_catalogue);
+        QVERIFY(externe.estOuverte());
+        Transaction t(externe);
+        QVERIFY(externe.executer(QStringLiteral("INSERT INTO Genre VALUES (100, 'Giallo')")));
+        {
+            // A nested open shares the connection, so it sees the uncommitted row.
+            Base interne = Base::ouvrir(m_catalogue);
+            QCOMPARE(interne.poignee(), externe.poignee());
+            QCOMPARE(interne.valeur(QStringLiteral("SELECT Nom FROM Genre WHERE NGenre = 100")).toString(),
+                     QStringLiteral("Giallo"));
+            QVERIFY(interne.transactionOuverte());
+        }
+        QVERIFY(Base::estOuvertQuelquePart(m_catalogue));
+        QVERIFY(Base::transactionOuverteSur(m_catalogue));
+        QVERIFY(t.valider());
+        QVERIFY(!Base::transactionOuverteSur(m_catalogue));
+    }
+    QVERIFY(!Base::estOuvertQuelquePart(m_catalogue));
+    Base relue = Base::ouvrir(m_catalogue);
+    QCOMPARE(relue.valeur(QStringLiteral("SELECT count(*) FROM Genre WHERE NGenre = 100")).toInt(), 1);
+}
+
+void TestBase::valeursLieesEtApostrophes()
+{
+    Base base = Base::ouvrir(m_catalogue);
+    const QString nom = QStringLiteral("L'AMOUR'); DROP TABLE Genre; --");
+    QVERIFY(base.executer(QStringLiteral("INSERT INTO Genre (NGenre, Nom) VALUES (?, ?)"), {200, nom}));
+    QCOMPARE(base.valeur(QStringLiteral("SELECT NGenre FROM Genre WHERE Nom = ?"), {nom}).toInt(), 200);
+    QCOMPARE(base.valeur(QStringLiteral("SELECT Nom FROM Genre WHERE NGenre = 200")).toString(), nom);
+    QVERIFY(base.tableExiste(QStringLiteral("Genre")));
+}
+
+void TestBase::nouveauNumero()
+{
+    Base base = Base::ouvrir(m_catalogue);
+    QCOMPARE(base.nouveauNumero(QStringLiteral("Film"), QStringLiteral("NFilm")), 1);
+    for (int n : {1, 2, 41})
+        QVERIFY(base.executer(QStringLiteral("INSERT INTO Film (NFilm) VALUES (?)"), {n}));
+    QCOMPARE(base.nouveauNumero(QStringLiteral("Film"), QStringLiteral("NFilm")), 42);
+    // A row whose number is Null does not count.
+    QVERIFY(base.executer(QStringLiteral("INSERT INTO Acteur (Nom) VALUES ('Sans numéro')")));
+    QCOMPARE(base.nouveauNumero(QStringLiteral("Acteur"), QStringLiteral("NActeur")), 1);
+    // Numbers are 64-bit: no ceiling at 32767.
+    QVERIFY(base.executer(QStringLiteral("INSERT INTO Film (NFilm) VALUES (32767)")));
+    QCOMPARE(base.nouveauNumero(QStringLiteral("Film"), QStringLiteral("NFilm")), 32768);
+}
+
+void TestBase::rechercheDeNom()
+{
+    Base base = Base::ouvrir(m_catalogue);
+    QVERIFY(base.executer(QStringLiteral("INSERT INTO Genre VALUES (50, 'Comedie')")));
+    const auto comedie = base.chercherNumero(QStringLiteral("Genre"), QStringLiteral("NGenre"), QStringLiteral("COMÉDIE"));
+    QVERIFY(comedie.has_value());
+    QCOMPARE(*comedie, 7); // "Comédie" of the empty catalogue, not "Comedie"
+    QCOMPARE(*base.chercherNumero(QStringLiteral("Genre"), QStringLiteral("NGenre"), QStringLiteral("comedie")), 50);
+    QVERIFY(!base.chercherNumero(QStringLiteral("Genre"), QStringLiteral("NGenre"), QStringLiteral("Cartoon")));
+    // Two rows with one name: the last one is used.
+    QVERIFY(base.executer(QStringLiteral("INSERT INTO Genre VALUES (60, 'DRAME')")));
+    QCOMPARE(*base.chercherNumero(QStringLiteral("Genre"), QStringLiteral("NGenre"), QStringLiteral("drame")), 60);
+}
+
+void TestBase::carteDeNomsSuitLesEcritures()
+{
+    Base base = Base::ouvrir(m_catalogue);
+    const QString g = QStringLiteral("Genre"), n = QStringLiteral("NGenre");
+    QVERIFY(!base.chercherNumero(g, n, QStringLiteral("Giallo")));
+    QVERIFY(base.executer(QStringLiteral("INSERT INTO Genre VALUES (70, 'Giallo')")));
+    QCOMPARE(*base.chercherNumero(g, n, QStringLiteral("GIALLO")), 70);
+    QVERIFY(base.executer(QStringLiteral("UPDATE Genre SET Nom = 'Poliziottesco' WHERE NGenre = 70")));
+    QVERIFY(!base.chercherNumero(g, n, QStringLiteral("Giallo")));
+    QCOMPARE(*base.chercherNumero(g, n, QStringLiteral("poliziottesco")), 70);
+    QVERIFY(base.executer(QStringLiteral("DELETE FROM Genre")));
+    QVERIFY(!base.chercherNumero(g, n, QStringLiteral("Drame")));
+    {
+        Transaction t(base);
+        QVERIFY(base.executer(QStringLiteral("INSERT INTO Genre VALUES (1, 'Muet')")));
+        QCOMPARE(*base.chercherNumero(g, n, QStringLiteral("muet")), 1);
+    } // rolled back
+    QVERIFY(!base.chercherNumero(g, n, QStringLiteral("muet")));
+}
+
+void TestBase::ordreEtLikeDansLesRequetes()
+{
+    Base base = Base::ouvrir(m_catalogue);
+    for (const QString &titre : {QStringLiteral("ÉTÉ MEURTRIER"), QStringLiteral("ETOILE"), QStringLiteral("ZORRO"),
+                                 QStringLiteral("ecole"), QStringLiteral("100% BIO")})
+        QVERIFY(base.executer(QStringLiteral("INSERT INTO LFilms (NFilm, TFilm) VALUES (1, ?)"), {titre}));
+    QStringList ordre;
+    Requete r = base.requete(QStringLiteral("SELECT TFilm FROM LFilms ORDER BY TFilm COLLATE FRANCAIS"));
+    while (r.suivant())
+        ordre << r.valeur(0).toString();
+    QCOMPARE(ordre, (QStringList{QStringLiteral("100% BIO"), QStringLiteral("ecole"), QStringLiteral("ÉTÉ MEURTRIER"),
+                                 QStringLiteral("ETOILE"), QStringLiteral("ZORRO")}));
+    QCOMPARE(base.valeur(QStringLiteral("SELECT count(*) FROM LFilms WHERE TFilm LIKE ?"), {QStringLiteral("e*")}).toInt(), 2);
+    QCOMPARE(base.valeur(QStringLiteral("SELECT count(*) FROM LFilms WHERE TFilm LIKE ?"), {QStringLiteral("*%*")}).toInt(), 1);
+    QCOMPARE(base.valeur(QStringLiteral("SELECT count(*) FROM LFilms WHERE TFilm = ? COLLATE FRANCAIS"),
+                         {QStringLiteral("été meurtrier")}).toInt(),
+             1);
+}
+
+void TestBase::typesImposes()
+{
+    Base base = Base::ouvrir(m_catalogue);
+    QVERIFY(!base.executer(QStringLiteral("INSERT INTO Film (NFilm, Duree) VALUES (1, ?)"), {QStringLiteral("95 min")}));
+    QVERIFY(base.executer(QStringLiteral("INSERT INTO Film (NFilm, Duree) VALUES (1, ?)"), {QStringLiteral("95")}));
+    QCOMPARE(base.valeur(QStringLiteral("SELECT typeof(Duree) FROM Film")).toString(), QStringLiteral("integer"));
+    QVERIFY(!base.executer(QStringLiteral("INSERT INTO Genre VALUES (1, ?)"), {QString(256, QLatin1Char('x'))}));
+    QVERIFY(base.executer(QStringLiteral("INSERT INTO Genre VALUES (1, ?)"), {QString(255, QLatin1Char('x'))}));
+    QVERIFY(base.executer(QStringLiteral("INSERT INTO Support (NSupport, PersPret) VALUES (1, '12345')")));
+    QVERIFY(!base.executer(QStringLiteral("INSERT INTO Support (NSupport, PersPret) VALUES (2, '123456')")));
+    QVERIFY(base.executer(QStringLiteral("INSERT INTO LFilms (NFilm, Histoire) VALUES (1, ?)"), {QString(5000, QLatin1Char('h'))}));
+}
+
+void TestBase::recordset()
+{
+    Base base = Base::ouvrir(m_catalogue);
+    Recordset rs = Recordset::ouvrir(base, QStringLiteral("Realis"));
+    QVERIFY(rs.ok());
+    QCOMPARE(rs.nombre(), 0);
+    QVERIFY(rs.fin());
+    QCOMPARE(rs.nomChamp(0), QStringLiteral("NReal"));
+    for (int i = 1; i <= 3; ++i) {
+        rs.ajouter();
+        rs.definir(0, i);
+        rs.definir(QStringLiteral("Nom"), QStringLiteral("Réalisateur %1").arg(i));
+        QVERIFY(rs.enregistrer());
+    }
+    QCOMPARE(rs.nombre(), 3);
+    QVERIFY(rs.champ(14).isNull()); // Bio, not set
+
+    Recordset un = Recordset::ouvrir(base, QStringLiteral("Realis"), QStringLiteral("WHERE NReal = ?"), {2});
+    QCOMPARE(un.nombre(), 1);
+    un.modifier();
+    un.definir(2, QStringLiteral("01/02/1950"));
+    QVERIFY(un.enregistrer());
+    QCOMPARE(un.champ(QStringLiteral("DateNaissance")).toString(), QStringLiteral("01/02/1950"));
+    QCOMPARE(un.champ(1).toString(), QStringLiteral("Réalisateur 2"));
+
+    Recordset tous = Recordset::ouvrir(base, QStringLiteral("Realis"), QStringLiteral("ORDER BY NReal DESC"));
+    QCOMPARE(tous.champ(0).toInt(), 3);
+    tous.suivant();
+    QCOMPARE(tous.champ(QStringLiteral("datenaissance")).toString(), QStringLiteral("01/02/1950"));
+    QVERIFY(tous.supprimer());
+    QCOMPARE(tous.nombre(), 2);
+    QCOMPARE(tous.champ(0).toInt(), 1); // the row after the deleted one
+    QCOMPARE(base.valeur(QStringLiteral("SELECT count(*) FROM Realis")).toInt(), 2);
+
+    // A refused value leaves the table as it was.
+    tous.ajouter();
+    tous.definir(0, QStringLiteral("pas un nombre"));
+    QVERIFY(!tous.enregistrer());
+    QCOMPARE(base.valeur(QStringLiteral("SELECT count(*) FROM Realis")).toInt(), 2);
+}
+
+void TestBase::transactions()
+{
+    Base base = Base::ouvrir(m_catalogue);
+    {
+        Transaction externe(base);
+        QVERIFY(base.executer(QStringLiteral("INSERT INTO Coll VALUES (1, 'Un')")));
+        {
+            Transaction interne(base);
+            QVERIFY(base.executer(QStringLiteral("INSERT INTO Coll VALUES (2, 'Deux')")));
+        } // inner group rolled back alone
+        // A failing statement is skipped; the rest still commits together.
+        QVERIFY(!base.executer(QStringLiteral("INSERT INTO Coll VALUES ('x', 'Trois')")));
+        QVERIFY(base.executer(QStringLiteral("INSERT INTO Coll VALUES (4, 'Quatre')")));
+        QVERIFY(externe.valider());
+    }
+    QCOMPARE(base.valeur(QStringLiteral("SELECT group_concat(NColl) FROM Coll")).toString(), QStringLiteral("1,4"));
+    {
+        Transaction annulee(base);
+        QVERIFY(base.executer(QStringLiteral("DELETE FROM Coll")));
+    }
+    QCOMPARE(base.valeur(QStringLiteral("SELECT count(*) FROM Coll")).toInt(), 2);
+    QVERIFY(!base.transactionOuverte());
+}
+
+void TestBase::lectureSeule()
+{
+    Base base = Base::ouvrir(m_catalogue, ModeOuverture::LectureSeule);
+    QVERIFY(base.estOuverte());
+    QVERIFY(base.lectureSeule());
+    QVERIFY(base.valeur(QStringLiteral("SELECT count(*) FROM Pays")).toInt() > 53);
+    QVERIFY(!base.executer(QStringLiteral("INSERT INTO Genre VALUES (99, 'Non')")));
+}
+
+void TestBase::tablesEtColonnes()
+{
+    Base base = Base::ouvrir(m_catalogue);
+    QVERIFY(base.creerTable(QStringLiteral("Essai"), {{QStringLiteral("N"), TypeColonne::Entier, 0},
+                                                      {QStringLiteral("Court"), TypeColonne::Texte, 3}}));
+    QVERIFY(!base.creerTable(QStringLiteral("Essai"), {{QStringLiteral("N"), TypeColonne::Entier, 0}}));
+    QVERIFY(base.ajouterColonne(QStringLiteral("Essai"), {QStringLiteral("Long"), TypeColonne::Memo, 0}));
+    QVERIFY(!base.ajouterColonne(QStringLiteral("Essai"), {QStringLiteral("long"), TypeColonne::Memo, 0}));
+    QCOMPARE(base.colonnes(QStringLiteral("essai")),
+             (QStringList{QStringLiteral("N"), QStringLiteral("Court"), QStringLiteral("Long")}));
+    QVERIFY(!base.executer(QStringLiteral("INSERT INTO Essai (Court) VALUES ('abcd')")));
+    QVERIFY(base.colonneExiste(QStringLiteral("Essai"), QStringLiteral("COURT")));
+    QVERIFY(!base.tableExiste(QStringLiteral("Absente")));
+}
+
+QTEST_GUILESS_MAIN(TestBase)
+#include "tst_base.moc"

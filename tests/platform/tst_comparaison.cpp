@@ -1,0 +1,111 @@
+#include "Comparaison.h"
+
+#include <QTest>
+
+#include <algorithm>
+
+class TestComparaison : public QObject {
+    Q_OBJECT
+private slots:
+    void egalite_data();
+    void egalite();
+    void ordreFrancais();
+    void utf8CommeUtf16();
+    void jetLike_data();
+    void jetLike();
+};
+
+void TestComparaison::egalite_data()
+{
+    QTest::addColumn<QString>("a");
+    QTest::addColumn<QString>("b");
+    QTest::addColumn<bool>("egaux");
+    QTest::newRow("accented capital") << QStringLiteral("COMÉDIE") << QStringLiteral("Comédie") << true;
+    QTest::newRow("accent counts") << QStringLiteral("Comédie") << QStringLiteral("Comedie") << false;
+    QTest::newRow("case only") << QStringLiteral("de niro") << QStringLiteral("De Niro") << true;
+    QTest::newRow("cedilla capital") << QStringLiteral("FRANÇAIS") << QStringLiteral("français") << true;
+    QTest::newRow("oe ligature") << QStringLiteral("ŒUVRE") << QStringLiteral("œuvre") << true;
+    QTest::newRow("ligature is not two letters") << QStringLiteral("œuvre") << QStringLiteral("oeuvre") << false;
+    QTest::newRow("apostrophe") << QStringLiteral("L'AMOUR") << QStringLiteral("l'amour") << true;
+    QTest::newRow("trailing blank counts") << QStringLiteral("Drame ") << QStringLiteral("Drame") << false;
+    QTest::newRow("empty") << QString() << QStringLiteral("") << true;
+}
+
+void TestComparaison::egalite()
+{
+    QFETCH(QString, a);
+    QFETCH(QString, b);
+    QFETCH(bool, egaux);
+    QCOMPARE(TextesEgaux(a, b), egaux);
+    QCOMPARE(CleTexte(a) == CleTexte(b), egaux);
+    QCOMPARE(ComparerTextes(a, b) == 0, egaux);
+    QCOMPARE(ComparerTextes(b, a), -ComparerTextes(a, b));
+}
+
+void TestComparaison::ordreFrancais()
+{
+    QStringList noms = {QStringLiteral("Zorro"), QStringLiteral("été"), QStringLiteral("Eve"),
+                        QStringLiteral("Ecole"), QStringLiteral("élan"), QStringLiteral("Émile"),
+                        QStringLiteral("abc"), QStringLiteral("Ça"), QStringLiteral("cabane"),
+                        QStringLiteral("10 ans"), QStringLiteral("2 flics"), QStringLiteral("Œdipe"),
+                        QStringLiteral("Odile")};
+    std::sort(noms.begin(), noms.end(), [](const QString &a, const QString &b) { return ComparerTextes(a, b) < 0; });
+    const QStringList attendu = {QStringLiteral("10 ans"), QStringLiteral("2 flics"), QStringLiteral("abc"),
+                                 QStringLiteral("Ça"), QStringLiteral("cabane"), QStringLiteral("Ecole"),
+                                 QStringLiteral("élan"), QStringLiteral("Émile"), QStringLiteral("été"),
+                                 QStringLiteral("Eve"), QStringLiteral("Odile"), QStringLiteral("Œdipe"),
+                                 QStringLiteral("Zorro")};
+    QCOMPARE(noms, attendu);
+}
+
+void TestComparaison::utf8CommeUtf16()
+{
+    const QStringList textes = {QStringLiteral("Été"), QStringLiteral("ete"), QStringLiteral("ÉTÉ"),
+                                QStringLiteral("Straße"), QStringLiteral("strasse"), QStringLiteral("日本"),
+                                QStringLiteral("a😀b"), QString()};
+    for (const QString &a : textes) {
+        for (const QString &b : textes) {
+            const QByteArray ua = a.toUtf8(), ub = b.toUtf8();
+            QCOMPARE(ComparerTextesUtf8(ua.constData(), int(ua.size()), ub.constData(), int(ub.size())),
+                     ComparerTextes(a, b));
+        }
+    }
+}
+
+void TestComparaison::jetLike_data()
+{
+    QTest::addColumn<QString>("valeur");
+    QTest::addColumn<QString>("motif");
+    QTest::addColumn<bool>("accepte");
+    QTest::newRow("begins with") << QStringLiteral("ALIEN") << QStringLiteral("ali*") << true;
+    QTest::newRow("contains") << QStringLiteral("LA GUERRE DES ÉTOILES") << QStringLiteral("*guerre*") << true;
+    QTest::newRow("ends with") << QStringLiteral("STAR WARS") << QStringLiteral("*wars") << true;
+    QTest::newRow("ends with, not") << QStringLiteral("STAR WARS II") << QStringLiteral("*wars") << false;
+    QTest::newRow("one character") << QStringLiteral("ROCKY 2") << QStringLiteral("rocky ?") << true;
+    QTest::newRow("digit") << QStringLiteral("ROCKY 2") << QStringLiteral("rocky #") << true;
+    QTest::newRow("digit refuses letter") << QStringLiteral("ROCKY V") << QStringLiteral("rocky #") << false;
+    QTest::newRow("percent is literal") << QStringLiteral("100% COTON") << QStringLiteral("100%*") << true;
+    QTest::newRow("percent is not a wildcard") << QStringLiteral("100 COTON") << QStringLiteral("100%*") << false;
+    QTest::newRow("underscore is literal") << QStringLiteral("AB") << QStringLiteral("A_") << false;
+    QTest::newRow("class") << QStringLiteral("BOB") << QStringLiteral("[abc]ob") << true;
+    QTest::newRow("range") << QStringLiteral("MOB") << QStringLiteral("[a-l]ob") << false;
+    QTest::newRow("negated class") << QStringLiteral("MOB") << QStringLiteral("[!a-l]ob") << true;
+    QTest::newRow("bracket star literal") << QStringLiteral("A*B") << QStringLiteral("a[*]b") << true;
+    QTest::newRow("accent counts") << QStringLiteral("ÉTÉ") << QStringLiteral("ete") << false;
+    QTest::newRow("accented capital") << QStringLiteral("ÉTÉ") << QStringLiteral("été") << true;
+    QTest::newRow("apostrophe") << QStringLiteral("L'AMOUR") << QStringLiteral("*'amour") << true;
+    QTest::newRow("many stars") << QStringLiteral("abcabcabd") << QStringLiteral("*a*b*d") << true;
+    QTest::newRow("empty pattern") << QStringLiteral("x") << QString() << false;
+    QTest::newRow("star only, empty value") << QString() << QStringLiteral("*") << true;
+}
+
+void TestComparaison::jetLike()
+{
+    QFETCH(QString, valeur);
+    QFETCH(QString, motif);
+    QFETCH(bool, accepte);
+    QCOMPARE(JetLike(valeur, motif), accepte);
+}
+
+QTEST_APPLESS_MAIN(TestComparaison)
+#include "tst_comparaison.moc"

@@ -1,0 +1,125 @@
+#include "OutilsTest.h"
+#include "Reglages.h"
+
+#include <QFile>
+#include <QTest>
+
+class TestReglages : public QObject {
+    Q_OBJECT
+private slots:
+    void casseIgnoree();
+    void valeursTellesQuEcrites();
+    void entiersHorsBornes_data();
+    void entiersHorsBornes();
+    void deuxEtats_data();
+    void deuxEtats();
+    void fichierIllisible();
+    void suppression();
+
+private:
+    EnvironnementTest m_env;
+};
+
+void TestReglages::casseIgnoree()
+{
+    Reglages r(Reglages::fichierDe(QStringLiteral("Casse")));
+    r.ecrire(QStringLiteral("SKINS"), QStringLiteral("Skin"), QStringLiteral("3"));
+    QCOMPARE(r.lire(QStringLiteral("Skins"), QStringLiteral("skin")), QStringLiteral("3"));
+    // Writing under another case replaces the value instead of adding a twin.
+    r.ecrire(QStringLiteral("skins"), QStringLiteral("SKIN"), QStringLiteral("4"));
+    QVERIFY(r.enregistrer());
+    Reglages relu(Reglages::fichierDe(QStringLiteral("Casse")));
+    QCOMPARE(relu.lire(QStringLiteral("Skins"), QStringLiteral("Skin")), QStringLiteral("4"));
+    QCOMPARE(relu.lire(QStringLiteral("Skins"), QStringLiteral("Absent"), QStringLiteral("défaut")), QStringLiteral("défaut"));
+}
+
+void TestReglages::valeursTellesQuEcrites()
+{
+    const QString fichier = Reglages::fichierDe(QStringLiteral("Valeurs"));
+    {
+        Reglages r(fichier);
+        r.ecrire(QStringLiteral("Tris"), QStringLiteral("Tri"), QStringLiteral("Fonds: 2"));
+        r.ecrire(QStringLiteral("Param"), QStringLiteral("Liste"), QStringLiteral("a, b, c"));
+        r.ecrire(QStringLiteral("Param"), QStringLiteral("Vide"), QString());
+        r.ecrire(QStringLiteral("Param"), QStringLiteral("Barre"), QStringLiteral("C:\\films\\x; y=z"));
+        QVERIFY(r.enregistrer());
+    }
+    Reglages r(fichier);
+    QCOMPARE(r.lire(QStringLiteral("tris"), QStringLiteral("tri")), QStringLiteral("Fonds: 2"));
+    QCOMPARE(r.lire(QStringLiteral("Param"), QStringLiteral("Liste")), QStringLiteral("a, b, c"));
+    QCOMPARE(r.lire(QStringLiteral("Param"), QStringLiteral("Vide"), QStringLiteral("d")), QString());
+    QCOMPARE(r.lire(QStringLiteral("Param"), QStringLiteral("Barre")), QStringLiteral("C:\\films\\x; y=z"));
+}
+
+void TestReglages::entiersHorsBornes_data()
+{
+    QTest::addColumn<QString>("stocke");
+    QTest::addColumn<qint64>("lu");
+    QTest::newRow("in range") << QStringLiteral("12") << qint64(12);
+    QTest::newRow("above") << QStringLiteral("99999") << qint64(5);
+    QTest::newRow("below") << QStringLiteral("-1") << qint64(5);
+    QTest::newRow("text") << QStringLiteral("douze") << qint64(5);
+    QTest::newRow("empty") << QString() << qint64(5);
+    QTest::newRow("blanks") << QStringLiteral(" 7 ") << qint64(7);
+}
+
+void TestReglages::entiersHorsBornes()
+{
+    QFETCH(QString, stocke);
+    QFETCH(qint64, lu);
+    Reglages r(Reglages::fichierDe(QStringLiteral("Entiers")));
+    r.ecrire(QStringLiteral("Fenetre"), QStringLiteral("Largeur"), stocke);
+    QCOMPARE(r.lireEntier(QStringLiteral("Fenetre"), QStringLiteral("Largeur"), 5, 0, 100), lu);
+}
+
+void TestReglages::deuxEtats_data()
+{
+    QTest::addColumn<QString>("stocke");
+    QTest::addColumn<bool>("lu");
+    QTest::newRow("True") << QStringLiteral("True") << true;
+    QTest::newRow("true") << QStringLiteral("true") << true;
+    QTest::newRow("False") << QStringLiteral("False") << false;
+    QTest::newRow("-1") << QStringLiteral("-1") << true;
+    QTest::newRow("1") << QStringLiteral("1") << true;
+    QTest::newRow("0") << QStringLiteral("0") << false;
+    QTest::newRow("text") << QStringLiteral("oui") << false;
+}
+
+void TestReglages::deuxEtats()
+{
+    QFETCH(QString, stocke);
+    QFETCH(bool, lu);
+    Reglages r(Reglages::fichierDe(QStringLiteral("DeuxEtats")));
+    r.ecrire(QStringLiteral("Affichage"), QStringLiteral("Barre"), stocke);
+    QCOMPARE(r.lireDeuxEtats(QStringLiteral("Affichage"), QStringLiteral("Barre"), !lu), lu);
+    QCOMPARE(r.lireDeuxEtats(QStringLiteral("Affichage"), QStringLiteral("Absente"), true), true);
+}
+
+void TestReglages::fichierIllisible()
+{
+    const QString fichier = Reglages::fichierDe(QStringLiteral("Abime"));
+    QFile f(fichier);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write("\xff\xfe[Param\n=\x01\x02\nok\n[Tris]\nTri=A:0\n");
+    f.close();
+    Reglages r(fichier);
+    QCOMPARE(r.lire(QStringLiteral("Tris"), QStringLiteral("Tri"), QStringLiteral("A:0")), QStringLiteral("A:0"));
+    QCOMPARE(r.lireEntier(QStringLiteral("Param"), QStringLiteral("ok"), 3, 0, 9), 3);
+}
+
+void TestReglages::suppression()
+{
+    const QString fichier = Reglages::fichierDe(QStringLiteral("Quarn"));
+    Reglages r(fichier);
+    r.ecrire(QStringLiteral("Param"), QStringLiteral("ok"), QStringLiteral("1"));
+    QVERIFY(r.enregistrer());
+    QVERIFY(QFile::exists(fichier));
+    r.supprimer(QStringLiteral("PARAM"), QStringLiteral("OK"));
+    QVERIFY(!r.existe(QStringLiteral("Param"), QStringLiteral("ok")));
+    r.ecrire(QStringLiteral("Param"), QStringLiteral("ok"), QStringLiteral("1"));
+    r.supprimerTout();
+    QVERIFY(!QFile::exists(fichier));
+}
+
+QTEST_GUILESS_MAIN(TestReglages)
+#include "tst_reglages.moc"
