@@ -13,7 +13,7 @@ public:
     explicit Page(Programme &programme, QWidget *parent = nullptr);
 
     // The main panel that covers the page and carries the background.
-    Panneau3D *FondCentre() const { return m_fondCentre; }
+    Panneau3D *fondCentre() const { return m_fondCentre; }
 
     // Sets every text of the page from the interface texts; only assigns texts.
     virtual void ChargerLib() {}
