@@ -31,7 +31,9 @@ std::unique_ptr<QLockFile> &verrou()
     return v;
 }
 
-bool prendreVerrou()
+} // namespace
+
+bool PrendreVerrouInstance()
 {
     const QString dossier = QFileInfo(Reglages::fichierDe(QStringLiteral("Cinelarix"))).absolutePath();
     QDir().mkpath(dossier);
@@ -42,6 +44,16 @@ bool prendreVerrou()
     verrou() = std::move(v);
     return true;
 }
+
+void LibererVerrouInstance()
+{
+    if (verrou()) {
+        verrou()->unlock();
+        verrou().reset();
+    }
+}
+
+namespace {
 
 ListesApparence listesApparence(const DossierProgramme &dossier)
 {
@@ -62,9 +74,8 @@ QStringList FichiersTemporaires()
 Placement PlacementAEnregistrer(const FrmMain &fenetre)
 {
     Placement p;
-    const Qt::WindowStates etat = fenetre.windowState();
     // A minimised window comes back as it was before: maximised or normal.
-    p.etat = (etat & Qt::WindowMaximized) ? 2 : 0;
+    p.etat = fenetre.EstMaximisee() ? 2 : 0;
     const QRect normal = fenetre.GeometrieNormale();
     p.gauche = TwipsDepuisPixels(normal.x());
     p.haut = TwipsDepuisPixels(normal.y());
@@ -95,10 +106,7 @@ void Arreter(FrmMain &fenetre, Programme &programme)
         if (QFileInfo(chemin).isFile())
             QFile::remove(chemin);
     }
-    if (verrou()) {
-        verrou()->unlock();
-        verrou().reset();
-    }
+    LibererVerrouInstance();
     fenetre.AccepterFermeture();
     QApplication::exit(0);
 }
@@ -112,7 +120,7 @@ int Main(QApplication &application, const FrmMain::FabriquePage &fabrique, const
     // The texts come first, so that even the single-instance message has its text.
     DeclarationLibelles::ChargerLibelles(dossier);
     const TableLibelles &lib = DeclarationLibelles::Libelles();
-    if (!prendreVerrou()) {
+    if (!PrendreVerrouInstance()) {
         QMessageBox::information(nullptr, Programme::titre(), DeclarationLibelles::RemplacerValeur(lib[190], Programme::titre()));
         return 0;
     }

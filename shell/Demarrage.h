@@ -23,6 +23,11 @@ struct Placement {
 };
 Placement PlacementAEnregistrer(const FrmMain &fenetre);
 
+// The single-instance lock, in the user's settings folder; a crashed instance's lock
+// is taken over. False when another running instance holds it.
+bool PrendreVerrouInstance();
+void LibererVerrouInstance();
+
 // Files the program makes for itself and removes at its stop.
 QStringList FichiersTemporaires();
 

@@ -168,7 +168,7 @@ void FrmMain::creerCadre()
     });
     connect(m_maxi, &QAbstractButton::clicked, this, [this] {
         if (m_maxi->Value())
-            isMaximized() ? Restaurer() : Maximiser();
+            m_maximise ? Restaurer() : Maximiser();
         m_maxi->setValue(false);
     });
     for (BoutonRuban *b : {m_closed, m_mini, m_maxi}) {
@@ -241,16 +241,18 @@ BarreCommandes *FrmMain::cmdBar(int index) const
 // is maximised with or without a window manager.
 void FrmMain::Maximiser()
 {
-    if (!isMaximized())
+    if (!m_maximise)
         m_geometrieNormale = geometry();
+    m_maximise = true;
     const QScreen *ecran = screen() ? screen() : QGuiApplication::primaryScreen();
-    setWindowState((windowState() & ~Qt::WindowMinimized) | Qt::WindowMaximized);
     if (ecran)
         setGeometry(ecran->availableGeometry());
+    setWindowState((windowState() & ~Qt::WindowMinimized) | Qt::WindowMaximized);
 }
 
 void FrmMain::Restaurer()
 {
+    m_maximise = false;
     setWindowState(windowState() & ~(Qt::WindowMaximized | Qt::WindowMinimized));
     if (m_geometrieNormale.isValid())
         setGeometry(m_geometrieNormale);
@@ -258,7 +260,7 @@ void FrmMain::Restaurer()
 
 QRect FrmMain::GeometrieNormale() const
 {
-    if (isMaximized() || isMinimized())
+    if (m_maximise)
         return m_geometrieNormale.isValid() ? m_geometrieNormale : normalGeometry();
     return geometry();
 }
@@ -268,9 +270,7 @@ int FrmMain::EtatFenetre() const
     const Qt::WindowStates etat = windowState();
     if (etat & Qt::WindowMinimized)
         return 1;
-    if (etat & Qt::WindowMaximized)
-        return 2;
-    return 0;
+    return m_maximise ? 2 : 0;
 }
 
 void FrmMain::Traduire()
@@ -655,7 +655,9 @@ void FrmMain::nouvelleBase()
     const QString catalogue = m_programme.catalogue();
     if (mMain::DemanderConfirmation(lib()[29])) {
         const QString filtre = lib()[15] + Programme::titre() + QStringLiteral(" (*.Ctg *.ctg)");
-        QString copie = QFileDialog::getSaveFileName(this, DeclarationLibelles::TexteAffiche(lib()[16]), QDir::homePath(), filtre);
+        const QString titre = DeclarationLibelles::TexteAffiche(lib()[16]);
+        QString copie = m_choixFichier ? m_choixFichier(this, titre, filtre)
+                                       : QFileDialog::getSaveFileName(this, titre, QDir::homePath(), filtre);
         if (!copie.isEmpty()) {
             if (QFileInfo(copie).suffix().isEmpty())
                 copie += QStringLiteral(".Ctg");

@@ -50,6 +50,10 @@ public:
     void SupprimerDePlaylist();
     void ConfigurerImprimante();
 
+    // Where the copy of the catalogue goes before NEW; an empty text when cancelled.
+    using ChoixFichier = std::function<QString(QWidget *parent, const QString &titre, const QString &filtre)>;
+    void DefinirChoixFichier(ChoixFichier choix) { m_choixFichier = std::move(choix); }
+
     Commandes &commandes() { return *m_commandes; }
     Page *page(int numero) const;
     BarreCommandes *cmdBar(int index) const;
@@ -60,6 +64,7 @@ public:
     // The window's state as stored: 0 normal, 1 minimised, 2 maximised.
     int EtatFenetre() const;
     void Maximiser();
+    bool EstMaximisee() const { return m_maximise; }
     void Restaurer();
     // Place and size of the window when it is neither maximised nor minimised.
     QRect GeometrieNormale() const;
@@ -95,6 +100,8 @@ private:
     int m_pagePrecedente = -1;
     bool m_fermetureAcceptee = false;
     QRect m_geometrieNormale;
+    bool m_maximise = false;
+    ChoixFichier m_choixFichier;
 
     friend class Arret;
 public:

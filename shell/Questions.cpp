@@ -14,6 +14,7 @@ struct Contexte {
     Programme *programme = nullptr;
     QPointer<QWidget> fenetre;
     std::function<void()> arret;
+    std::function<bool(const QString &, const QString &)> repondeur;
 };
 Contexte &contexte()
 {
@@ -24,7 +25,14 @@ Contexte &contexte()
 
 void InstallerQuestion(Programme &programme, QWidget *fenetrePrincipale, std::function<void()> arret)
 {
-    contexte() = {&programme, fenetrePrincipale, std::move(arret)};
+    contexte().programme = &programme;
+    contexte().fenetre = fenetrePrincipale;
+    contexte().arret = std::move(arret);
+}
+
+void DefinirRepondeur(std::function<bool(const QString &, const QString &)> repondeur)
+{
+    contexte().repondeur = std::move(repondeur);
 }
 
 void PreparerQuestion() {}
@@ -33,6 +41,17 @@ void MontrerQuestion(const QString &message)
 {
     const QString mode = Partage::ReponseQuestion();
     const QString titre = Programme::titre();
+    if (contexte().repondeur) {
+        if (!contexte().repondeur(message, mode))
+            return;
+        if (mode == QLatin1String("Q")) {
+            if (contexte().arret)
+                contexte().arret();
+            return;
+        }
+        Partage::DefinirReponseQuestion(QStringLiteral("O"));
+        return;
+    }
     if (mode == QLatin1String("R") || mode == QLatin1String("Q")) {
         if (QMessageBox::question(contexte().fenetre, titre, message) != QMessageBox::Yes)
             return;

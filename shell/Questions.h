@@ -25,6 +25,10 @@ void Informer(const QString &message);
 // Mode "Q": "Voulez vous vraiement quitter" and the title; yes ends the program.
 void DemanderQuitter();
 
+// Tests answer in place of the user: the function gets the message and the mode and
+// says whether the user answered yes (or OK). An empty function restores the box.
+void DefinirRepondeur(std::function<bool(const QString &message, const QString &mode)> repondeur);
+
 // The About box.
 void AfficherAPropos(Programme &programme, QWidget *parent);
 
