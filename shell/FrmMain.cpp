@@ -6,6 +6,7 @@
 #include "BoutonRuban.h"
 #include "Commandes.h"
 #include "CreationCommandes.h"
+#include "DeplacementFenetre.h"
 #include "General.h"
 #include "Imprimante.h"
 #include "Libelles.h"
@@ -179,11 +180,9 @@ void FrmMain::creerCadre()
         });
     }
     // Pressing the title bar moves the window.
+    auto *deplacement = new DeplacementFenetre(this);
     for (Panneau3D *p : {m_haut, m_meHaut, m_coinHaut})
-        connect(p, &Panneau3D::appuiSouris, this, [this](QMouseEvent *e) {
-            if (e->button() == Qt::LeftButton && windowHandle())
-                windowHandle()->startSystemMove();
-        });
+        deplacement->ajouterPoignee(p);
     appliquerCadre();
 }
 

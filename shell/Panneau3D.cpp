@@ -54,6 +54,12 @@ void Panneau3D::setAlignementTexte(Qt::Alignment alignement)
     update();
 }
 
+void Panneau3D::setRetourLigne(bool oui)
+{
+    m_retourLigne = oui;
+    update();
+}
+
 void Panneau3D::paintEvent(QPaintEvent *)
 {
     QPainter peintre(this);
@@ -65,7 +71,8 @@ void Panneau3D::paintEvent(QPaintEvent *)
         peintre.drawPixmap(0, 0, m_image);
     if (!m_caption.isEmpty()) {
         peintre.setPen(ForeColor());
-        peintre.drawText(rect().adjusted(4, 0, -4, 0), int(m_alignement) | Qt::TextSingleLine, m_caption);
+        peintre.drawText(rect().adjusted(4, 0, -4, 0), int(m_alignement) | (m_retourLigne ? Qt::TextWordWrap : Qt::TextSingleLine),
+                         m_caption);
     }
 }
 

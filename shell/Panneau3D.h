@@ -25,6 +25,8 @@ public:
     QColor ForeColor() const;
     void setForeColor(const QColor &couleur);
     void setAlignementTexte(Qt::Alignment alignement);
+    // Long captions wrap onto several lines.
+    void setRetourLigne(bool oui);
 
 signals:
     void appuiSouris(QMouseEvent *evenement);
@@ -39,4 +41,5 @@ private:
     QPixmap m_image;
     QColor m_couleurFond;
     Qt::Alignment m_alignement = Qt::AlignCenter;
+    bool m_retourLigne = false;
 };

@@ -1,10 +1,12 @@
 #include "Questions.h"
 
+#include "FrmAP.h"
+#include "FrmQuestion.h"
 #include "Libelles.h"
+#include "Panneau3D.h"
 #include "Partage.h"
 #include "Programme.h"
 
-#include <QMessageBox>
 #include <QPointer>
 
 namespace mMain {
@@ -35,41 +37,33 @@ void DefinirRepondeur(std::function<bool(const QString &, const QString &)> repo
     contexte().repondeur = std::move(repondeur);
 }
 
-void PreparerQuestion() {}
-
 void MontrerQuestion(const QString &message)
 {
     const QString mode = Partage::ReponseQuestion();
-    const QString titre = Programme::titre();
-    if (contexte().repondeur) {
-        if (!contexte().repondeur(message, mode))
+    Contexte &c = contexte();
+    if (c.repondeur) {
+        if (!c.repondeur(message, mode))
             return;
         if (mode == QLatin1String("Q")) {
-            if (contexte().arret)
-                contexte().arret();
+            if (c.arret)
+                c.arret();
             return;
         }
         Partage::DefinirReponseQuestion(QStringLiteral("O"));
         return;
     }
-    if (mode == QLatin1String("R") || mode == QLatin1String("Q")) {
-        if (QMessageBox::question(contexte().fenetre, titre, message) != QMessageBox::Yes)
-            return;
-        if (mode == QLatin1String("Q")) {
-            if (contexte().arret)
-                contexte().arret();
-            return;
-        }
-    } else {
-        QMessageBox::information(contexte().fenetre, titre, message);
-    }
-    Partage::DefinirReponseQuestion(QStringLiteral("O"));
+    if (!c.programme)
+        return;
+    // The box is made for each question, so it always shows the current look.
+    FrmQuestion boite(*c.programme, c.arret, c.fenetre);
+    boite.Message()->setCaption(message);
+    boite.PreparerQuestion();
+    boite.exec();
 }
 
 bool DemanderConfirmation(const QString &message)
 {
     Partage::DefinirReponseQuestion(QStringLiteral("R"));
-    PreparerQuestion();
     MontrerQuestion(message);
     return Partage::ReponseQuestion() == QLatin1String("O");
 }
@@ -77,17 +71,19 @@ bool DemanderConfirmation(const QString &message)
 void Informer(const QString &message)
 {
     Partage::DefinirReponseQuestion(QStringLiteral("I"));
-    PreparerQuestion();
     MontrerQuestion(message);
 }
 
 void DemanderQuitter()
 {
     Partage::DefinirReponseQuestion(QStringLiteral("Q"));
-    PreparerQuestion();
     MontrerQuestion(DeclarationLibelles::Libelles()[28] + QLatin1Char(' ') + Programme::titre() + QStringLiteral(" ? "));
 }
 
-void AfficherAPropos(Programme &, QWidget *) {}
+void AfficherAPropos(Programme &programme, QWidget *parent)
+{
+    FrmAP boite(programme, parent);
+    boite.exec();
+}
 
 } // namespace mMain

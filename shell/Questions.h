@@ -13,8 +13,6 @@ namespace mMain {
 // What the box needs of the program; the stop sequence runs on a yes to the quit question.
 void InstallerQuestion(Programme &programme, QWidget *fenetrePrincipale, std::function<void()> arret);
 
-// Arranges icon and buttons for the mode in ReponseQuestion.
-void PreparerQuestion();
 // Shows the box modally with that message, in the mode of ReponseQuestion.
 void MontrerQuestion(const QString &message);
 
