@@ -194,7 +194,7 @@ bool Pavonet::EstNumerique(const QVariant &valeur)
     case QMetaType::Float: return std::isfinite(valeur.toDouble());
     case QMetaType::QString:
     case QMetaType::QByteArray: {
-        static const QRegularExpression nombre(QStringLiteral("^\\s*[+-]?(\\d+([.,]\\d*)?|[.,]\\d+)\\s*$"));
+        static const QRegularExpression nombre(QStringLiteral("^\\s*[+-]?([0-9]+([.,][0-9]*)?|[.,][0-9]+)\\s*$"));
         return nombre.match(valeur.toString()).hasMatch();
     }
     default: return false;

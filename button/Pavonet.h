@@ -124,8 +124,8 @@ public:
     QVariant XTexte() const;
     void setXTexte(const QVariant &valeur);
 
-    // A new instance: the font and the fore colour of the window that holds it,
-    // and its object name as caption.
+    // A new instance: enabled, in the font of the window that holds it, with
+    // its object name as caption.
     void InitialiserNouveau();
     // Loads the saved properties; a key missing from the bag takes its default
     // and an unreadable value is skipped without stopping the rest.
