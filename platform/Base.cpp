@@ -113,12 +113,15 @@ void crochetAnnulation(void *contexte)
     static_cast<Connexion *>(contexte)->invaliderCartes();
 }
 
-// Deletes row by row, so that the name maps hear of every removed row.
-int autorisation(void *, int action, const char *table, const char *, const char *, const char *)
+// A statement that removes rows or changes the schema: the update hook does not
+// hear of every row it removes (a DELETE without WHERE empties a table at once),
+// so the name maps are dropped when it runs.
+bool videCartes(sqlite3_stmt *instruction)
 {
-    if (action == SQLITE_DELETE && table && qstrncmp(table, "sqlite_", 7) != 0)
-        return SQLITE_IGNORE;
-    return SQLITE_OK;
+    if (sqlite3_stmt_readonly(instruction))
+        return false;
+    const QByteArray sql = QByteArray(sqlite3_sql(instruction)).trimmed().left(8).toUpper();
+    return !sql.startsWith("INSERT") && !sql.startsWith("UPDATE");
 }
 
 bool lier(sqlite3 *db, sqlite3_stmt *instruction, const QVariantList &valeurs, QString *erreur)
@@ -271,6 +274,8 @@ bool Requete::suivant()
 {
     if (!m_instruction || !m_ok)
         return false;
+    if (m_videCartes)
+        m_connexion->invaliderCartes();
     const int rc = sqlite3_step(m_instruction);
     if (rc == SQLITE_ROW)
         return true;
@@ -299,6 +304,8 @@ bool Requete::executer(const QVariantList &valeurs)
 {
     if (!lier(valeurs))
         return false;
+    if (m_videCartes)
+        m_connexion->invaliderCartes();
     for (;;) {
         const int rc = sqlite3_step(m_instruction);
         if (rc == SQLITE_ROW)
@@ -382,7 +389,6 @@ Base Base::ouvrir(const QString &chemin, ModeOuverture mode)
                                nullptr, nullptr, nullptr);
     sqlite3_update_hook(connexion->db, crochetModification, connexion.get());
     sqlite3_rollback_hook(connexion->db, crochetAnnulation, connexion.get());
-    sqlite3_set_authorizer(connexion->db, autorisation, nullptr);
     g_registre.insert(cle, connexion);
     base.m_connexion = std::move(connexion);
     return base;
@@ -444,6 +450,7 @@ Requete Base::requete(const QString &sql, const QVariantList &valeurs)
                                           << r.m_erreur;
         return r;
     }
+    r.m_videCartes = videCartes(r.m_instruction);
     r.m_ok = true;
     return r;
 }
@@ -453,6 +460,8 @@ bool Base::executer(const QString &sql, const QVariantList &valeurs)
     Requete r = requete(sql, valeurs);
     if (!r.ok())
         return false;
+    if (r.m_videCartes)
+        m_connexion->invaliderCartes();
     for (;;) {
         const int rc = sqlite3_step(r.m_instruction);
         if (rc == SQLITE_ROW)
@@ -470,6 +479,7 @@ bool Base::executerScript(const QString &sql)
     if (!m_connexion)
         return false;
     char *message = nullptr;
+    m_connexion->invaliderCartes();
     const int rc = sqlite3_exec(m_connexion->db, sql.toUtf8().constData(), nullptr, nullptr, &message);
     if (rc != SQLITE_OK) {
         qCWarning(lcPlateforme) << "script refusé:" << message;

@@ -57,6 +57,7 @@ private:
     std::shared_ptr<Connexion> m_connexion;
     sqlite3_stmt *m_instruction = nullptr;
     bool m_ok = false;
+    bool m_videCartes = false;
     QString m_erreur;
 };
 

@@ -132,6 +132,11 @@ void TestBase::carteDeNomsSuitLesEcritures()
     QCOMPARE(*base.chercherNumero(g, n, QStringLiteral("poliziottesco")), 70);
     QVERIFY(base.executer(QStringLiteral("DELETE FROM Genre")));
     QVERIFY(!base.chercherNumero(g, n, QStringLiteral("Drame")));
+    QVERIFY(base.executer(QStringLiteral("INSERT INTO Genre VALUES (2, 'Drame')")));
+    Requete vider = base.preparer(QStringLiteral("DELETE FROM Genre"));
+    QCOMPARE(*base.chercherNumero(g, n, QStringLiteral("drame")), 2);
+    QVERIFY(vider.executer({}));
+    QVERIFY(!base.chercherNumero(g, n, QStringLiteral("Drame")));
     {
         Transaction t(base);
         QVERIFY(base.executer(QStringLiteral("INSERT INTO Genre VALUES (1, 'Muet')")));
@@ -259,6 +264,8 @@ void TestBase::tablesEtColonnes()
     QVERIFY(!base.executer(QStringLiteral("INSERT INTO Essai (Court) VALUES ('abcd')")));
     QVERIFY(base.colonneExiste(QStringLiteral("Essai"), QStringLiteral("COURT")));
     QVERIFY(!base.tableExiste(QStringLiteral("Absente")));
+    QVERIFY(base.executer(QStringLiteral("DROP TABLE Essai")));
+    QVERIFY(!base.tableExiste(QStringLiteral("Essai")));
 }
 
 QTEST_GUILESS_MAIN(TestBase)
