@@ -18,6 +18,17 @@ QString OuBlanc(const QString &texte)
     return TrimVb(texte).isEmpty() ? kBlanc : texte;
 }
 
+// Page fields fit the columns of the DVD table: texts are cut, a path too long is dropped.
+QString Texte(const QString &texte, int largeur = kLargeurNom)
+{
+    return texte.left(largeur);
+}
+
+QString Chemin(const QString &chemin)
+{
+    return chemin.size() > kLargeurNom ? kBlanc : OuBlanc(chemin);
+}
+
 // Names of a sheet field: "/", "\" and "," separate them.
 QStringList Decouper(const QString &champ)
 {
@@ -153,8 +164,9 @@ ResultatCopie AjouterBasePerso(const DossierProgramme &dossier, const FilmTrouve
         return Echec(QString::fromUtf16(kTexteSaisirTitre));
     const auto &s = film.saisie;
     return Copier(dossier, [&](EcriturePerso &e) {
-        if (!e.film(titre, QString::number(ConvertirDuree(s[kChampDuree])), OuBlanc(TrimVb(s[kChampTitreOriginal])),
-                    TrimVb(s[kChampAnnee]), OuBlanc(film.photo1), capture ? OuBlanc(film.photo2) : kBlanc,
+        if (!e.film(Texte(titre), QString::number(ConvertirDuree(s[kChampDuree])),
+                    OuBlanc(Texte(TrimVb(s[kChampTitreOriginal]))), Texte(TrimVb(s[kChampAnnee]), 50),
+                    Chemin(film.photo1), capture ? Chemin(film.photo2) : kBlanc,
                     capture ? OuBlanc(s[kChampInfos]) : kBlanc,
                     capture ? OuBlanc(s[kChampHistoire]) : s[kChampHistoire]))
             return false;

@@ -28,83 +28,91 @@ enum class Message { Creation, Extraction, Aucun };
 
 // What sets one page's import apart from the others.
 struct VarianteImport {
-    SourceNoms noms;
-    bool paysParNationalite;
-    int largeurDistributeur;
-    bool bonus;
-    SousTitres sousTitres;
-    Equipe equipe;
-    Support support;
-    Type typeFilm;
-    Type typeSupport;
-    ZoneSupport zoneSupport;
-    bool dureeSurSupport;
-    bool fichiers;
-    bool galerie;
-    bool images;
-    Message message;
+    SourceNoms noms;         // detail lists, or the capture form's list fields
+    bool paysParNationalite; // country words go through the nationality table
+    int largeurDistributeur; // the distributor's name is cut to this width
+    bool bonus;              // bonus items of Liste(0)
+    SousTitres sousTitres;   // subtitle links
+    Equipe equipe;           // which crew lists are written
+    Support support;         // a new medium named after the title, or the medium the page names
+    Type typeFilm;           // type of medium linked to the film
+    Type typeSupport;        // type of medium of the medium
+    ZoneSupport zoneSupport; // the medium's zone
+    bool dureeSurSupport;    // the medium's total duration is the film's
+    bool fichiers;           // video-file rows
+    bool galerie;            // two gallery rows
+    bool images;             // the frames' pictures saved as covers
+    Message message;         // closing text
 };
 
-constexpr VarianteImport kServiceFiches{SourceNoms::Listes,
-                                        true,
-                                        kLargeurTitre,
-                                        true,
-                                        SousTitres::ParElement,
-                                        Equipe::SaufZone1,
-                                        Support::NommeParTitre,
-                                        Type::SelonZone,
-                                        Type::SelonZone,
-                                        ZoneSupport::CodeOuZero,
-                                        false,
-                                        true,
-                                        false,
-                                        false,
-                                        Message::Creation};
-constexpr VarianteImport kFacile{SourceNoms::Listes,
-                                 true,
-                                 kLargeurTitre,
-                                 false,
-                                 SousTitres::UneFois,
-                                 Equipe::SaufZone1,
-                                 Support::NommeParPage,
-                                 Type::SelonZone,
-                                 Type::Toujours1,
-                                 ZoneSupport::CodeOuZero,
-                                 false,
-                                 true,
-                                 false,
-                                 false,
-                                 Message::Extraction};
-constexpr VarianteImport kBasesReference{SourceNoms::Listes,
-                                         false,
-                                         kLargeurNom,
-                                         true,
-                                         SousTitres::ParElement,
-                                         Equipe::Zone2Seulement,
-                                         Support::NommeParTitre,
-                                         Type::Toujours8,
-                                         Type::SelonZone,
-                                         ZoneSupport::CodeOuUn,
-                                         false,
-                                         false,
-                                         false,
-                                         false,
-                                         Message::Aucun};
-constexpr VarianteImport kCaptureWeb{SourceNoms::ChampsCapture,
-                                     false,
-                                     kLargeurNom,
-                                     false,
-                                     SousTitres::Aucun,
-                                     Equipe::ProducteursCapture,
-                                     Support::NommeParTitre,
-                                     Type::Toujours8,
-                                     Type::Toujours1,
-                                     ZoneSupport::Toujours2,
-                                     true,
-                                     true,
-                                     true,
-                                     true,
-                                     Message::Aucun};
+constexpr VarianteImport kServiceFiches{
+    .noms = SourceNoms::Listes,
+    .paysParNationalite = true,
+    .largeurDistributeur = kLargeurTitre,
+    .bonus = true,
+    .sousTitres = SousTitres::ParElement,
+    .equipe = Equipe::SaufZone1,
+    .support = Support::NommeParTitre,
+    .typeFilm = Type::SelonZone,
+    .typeSupport = Type::SelonZone,
+    .zoneSupport = ZoneSupport::CodeOuZero,
+    .dureeSurSupport = false,
+    .fichiers = true,
+    .galerie = false,
+    .images = false,
+    .message = Message::Creation,
+};
+constexpr VarianteImport kFacile{
+    .noms = SourceNoms::Listes,
+    .paysParNationalite = true,
+    .largeurDistributeur = kLargeurTitre,
+    .bonus = false,
+    .sousTitres = SousTitres::UneFois,
+    .equipe = Equipe::SaufZone1,
+    .support = Support::NommeParPage,
+    .typeFilm = Type::SelonZone,
+    .typeSupport = Type::Toujours1,
+    .zoneSupport = ZoneSupport::CodeOuZero,
+    .dureeSurSupport = false,
+    .fichiers = true,
+    .galerie = false,
+    .images = false,
+    .message = Message::Extraction,
+};
+constexpr VarianteImport kBasesReference{
+    .noms = SourceNoms::Listes,
+    .paysParNationalite = false,
+    .largeurDistributeur = kLargeurNom,
+    .bonus = true,
+    .sousTitres = SousTitres::ParElement,
+    .equipe = Equipe::Zone2Seulement,
+    .support = Support::NommeParTitre,
+    .typeFilm = Type::Toujours8,
+    .typeSupport = Type::SelonZone,
+    .zoneSupport = ZoneSupport::CodeOuUn,
+    .dureeSurSupport = false,
+    .fichiers = false,
+    .galerie = false,
+    .images = false,
+    .message = Message::Aucun,
+};
+constexpr VarianteImport kCaptureWeb{
+    .noms = SourceNoms::ChampsCapture,
+    .paysParNationalite = false,
+    .largeurDistributeur = kLargeurNom,
+    .bonus = false,
+    .sousTitres = SousTitres::Aucun,
+    .equipe = Equipe::ProducteursCapture,
+    .support = Support::NommeParTitre,
+    .typeFilm = Type::Toujours8,
+    .typeSupport = Type::Toujours1,
+    .zoneSupport = ZoneSupport::Toujours2,
+    .dureeSurSupport = true,
+    .fichiers = true,
+    .galerie = true,
+    .images = true,
+    .message = Message::Aucun,
+};
 
 const VarianteImport &Variante(PageImport page)
 {
