@@ -1,24 +1,64 @@
-#include "DossierProgramme.h"
-#include "General.h"
+#include "Aide.h"
+#include "BaseAmis.h"
+#include "Demarrage.h"
+#include "EditWeb.h"
+#include "Facile.h"
+#include "FondCentre.h"
+#include "Impression.h"
+#include "Moviecovers.h"
+#include "Playlist.h"
+#include "Prets.h"
+#include "Reparation.h"
+#include "SaisieAuto.h"
+#include "SaisieManuelle.h"
+#include "Scanner.h"
+#include "Statistiques.h"
+#include "WebCreator.h"
 
 #include <QApplication>
-#include <QMainWindow>
-#include <QMessageBox>
+
+namespace {
+
+// The fifteen pages by their number in the main window (there is no page 1).
+Page *FabriquerPage(int numero, Programme &programme, QWidget *parent)
+{
+    switch (numero) {
+    case 0: return new FondCentre(programme, parent);
+    case 2: return new Prets(programme, parent);
+    case 3: return new Statistiques(programme, parent);
+    case 4: return new Impression(programme, parent);
+    case 5: return new Scanner(programme, parent);
+    case 6: return new Reparation(programme, parent);
+    case 7: return new Aide(programme, parent);
+    case 8: return new BaseAmis(programme, parent);
+    case 9: return new EditWeb(programme, parent);
+    case 10: return new SaisieManuelle(programme, parent);
+    case 11: return new SaisieAuto(programme, parent);
+    case 12: return new Moviecovers(programme, parent);
+    case 13: return new WebCreator(programme, parent);
+    case 14: return new Facile(programme, parent);
+    case 15: return new Playlist(programme, parent);
+    default: return nullptr;
+    }
+}
+
+// On a Wayland session the program asks for X11 when an X server is there:
+// window positions and moves by the title bar need it.
+void ChoisirSystemeFenetres()
+{
+    if (qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
+        return;
+    if (qEnvironmentVariable("XDG_SESSION_TYPE") == QLatin1String("wayland") && qEnvironmentVariableIsSet("DISPLAY"))
+        qputenv("QT_QPA_PLATFORM", "xcb");
+}
+
+} // namespace
 
 int main(int argc, char **argv)
 {
-    QApplication app(argc, argv);
+    ChoisirSystemeFenetres();
+    QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Cinelarix"));
-
-    const DossierProgramme dossier(DossierProgramme::choisir(QApplication::arguments()));
-    QString erreur;
-    if (!General::PreparerDossierProgramme(dossier, DossierProgramme::dossierLivre(), &erreur))
-        QMessageBox::warning(nullptr, QStringLiteral("Cinelarix"), erreur);
-    General::MettreAJourBase(dossier.fichier(QLatin1String(General::kNomCatalogue)));
-
-    QMainWindow fenetre;
-    fenetre.setWindowTitle(QStringLiteral("Cinelarix"));
-    fenetre.resize(1024, 700);
-    fenetre.show();
-    return QApplication::exec();
+    QApplication::setQuitOnLastWindowClosed(false);
+    return mMain::Main(application, FabriquerPage);
 }

@@ -2,6 +2,7 @@
 
 #include "Base.h"
 #include "DossierProgramme.h"
+#include "General.h"
 #include "JournalEntree.h"
 #include "PaysDeLangue.h"
 #include "ServicesImport.h"
@@ -358,7 +359,7 @@ ResultatImport InsererFilmZone(const DossierProgramme &dossier, const FilmTrouve
     if (titre.isEmpty())
         return Echec(resultat, Texte(kTexteSaisirTitre));
 
-    Base base = Base::ouvrir(dossier.fichier(QLatin1String(kNomCatalogue)));
+    Base base = Base::ouvrir(dossier.fichier(QLatin1String(General::kNomCatalogue)));
     if (!base.estOuverte())
         return Echec(resultat, base.erreur());
     Transaction transaction(base);

@@ -7,8 +7,6 @@
 
 class DossierProgramme;
 
-inline constexpr const char *kNomCatalogue = "Video.ctg";
-
 // The entry pages that import a found film; each writes it with its own variant.
 enum class PageImport {
     ServiceFiches,  // film-sheet service page

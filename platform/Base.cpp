@@ -197,7 +197,7 @@ QString texteValeurs(const QVariantList &valeurs)
 {
     QStringList t;
     for (const QVariant &v : valeurs)
-        t << (v.isNull() ? QStringLiteral("Null") : QLatin1Char('\'') + v.toString() + QLatin1Char('\''));
+        t << (v.isNull() ? QStringLiteral("Null") : QLatin1Char('\'') + v.toString().left(80) + QLatin1Char('\''));
     return t.join(QStringLiteral(", "));
 }
 
@@ -280,6 +280,36 @@ bool Requete::suivant()
         qCWarning(lcPlateforme) << "lecture:" << sqlite3_sql(m_instruction) << ":" << m_erreur;
     }
     return false;
+}
+
+bool Requete::lier(const QVariantList &valeurs)
+{
+    if (!m_instruction)
+        return false;
+    sqlite3_reset(m_instruction);
+    sqlite3_clear_bindings(m_instruction);
+    m_ok = ::lier(m_connexion->db, m_instruction, valeurs, &m_erreur);
+    if (!m_ok)
+        qCWarning(lcPlateforme).noquote() << "valeurs refusées:" << sqlite3_sql(m_instruction) << "["
+                                          << texteValeurs(valeurs) << "]:" << m_erreur;
+    return m_ok;
+}
+
+bool Requete::executer(const QVariantList &valeurs)
+{
+    if (!lier(valeurs))
+        return false;
+    for (;;) {
+        const int rc = sqlite3_step(m_instruction);
+        if (rc == SQLITE_ROW)
+            continue;
+        if (rc == SQLITE_DONE)
+            return true;
+        m_erreur = texteSqlite(m_connexion->db);
+        qCWarning(lcPlateforme).noquote() << "échec:" << sqlite3_sql(m_instruction) << "[" << texteValeurs(valeurs)
+                                          << "]:" << m_erreur;
+        return false;
+    }
 }
 
 int Requete::nombreColonnes() const

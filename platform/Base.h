@@ -42,6 +42,10 @@ public:
 
     // Steps to the next row; false at the end or on an error.
     bool suivant();
+    // Runs the prepared statement again with new values: lier() before reading rows,
+    // executer() for a statement that writes. Lets a long loop prepare its SQL once.
+    bool lier(const QVariantList &valeurs);
+    bool executer(const QVariantList &valeurs);
     int nombreColonnes() const;
     QString nomColonne(int position) const;
     int positionColonne(const QString &nom) const; // -1 when absent; case ignored
@@ -77,6 +81,7 @@ public:
     // Runs a script of several statements without values (schema text).
     bool executerScript(const QString &sql);
     Requete requete(const QString &sql, const QVariantList &valeurs = {});
+    Requete preparer(const QString &sql) { return requete(sql); }
     // First column of the first row; invalid when there is none.
     QVariant valeur(const QString &sql, const QVariantList &valeurs = {});
     QString derniereErreur() const;

@@ -5,6 +5,9 @@
 #include "Journal.h"
 
 #include <QFile>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
 #include <QFileInfo>
 
 namespace General {
@@ -26,6 +29,34 @@ bool PreparerDossierProgramme(const DossierProgramme &dossier, const QString &li
         QFile::setPermissions(cible, QFile::permissions(cible) | QFileDevice::WriteOwner);
     }
     return ok;
+}
+
+bool CopierBase(const QString &source, const QString &cible, QString *erreur)
+{
+    auto echec = [erreur, &source, &cible](const QString &raison) {
+        if (erreur)
+            *erreur = QStringLiteral("La copie de %1 vers %2 a échoué : %3").arg(source, cible, raison);
+        return false;
+    };
+    if (!QFileInfo(source).isFile())
+        return echec(QStringLiteral("le fichier est introuvable."));
+    if (Base::transactionOuverteSur(source))
+        return echec(QStringLiteral("une écriture est en cours."));
+    if (Base::estOuvertQuelquePart(cible))
+        return echec(QStringLiteral("le fichier de destination est en cours d'utilisation."));
+    const QString provisoire = cible + QStringLiteral(".partiel");
+    QFile::remove(provisoire);
+    QFile f(source);
+    if (!f.copy(provisoire))
+        return echec(f.errorString());
+    QFile::setPermissions(provisoire, QFile::permissions(provisoire) | QFileDevice::WriteOwner);
+    // rename() replaces the target in one step.
+    if (std::rename(QFile::encodeName(provisoire).constData(), QFile::encodeName(cible).constData()) != 0) {
+        const QString raison = QString::fromLocal8Bit(std::strerror(errno));
+        QFile::remove(provisoire);
+        return echec(raison);
+    }
+    return true;
 }
 
 namespace {

@@ -1,0 +1,67 @@
+#include "BarreCommandes.h"
+
+#include "Commandes.h"
+
+#include <QMenu>
+#include <QMenuBar>
+#include <QToolBar>
+#include <QToolButton>
+
+BarreCommandes::BarreCommandes(Commandes &commandes, Genre genre, int tailleIcones, QWidget *parent)
+    : QWidget(parent), m_commandes(commandes), m_genre(genre), m_tailleIcones(tailleIcones)
+{
+    if (genre == Genre::MenuPrincipal) {
+        m_menu = new QMenuBar(this);
+        m_menu->setNativeMenuBar(false);
+    } else {
+        m_outils = new QToolBar(this);
+        m_outils->setIconSize(QSize(tailleIcones, tailleIcones));
+        m_outils->setMovable(false);
+        m_outils->setFloatable(false);
+    }
+}
+
+void BarreCommandes::afficherBarre(const QString &cle)
+{
+    m_cle = cle;
+    if (m_menu)
+        m_menu->clear();
+    if (m_outils)
+        m_outils->clear();
+    const Barre *barre = m_commandes.barre(cle);
+    if (!barre)
+        return;
+    setAccessibleName(barre->titre.isEmpty() ? barre->cle : barre->titre);
+    for (const QString &k : barre->commandes) {
+        Commande *c = m_commandes.commande(k);
+        if (!c->BarreDeroulante().isEmpty())
+            c->setMenu(m_commandes.menu(c->BarreDeroulante()));
+        if (m_menu) {
+            m_menu->addAction(c);
+            continue;
+        }
+        m_outils->addAction(c);
+        if (auto *bouton = qobject_cast<QToolButton *>(m_outils->widgetForAction(c))) {
+            bouton->setToolButtonStyle(c->ShowCaptionInToolbar() && !c->icon().isNull() ? Qt::ToolButtonTextBesideIcon
+                                       : c->icon().isNull()                             ? Qt::ToolButtonTextOnly
+                                                                                        : Qt::ToolButtonIconOnly);
+            if (c->menu())
+                bouton->setPopupMode(QToolButton::MenuButtonPopup);
+        }
+    }
+    updateGeometry();
+}
+
+QSize BarreCommandes::sizeHint() const
+{
+    if (m_menu)
+        return m_menu->sizeHint();
+    return m_outils->sizeHint();
+}
+
+void BarreCommandes::resizeEvent(QResizeEvent *evenement)
+{
+    QWidget::resizeEvent(evenement);
+    QWidget *contenu = m_menu ? static_cast<QWidget *>(m_menu) : static_cast<QWidget *>(m_outils);
+    contenu->setGeometry(rect());
+}

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QWidget>
+
+class Commandes;
+class QMenuBar;
+class QToolBar;
+
+// A command bar control of the main window: shows one bar of the shared collection,
+// as a menu bar or as a toolbar, with icons of one size.
+class BarreCommandes : public QWidget {
+    Q_OBJECT
+public:
+    enum class Genre { MenuPrincipal, BarreOutils };
+    BarreCommandes(Commandes &commandes, Genre genre, int tailleIcones, QWidget *parent = nullptr);
+
+    // Shows the bar of that key in place of the one shown; an empty key shows none.
+    void afficherBarre(const QString &cle);
+    QString barreAffichee() const { return m_cle; }
+    int tailleIcones() const { return m_tailleIcones; }
+    QSize sizeHint() const override;
+
+protected:
+    void resizeEvent(QResizeEvent *evenement) override;
+
+private:
+    Commandes &m_commandes;
+    Genre m_genre;
+    int m_tailleIcones;
+    QString m_cle;
+    QMenuBar *m_menu = nullptr;
+    QToolBar *m_outils = nullptr;
+};

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "FenetreHabillee.h"
+
+class BoutonRuban;
+class Programme;
+class QLabel;
+
+// The About box: the logo, the title with its slogan, and a link to the web site.
+class FrmAP : public FenetreHabillee {
+    Q_OBJECT
+public:
+    explicit FrmAP(Programme &programme, QWidget *parent = nullptr);
+
+    BoutonRuban *Ss() const { return m_lien; }
+    QString adresse() const { return m_adresse; }
+
+private:
+    QString m_adresse;
+    BoutonRuban *m_lien;
+};

@@ -1,0 +1,54 @@
+#pragma once
+
+#include <QWidget>
+
+class Panneau3D;
+class Programme;
+
+// One of the main window's fifteen pages. The shell reaches every page through these
+// operations; what a page lacks is never asked of it (see FrmMain's page table).
+class Page : public QWidget {
+    Q_OBJECT
+public:
+    explicit Page(Programme &programme, QWidget *parent = nullptr);
+
+    // The main panel that covers the page and carries the background.
+    Panneau3D *fondCentre() const { return m_fondCentre; }
+
+    // Sets every text of the page from the interface texts; only assigns texts.
+    virtual void ChargerLib() {}
+    // "FONT": the interface font; "COULEUR": the text colour. Anything else does nothing.
+    virtual void ModifierFonts2(const QString &genre);
+    // The page's two names for one operation: the background and the page colour.
+    virtual void RechargerFond();
+    void RechargerFond1() { RechargerFond(); }
+    // Title strips take the main window's strip picture.
+    virtual void modifierSkins() {}
+    virtual void ChargerOnglets(int num) { Q_UNUSED(num); }
+    // The page's sub-command entry (BoutonFC, BoutonPret, BoutonStat, BoutonIMP,
+    // BoutonScan or BoutonMC): presses hidden button n.
+    virtual void SousCommande(int n) { Q_UNUSED(n); }
+
+    // The page area size in twips, from TailleZone (the screen's size when it is empty).
+    struct TailleTwips {
+        qint64 largeur = 0, hauteur = 0;
+    };
+    TailleTwips TaillePage() const;
+
+protected:
+    // Lays out the page's controls inside the main panel (resize).
+    virtual void Disposer() {}
+    // The reloads the shared flags ask for (show).
+    virtual void Afficher() {}
+    // Twips taken off the main panel's height (the catalogue and loans pages).
+    virtual qint64 ReductionHauteur() const { return 0; }
+
+    void showEvent(QShowEvent *evenement) override;
+    void resizeEvent(QResizeEvent *evenement) override;
+
+    Programme &m_programme;
+
+private:
+    void dimensionnerFond();
+    Panneau3D *m_fondCentre;
+};

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <QColor>
+#include <QPixmap>
+#include <QWidget>
+
+// A panel with a caption, a back colour, a picture and a tiled background picture.
+// Frame pieces, title strips and page backgrounds are made of it.
+class Panneau3D : public QWidget {
+    Q_OBJECT
+    Q_PROPERTY(QString Caption READ Caption WRITE setCaption)
+public:
+    explicit Panneau3D(QWidget *parent = nullptr);
+
+    QString Caption() const { return m_caption; }
+    void setCaption(const QString &caption);
+    // Tiled over the whole panel.
+    QPixmap PictureBackground() const { return m_fond; }
+    void setPictureBackground(const QPixmap &fond);
+    // Drawn once at the top left, over the background.
+    QPixmap Picture() const { return m_image; }
+    void setPicture(const QPixmap &image);
+    QColor BackColor() const { return m_couleurFond; }
+    void setBackColor(const QColor &couleur);
+    QColor ForeColor() const;
+    void setForeColor(const QColor &couleur);
+    void setAlignementTexte(Qt::Alignment alignement);
+    // Long captions wrap onto several lines.
+    void setRetourLigne(bool oui);
+
+signals:
+    void appuiSouris(QMouseEvent *evenement);
+
+protected:
+    void paintEvent(QPaintEvent *evenement) override;
+    void mousePressEvent(QMouseEvent *evenement) override;
+
+private:
+    QString m_caption;
+    QPixmap m_fond;
+    QPixmap m_image;
+    QColor m_couleurFond;
+    Qt::Alignment m_alignement = Qt::AlignCenter;
+    bool m_retourLigne = false;
+};

@@ -1,0 +1,140 @@
+#include "PolicesCouleurs.h"
+
+#include "Reglages.h"
+#include "Vb.h"
+
+#include <QPointer>
+#include <QWidget>
+
+namespace {
+
+constexpr int kLongueurPrefixeCouleur = 11; // "FORECOLOUR:"
+
+bool ignore(const QWidget *w)
+{
+    return w->objectName() == QLatin1String("Bouton");
+}
+
+void donnerNomPolice(QWidget *controle, const QString &nom)
+{
+    QFont f = controle->font();
+    f.setFamily(nom);
+    // The control keeps its own size: only the family changes.
+    if (f.pointSizeF() > 0)
+        f.setPointSizeF(f.pointSizeF());
+    else
+        f.setPixelSize(f.pixelSize());
+    controle->setFont(f);
+}
+
+void donnerCouleur(QWidget *controle, const QColor &couleur)
+{
+    QPalette p = controle->palette();
+    for (const QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
+        p.setColor(role, couleur);
+    controle->setPalette(p);
+}
+
+QPointer<QWidget> &titrePrincipal()
+{
+    static QPointer<QWidget> titre;
+    return titre;
+}
+
+} // namespace
+
+PoliceInterface LirePoliceInterface(const Reglages &reglages)
+{
+    PoliceInterface police;
+    police.nom = reglages.lire(QStringLiteral("Fonts"), QStringLiteral("Font"), QStringLiteral("Verdana"));
+    const QString texte = reglages.lire(QStringLiteral("Fonts"), QStringLiteral("FontSize"), QStringLiteral("8"));
+    bool ok = false;
+    // Written in the user's number format: either decimal mark is accepted.
+    double taille = QString(texte).replace(QLatin1Char(','), QLatin1Char('.')).trimmed().toDouble(&ok);
+    if (!ok || taille <= 0 || taille > 72)
+        taille = 8;
+    police.taille = taille;
+    return police;
+}
+
+std::optional<QColor> LireCouleurTexte(const Reglages &reglages)
+{
+    const QString choix = reglages.lire(QStringLiteral("Couleur"), QStringLiteral("Couleur"),
+                                        QStringLiteral("FORECOLOUR:AUTOMATIC"));
+    const QString suite = choix.mid(kLongueurPrefixeCouleur);
+    if (suite == QLatin1String("AUTOMATIC"))
+        return QColor(Qt::black);
+    const QString perso = reglages.lire(QStringLiteral("Couleur"), QStringLiteral("Custom"));
+    QString chiffres;
+    if (perso.isEmpty()) {
+        if (!suite.startsWith(QLatin1String("&H"), Qt::CaseInsensitive))
+            return std::nullopt;
+        chiffres = suite.mid(2);
+    } else {
+        chiffres = perso.mid(kLongueurPrefixeCouleur + 1);
+        if (chiffres.startsWith(QLatin1Char('H'), Qt::CaseInsensitive))
+            chiffres = chiffres.mid(1);
+    }
+    bool ok = false;
+    const qint64 valeur = chiffres.toLongLong(&ok, 16);
+    if (!ok || chiffres.isEmpty())
+        return std::nullopt;
+    const QColor couleur = CouleurDepuisValeur(valeur, QColor());
+    if (!couleur.isValid())
+        return std::nullopt;
+    return couleur;
+}
+
+void ModifierFontsPage(QWidget *page, const QString &genre, const Reglages &reglages)
+{
+    if (genre == QLatin1String("FONT")) {
+        const PoliceInterface police = LirePoliceInterface(reglages);
+        QFont f = page->font();
+        f.setFamily(police.nom);
+        f.setPointSizeF(police.taille);
+        page->setFont(f);
+        const QString nom = page->font().family();
+        const QList<QWidget *> controles = page->findChildren<QWidget *>();
+        for (QWidget *c : controles)
+            if (!ignore(c))
+                donnerNomPolice(c, nom);
+    } else if (genre == QLatin1String("COULEUR")) {
+        const std::optional<QColor> couleur = LireCouleurTexte(reglages);
+        if (!couleur)
+            return;
+        const QList<QWidget *> controles = page->findChildren<QWidget *>();
+        for (QWidget *c : controles)
+            if (!ignore(c))
+                donnerCouleur(c, *couleur);
+    }
+}
+
+namespace mMain {
+
+void DefinirTitreFenetrePrincipale(QWidget *titre)
+{
+    titrePrincipal() = titre;
+}
+
+void AppliquerFontsFenetre(QWidget *fenetre, const QString &genre, const Reglages &reglages)
+{
+    if (genre == QLatin1String("FONT")) {
+        const QString nom = LirePoliceInterface(reglages).nom;
+        const QList<QWidget *> controles = fenetre->findChildren<QWidget *>();
+        for (QWidget *c : controles)
+            if (!ignore(c))
+                donnerNomPolice(c, nom);
+        if (titrePrincipal())
+            donnerNomPolice(titrePrincipal(), QStringLiteral("tahoma"));
+    } else if (genre == QLatin1String("COULEUR")) {
+        const std::optional<QColor> couleur = LireCouleurTexte(reglages);
+        if (!couleur)
+            return;
+        const QList<QWidget *> controles = fenetre->findChildren<QWidget *>();
+        for (QWidget *c : controles)
+            if (!ignore(c))
+                donnerCouleur(c, *couleur);
+    }
+}
+
+} // namespace mMain

@@ -1,0 +1,89 @@
+#include "Questions.h"
+
+#include "FrmAP.h"
+#include "FrmQuestion.h"
+#include "Libelles.h"
+#include "Panneau3D.h"
+#include "Partage.h"
+#include "Programme.h"
+
+#include <QPointer>
+
+namespace mMain {
+
+namespace {
+struct Contexte {
+    Programme *programme = nullptr;
+    QPointer<QWidget> fenetre;
+    std::function<void()> arret;
+    std::function<bool(const QString &, const QString &)> repondeur;
+};
+Contexte &contexte()
+{
+    static Contexte c;
+    return c;
+}
+} // namespace
+
+void InstallerQuestion(Programme &programme, QWidget *fenetrePrincipale, std::function<void()> arret)
+{
+    contexte().programme = &programme;
+    contexte().fenetre = fenetrePrincipale;
+    contexte().arret = std::move(arret);
+}
+
+void DefinirRepondeur(std::function<bool(const QString &, const QString &)> repondeur)
+{
+    contexte().repondeur = std::move(repondeur);
+}
+
+void MontrerQuestion(const QString &message)
+{
+    const QString mode = Partage::ReponseQuestion();
+    Contexte &c = contexte();
+    if (c.repondeur) {
+        if (!c.repondeur(message, mode))
+            return;
+        if (mode == QLatin1String("Q")) {
+            if (c.arret)
+                c.arret();
+            return;
+        }
+        Partage::DefinirReponseQuestion(QStringLiteral("O"));
+        return;
+    }
+    if (!c.programme)
+        return;
+    // The box is made for each question, so it always shows the current look.
+    FrmQuestion boite(*c.programme, c.arret, c.fenetre);
+    boite.Message()->setCaption(message);
+    boite.PreparerQuestion();
+    boite.exec();
+}
+
+bool DemanderConfirmation(const QString &message)
+{
+    Partage::DefinirReponseQuestion(QStringLiteral("R"));
+    MontrerQuestion(message);
+    return Partage::ReponseQuestion() == QLatin1String("O");
+}
+
+void Informer(const QString &message)
+{
+    Partage::DefinirReponseQuestion(QStringLiteral("I"));
+    MontrerQuestion(message);
+}
+
+void DemanderQuitter()
+{
+    Partage::DefinirReponseQuestion(QStringLiteral("Q"));
+    MontrerQuestion(DeclarationLibelles::Libelles()[28] + QLatin1Char(' ') + Programme::titre() + QStringLiteral(" ? "));
+}
+
+void AfficherAPropos(Programme &programme, QWidget *parent)
+{
+    FrmAP boite(programme, parent);
+    boite.exec();
+}
+
+} // namespace mMain

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QString>
+#include <functional>
+
+class Programme;
+class QWidget;
+
+// The question box protocol: a message and a mode in ReponseQuestion ("R" yes/no,
+// "I" information, "Q" quit); after the box, "O" means yes (or OK).
+namespace mMain {
+
+// What the box needs of the program; the stop sequence runs on a yes to the quit question.
+void InstallerQuestion(Programme &programme, QWidget *fenetrePrincipale, std::function<void()> arret);
+
+// Shows the box modally with that message, in the mode of ReponseQuestion.
+void MontrerQuestion(const QString &message);
+
+// Mode "R"; true when the user answered yes.
+bool DemanderConfirmation(const QString &message);
+// Mode "I".
+void Informer(const QString &message);
+// Mode "Q": "Voulez vous vraiement quitter" and the title; yes ends the program.
+void DemanderQuitter();
+
+// Tests answer in place of the user: the function gets the message and the mode and
+// says whether the user answered yes (or OK). An empty function restores the box.
+void DefinirRepondeur(std::function<bool(const QString &message, const QString &mode)> repondeur);
+
+// The About box.
+void AfficherAPropos(Programme &programme, QWidget *parent);
+
+} // namespace mMain

@@ -1,0 +1,97 @@
+#include "Pavonet.h"
+
+#include <QBuffer>
+#include <QTest>
+#include <QUiLoader>
+
+using Tessaro::Pavonet;
+
+class TestFabrique : public QObject {
+    Q_OBJECT
+private slots:
+    void parIdentifiant_data();
+    void parIdentifiant();
+    void parQUiLoader();
+    void formulaire();
+};
+
+void TestFabrique::parIdentifiant_data()
+{
+    QTest::addColumn<QString>("identifiant");
+    QTest::addColumn<bool>("cree");
+    QTest::newRow("exact") << "Tessaro.Pavonet" << true;
+    QTest::newRow("other case") << "tessaro.PAVONET" << true;
+    QTest::newRow("other class") << "Tessaro.Autre" << false;
+    QTest::newRow("empty") << "" << false;
+}
+
+void TestFabrique::parIdentifiant()
+{
+    QFETCH(QString, identifiant);
+    QFETCH(bool, cree);
+    QWidget fenetre;
+    if (!cree)
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("classe inconnue")));
+    QWidget *controle = Tessaro::CreerControle(identifiant, &fenetre, QStringLiteral("B_Ok"));
+    QCOMPARE(controle != nullptr, cree);
+    if (!cree)
+        return;
+    auto *bouton = qobject_cast<Pavonet *>(controle);
+    QVERIFY(bouton);
+    QCOMPARE(bouton->parentWidget(), &fenetre);
+    QCOMPARE(bouton->objectName(), QStringLiteral("B_Ok"));
+    QCOMPARE(bouton->Caption(), QStringLiteral("B_Ok"));
+}
+
+void TestFabrique::parQUiLoader()
+{
+    QUiLoader chargeur;
+    QVERIFY2(chargeur.availableWidgets().contains(QLatin1String(Tessaro::kIdentifiantPavonet)),
+             qPrintable(chargeur.pluginPaths().join(QLatin1Char(';'))));
+    QWidget fenetre;
+    QWidget *controle =
+        chargeur.createWidget(QLatin1String(Tessaro::kIdentifiantPavonet), &fenetre, QStringLiteral("B_Recherche"));
+    auto *bouton = qobject_cast<Pavonet *>(controle);
+    QVERIFY(bouton);
+    QCOMPARE(bouton->parentWidget(), &fenetre);
+}
+
+void TestFabrique::formulaire()
+{
+    QByteArray ui = R"(<?xml version="1.0" encoding="UTF-8"?>
+<ui version="4.0">
+ <class>Question</class>
+ <widget class="QWidget" name="Question">
+  <widget class="Tessaro.Pavonet" name="OK">
+   <property name="geometry"><rect><x>10</x><y>10</y><width>79</width><height>51</height></rect></property>
+   <property name="Caption"><string>&amp;Oui</string></property>
+   <property name="XPicture"><string>4</string></property>
+   <property name="YPicture"><string>-5</string></property>
+   <property name="ForeColor"><color><red>0</red><green>0</green><blue>128</blue></color></property>
+  </widget>
+  <widget class="Tessaro.Pavonet" name="Non">
+   <property name="Enabled"><bool>false</bool></property>
+  </widget>
+ </widget>
+</ui>
+)";
+    QBuffer tampon(&ui);
+    QUiLoader chargeur;
+    std::unique_ptr<QWidget> fenetre(chargeur.load(&tampon));
+    QVERIFY2(fenetre, qPrintable(chargeur.errorString()));
+    auto *oui = fenetre->findChild<Pavonet *>(QStringLiteral("OK"));
+    QVERIFY(oui);
+    QCOMPARE(oui->Caption(), QStringLiteral("&Oui"));
+    QCOMPARE(oui->shortcut(), QKeySequence(Qt::ALT | Qt::Key_O));
+    QCOMPARE(oui->XPicture(), QVariant(QStringLiteral("4")));
+    QCOMPARE(oui->YPicture(), QVariant(QStringLiteral("-5")));
+    QCOMPARE(oui->ForeColor(), QColor(0, 0, 128));
+    QCOMPARE(oui->geometry(), QRect(10, 10, 79, 51));
+    auto *non = fenetre->findChild<Pavonet *>(QStringLiteral("Non"));
+    QVERIFY(non);
+    QVERIFY(!non->Enabled());
+    QVERIFY(!non->isEnabled());
+}
+
+QTEST_MAIN(TestFabrique)
+#include "tst_fabrique.moc"

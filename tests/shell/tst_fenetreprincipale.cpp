@@ -1,0 +1,488 @@
+#include "Aiguillage.h"
+#include "BarreCommandes.h"
+#include "Base.h"
+#include "Commandes.h"
+#include "CreationCommandes.h"
+#include "Demarrage.h"
+#include "Disposition.h"
+#include "DossierProgramme.h"
+#include "FrmMain.h"
+#include "Libelles.h"
+#include "OutilsTest.h"
+#include "Pages.h"
+#include "Panneau3D.h"
+#include "Partage.h"
+#include "Programme.h"
+#include "Questions.h"
+
+#include <QDir>
+#include <QFile>
+#include <QSignalSpy>
+#include <QTest>
+
+namespace {
+
+// A page that records the sub-commands it is handed.
+class PageEssai : public Page {
+public:
+    using Page::Page;
+    void SousCommande(int n) override { recues << n; }
+    QList<int> recues;
+};
+
+class CatalogueEssai : public PageCatalogue {
+public:
+    using PageCatalogue::PageCatalogue;
+    void SousCommande(int n) override { recues << n; }
+    void ChargerListeFrmMain() override { ++rechargements; }
+    void Modifier_Click() override {}
+    void Supprimer_Click() override {}
+    void Modifier2_Click() override {}
+    void Supprimer2_Click() override {}
+    void VisuPhotoFilm_Click(int) override {}
+    void VisuPhoto_Click(int) override {}
+    void VisuPhotoGal_Click(int) override {}
+    void VisuPhotoGalA_Click(int) override {}
+    QList<int> recues;
+    int rechargements = 0;
+};
+
+Page *fabrique(int n, Programme &programme, QWidget *parent)
+{
+    if (n == 0)
+        return new CatalogueEssai(programme, parent);
+    return new PageEssai(programme, parent);
+}
+
+int pagesVisibles(const FrmMain &f)
+{
+    int n = 0;
+    for (int i = 0; i < kNombrePages; ++i)
+        if (f.page(i) && f.page(i)->isVisibleTo(const_cast<FrmMain *>(&f)))
+            ++n;
+    return n;
+}
+
+} // namespace
+
+class TestFenetrePrincipale : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void disposition_data();
+    void disposition();
+    void aiguillage_data();
+    void aiguillage();
+    void chargementEtVueRejouee();
+    void repetitionIgnoree();
+    void sousCommandesEtVueEnregistree();
+    void barresEtCommandes();
+    void playlist();
+    void nouvelleBaseGardeLAncienneSiLaCopieEchoue();
+    void nouvelleBaseRemplace();
+    void arretEtPlacement();
+    void placementRestaure();
+    void fermetureParLeGestionnaire();
+    void uneSeuleInstance();
+
+private:
+    std::unique_ptr<FrmMain> nouvelleFenetre();
+    std::unique_ptr<EnvironnementTest> m_env;
+    std::unique_ptr<Programme> m_programme;
+};
+
+void TestFenetrePrincipale::initTestCase()
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+}
+
+void TestFenetrePrincipale::init()
+{
+    m_env = std::make_unique<EnvironnementTest>();
+    Partage::Reinitialiser();
+    const DossierProgramme dossier(m_env->dossierProgramme());
+    QVERIFY(dossier.amorcer(DossierLivreTest()));
+    QVERIFY(!CopierCatalogueVide(dossier.fichier(QStringLiteral("Video.ctg"))).isEmpty());
+    DeclarationLibelles::ChargerLibelles(dossier);
+    m_programme = std::make_unique<Programme>(dossier, std::make_unique<Reglages>(Reglages::fichierDe(QStringLiteral("Cinelarix"))));
+}
+
+void TestFenetrePrincipale::cleanup()
+{
+    mMain::DefinirRepondeur({});
+    m_programme.reset();
+    m_env.reset();
+}
+
+std::unique_ptr<FrmMain> TestFenetrePrincipale::nouvelleFenetre()
+{
+    auto f = std::make_unique<FrmMain>(*m_programme, fabrique);
+    mMain::InstallerQuestion(*m_programme, f.get(), [] {});
+    ListesApparence listes;
+    listes.NomsFonds = {QStringLiteral("Fond")};
+    listes.NomsOnglets = {QStringLiteral("Onglet")};
+    listes.Langues = {QStringLiteral("English"), QStringLiteral("Français")};
+    if (!f->Charger(listes))
+        return nullptr;
+    return f;
+}
+
+void TestFenetrePrincipale::disposition_data()
+{
+    QTest::addColumn<bool>("outils");
+    QTest::addColumn<bool>("etat");
+    QTest::addColumn<QString>("zone");
+    QTest::addColumn<qint64>("hautSousBarre");
+    QTest::addColumn<qint64>("hauteurPage0");
+    // 15360 x 11520, T = 1300 with the toolbar (420 high), S = 375.
+    QTest::newRow("everything shown") << true << true << QStringLiteral("15360-9845") << qint64(11520 - 375 - 495 - 80) << qint64(11520 - 375 - 1300 - 495);
+    QTest::newRow("toolbar hidden") << false << true << QStringLiteral("15360-10265") << qint64(11520 - 375 - 495 - 80) << qint64(11520 - 375 - 880 - 495);
+    QTest::newRow("status bar hidden") << true << false << QStringLiteral("15360-10220") << qint64(11520 - 60 - 495) << qint64(11520 - 1300 - 495);
+}
+
+void TestFenetrePrincipale::disposition()
+{
+    QFETCH(bool, outils);
+    QFETCH(bool, etat);
+    QFETCH(QString, zone);
+    QFETCH(qint64, hautSousBarre);
+    QFETCH(qint64, hauteurPage0);
+    MesuresFenetre m;
+    m.largeur = 15360;
+    m.hauteur = 11520;
+    m.haut = 360;
+    m.barreOutils = 420;
+    m.barreMenu = 295;
+    m.tube = 225;
+    m.sousBarres.fill(495);
+    m.afficherBarreOutils = outils;
+    m.afficherBarreEtat = etat;
+    const DispositionPages d = CalculerDisposition(m);
+    QCOMPARE(d.TailleZone, zone);
+    QCOMPARE(d.hauteurPage[0], hauteurPage0);
+    for (int i = 2; i < 8; ++i)
+        QCOMPARE(d.hautSousBarre[size_t(i)], hautSousBarre);
+    // Pages without a sub-toolbar reach down to the status panel.
+    QCOMPARE(d.hauteurPage[6], hauteurPage0 + 495);
+    QCOMPARE(d.hautBarreEtat, qint64(11520 - 60 - 375));
+}
+
+void TestFenetrePrincipale::aiguillage_data()
+{
+    QTest::addColumn<QString>("cle");
+    QTest::addColumn<int>("genre");
+    QTest::addColumn<int>("page");
+    QTest::addColumn<int>("libelle");
+    QTest::addColumn<bool>("stocke");
+    QTest::addColumn<QString>("vue");
+    using G = Route::Genre;
+    QTest::newRow("A:0") << "A:0" << int(G::Page) << 0 << 67 << false << "A:0";
+    QTest::newRow("T:3") << "T:3" << int(G::Vue) << 0 << -1 << true << "";
+    QTest::newRow("SM:0") << "SM:0" << int(G::Page) << 10 << 68 << true << "";
+    QTest::newRow("SM:3") << "SM:3" << int(G::Page) << 13 << 277 << true << "";
+    QTest::newRow("PM:1") << "PM:1" << int(G::Page) << 8 << 73 << true << "";
+    QTest::newRow("STATS") << "STATS" << int(G::Page) << 3 << 7 << false << "STATS";
+    QTest::newRow("PRINT") << "PRINT" << int(G::Page) << 4 << 32 << true << "";
+    QTest::newRow("A:5") << "A:5" << int(G::Page) << 5 << 284 << false << "A:5";
+    QTest::newRow("HELPTOPICS") << "HELPTOPICS" << int(G::Page) << 7 << 19 << true << "";
+    QTest::newRow("Playlist") << "Playlist" << int(G::Page) << 15 << 54 << true << "";
+    QTest::newRow("P:3") << "P:3" << int(G::SousCommande) << 2 << -1 << false << "A:2";
+    QTest::newRow("S:2") << "S:2" << int(G::SousCommande) << 3 << -1 << false << "";
+    QTest::newRow("I:4") << "I:4" << int(G::SousCommande) << 4 << -1 << false << "A:4";
+    QTest::newRow("C:6") << "C:6" << int(G::SousCommande) << 5 << -1 << false << "A:5";
+    QTest::newRow("M:1") << "M:1" << int(G::SousCommande) << 12 << -1 << false << "SM:2";
+    QTest::newRow("M:3 is no sub-command") << "M:3" << int(G::Aucune) << -1 << -1 << false << "";
+    QTest::newRow("NEW") << "NEW" << int(G::Action) << -1 << -1 << false << "";
+    QTest::newRow("Skins: 2") << "Skins: 2" << int(G::Apparence) << -1 << -1 << false << "";
+    QTest::newRow("A:1 drop-down") << "A:1" << int(G::Aucune) << -1 << -1 << false << "A:1";
+}
+
+void TestFenetrePrincipale::aiguillage()
+{
+    QFETCH(QString, cle);
+    QFETCH(int, genre);
+    QFETCH(int, page);
+    QFETCH(int, libelle);
+    QFETCH(bool, stocke);
+    QFETCH(QString, vue);
+    const Route r = RouteCommande(cle);
+    QCOMPARE(int(r.genre), genre);
+    QCOMPARE(r.page, page);
+    QCOMPARE(r.libelle, libelle);
+    QCOMPARE(r.stocker, stocke);
+    QCOMPARE(VueEnregistree(cle), vue);
+}
+
+void TestFenetrePrincipale::chargementEtVueRejouee()
+{
+    // First start: catalogue page with its sub-toolbar, default view stored.
+    auto f = nouvelleFenetre();
+    QVERIFY(f);
+    QCOMPARE(f->PageCourante(), 0);
+    QVERIFY(f->page(0)->isVisibleTo(f.get()));
+    QCOMPARE(pagesVisibles(*f), 1);
+    QVERIFY(f->cmdBar(2)->isVisibleTo(f.get()));
+    QCOMPARE(f->SB()->Caption(), QStringLiteral("      Ma Ririvovava"));
+    QVERIFY(f->EtatFenetre() == 2);
+    QVERIFY(!Partage::TailleZone().isEmpty());
+    QCOMPARE(m_programme->reglages().lire(QStringLiteral("Tris"), QStringLiteral("Tri")), QStringLiteral("A:0"));
+
+    // The saved view comes back at the next load.
+    f->ExecuterCommande(QStringLiteral("PM:1"));
+    QCOMPARE(m_programme->reglages().lire(QStringLiteral("Tris"), QStringLiteral("Tri")), QStringLiteral("PM:1"));
+    f.reset();
+    auto g = nouvelleFenetre();
+    QCOMPARE(g->PageCourante(), 8);
+    QVERIFY(g->page(8)->isVisibleTo(g.get()));
+    QCOMPARE(pagesVisibles(*g), 1);
+    for (int i = 2; i < 8; ++i)
+        QVERIFY(!g->cmdBar(i)->isVisibleTo(g.get()));
+}
+
+void TestFenetrePrincipale::repetitionIgnoree()
+{
+    auto f = nouvelleFenetre();
+    auto *video = static_cast<CatalogueEssai *>(f->page(0));
+    video->recues.clear();
+    f->ExecuterCommande(QStringLiteral("T:2"));
+    QCOMPARE(video->recues, QList<int>{2});
+    QCOMPARE(f->SB()->Caption(), QStringLiteral("      Tri par Réalisateur  "));
+    QCOMPARE(m_programme->reglages().lire(QStringLiteral("Tris"), QStringLiteral("Tri")), QStringLiteral("T:2"));
+    // The current view chosen again does nothing, not even a status text.
+    f->SB()->setCaption(QStringLiteral("x"));
+    f->ExecuterCommande(QStringLiteral("T:2"));
+    QCOMPARE(video->recues, QList<int>{2});
+    QCOMPARE(f->SB()->Caption(), QStringLiteral("x"));
+    // "A:0" while a catalogue view is current does nothing either.
+    f->ExecuterCommande(QStringLiteral("A:0"));
+    QCOMPARE(video->recues, QList<int>{2});
+    QCOMPARE(f->SB()->Caption(), QStringLiteral("x"));
+    // During a replay the same command runs fully.
+    Partage::DefinirChargementEnCours(true);
+    f->ExecuterCommande(QStringLiteral("T:2"));
+    Partage::DefinirChargementEnCours(false);
+    QCOMPARE(video->recues, (QList<int>{2, 2}));
+    // After another page, "A:0" shows the film list.
+    f->ExecuterCommande(QStringLiteral("SM:0"));
+    QCOMPARE(f->PageCourante(), 10);
+    f->ExecuterCommande(QStringLiteral("A:0"));
+    QCOMPARE(f->PageCourante(), 0);
+    QCOMPARE(video->recues, (QList<int>{2, 2, 0}));
+}
+
+void TestFenetrePrincipale::sousCommandesEtVueEnregistree()
+{
+    auto f = nouvelleFenetre();
+    auto *prets = static_cast<PageEssai *>(f->page(2));
+    auto *stats = static_cast<PageEssai *>(f->page(3));
+    f->ExecuterCommande(QStringLiteral("P:3"));
+    QCOMPARE(prets->recues, QList<int>{3});
+    QCOMPARE(f->PageCourante(), 0); // a sub-command changes no page
+    QCOMPARE(m_programme->reglages().lire(QStringLiteral("Tris"), QStringLiteral("Tri")), QStringLiteral("A:2"));
+    QCOMPARE(pagesVisibles(*f), 1);
+
+    f->ExecuterCommande(QStringLiteral("T:1"));
+    f->ExecuterCommande(QStringLiteral("S:2"));
+    QCOMPARE(stats->recues, QList<int>{2});
+    QCOMPARE(f->PageCourante(), 0);
+    QCOMPARE(m_programme->reglages().lire(QStringLiteral("Tris"), QStringLiteral("Tri")), QStringLiteral("T:1"));
+
+    f->ExecuterCommande(QStringLiteral("PM:0"));
+    QCOMPARE(f->PageCourante(), 2);
+    QVERIFY(prets->isVisibleTo(f.get()));
+    QVERIFY(f->cmdBar(6)->isVisibleTo(f.get()));
+    QVERIFY(!f->cmdBar(2)->isVisibleTo(f.get()));
+    QCOMPARE(pagesVisibles(*f), 1);
+    QCOMPARE(f->SB()->Caption(), QStringLiteral("      Gestion de prêt"));
+
+    f->ExecuterCommande(QStringLiteral("ED:1"));
+    QVERIFY(!f->commandes().commande(QStringLiteral("I:0"))->isVisible());
+    QVERIFY(f->commandes().commande(QStringLiteral("GENERWEB"))->isVisible());
+    QCOMPARE(f->SB()->Caption(), QStringLiteral("      Edition Web - Modèle : 01"));
+    f->ExecuterCommande(QStringLiteral("ED:0"));
+    QVERIFY(f->commandes().commande(QStringLiteral("I:0"))->isVisible());
+    QVERIFY(!f->commandes().commande(QStringLiteral("INTERFACEWEB2"))->isVisible());
+    QVERIFY(f->cmdBar(5)->isVisibleTo(f.get()));
+}
+
+void TestFenetrePrincipale::barresEtCommandes()
+{
+    auto f = nouvelleFenetre();
+    Commandes &c = f->commandes();
+    QCOMPARE(c.barre(QStringLiteral("MENUIMP"))->commandes,
+             (QStringList{"I:-1", "I:2", "I:0", "I:3", "I:4", "I:1", "INTERFACEWEB2", "GENERWEB"}));
+    QCOMPARE(c.barre(QStringLiteral("MENUSTAT"))->commandes.size(), 7);
+    for (const char *cle : {"P:1", "P:2", "P:3", "P:4", "M:0"})
+        QVERIFY(!c.commande(QLatin1String(cle))->isEnabled());
+    QVERIFY(c.commande(QStringLiteral("STANDARD"))->isChecked());
+    QVERIFY(c.commande(QStringLiteral("STATUSBAR"))->isChecked());
+    // One object per command, found whatever the case of the key.
+    QCOMPARE(c.commande(QStringLiteral("onglet: 0")), c.commande(QStringLiteral("Onglet: 0")));
+    QCOMPARE(c.commande(QStringLiteral("Skins: 0"))->text(), QStringLiteral("Style N° 01"));
+    QCOMPARE(c.commande(QStringLiteral("Skins: 0"))->toolTip(), QStringLiteral("Cadre 0"));
+    QCOMPARE(c.barre(QStringLiteral("VERSIONS"))->commandes, (QStringList{"VERSION:1", "VERSION:2"}));
+    QCOMPARE(c.commande(QStringLiteral("VERSION:2"))->text(), QStringLiteral("Français"));
+    QCOMPARE(c.commande(QStringLiteral("FORECOLOUR:&H66FF"))->ColourValue(), qint64(26367));
+    QCOMPARE(c.commande(QStringLiteral("FORECOLOUR:&H66FF"))->toolTip(), QStringLiteral("Orange"));
+    QCOMPARE(c.barre(QStringLiteral("COLOUR"))->commandes.size(), 44);
+    QCOMPARE(c.commande(QStringLiteral("T:4"))->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_F6));
+    QCOMPARE(c.commande(QStringLiteral("SAVE"))->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_E));
+    QVERIFY(c.commande(QStringLiteral("ED:0"))->shortcut().isEmpty());
+    QCOMPARE(c.commande(QStringLiteral("NEW"))->toolTip(), QStringLiteral("Nouvelle base"));
+    QCOMPARE(f->cmdBar(0)->barreAffichee(), QStringLiteral("MENU"));
+    QCOMPARE(f->cmdBar(7)->barreAffichee(), QStringLiteral("MENUMOVIECOVERS"));
+    // A click on a menu command goes to the dispatcher.
+    c.commande(QStringLiteral("SM:4"))->trigger();
+    QCOMPARE(f->PageCourante(), 11);
+}
+
+void TestFenetrePrincipale::playlist()
+{
+    auto f = nouvelleFenetre();
+    Base base = Base::ouvrir(m_programme->catalogue());
+    auto lignes = [&base] { return base.valeur(QStringLiteral("SELECT count(*) FROM Playlist")).toInt(); };
+    // No current film: nothing is written, the page is still marked.
+    f->ExecuterCommande(QStringLiteral("AJOUTPLAY"));
+    QCOMPARE(lignes(), 0);
+    QVERIFY(Partage::PlaylistAMettreAJour());
+    Partage::DefinirCleFilmCourant(QStringLiteral(" 5"));
+    f->ExecuterCommande(QStringLiteral("AJOUTPLAY"));
+    f->ExecuterCommande(QStringLiteral("AJOUTPLAY"));
+    QCOMPARE(lignes(), 1);
+    QCOMPARE(base.valeur(QStringLiteral("SELECT Cle FROM Playlist")).toInt(), 5);
+    Partage::DefinirPlaylistAMettreAJour(false);
+    f->ExecuterCommande(QStringLiteral("SUPPPLAY"));
+    QCOMPARE(lignes(), 0);
+    f->ExecuterCommande(QStringLiteral("SUPPPLAY"));
+    QCOMPARE(lignes(), 0);
+    QVERIFY(Partage::PlaylistAMettreAJour());
+}
+
+void TestFenetrePrincipale::nouvelleBaseGardeLAncienneSiLaCopieEchoue()
+{
+    auto f = nouvelleFenetre();
+    {
+        Base base = Base::ouvrir(m_programme->catalogue());
+        QVERIFY(base.executer(QStringLiteral("INSERT INTO LFilms (NFilm, TFilm) VALUES (1, 'ALIEN')")));
+    }
+    QStringList messages;
+    mMain::DefinirRepondeur([&messages](const QString &message, const QString &) {
+        messages << message;
+        return true;
+    });
+    f->DefinirChoixFichier([this](QWidget *, const QString &, const QString &) {
+        return m_env->racine() + QStringLiteral("/absent/copie.Ctg");
+    });
+    f->ExecuterCommande(QStringLiteral("NEW"));
+    QCOMPARE(messages.size(), 2);
+    QVERIFY(messages[1].contains(QLatin1String("absent/copie.Ctg")));
+    Base base = Base::ouvrir(m_programme->catalogue());
+    QCOMPARE(base.valeur(QStringLiteral("SELECT TFilm FROM LFilms")).toString(), QStringLiteral("ALIEN"));
+}
+
+void TestFenetrePrincipale::nouvelleBaseRemplace()
+{
+    auto f = nouvelleFenetre();
+    auto *video = static_cast<CatalogueEssai *>(f->page(0));
+    {
+        Base base = Base::ouvrir(m_programme->catalogue());
+        QVERIFY(base.executer(QStringLiteral("INSERT INTO LFilms (NFilm, TFilm) VALUES (1, 'ALIEN')")));
+    }
+    const QString copie = m_env->racine() + QStringLiteral("/copie.Ctg");
+    // Yes to the copy, then yes: the old catalogue is kept in the copy.
+    mMain::DefinirRepondeur([](const QString &, const QString &) { return true; });
+    f->DefinirChoixFichier([&copie](QWidget *, const QString &, const QString &) { return copie; });
+    f->ExecuterCommande(QStringLiteral("NEW"));
+    QCOMPARE(Base::ouvrir(copie).valeur(QStringLiteral("SELECT count(*) FROM LFilms")).toInt(), 1);
+    QCOMPARE(Base::ouvrir(m_programme->catalogue()).valeur(QStringLiteral("SELECT count(*) FROM LFilms")).toInt(), 0);
+    QCOMPARE(video->rechargements, 1);
+
+    // No to the copy, then yes: replaced without a copy.
+    QFile::remove(copie);
+    int reponse = 0;
+    mMain::DefinirRepondeur([&reponse](const QString &, const QString &) { return reponse++ > 0; });
+    f->ExecuterCommande(QStringLiteral("NEW"));
+    QVERIFY(!QFile::exists(copie));
+    QCOMPARE(video->rechargements, 2);
+}
+
+void TestFenetrePrincipale::arretEtPlacement()
+{
+    auto f = nouvelleFenetre();
+    Reglages &r = m_programme->reglages();
+    const DossierProgramme &dossier = m_programme->dossier();
+    for (const QString &nom : mMain::FichiersTemporaires()) {
+        QDir().mkpath(QFileInfo(dossier.fichier(nom)).absolutePath());
+        QFile fichier(dossier.fichier(nom));
+        QVERIFY(fichier.open(QIODevice::WriteOnly));
+    }
+    Reglages marqueur(Reglages::fichierDe(QStringLiteral("Quarn")));
+    marqueur.ecrire(QStringLiteral("Param"), QStringLiteral("ok"), QStringLiteral("ok"));
+    marqueur.ecrire(QStringLiteral("Autre"), QStringLiteral("x"), QStringLiteral("y"));
+    QVERIFY(marqueur.enregistrer());
+
+    // Maximised: only the state is written; the earlier position stays.
+    r.ecrire(QStringLiteral("Screen"), QStringLiteral("Left"), QStringLiteral("1234"));
+    mMain::Arreter(*f, *m_programme);
+    Reglages relu(Reglages::fichierDe(QStringLiteral("Cinelarix")));
+    QCOMPARE(relu.lire(QStringLiteral("Screen"), QStringLiteral("WindowState")), QStringLiteral("2"));
+    QCOMPARE(relu.lire(QStringLiteral("Screen"), QStringLiteral("Left")), QStringLiteral("1234"));
+    for (const QString &nom : mMain::FichiersTemporaires())
+        QVERIFY2(!QFile::exists(dossier.fichier(nom)), qPrintable(nom));
+    QVERIFY(!QFile::exists(Reglages::fichierDe(QStringLiteral("Quarn"))));
+    QVERIFY(!f->isVisible());
+
+    // Normal, then minimised: the normal place is written, never a minimised state.
+    auto g = nouvelleFenetre();
+    g->Restaurer();
+    g->setGeometry(30, 45, 600, 450);
+    g->setWindowState(Qt::WindowMinimized);
+    mMain::Arreter(*g, *m_programme);
+    Reglages relu2(Reglages::fichierDe(QStringLiteral("Cinelarix")));
+    QCOMPARE(relu2.lire(QStringLiteral("Screen"), QStringLiteral("WindowState")), QStringLiteral("0"));
+    QCOMPARE(relu2.lire(QStringLiteral("Screen"), QStringLiteral("Left")), QStringLiteral("450"));
+    QCOMPARE(relu2.lire(QStringLiteral("Screen"), QStringLiteral("Width")), QStringLiteral("9000"));
+}
+
+void TestFenetrePrincipale::placementRestaure()
+{
+    Reglages &r = m_programme->reglages();
+    r.ecrire(QStringLiteral("Screen"), QStringLiteral("WindowState"), QStringLiteral("0"));
+    r.ecrire(QStringLiteral("Screen"), QStringLiteral("Left"), QStringLiteral("300"));
+    r.ecrire(QStringLiteral("Screen"), QStringLiteral("Top"), QStringLiteral("150"));
+    r.ecrire(QStringLiteral("Screen"), QStringLiteral("Width"), QStringLiteral("9000"));
+    r.ecrire(QStringLiteral("Screen"), QStringLiteral("Height"), QStringLiteral("6000"));
+    auto f = nouvelleFenetre();
+    QCOMPARE(f->EtatFenetre(), 0);
+    QCOMPARE(f->geometry(), QRect(20, 10, 600, 400));
+
+    // A place off every screen comes back onto one.
+    r.ecrire(QStringLiteral("Screen"), QStringLiteral("Left"), QStringLiteral("90000"));
+    auto g = nouvelleFenetre();
+    QVERIFY(g->screen()->availableGeometry().contains(g->geometry()));
+}
+
+void TestFenetrePrincipale::fermetureParLeGestionnaire()
+{
+    auto f = nouvelleFenetre();
+    QSignalSpy demande(f.get(), &FrmMain::quitterDemande);
+    QVERIFY(!f->close());
+    QCOMPARE(demande.size(), 1);
+    QVERIFY(f->isVisible());
+    f->ExecuterCommande(QStringLiteral("EXIT"));
+    QCOMPARE(demande.size(), 2);
+}
+
+void TestFenetrePrincipale::uneSeuleInstance()
+{
+    QVERIFY(mMain::PrendreVerrouInstance());
+    QVERIFY(!mMain::PrendreVerrouInstance());
+    mMain::LibererVerrouInstance();
+    QVERIFY(mMain::PrendreVerrouInstance());
+    mMain::LibererVerrouInstance();
+}
+
+QTEST_MAIN(TestFenetrePrincipale)
+#include "tst_fenetreprincipale.moc"
