@@ -72,18 +72,19 @@ FrmAP::FrmAP(Programme &programme, QWidget *parent)
     image->setAccessibleName(Programme::titre());
     auto *cadreLien = new Panneau3D(this);
     cadreLien->setObjectName(QStringLiteral("SSPanel1"));
-    placer(cadreLien, 480, 1320, 6015, 1875);
+    // The slogan line wraps onto several lines at its large size: the link panel leaves it room.
+    placer(cadreLien, 480, 1320, 6015, 1200);
     cadreLien->setBackColor(QColor(0xEC, 0xEE, 0xF2));
     auto *texteLien = new QLabel(m_adresse, cadreLien);
     texteLien->setTextFormat(Qt::PlainText);
     texteLien->setAlignment(Qt::AlignCenter);
-    placer(texteLien, 0, 600, 6015, 400);
+    placer(texteLien, 0, 330, 6015, 400);
     m_lien = new BoutonRuban(cadreLien);
     m_lien->setObjectName(QStringLiteral("Ss"));
     m_lien->setTag(QString(39, QLatin1Char('_')));
     m_lien->setAccessibleName(m_adresse);
     m_lien->setCursor(Qt::PointingHandCursor);
-    placer(m_lien, 1740, 1000, 2535, 405);
+    placer(m_lien, 1740, 700, 2535, 405);
     // A bare link area: no picture, only the underline while the pointer is over it.
     QPixmap transparent(1, 1);
     transparent.fill(Qt::transparent);
@@ -96,7 +97,8 @@ FrmAP::FrmAP(Programme &programme, QWidget *parent)
     });
     Panneau3D *titre0 = ajouterTitre0();
     titre0->setParent(this);
-    placer(titre0, 480, 3100, 6015, 430);
+    placer(titre0, 480, 2540, 6015, 1000);
+    titre0->setRetourLigne(true);
 
     // Load.
     mMain::PreparerFenetre(*this, programme.reglages());

@@ -1,6 +1,7 @@
 #include "FrmQuestion.h"
 
 #include "Habillage.h"
+#include "ImagesBoutons.h"
 #include "Libelles.h"
 #include "Panneau3D.h"
 #include "Partage.h"
@@ -9,6 +10,7 @@
 #include "Programme.h"
 #include "Vb.h"
 
+#include <QApplication>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QScreen>
@@ -20,7 +22,7 @@ constexpr qint64 kLargeur = 5730, kHauteur = 2805;
 
 QPixmap imageMode(bool question)
 {
-    const QIcon icone = qApp->style()->standardIcon(question ? QStyle::SP_MessageBoxQuestion : QStyle::SP_MessageBoxInformation);
+    const QIcon icone = QApplication::style()->standardIcon(question ? QStyle::SP_MessageBoxQuestion : QStyle::SP_MessageBoxInformation);
     return icone.pixmap(PixelsDepuisTwips(480), PixelsDepuisTwips(480));
 }
 
@@ -114,6 +116,8 @@ void FrmQuestion::PreparerQuestion()
         placer(m_ok, 2160, 1680, 1455, 495);
     }
     m_ok->show();
+    DisposerBouton(m_ok, ImageOui());
+    DisposerBouton(m_non, ImageNon());
     m_icone->update();
     m_message->setAccessibleDescription(m_message->Caption());
     m_ok->setFocus();

@@ -35,6 +35,40 @@ void donnerCouleur(QWidget *controle, const QColor &couleur)
     controle->setPalette(p);
 }
 
+// Controls named "Bouton" keep their look: Qt would otherwise hand them the font or
+// colour of their parent, so their own is pinned while the others change.
+class Epingles {
+public:
+    explicit Epingles(QWidget *racine)
+    {
+        const QList<QWidget *> controles = racine->findChildren<QWidget *>();
+        for (QWidget *c : controles)
+            if (ignore(c)) {
+                QFont f = c->font();
+                f.setResolveMask(QFont::AllPropertiesResolved);
+                QPalette p = c->palette();
+                p.setResolveMask(~QPalette::ResolveMask(0));
+                m_gardes.append({c, f, p});
+            }
+    }
+    ~Epingles()
+    {
+        for (const Garde &g : std::as_const(m_gardes))
+            if (g.controle) {
+                g.controle->setFont(g.police);
+                g.controle->setPalette(g.palette);
+            }
+    }
+
+private:
+    struct Garde {
+        QPointer<QWidget> controle;
+        QFont police;
+        QPalette palette;
+    };
+    QList<Garde> m_gardes;
+};
+
 QPointer<QWidget> &titrePrincipal()
 {
     static QPointer<QWidget> titre;
@@ -87,6 +121,7 @@ std::optional<QColor> LireCouleurTexte(const Reglages &reglages)
 
 void ModifierFontsPage(QWidget *page, const QString &genre, const Reglages &reglages)
 {
+    const Epingles epingles(page);
     if (genre == QLatin1String("FONT")) {
         const PoliceInterface police = LirePoliceInterface(reglages);
         QFont f = page->font();
@@ -118,6 +153,7 @@ void DefinirTitreFenetrePrincipale(QWidget *titre)
 
 void AppliquerFontsFenetre(QWidget *fenetre, const QString &genre, const Reglages &reglages)
 {
+    const Epingles epingles(fenetre);
     if (genre == QLatin1String("FONT")) {
         const QString nom = LirePoliceInterface(reglages).nom;
         const QList<QWidget *> controles = fenetre->findChildren<QWidget *>();

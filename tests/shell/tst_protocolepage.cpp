@@ -68,10 +68,12 @@ void TestProtocolePage::tailleDepuisTailleZone()
     QCOMPARE(catalogue.TaillePage().largeur, qint64(11985));
     QCOMPARE(catalogue.TaillePage().hauteur, qint64(7200));
     catalogue.resize(800, 480);
+    catalogue.show();
     QCOMPARE(catalogue.fondCentre()->width(), 11985 / 15);
     QCOMPARE(catalogue.fondCentre()->height(), 6705 / 15);
     PageEssai autre(*m_programme, 0);
     autre.resize(800, 480);
+    autre.show();
     QCOMPARE(autre.fondCentre()->height(), 7200 / 15);
 }
 

@@ -1,0 +1,15 @@
+#pragma once
+
+#include <QPixmap>
+
+namespace Tessaro {
+class Pavonet;
+}
+
+// Pictures of the program's picture buttons, drawn by the program.
+QPixmap ImageOui();
+QPixmap ImageNon();
+
+// Puts the picture at the button's left, vertically centred, and centres the caption
+// in the room left beside it (the caption's left margin is counted in blanks).
+void DisposerBouton(Tessaro::Pavonet *bouton, const QPixmap &image);
