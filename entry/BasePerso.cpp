@@ -131,7 +131,10 @@ ResultatCopie AjouterBasePerso(const DossierProgramme &dossier, BaseReference so
     Base zone = OuvrirBase(dossier, source);
     if (!zone.estOuverte())
         return Echec(zone.erreur());
-    const auto fiche = LireFicheReference(zone, source, qint64(Val(TrimVb(id))));
+    QString erreur;
+    const auto fiche = LireFicheReference(zone, source, qint64(Val(TrimVb(id))), true, &erreur);
+    if (!erreur.isEmpty())
+        return Echec(erreur);
     if (!fiche)
         return Echec(QStringLiteral("le film %1 est introuvable dans %2.")
                          .arg(TrimVb(id), QLatin1String(InfoBase(source).fichier)));

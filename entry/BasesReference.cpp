@@ -123,11 +123,15 @@ std::optional<BaseReference> BaseDeZone(const QString &zone)
     return std::nullopt;
 }
 
-std::optional<FicheReference> LireFicheReference(Base &base, BaseReference quelle, qint64 nFilm, bool avecBonus)
+std::optional<FicheReference> LireFicheReference(Base &base, BaseReference quelle, qint64 nFilm, bool avecBonus,
+                                                 QString *erreur)
 {
     Requete film = base.requete(QStringLiteral("SELECT * FROM DVD WHERE NFilm = ? ORDER BY NFilm"), {nFilm});
-    if (!film.suivant())
+    if (!film.suivant()) {
+        if (!film.ok() && erreur)
+            *erreur = film.erreur();
         return std::nullopt;
+    }
     FicheReference fiche;
     fiche.nFilm = film.valeur(0).toLongLong();
     fiche.titre = film.valeur(1);
@@ -181,9 +185,12 @@ ResultatLecture ChercherDataZone(const DossierProgramme &dossier, const QString 
     case BaseReference::Personnelle: f.saisie[kChampStandard] = QStringLiteral("PAL"); break;
     }
 
-    const auto fiche = LireFicheReference(base, quelle, qint64(Val(TrimVb(id))), page == PageLecture::SaisieAuto);
-    if (!fiche)
+    const auto fiche =
+        LireFicheReference(base, quelle, qint64(Val(TrimVb(id))), page == PageLecture::SaisieAuto, &resultat.erreur);
+    if (!fiche) {
+        resultat.ok = resultat.erreur.isEmpty();
         return resultat;
+    }
 
     // The title as the result list shows it.
     const QString titre = TexteDe(fiche->titre);

@@ -61,7 +61,9 @@ struct FicheReference {
     QVariant titre, duree, titreOriginal, sortie, photo1, photo2, histoire1, histoire2;
     QStringList realisateurs, acteurs, sousTitres, audio, bonus, genres, distributeurs, formats, pays;
 };
-std::optional<FicheReference> LireFicheReference(Base &base, BaseReference quelle, qint64 nFilm, bool avecBonus = true);
+// Nothing when the base has no such film, or when it cannot be read (erreur then says why).
+std::optional<FicheReference> LireFicheReference(Base &base, BaseReference quelle, qint64 nFilm, bool avecBonus = true,
+                                                 QString *erreur = nullptr);
 
 // The two pages that read a film of the bases into their detail frame.
 enum class PageLecture { SaisieAuto, Facile };

@@ -235,11 +235,47 @@ public:
         const auto type = entree("TSonore", "NTSonore", piste.mid(tiret + 1));
         if (!langue || !type)
             return;
+        // The two rows of a track go in together or not at all.
+        Transaction ensemble(m_base);
         if (!inserer("LangueFilms", {QStringLiteral("NLangue"), QStringLiteral("NFilm"), QStringLiteral("NtSonore")},
                      {*langue, m_nFilm, *type}) ||
             !inserer("TSonoreFilms", {QStringLiteral("NtSonore"), QStringLiteral("NFilm"), QStringLiteral("NLangue")},
-                     {*type, m_nFilm, *langue}))
+                     {*type, m_nFilm, *langue}) ||
+            !ensemble.valider())
             avertir(QStringLiteral("La piste audio « %1 » n'a pas pu être écrite.").arg(piste));
+    }
+
+    // Links the film to its medium. With existant, the lowest-numbered medium of that name
+    // is shared and keeps what the user recorded about it; otherwise, or when there is none,
+    // a new medium is added with the values given (every column after NSupport and Nom).
+    void support(const QString &nom, bool existant, const QVariantList &valeurs)
+    {
+        if (nom.isEmpty()) {
+            avertir(QStringLiteral("Aucun média n'est nommé : le film n'est rangé sur aucun média."));
+            return;
+        }
+        QVariant numero;
+        if (existant)
+            numero = m_base.valeur(
+                QStringLiteral("SELECT NSupport FROM Support WHERE Nom = ? COLLATE FRANCAIS ORDER BY NSupport LIMIT 1"),
+                {nom});
+        if (numero.isNull()) {
+            qint64 nouveau = 0;
+            const QStringList colonnes = {
+                QStringLiteral("NSupport"),   QStringLiteral("Nom"),       QStringLiteral("dtotale"),
+                QStringLiteral("drestante"),  QStringLiteral("Standard"),  QStringLiteral("Photo1"),
+                QStringLiteral("Photo2"),     QStringLiteral("NTSupport"), QStringLiteral("NbDisks"),
+                QStringLiteral("NbFaces"),    QStringLiteral("NbCouche"),  QStringLiteral("Zone"),
+                QStringLiteral("ccaption"),   QStringLiteral("DateAchat"), QStringLiteral("PrixAchat"),
+                QStringLiteral("NbChapitre"), QStringLiteral("cavclv")};
+            if (!RechercheMax(m_base, QStringLiteral("SELECT max(NSupport) FROM Support"), {}, nouveau) ||
+                !inserer("Support", colonnes, QVariantList{nouveau, nom} + valeurs)) {
+                avertir(QStringLiteral("Le média « %1 » n'a pas pu être créé.").arg(nom));
+                return;
+            }
+            numero = nouveau;
+        }
+        lier({"Support", "NSupport", "SupportFilms", "NSupport"}, numero.toLongLong(), nom, false);
     }
 
     void avertir(const QString &texte)
@@ -438,7 +474,7 @@ ResultatImport InsererFilmZone(const DossierProgramme &dossier, const FilmTrouve
     else
         ecriture.nommer(kGenre, film.saisie[kChampGenre]);
 
-    // The medium.
+    // The medium: a new one named after the title, or the one the easy entry page names.
     const QVariantList valeursSupport = {v.dureeSurSupport ? minutes : 0,
                                          0,
                                          CodeStandard(TrimVb(film.saisie[kChampStandard])),
@@ -454,39 +490,10 @@ ResultatImport InsererFilmZone(const DossierProgramme &dossier, const FilmTrouve
                                          0.0,
                                          0,
                                          true};
-    const QStringList colonnesSupport = {
-        QStringLiteral("NSupport"),   QStringLiteral("Nom"),       QStringLiteral("dtotale"),
-        QStringLiteral("drestante"),  QStringLiteral("Standard"),  QStringLiteral("Photo1"),
-        QStringLiteral("Photo2"),     QStringLiteral("NTSupport"), QStringLiteral("NbDisks"),
-        QStringLiteral("NbFaces"),    QStringLiteral("NbCouche"),  QStringLiteral("Zone"),
-        QStringLiteral("ccaption"),   QStringLiteral("DateAchat"), QStringLiteral("PrixAchat"),
-        QStringLiteral("NbChapitre"), QStringLiteral("cavclv")};
-    std::optional<qint64> nSupport;
-    QString nomSupport = titre;
-    if (v.support == Support::NommeParPage) {
-        // Films imported onto one medium name share that medium (the lowest-numbered of
-        // that name); the medium keeps what the user recorded about it.
-        nomSupport = TrimVb(film.nomSupport.left(kLargeurTitre));
-        const QVariant existant = base.valeur(
-            QStringLiteral("SELECT NSupport FROM Support WHERE Nom = ? COLLATE FRANCAIS ORDER BY NSupport LIMIT 1"),
-            {nomSupport});
-        if (!existant.isNull())
-            nSupport = existant.toLongLong();
-    }
-    if (nomSupport.isEmpty()) {
-        ecriture.avertir(QStringLiteral("Aucun média n'est nommé : le film n'est rangé sur aucun média."));
-    } else {
-        if (!nSupport) {
-            qint64 numero = 0;
-            if (RechercheMax(base, QStringLiteral("SELECT max(NSupport) FROM Support"), {}, numero) &&
-                ecriture.inserer("Support", colonnesSupport, QVariantList{numero, nomSupport} + valeursSupport))
-                nSupport = numero;
-            else
-                ecriture.avertir(QStringLiteral("Le média « %1 » n'a pas pu être créé.").arg(nomSupport));
-        }
-        if (nSupport)
-            ecriture.lier({"Support", "NSupport", "SupportFilms", "NSupport"}, *nSupport, nomSupport, false);
-    }
+    if (v.support == Support::NommeParPage)
+        ecriture.support(TrimVb(film.nomSupport.left(kLargeurTitre)), true, valeursSupport);
+    else
+        ecriture.support(titre, false, valeursSupport);
 
     if (v.bonus)
         ecriture.nommerTous(kBonus, film.liste[kListeBonus]);

@@ -171,6 +171,13 @@ void TestBasesReference::filmAbsentEtBaseIntrouvable()
     QCOMPARE(absent.film.saisie[kChampTypeSupport], QStringLiteral("DVD"));
     QVERIFY(absent.film.saisie[kChampTitre].isEmpty());
 
+    // A base that is not a reference base is reported too.
+    QVERIFY(Executer(chemin("DvdZone2.dvd"), QStringLiteral("ALTER TABLE DVD RENAME TO Autre;")));
+    const ResultatLecture illisible =
+        ChercherDataZone(dossier(), QStringLiteral("1"), BaseReference::Zone2, PageLecture::SaisieAuto);
+    QVERIFY(!illisible.ok);
+    QVERIFY(illisible.erreur.contains(QLatin1String("DVD")));
+
     QVERIFY(QFile::remove(chemin("DvdZone1.dvd")));
     const ResultatLecture r =
         ChercherDataZone(dossier(), QStringLiteral("1"), BaseReference::Zone1, PageLecture::Facile);
@@ -178,7 +185,7 @@ void TestBasesReference::filmAbsentEtBaseIntrouvable()
     QVERIFY(r.erreur.contains(QLatin1String("DvdZone1.dvd")));
     const ResultatRecherche recherche = RechercherDansBases(dossier(), {BaseReference::Zone1, BaseReference::Zone2},
                                                             QString(), OptionRecherche::CommencantPar);
-    QCOMPARE(recherche.erreurs.size(), 1);
+    QCOMPARE(recherche.erreurs.size(), 2);
     QVERIFY(!QFile::exists(chemin("DvdZone1.dvd")));
 }
 
