@@ -58,8 +58,6 @@ public:
 
     void nom(const TableNomsReference &genre, const QString &nom, Vide vide = Vide::Ignorer)
     {
-        if (nom.isNull() && vide == Vide::Ignorer)
-            return;
         QString stocke = FormeStockee(nom);
         if (stocke.isEmpty()) {
             if (vide == Vide::Ignorer)
