@@ -1,6 +1,7 @@
 #include "Demarrage.h"
 
 #include "BarreCommandes.h"
+#include "Commandes.h"
 #include "CreationCommandes.h"
 #include "DossierProgramme.h"
 #include "General.h"
@@ -148,6 +149,10 @@ int Main(QApplication &application, const FrmMain::FabriquePage &fabrique, const
     for (int n = 0; n < kNombrePages; ++n)
         if (Page *page = fenetre.page(n))
             page->ChargerLib();
+    DeclarationLibelles::TraduireCommandes(lib, [&fenetre](const QString &cle, const QString &legende) {
+        if (Commande *c = fenetre.commandes().commande(cle))
+            c->setCaption(legende);
+    });
     Partage::DefinirPlaylistAMettreAJour(true);
     Partage::DefinirNumFond(int(Val(programme.reglages().lire(QStringLiteral("Skins"), QStringLiteral("Fond"), QStringLiteral("1")).mid(6))) + 1);
     fenetre.show();
