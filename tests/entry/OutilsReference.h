@@ -1,0 +1,32 @@
+#pragma once
+
+// Fixture reference bases for the entry tests: a shipped base copied into the test's
+// program folder and emptied, ready for a few rows.
+
+#include "Base.h"
+#include "OutilsTest.h"
+
+#include <QFile>
+
+inline bool BaseReferenceVide(const QString &livre, const QString &cible)
+{
+    QFile::remove(cible);
+    if (!QFile::copy(DossierLivreTest() + QLatin1Char('/') + livre, cible))
+        return false;
+    QFile::setPermissions(cible, QFile::permissions(cible) | QFileDevice::WriteOwner);
+    Base base = Base::ouvrir(cible);
+    Requete tables = base.requete(QStringLiteral("SELECT name FROM sqlite_schema WHERE type = 'table'"));
+    QStringList noms;
+    while (tables.suivant())
+        noms << tables.valeur(0).toString();
+    for (const QString &t : std::as_const(noms))
+        if (!base.executer(QStringLiteral("DELETE FROM %1").arg(Identifiant(t))))
+            return false;
+    return true;
+}
+
+inline bool Executer(const QString &chemin, const QString &script)
+{
+    Base base = Base::ouvrir(chemin);
+    return base.executerScript(script);
+}
