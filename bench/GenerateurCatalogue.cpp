@@ -10,40 +10,33 @@
 namespace {
 
 const char *const kPrenoms[] = {
-    "Jean", "Marie", "Pierre", "Anne", "Louis", "Catherine", "Michel", "Isabelle", "Alain", "Sophie",
-    "Gérard", "Nathalie", "Daniel", "Juliette", "François", "Émilie", "Jacques", "Béatrice", "André", "Hélène",
-    "Robert", "Audrey", "Claude", "Léa", "Yves", "Cécile", "Bernard", "Agnès", "Philippe", "Zoé",
-    "James", "Mary", "John", "Patricia", "Michael", "Linda", "William", "Elizabeth", "David", "Susan",
-    "Giulia", "Marco", "Hans", "Ingrid", "Pedro", "Carmen", "Akira", "Yuki", "Olga", "Ivan"};
+    "Jean",   "Marie",    "Pierre", "Anne",     "Louis",    "Catherine", "Michel",  "Isabelle",  "Alain",    "Sophie",
+    "Gérard", "Nathalie", "Daniel", "Juliette", "François", "Émilie",    "Jacques", "Béatrice",  "André",    "Hélène",
+    "Robert", "Audrey",   "Claude", "Léa",      "Yves",     "Cécile",    "Bernard", "Agnès",     "Philippe", "Zoé",
+    "James",  "Mary",     "John",   "Patricia", "Michael",  "Linda",     "William", "Elizabeth", "David",    "Susan",
+    "Giulia", "Marco",    "Hans",   "Ingrid",   "Pedro",    "Carmen",    "Akira",   "Yuki",      "Olga",     "Ivan"};
 
 const char *const kNoms[] = {
-    "Martin", "Bernard", "Dubois", "Thomas", "Robert", "Richard", "Petit", "Durand", "Leroy", "Moreau",
-    "Simon", "Laurent", "Lefèvre", "Michel", "Garcia", "David", "Bertrand", "Roux", "Vincent", "Fournier",
-    "Morel", "Girard", "André", "Lefebvre", "Mercier", "Dupont", "Lambert", "Bonnet", "François", "Martinez",
-    "Legrand", "Garnier", "Faure", "Rousseau", "Blanc", "Guérin", "Muller", "Henry", "Roussel", "Nicolas",
-    "Smith", "Johnson", "Williams", "Brown", "Jones", "Miller", "Davis", "Wilson", "Anderson", "Taylor",
-    "Rossi", "Russo", "Schmidt", "Schneider", "López", "González", "Tanaka", "Suzuki", "Ivanov", "O'Brien"};
+    "Martin",  "Bernard", "Dubois",   "Thomas",    "Robert",  "Richard",  "Petit",    "Durand", "Leroy",    "Moreau",
+    "Simon",   "Laurent", "Lefèvre",  "Michel",    "Garcia",  "David",    "Bertrand", "Roux",   "Vincent",  "Fournier",
+    "Morel",   "Girard",  "André",    "Lefebvre",  "Mercier", "Dupont",   "Lambert",  "Bonnet", "François", "Martinez",
+    "Legrand", "Garnier", "Faure",    "Rousseau",  "Blanc",   "Guérin",   "Muller",   "Henry",  "Roussel",  "Nicolas",
+    "Smith",   "Johnson", "Williams", "Brown",     "Jones",   "Miller",   "Davis",    "Wilson", "Anderson", "Taylor",
+    "Rossi",   "Russo",   "Schmidt",  "Schneider", "López",   "González", "Tanaka",   "Suzuki", "Ivanov",   "O'Brien"};
 
-const char *const kMots[] = {
-    "AMOUR", "NUIT", "VILLE", "OMBRE", "SOLEIL", "GUERRE", "PARIS", "RETOUR", "DERNIER", "GRAND",
-    "PETIT", "ROUGE", "NOIR", "BLANC", "ÉTÉ", "HIVER", "MER", "FEU", "CIEL", "TEMPS",
-    "ROUTE", "MAISON", "JOUR", "CŒUR", "SECRET", "TRAIN", "ÎLE", "FORÊT", "MONTAGNE", "RÊVE",
-    "HOMME", "FEMME", "ENFANT", "ROI", "REINE", "CHÂTEAU", "VOYAGE", "FRONTIÈRE", "MIROIR", "ÉTOILE"};
+const char *const kMots[] = {"AMOUR",   "NUIT",  "VILLE", "OMBRE",   "SOLEIL",   "GUERRE",    "PARIS",  "RETOUR",
+                             "DERNIER", "GRAND", "PETIT", "ROUGE",   "NOIR",     "BLANC",     "ÉTÉ",    "HIVER",
+                             "MER",     "FEU",   "CIEL",  "TEMPS",   "ROUTE",    "MAISON",    "JOUR",   "CŒUR",
+                             "SECRET",  "TRAIN", "ÎLE",   "FORÊT",   "MONTAGNE", "RÊVE",      "HOMME",  "FEMME",
+                             "ENFANT",  "ROI",   "REINE", "CHÂTEAU", "VOYAGE",   "FRONTIÈRE", "MIROIR", "ÉTOILE"};
 
 const char *const kLiaisons[] = {"DE LA", "DU", "DES", "ET LE", "SOUS LE", "SANS", "POUR UN", "AVEC LA"};
 
-template <typename T, size_t N>
-constexpr int taille(const T (&)[N])
-{
-    return int(N);
-}
+template <typename T, size_t N> constexpr int taille(const T (&)[N]) { return int(N); }
 
 } // namespace
 
-QString CatalogueVideGenerateur()
-{
-    return QStringLiteral(CINELARIX_PARTAGE_BUILD "/NEW.Z");
-}
+QString CatalogueVideGenerateur() { return QStringLiteral(CINELARIX_PARTAGE_BUILD "/NEW.Z"); }
 
 bool GenererCatalogue(const QString &chemin, int nombreFilms, quint32 graine)
 {
@@ -63,7 +56,8 @@ bool GenererCatalogue(const QString &chemin, int nombreFilms, quint32 graine)
     const int nombreSonores = base.valeur(QStringLiteral("SELECT count(*) FROM TSonore")).toInt();
     QList<qint64> langues;
     for (const char *l : {"Français", "Anglais", "Allemand", "Italien", "Espagnol", "Japonais"})
-        if (const auto numero = base.chercherNumero(QStringLiteral("Pays"), QStringLiteral("NPays"), QString::fromUtf8(l)))
+        if (const auto numero =
+                base.chercherNumero(QStringLiteral("Pays"), QStringLiteral("NPays"), QString::fromUtf8(l)))
             langues << *numero;
     if (langues.isEmpty())
         return false;
@@ -74,8 +68,8 @@ bool GenererCatalogue(const QString &chemin, int nombreFilms, quint32 graine)
     auto nom = [&](int n) {
         // Distinct names for distinct numbers: first name, last name, then a number past the pairs.
         const int paires = taille(kPrenoms) * taille(kNoms);
-        QString t = QString::fromUtf8(kPrenoms[n % taille(kPrenoms)]) + QLatin1Char(' ')
-                    + QString::fromUtf8(kNoms[(n / taille(kPrenoms)) % taille(kNoms)]);
+        QString t = QString::fromUtf8(kPrenoms[n % taille(kPrenoms)]) + QLatin1Char(' ') +
+                    QString::fromUtf8(kNoms[(n / taille(kPrenoms)) % taille(kNoms)]);
         if (n >= paires)
             t += QStringLiteral(" %1").arg(n / paires + 1);
         return t;
@@ -91,13 +85,16 @@ bool GenererCatalogue(const QString &chemin, int nombreFilms, quint32 graine)
                 return false;
     }
 
-    Requete film = base.preparer(QStringLiteral(
-        "INSERT INTO Film (NFilm, Original, Vitesse, Duree, DPret, PPret, TOriginal, DSalle, QualiteFilm, Couleur, FormatVideo) "
-        "VALUES (?, 1, 0, ?, '', 0, ?, ?, ?, 1, 0)"));
-    Requete titre = base.preparer(QStringLiteral("INSERT INTO LFilms (NFilm, TFilm, Photo1, Photo2, Histoire) VALUES (?, ?, '', '', ?)"));
-    Requete support = base.preparer(QStringLiteral(
-        "INSERT INTO Support (NSupport, Nom, dtotale, drestante, Standard, NTSupport, NbDisks, NbFaces, NbCouche, Zone, "
-        "ccaption, DateAchat, PrixAchat, NbChapitre, cavclv, PersPret, DatePret) VALUES (?, ?, 0, 0, 1, ?, 1, 1, 1, 2, 0, '', 0, 0, -1, '', '')"));
+    Requete film = base.preparer(QStringLiteral("INSERT INTO Film (NFilm, Original, Vitesse, Duree, DPret, PPret, "
+                                                "TOriginal, DSalle, QualiteFilm, Couleur, FormatVideo) "
+                                                "VALUES (?, 1, 0, ?, '', 0, ?, ?, ?, 1, 0)"));
+    Requete titre = base.preparer(
+        QStringLiteral("INSERT INTO LFilms (NFilm, TFilm, Photo1, Photo2, Histoire) VALUES (?, ?, '', '', ?)"));
+    Requete support =
+        base.preparer(QStringLiteral("INSERT INTO Support (NSupport, Nom, dtotale, drestante, Standard, NTSupport, "
+                                     "NbDisks, NbFaces, NbCouche, Zone, "
+                                     "ccaption, DateAchat, PrixAchat, NbChapitre, cavclv, PersPret, DatePret) VALUES "
+                                     "(?, ?, 0, 0, 1, ?, 1, 1, 1, 2, 0, '', 0, 0, -1, '', '')"));
     auto lien = [&base](const char *table) {
         return base.preparer(QStringLiteral("INSERT INTO %1 VALUES (?, ?)").arg(QLatin1String(table)));
     };
@@ -109,15 +106,15 @@ bool GenererCatalogue(const QString &chemin, int nombreFilms, quint32 graine)
     for (int n = 1; n <= nombreFilms; ++n) {
         QString t = QString::fromUtf8(kMots[tirage(taille(kMots))]);
         if (tirage(3) > 0)
-            t += QLatin1Char(' ') + QString::fromUtf8(kLiaisons[tirage(taille(kLiaisons))]) + QLatin1Char(' ')
-                 + QString::fromUtf8(kMots[tirage(taille(kMots))]);
+            t += QLatin1Char(' ') + QString::fromUtf8(kLiaisons[tirage(taille(kLiaisons))]) + QLatin1Char(' ') +
+                 QString::fromUtf8(kMots[tirage(taille(kMots))]);
         if (tirage(4) == 0)
             t += QStringLiteral(" %1").arg(tirage(5) + 2);
         t = t.left(50);
         const int type = tirage(3) == 0 ? 1 : 8;
-        bool ok = film.executer({n, 80 + tirage(70), t.left(50), 1930 + tirage(95), 1 + tirage(5)})
-                  && titre.executer({n, t, QStringLiteral("Histoire du film %1.").arg(n)})
-                  && support.executer({n, t, type}) && supportFilms.executer({n, n}) && typeFilms.executer({type, n});
+        bool ok = film.executer({n, 80 + tirage(70), t.left(50), 1930 + tirage(95), 1 + tirage(5)}) &&
+                  titre.executer({n, t, QStringLiteral("Histoire du film %1.").arg(n)}) &&
+                  support.executer({n, t, type}) && supportFilms.executer({n, n}) && typeFilms.executer({type, n});
         for (int k = 0, a = 8 + tirage(5); ok && k < a; ++k)
             ok = acteurFilms.executer({1 + tirage(nombreActeurs), n});
         for (int k = 0, r = 1 + tirage(2); ok && k < r; ++k)

@@ -59,7 +59,8 @@ void TrouverOuAjouterNom(benchmark::State &etat)
     base.chercherNumero(QStringLiteral("Acteur"), QStringLiteral("NActeur"), QStringLiteral("x"));
     int i = 0;
     for (auto _ : etat) {
-        benchmark::DoNotOptimize(base.chercherNumero(QStringLiteral("Acteur"), QStringLiteral("NActeur"), QStringLiteral("JEAN DUBOIS")));
+        benchmark::DoNotOptimize(
+            base.chercherNumero(QStringLiteral("Acteur"), QStringLiteral("NActeur"), QStringLiteral("JEAN DUBOIS")));
         const QString nouveau = QStringLiteral("Nouvel Acteur %1").arg(++i);
         if (!base.chercherNumero(QStringLiteral("Acteur"), QStringLiteral("NActeur"), nouveau)) {
             const qint64 numero = base.nouveauNumero(QStringLiteral("Acteur"), QStringLiteral("NActeur"));
@@ -73,7 +74,8 @@ void ConstruireCarteDesNoms(benchmark::State &etat)
     Base base = Base::ouvrir(catalogue(int(etat.range(0))));
     for (auto _ : etat) {
         base.executer(QStringLiteral("UPDATE Acteur SET Nom = Nom WHERE NActeur = 1")); // drops the map
-        benchmark::DoNotOptimize(base.chercherNumero(QStringLiteral("Acteur"), QStringLiteral("NActeur"), QStringLiteral("JEAN DUBOIS")));
+        benchmark::DoNotOptimize(
+            base.chercherNumero(QStringLiteral("Acteur"), QStringLiteral("NActeur"), QStringLiteral("JEAN DUBOIS")));
     }
 }
 

@@ -47,15 +47,9 @@ double Nombre(const QVariant &valeur)
 }
 
 // Pixels from a layout value, bounded so that the conversion stays defined.
-int Pixels(const QVariant &valeur)
-{
-    return int(std::lrint(std::clamp(Nombre(valeur), -1.0e6, 1.0e6)));
-}
+int Pixels(const QVariant &valeur) { return int(std::lrint(std::clamp(Nombre(valeur), -1.0e6, 1.0e6))); }
 
-QVariant OuDefaut(const QVariant &valeur, int defaut)
-{
-    return EstVide(valeur) ? QVariant(defaut) : valeur;
-}
+QVariant OuDefaut(const QVariant &valeur, int defaut) { return EstVide(valeur) ? QVariant(defaut) : valeur; }
 
 // Colours come as QColor, or as a number with red in the low byte.
 std::optional<QColor> LireCouleur(const QVariant &valeur)
@@ -172,10 +166,7 @@ Pavonet::Pavonet(QWidget *parent) : QAbstractButton(parent)
 
 Pavonet::~Pavonet() = default;
 
-QSize Pavonet::sizeHint() const
-{
-    return {79, 51};
-}
+QSize Pavonet::sizeHint() const { return {79, 51}; }
 
 bool Pavonet::EstNumerique(const QVariant &valeur)
 {
@@ -251,50 +242,23 @@ void Pavonet::setPicture(const QPixmap &image)
     emit ProprieteModifiee(kCleImage);
 }
 
-QVariant Pavonet::XPicture() const
-{
-    return OuDefaut(m_XPicture, kXPictureDefaut);
-}
+QVariant Pavonet::XPicture() const { return OuDefaut(m_XPicture, kXPictureDefaut); }
 
-QVariant Pavonet::YPicture() const
-{
-    return OuDefaut(m_YPicture, kYPictureDefaut);
-}
+QVariant Pavonet::YPicture() const { return OuDefaut(m_YPicture, kYPictureDefaut); }
 
-QVariant Pavonet::WPicture() const
-{
-    return OuDefaut(m_WPicture, kWPictureDefaut);
-}
+QVariant Pavonet::WPicture() const { return OuDefaut(m_WPicture, kWPictureDefaut); }
 
-QVariant Pavonet::HPicture() const
-{
-    return OuDefaut(m_HPicture, kHPictureDefaut);
-}
+QVariant Pavonet::HPicture() const { return OuDefaut(m_HPicture, kHPictureDefaut); }
 
-QVariant Pavonet::XTexte() const
-{
-    return OuDefaut(m_XTexte, kXTexteDefaut);
-}
+QVariant Pavonet::XTexte() const { return OuDefaut(m_XTexte, kXTexteDefaut); }
 
-void Pavonet::setXPicture(const QVariant &valeur)
-{
-    DefinirDisposition(Disposition::X, valeur);
-}
+void Pavonet::setXPicture(const QVariant &valeur) { DefinirDisposition(Disposition::X, valeur); }
 
-void Pavonet::setYPicture(const QVariant &valeur)
-{
-    DefinirDisposition(Disposition::Y, valeur);
-}
+void Pavonet::setYPicture(const QVariant &valeur) { DefinirDisposition(Disposition::Y, valeur); }
 
-void Pavonet::setWPicture(const QVariant &valeur)
-{
-    DefinirDisposition(Disposition::W, valeur);
-}
+void Pavonet::setWPicture(const QVariant &valeur) { DefinirDisposition(Disposition::W, valeur); }
 
-void Pavonet::setHPicture(const QVariant &valeur)
-{
-    DefinirDisposition(Disposition::H, valeur);
-}
+void Pavonet::setHPicture(const QVariant &valeur) { DefinirDisposition(Disposition::H, valeur); }
 
 void Pavonet::DefinirDisposition(Disposition quoi, const QVariant &valeur)
 {

@@ -41,10 +41,7 @@ void Ligne(QPainter &p, int x1, int y1, int x2, int y2, const QColor &couleur, i
     }
 }
 
-void Pixel(QPainter &p, int x, int y, const QColor &couleur)
-{
-    p.fillRect(x, y, 1, 1, couleur);
-}
+void Pixel(QPainter &p, int x, int y, const QColor &couleur) { p.fillRect(x, y, 1, 1, couleur); }
 
 // A border one pixel wide just inside the rectangle.
 void Cadre(QPainter &p, const QRect &r, const QColor &couleur)
@@ -56,10 +53,7 @@ void Cadre(QPainter &p, const QRect &r, const QColor &couleur)
 }
 
 // Rounds half to even, as the layout arithmetic of the face does.
-int Arrondi(double valeur)
-{
-    return int(std::nearbyint(valeur));
-}
+int Arrondi(double valeur) { return int(std::nearbyint(valeur)); }
 
 } // namespace
 
@@ -108,10 +102,7 @@ void Pavonet::Redessiner(bool enfonce)
     update();
 }
 
-void Pavonet::PreparerSurface(QPainter &p)
-{
-    p.fillRect(m_Zone, palette().color(QPalette::Base));
-}
+void Pavonet::PreparerSurface(QPainter &p) { p.fillRect(m_Zone, palette().color(QPalette::Base)); }
 
 void Pavonet::DessinerFond(QPainter &p)
 {

@@ -37,10 +37,7 @@ void SacProprietes::ecrire(const QString &cle, const QVariant &valeur, const QVa
         m_entrees[i].second = valeur;
 }
 
-bool SacProprietes::contient(const QString &cle) const
-{
-    return indice(cle) >= 0;
-}
+bool SacProprietes::contient(const QString &cle) const { return indice(cle) >= 0; }
 
 void SacProprietes::retirer(const QString &cle)
 {

@@ -13,21 +13,12 @@ const QString kBlanc = QStringLiteral(" ");
 // What an empty name gives: nothing, or an entry named with a single blank.
 enum class Vide { Ignorer, Blanc };
 
-QString OuBlanc(const QString &texte)
-{
-    return TrimVb(texte).isEmpty() ? kBlanc : texte;
-}
+QString OuBlanc(const QString &texte) { return TrimVb(texte).isEmpty() ? kBlanc : texte; }
 
 // Page fields fit the columns of the DVD table: texts are cut, a path too long is dropped.
-QString Texte(const QString &texte, int largeur = kLargeurNom)
-{
-    return texte.left(largeur);
-}
+QString Texte(const QString &texte, int largeur = kLargeurNom) { return texte.left(largeur); }
 
-QString Chemin(const QString &chemin)
-{
-    return chemin.size() > kLargeurNom ? kBlanc : OuBlanc(chemin);
-}
+QString Chemin(const QString &chemin) { return chemin.size() > kLargeurNom ? kBlanc : OuBlanc(chemin); }
 
 // Names of a sheet field: "/", "\" and "," separate them.
 QStringList Decouper(const QString &champ)

@@ -15,10 +15,7 @@ constexpr InfoBaseReference kZone1{"DvdZone1.dvd", "1", "A ", "1"};
 constexpr InfoBaseReference kZone2{"DvdZone2.dvd", "2", "B ", "2"};
 constexpr InfoBaseReference kPersonnelle{"Perso.qpl", "P", "P ", "1"};
 
-QString Id(const char *colonne)
-{
-    return Identifiant(QLatin1String(colonne));
-}
+QString Id(const char *colonne) { return Identifiant(QLatin1String(colonne)); }
 
 // Names linked to the film, in link order; only the first link when premier is set.
 QStringList LireNoms(Base &base, BaseReference quelle, const TableNomsReference &genre, qint64 nFilm, bool premier)
@@ -46,10 +43,7 @@ QStringList LireNoms(Base &base, BaseReference quelle, const TableNomsReference 
     return noms;
 }
 
-QString TexteDe(const QVariant &v)
-{
-    return v.isNull() ? QString() : v.toString();
-}
+QString TexteDe(const QVariant &v) { return v.isNull() ? QString() : v.toString(); }
 
 // Zone-2 texts end with a full stop.
 QString AvecPoint(const QString &texte)
@@ -104,10 +98,7 @@ std::optional<BaseReference> BaseDeCle(const QString &cle)
     return std::nullopt;
 }
 
-QString IdDeCle(const QString &cle)
-{
-    return TrimVb(cle.mid(2));
-}
+QString IdDeCle(const QString &cle) { return TrimVb(cle.mid(2)); }
 
 QString ZoneImportDeCle(const QString &cle)
 {

@@ -159,10 +159,7 @@ constexpr Equipier kEquipe[] = {
     {kListeMonteurs, {"Monteur", "NMonteur", "MonteurFilms", "NMonteur"}},
 };
 
-QString Texte(const char16_t *t)
-{
-    return QString::fromUtf16(t);
-}
+QString Texte(const char16_t *t) { return QString::fromUtf16(t); }
 
 // Writes the rows of one film; a row that fails is noted and the others go on.
 class Ecriture {
@@ -301,10 +298,7 @@ int CodeStandard(const QString &standard)
     return 0;
 }
 
-bool ZoneDeBase(const QString &zone)
-{
-    return zone == QLatin1String("1") || zone == QLatin1String("2");
-}
+bool ZoneDeBase(const QString &zone) { return zone == QLatin1String("1") || zone == QLatin1String("2"); }
 
 int TypeSupport(Type type, const QString &zone)
 {
@@ -350,10 +344,7 @@ QString CheminCouverture(const DossierProgramme &dossier, const QString &chemin)
     return dossier.fichier(chemin);
 }
 
-QStringList ElementsSepares(const QString &texte, QChar separateur)
-{
-    return TrimVb(texte).split(separateur);
-}
+QStringList ElementsSepares(const QString &texte, QChar separateur) { return TrimVb(texte).split(separateur); }
 
 void EnregistrerImages(const DossierProgramme &dossier, const FilmTrouve &film, QStringList &avertissements)
 {

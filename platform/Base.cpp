@@ -18,10 +18,7 @@ Q_LOGGING_CATEGORY(lcPlateforme, "cinelarix.platform")
 
 namespace {
 
-QString texteSqlite(sqlite3 *db)
-{
-    return QString::fromUtf8(sqlite3_errmsg(db));
-}
+QString texteSqlite(sqlite3 *db) { return QString::fromUtf8(sqlite3_errmsg(db)); }
 
 // Name map of one lookup table: folded name -> number of the last row with that name.
 struct CarteNoms {
@@ -95,8 +92,7 @@ QString texteArgument(sqlite3_value *v)
 // like(motif, valeur): SQLite passes the pattern first.
 void fonctionLike(sqlite3_context *contexte, int n, sqlite3_value **arguments)
 {
-    if (n < 2 || sqlite3_value_type(arguments[0]) == SQLITE_NULL
-        || sqlite3_value_type(arguments[1]) == SQLITE_NULL) {
+    if (n < 2 || sqlite3_value_type(arguments[0]) == SQLITE_NULL || sqlite3_value_type(arguments[1]) == SQLITE_NULL) {
         sqlite3_result_null(contexte);
         return;
     }
@@ -108,10 +104,7 @@ void crochetModification(void *contexte, int operation, const char *, const char
     static_cast<Connexion *>(contexte)->surModification(operation, table, rowid);
 }
 
-void crochetAnnulation(void *contexte)
-{
-    static_cast<Connexion *>(contexte)->invaliderCartes();
-}
+void crochetAnnulation(void *contexte) { static_cast<Connexion *>(contexte)->invaliderCartes(); }
 
 // A statement that removes rows or changes the schema: the update hook does not
 // hear of every row it removes (a DELETE without WHERE empties a table at once),
@@ -134,22 +127,16 @@ bool lier(sqlite3 *db, sqlite3_stmt *instruction, const QVariantList &valeurs, Q
             rc = sqlite3_bind_null(instruction, index);
         } else {
             switch (v.typeId()) {
-            case QMetaType::Bool:
-                rc = sqlite3_bind_int(instruction, index, v.toBool() ? -1 : 0);
-                break;
+            case QMetaType::Bool: rc = sqlite3_bind_int(instruction, index, v.toBool() ? -1 : 0); break;
             case QMetaType::Int:
             case QMetaType::UInt:
             case QMetaType::LongLong:
             case QMetaType::ULongLong:
             case QMetaType::Long:
             case QMetaType::Short:
-            case QMetaType::UShort:
-                rc = sqlite3_bind_int64(instruction, index, v.toLongLong());
-                break;
+            case QMetaType::UShort: rc = sqlite3_bind_int64(instruction, index, v.toLongLong()); break;
             case QMetaType::Double:
-            case QMetaType::Float:
-                rc = sqlite3_bind_double(instruction, index, v.toDouble());
-                break;
+            case QMetaType::Float: rc = sqlite3_bind_double(instruction, index, v.toDouble()); break;
             case QMetaType::QByteArray: {
                 const QByteArray b = v.toByteArray();
                 rc = sqlite3_bind_blob64(instruction, index, b.constData(), sqlite3_uint64(b.size()), SQLITE_TRANSIENT);
@@ -157,12 +144,14 @@ bool lier(sqlite3 *db, sqlite3_stmt *instruction, const QVariantList &valeurs, Q
             }
             case QMetaType::QDate: {
                 const QByteArray t = v.toDate().toString(QStringLiteral("dd/MM/yyyy")).toUtf8();
-                rc = sqlite3_bind_text64(instruction, index, t.constData(), sqlite3_uint64(t.size()), SQLITE_TRANSIENT, SQLITE_UTF8);
+                rc = sqlite3_bind_text64(instruction, index, t.constData(), sqlite3_uint64(t.size()), SQLITE_TRANSIENT,
+                                         SQLITE_UTF8);
                 break;
             }
             default: {
                 const QByteArray t = v.toString().toUtf8();
-                rc = sqlite3_bind_text64(instruction, index, t.constData(), sqlite3_uint64(t.size()), SQLITE_TRANSIENT, SQLITE_UTF8);
+                rc = sqlite3_bind_text64(instruction, index, t.constData(), sqlite3_uint64(t.size()), SQLITE_TRANSIENT,
+                                         SQLITE_UTF8);
                 break;
             }
             }
@@ -179,10 +168,8 @@ bool lier(sqlite3 *db, sqlite3_stmt *instruction, const QVariantList &valeurs, Q
 QVariant lireColonne(sqlite3_stmt *instruction, int i)
 {
     switch (sqlite3_column_type(instruction, i)) {
-    case SQLITE_INTEGER:
-        return QVariant(qlonglong(sqlite3_column_int64(instruction, i)));
-    case SQLITE_FLOAT:
-        return QVariant(sqlite3_column_double(instruction, i));
+    case SQLITE_INTEGER: return QVariant(qlonglong(sqlite3_column_int64(instruction, i)));
+    case SQLITE_FLOAT: return QVariant(sqlite3_column_double(instruction, i));
     case SQLITE_TEXT: {
         const auto *t = reinterpret_cast<const char *>(sqlite3_column_text(instruction, i));
         return QVariant(QString::fromUtf8(t, sqlite3_column_bytes(instruction, i)));
@@ -191,8 +178,7 @@ QVariant lireColonne(sqlite3_stmt *instruction, int i)
         const auto *b = static_cast<const char *>(sqlite3_column_blob(instruction, i));
         return QVariant(QByteArray(b, sqlite3_column_bytes(instruction, i)));
     }
-    default:
-        return QVariant();
+    default: return QVariant();
     }
 }
 
@@ -227,14 +213,10 @@ QString DefinitionColonne(const Colonne &colonne)
     const QString nom = Identifiant(colonne.nom);
     switch (colonne.type) {
     case TypeColonne::Entier:
-    case TypeColonne::OuiNon:
-        return nom + QStringLiteral(" INTEGER");
-    case TypeColonne::Reel:
-        return nom + QStringLiteral(" REAL");
-    case TypeColonne::Memo:
-        return nom + QStringLiteral(" TEXT");
-    case TypeColonne::Texte:
-        return nom + QStringLiteral(" TEXT CHECK(length(%1) <= %2)").arg(nom).arg(colonne.largeur);
+    case TypeColonne::OuiNon: return nom + QStringLiteral(" INTEGER");
+    case TypeColonne::Reel: return nom + QStringLiteral(" REAL");
+    case TypeColonne::Memo: return nom + QStringLiteral(" TEXT");
+    case TypeColonne::Texte: return nom + QStringLiteral(" TEXT CHECK(length(%1) <= %2)").arg(nom).arg(colonne.largeur);
     }
     return nom;
 }
@@ -295,8 +277,8 @@ bool Requete::lier(const QVariantList &valeurs)
     sqlite3_clear_bindings(m_instruction);
     m_ok = ::lier(m_connexion->db, m_instruction, valeurs, &m_erreur);
     if (!m_ok)
-        qCWarning(lcPlateforme).noquote() << "valeurs refusées:" << sqlite3_sql(m_instruction) << "["
-                                          << texteValeurs(valeurs) << "]:" << m_erreur;
+        qCWarning(lcPlateforme).noquote()
+            << "valeurs refusées:" << sqlite3_sql(m_instruction) << "[" << texteValeurs(valeurs) << "]:" << m_erreur;
     return m_ok;
 }
 
@@ -313,16 +295,13 @@ bool Requete::executer(const QVariantList &valeurs)
         if (rc == SQLITE_DONE)
             return true;
         m_erreur = texteSqlite(m_connexion->db);
-        qCWarning(lcPlateforme).noquote() << "échec:" << sqlite3_sql(m_instruction) << "[" << texteValeurs(valeurs)
-                                          << "]:" << m_erreur;
+        qCWarning(lcPlateforme).noquote()
+            << "échec:" << sqlite3_sql(m_instruction) << "[" << texteValeurs(valeurs) << "]:" << m_erreur;
         return false;
     }
 }
 
-int Requete::nombreColonnes() const
-{
-    return m_instruction ? sqlite3_column_count(m_instruction) : 0;
-}
+int Requete::nombreColonnes() const { return m_instruction ? sqlite3_column_count(m_instruction) : 0; }
 
 QString Requete::nomColonne(int position) const
 {
@@ -344,10 +323,7 @@ QVariant Requete::valeur(int position) const
     return lireColonne(m_instruction, position);
 }
 
-QVariant Requete::valeur(const QString &nom) const
-{
-    return valeur(positionColonne(nom));
-}
+QVariant Requete::valeur(const QString &nom) const { return valeur(positionColonne(nom)); }
 
 // ---------------------------------------------------------------- Base
 
@@ -370,15 +346,15 @@ Base Base::ouvrir(const QString &chemin, ModeOuverture mode)
     auto connexion = std::make_shared<Connexion>();
     connexion->chemin = canonique;
     connexion->mode = mode;
-    const int drapeaux = (mode == ModeOuverture::LectureSeule ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE)
-                         | SQLITE_OPEN_NOMUTEX;
+    const int drapeaux =
+        (mode == ModeOuverture::LectureSeule ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE) | SQLITE_OPEN_NOMUTEX;
     int rc = sqlite3_open_v2(QFile::encodeName(canonique).constData(), &connexion->db, drapeaux, nullptr);
     if (rc == SQLITE_OK)
         rc = sqlite3_exec(connexion->db, "SELECT count(*) FROM sqlite_schema", nullptr, nullptr, nullptr);
     if (rc != SQLITE_OK) {
         const QString raison = connexion->db ? texteSqlite(connexion->db) : QStringLiteral("ouverture impossible");
-        base.m_erreur = QStringLiteral("Le fichier %1 ne peut pas être ouvert comme base de données (%2).")
-                            .arg(chemin, raison);
+        base.m_erreur =
+            QStringLiteral("Le fichier %1 ne peut pas être ouvert comme base de données (%2).").arg(chemin, raison);
         qCWarning(lcPlateforme) << base.m_erreur;
         return base;
     }
@@ -394,40 +370,19 @@ Base Base::ouvrir(const QString &chemin, ModeOuverture mode)
     return base;
 }
 
-QString Base::chemin() const
-{
-    return m_connexion ? m_connexion->chemin : QString();
-}
+QString Base::chemin() const { return m_connexion ? m_connexion->chemin : QString(); }
 
-bool Base::lectureSeule() const
-{
-    return m_connexion && m_connexion->mode == ModeOuverture::LectureSeule;
-}
+bool Base::lectureSeule() const { return m_connexion && m_connexion->mode == ModeOuverture::LectureSeule; }
 
-void Base::fermer()
-{
-    m_connexion.reset();
-}
+void Base::fermer() { m_connexion.reset(); }
 
-sqlite3 *Base::poignee() const
-{
-    return m_connexion ? m_connexion->db : nullptr;
-}
+sqlite3 *Base::poignee() const { return m_connexion ? m_connexion->db : nullptr; }
 
-QString Base::derniereErreur() const
-{
-    return m_connexion ? texteSqlite(m_connexion->db) : m_erreur;
-}
+QString Base::derniereErreur() const { return m_connexion ? texteSqlite(m_connexion->db) : m_erreur; }
 
-qint64 Base::derniereLigneInseree() const
-{
-    return m_connexion ? sqlite3_last_insert_rowid(m_connexion->db) : 0;
-}
+qint64 Base::derniereLigneInseree() const { return m_connexion ? sqlite3_last_insert_rowid(m_connexion->db) : 0; }
 
-int Base::lignesModifiees() const
-{
-    return m_connexion ? sqlite3_changes(m_connexion->db) : 0;
-}
+int Base::lignesModifiees() const { return m_connexion ? sqlite3_changes(m_connexion->db) : 0; }
 
 Requete Base::requete(const QString &sql, const QVariantList &valeurs)
 {
@@ -438,16 +393,16 @@ Requete Base::requete(const QString &sql, const QVariantList &valeurs)
     }
     r.m_connexion = m_connexion;
     const QByteArray texte = sql.toUtf8();
-    if (sqlite3_prepare_v2(m_connexion->db, texte.constData(), int(texte.size()), &r.m_instruction, nullptr)
-        != SQLITE_OK) {
+    if (sqlite3_prepare_v2(m_connexion->db, texte.constData(), int(texte.size()), &r.m_instruction, nullptr) !=
+        SQLITE_OK) {
         r.m_erreur = texteSqlite(m_connexion->db);
-        qCWarning(lcPlateforme).noquote() << "requête refusée:" << sql << "[" << texteValeurs(valeurs) << "]:"
-                                          << r.m_erreur;
+        qCWarning(lcPlateforme).noquote()
+            << "requête refusée:" << sql << "[" << texteValeurs(valeurs) << "]:" << r.m_erreur;
         return r;
     }
     if (!lier(m_connexion->db, r.m_instruction, valeurs, &r.m_erreur)) {
-        qCWarning(lcPlateforme).noquote() << "valeurs refusées:" << sql << "[" << texteValeurs(valeurs) << "]:"
-                                          << r.m_erreur;
+        qCWarning(lcPlateforme).noquote()
+            << "valeurs refusées:" << sql << "[" << texteValeurs(valeurs) << "]:" << r.m_erreur;
         return r;
     }
     r.m_videCartes = videCartes(r.m_instruction);
@@ -468,8 +423,8 @@ bool Base::executer(const QString &sql, const QVariantList &valeurs)
             continue;
         if (rc == SQLITE_DONE)
             return true;
-        qCWarning(lcPlateforme).noquote() << "échec:" << sql << "[" << texteValeurs(valeurs) << "]:"
-                                          << texteSqlite(m_connexion->db);
+        qCWarning(lcPlateforme).noquote()
+            << "échec:" << sql << "[" << texteValeurs(valeurs) << "]:" << texteSqlite(m_connexion->db);
         return false;
     }
 }
@@ -499,7 +454,8 @@ QVariant Base::valeur(const QString &sql, const QVariantList &valeurs)
 
 qint64 Base::nouveauNumero(const QString &table, const QString &colonneNumero)
 {
-    const QVariant max = valeur(QStringLiteral("SELECT max(%1) FROM %2").arg(Identifiant(colonneNumero), Identifiant(table)));
+    const QVariant max =
+        valeur(QStringLiteral("SELECT max(%1) FROM %2").arg(Identifiant(colonneNumero), Identifiant(table)));
     if (max.isNull())
         return 1;
     return max.toLongLong() + 1;
@@ -512,8 +468,8 @@ std::optional<qint64> Base::chercherNumero(const QString &table, const QString &
         return std::nullopt;
     const QString cle = (table + QLatin1Char('|') + colonneNumero + QLatin1Char('|') + colonneNom).toLower();
     CarteNoms &carte = m_connexion->cartes[cle];
-    const QString selection = QStringLiteral("SELECT %1, %2 FROM %3").arg(Identifiant(colonneNumero), Identifiant(colonneNom),
-                                                                        Identifiant(table));
+    const QString selection = QStringLiteral("SELECT %1, %2 FROM %3")
+                                  .arg(Identifiant(colonneNumero), Identifiant(colonneNom), Identifiant(table));
     auto retenir = [&carte](const Requete &r) {
         if (!r.valeur(0).isNull())
             carte.numeros.insert(CleTexte(r.valeur(1).toString()), r.valeur(0).toLongLong());
@@ -553,8 +509,7 @@ bool Base::tableExiste(const QString &table)
 {
     return valeur(QStringLiteral("SELECT count(*) FROM sqlite_schema WHERE type = 'table' AND name = ? COLLATE NOCASE"),
                   {table})
-               .toInt()
-           > 0;
+               .toInt() > 0;
 }
 
 QStringList Base::colonnes(const QString &table)
@@ -576,7 +531,8 @@ bool Base::creerTable(const QString &table, const std::vector<Colonne> &colonnes
     QStringList definitions;
     for (const Colonne &c : colonnes)
         definitions << DefinitionColonne(c);
-    return executer(QStringLiteral("CREATE TABLE %1 (%2) STRICT").arg(Identifiant(table), definitions.join(QStringLiteral(", "))));
+    return executer(
+        QStringLiteral("CREATE TABLE %1 (%2) STRICT").arg(Identifiant(table), definitions.join(QStringLiteral(", "))));
 }
 
 bool Base::ajouterColonne(const QString &table, const Colonne &colonne)
@@ -584,10 +540,7 @@ bool Base::ajouterColonne(const QString &table, const Colonne &colonne)
     return executer(QStringLiteral("ALTER TABLE %1 ADD COLUMN %2").arg(Identifiant(table), DefinitionColonne(colonne)));
 }
 
-bool Base::transactionOuverte() const
-{
-    return m_connexion && !sqlite3_get_autocommit(m_connexion->db);
-}
+bool Base::transactionOuverte() const { return m_connexion && !sqlite3_get_autocommit(m_connexion->db); }
 
 bool Base::estOuvertQuelquePart(const QString &chemin)
 {
@@ -621,8 +574,8 @@ Transaction::Transaction(Base &base) : m_connexion(base.m_connexion)
     if (!m_connexion)
         return;
     m_nom = QStringLiteral("groupe%1").arg(++m_connexion->profondeurTransaction);
-    m_active = sqlite3_exec(m_connexion->db, ("SAVEPOINT " + m_nom).toUtf8().constData(), nullptr, nullptr, nullptr)
-               == SQLITE_OK;
+    m_active = sqlite3_exec(m_connexion->db, ("SAVEPOINT " + m_nom).toUtf8().constData(), nullptr, nullptr, nullptr) ==
+               SQLITE_OK;
     if (!m_active) {
         --m_connexion->profondeurTransaction;
         qCWarning(lcPlateforme) << "transaction refusée:" << texteSqlite(m_connexion->db);
@@ -633,8 +586,8 @@ bool Transaction::valider()
 {
     if (!m_active)
         return false;
-    const bool ok = sqlite3_exec(m_connexion->db, ("RELEASE " + m_nom).toUtf8().constData(), nullptr, nullptr, nullptr)
-                    == SQLITE_OK;
+    const bool ok = sqlite3_exec(m_connexion->db, ("RELEASE " + m_nom).toUtf8().constData(), nullptr, nullptr,
+                                 nullptr) == SQLITE_OK;
     if (!ok) {
         qCWarning(lcPlateforme) << "validation refusée:" << texteSqlite(m_connexion->db);
         return false;
@@ -699,10 +652,7 @@ QVariant Recordset::champ(int position) const
     return m_lignes[size_t(m_position)].value(position);
 }
 
-QVariant Recordset::champ(const QString &nom) const
-{
-    return champ(positionChamp(nom));
-}
+QVariant Recordset::champ(const QString &nom) const { return champ(positionChamp(nom)); }
 
 void Recordset::ajouter()
 {
@@ -730,10 +680,7 @@ void Recordset::definir(int position, const QVariant &valeur)
     m_modifies[size_t(position)] = true;
 }
 
-void Recordset::definir(const QString &nom, const QVariant &valeur)
-{
-    definir(positionChamp(nom), valeur);
-}
+void Recordset::definir(const QString &nom, const QVariant &valeur) { definir(positionChamp(nom), valeur); }
 
 void Recordset::annuler()
 {
@@ -766,8 +713,8 @@ bool Recordset::enregistrer()
         ok = m_base.executer(sql, valeurs);
         if (ok) {
             const qint64 rowid = m_base.derniereLigneInseree();
-            Requete r = m_base.requete(QStringLiteral("SELECT * FROM %1 WHERE rowid = ?").arg(Identifiant(m_table)),
-                                       {rowid});
+            Requete r =
+                m_base.requete(QStringLiteral("SELECT * FROM %1 WHERE rowid = ?").arg(Identifiant(m_table)), {rowid});
             QVariantList ligne = m_tampon;
             if (r.suivant())
                 for (int i = 0; i < r.nombreColonnes() && i < ligne.size(); ++i)

@@ -94,8 +94,8 @@ public:
 
     // Number of the last row (in table order) whose name equals nom under the program's
     // comparison; answered from a name map kept with this connection's writes.
-    std::optional<qint64> chercherNumero(const QString &table, const QString &colonneNumero,
-                                         const QString &nom, const QString &colonneNom = QStringLiteral("Nom"));
+    std::optional<qint64> chercherNumero(const QString &table, const QString &colonneNumero, const QString &nom,
+                                         const QString &colonneNom = QStringLiteral("Nom"));
 
     bool tableExiste(const QString &table);
     QStringList colonnes(const QString &table);
@@ -149,8 +149,16 @@ public:
     int position() const { return m_position; }
     void premier() { m_position = 0; }
     void dernier() { m_position = nombre() - 1; }
-    void suivant() { if (m_position < nombre()) ++m_position; }
-    void precedent() { if (m_position >= 0) --m_position; }
+    void suivant()
+    {
+        if (m_position < nombre())
+            ++m_position;
+    }
+    void precedent()
+    {
+        if (m_position >= 0)
+            --m_position;
+    }
     void allerA(int position) { m_position = position; }
 
     int nombreChamps() const { return int(m_noms.size()); }

@@ -67,12 +67,13 @@ Units calculerUnites(char32_t c)
         r.u[1] = {poidsPrimaire(b), kLigature};
     };
     switch (minuscule) {
-    case 0x00E6: double_('a', 'e'); return r;        // æ
-    case 0x0153: double_('o', 'e'); return r;        // œ
-    case 0x00DF: double_('s', 's'); return r;        // ß
-    case 0x00F8: simple('o', kBarre); return r;      // ø
-    case 0x0111: case 0x00F0: simple('d', kBarre); return r; // đ ð
-    case 0x0142: simple('l', kBarre); return r;      // ł
+    case 0x00E6: double_('a', 'e'); return r;   // æ
+    case 0x0153: double_('o', 'e'); return r;   // œ
+    case 0x00DF: double_('s', 's'); return r;   // ß
+    case 0x00F8: simple('o', kBarre); return r; // ø
+    case 0x0111:
+    case 0x00F0: simple('d', kBarre); return r;               // đ ð
+    case 0x0142: simple('l', kBarre); return r;               // ł
     case 0x00FE: r.u[0] = {0x10000 + 26 * 0x10, 0}; return r; // þ after z
     default: break;
     }
@@ -138,10 +139,17 @@ struct LecteurUtf8 {
             return b;
         int suite = 0;
         char32_t c = 0;
-        if ((b & 0xE0) == 0xC0) { suite = 1; c = b & 0x1F; }
-        else if ((b & 0xF0) == 0xE0) { suite = 2; c = b & 0x0F; }
-        else if ((b & 0xF8) == 0xF0) { suite = 3; c = b & 0x07; }
-        else return b;
+        if ((b & 0xE0) == 0xC0) {
+            suite = 1;
+            c = b & 0x1F;
+        } else if ((b & 0xF0) == 0xE0) {
+            suite = 2;
+            c = b & 0x0F;
+        } else if ((b & 0xF8) == 0xF0) {
+            suite = 3;
+            c = b & 0x07;
+        } else
+            return b;
         if (fin - p < suite)
             return b;
         for (int k = 0; k < suite; ++k) {
@@ -155,8 +163,7 @@ struct LecteurUtf8 {
 };
 
 // Walks the units of a text one at a time.
-template <typename Lecteur>
-struct FluxUnites {
+template <typename Lecteur> struct FluxUnites {
     Lecteur lecteur;
     Units courant{};
     int position = 0;
@@ -173,8 +180,7 @@ struct FluxUnites {
     }
 };
 
-template <typename LA, typename LB>
-int comparer(LA a, LB b)
+template <typename LA, typename LB> int comparer(LA a, LB b)
 {
     FluxUnites<LA> fa{a, {}, 0};
     FluxUnites<LB> fb{b, {}, 0};
@@ -197,22 +203,13 @@ int comparer(LA a, LB b)
     }
 }
 
-char32_t replier(char32_t c)
-{
-    return QChar::toCaseFolded(c);
-}
+char32_t replier(char32_t c) { return QChar::toCaseFolded(c); }
 
 } // namespace
 
-int ComparerTextes(QStringView a, QStringView b)
-{
-    return comparer(LecteurUtf16{a}, LecteurUtf16{b});
-}
+int ComparerTextes(QStringView a, QStringView b) { return comparer(LecteurUtf16{a}, LecteurUtf16{b}); }
 
-bool TextesEgaux(QStringView a, QStringView b)
-{
-    return ComparerTextes(a, b) == 0;
-}
+bool TextesEgaux(QStringView a, QStringView b) { return ComparerTextes(a, b) == 0; }
 
 int ComparerTextesUtf8(const char *a, int longueurA, const char *b, int longueurB)
 {
@@ -229,8 +226,8 @@ QByteArray CleTexte(QStringView texte)
     flux.courant.n = 0;
     Unite u;
     while (flux.suivant(u)) {
-        const char octets[6] = {char(u.primaire >> 24), char(u.primaire >> 16), char(u.primaire >> 8),
-                                char(u.primaire), char(u.secondaire >> 8), char(u.secondaire)};
+        const char octets[6] = {char(u.primaire >> 24), char(u.primaire >> 16),  char(u.primaire >> 8),
+                                char(u.primaire),       char(u.secondaire >> 8), char(u.secondaire)};
         cle.append(octets, 6);
     }
     return cle;
@@ -255,7 +252,10 @@ struct Jeton {
         case Classe: {
             bool dedans = false;
             for (const auto &[debut, fin] : plages)
-                if (x >= debut && x <= fin) { dedans = true; break; }
+                if (x >= debut && x <= fin) {
+                    dedans = true;
+                    break;
+                }
             return dedans != negation;
         }
         case Etoile: return false;

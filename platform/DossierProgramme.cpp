@@ -53,8 +53,8 @@ QString ResoudreSansCasse(const QString &racine, const QString &nomRelatif)
         QString choisi = partie;
         if (existe) {
             if (!QFileInfo::exists(courant + QLatin1Char('/') + partie)) {
-                const QStringList entrees = QDir(courant).entryList(QDir::AllEntries | QDir::Hidden | QDir::System
-                                                                    | QDir::NoDotAndDotDot);
+                const QStringList entrees =
+                    QDir(courant).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
                 choisi.clear();
                 for (const QString &e : entrees)
                     if (e.compare(partie, Qt::CaseInsensitive) == 0) {
@@ -72,15 +72,9 @@ QString ResoudreSansCasse(const QString &racine, const QString &nomRelatif)
     return courant;
 }
 
-QString DossierProgramme::fichier(const QString &nomRelatif) const
-{
-    return ResoudreSansCasse(m_chemin, nomRelatif);
-}
+QString DossierProgramme::fichier(const QString &nomRelatif) const { return ResoudreSansCasse(m_chemin, nomRelatif); }
 
-bool DossierProgramme::existe(const QString &nomRelatif) const
-{
-    return QFileInfo::exists(fichier(nomRelatif));
-}
+bool DossierProgramme::existe(const QString &nomRelatif) const { return QFileInfo::exists(fichier(nomRelatif)); }
 
 bool DossierProgramme::amorcer(const QString &livre, QString *erreur) const
 {

@@ -8,9 +8,7 @@
 #include <QSettings>
 #include <QStandardPaths>
 
-Reglages::Reglages(const QString &fichier) : m_settings(std::make_unique<QSettings>(fichier, QSettings::IniFormat))
-{
-}
+Reglages::Reglages(const QString &fichier) : m_settings(std::make_unique<QSettings>(fichier, QSettings::IniFormat)) {}
 
 Reglages::~Reglages() = default;
 
@@ -18,14 +16,12 @@ QString Reglages::fichierDe(const QString &application)
 {
     QString dossier = qEnvironmentVariable("CINELARIX_REGLAGES");
     if (dossier.isEmpty())
-        dossier = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + QStringLiteral("/Cinelarix");
+        dossier =
+            QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + QStringLiteral("/Cinelarix");
     return dossier + QLatin1Char('/') + application + QStringLiteral(".ini");
 }
 
-QString Reglages::fichier() const
-{
-    return m_settings->fileName();
-}
+QString Reglages::fichier() const { return m_settings->fileName(); }
 
 QString Reglages::sectionReelle(const QString &section) const
 {
@@ -86,15 +82,9 @@ void Reglages::ecrire(const QString &section, const QString &cle, const QString 
     m_settings->setValue(cheminReel(section, cle), valeur);
 }
 
-void Reglages::supprimer(const QString &section, const QString &cle)
-{
-    m_settings->remove(cheminReel(section, cle));
-}
+void Reglages::supprimer(const QString &section, const QString &cle) { m_settings->remove(cheminReel(section, cle)); }
 
-void Reglages::supprimerSection(const QString &section)
-{
-    m_settings->remove(sectionReelle(section));
-}
+void Reglages::supprimerSection(const QString &section) { m_settings->remove(sectionReelle(section)); }
 
 void Reglages::supprimerTout()
 {

@@ -20,8 +20,8 @@ QStringList DecouperLignes(const QString &texte);
 struct LectureTexte {
     bool ok = false;
     QStringList lignes;
-    QString erreur;     // what went wrong, for the user
-    bool utf8 = false;  // the file was not in the expected 8-bit code
+    QString erreur;    // what went wrong, for the user
+    bool utf8 = false; // the file was not in the expected 8-bit code
 };
 LectureTexte LireLignes8Bits(const QString &chemin);
 

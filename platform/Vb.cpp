@@ -36,7 +36,8 @@ double Val(const QString &texte)
     for (const QChar c : texte)
         if (c != QLatin1Char(' ') && c != QLatin1Char('\t') && c != QLatin1Char('\n') && c != QLatin1Char('\r'))
             t += c;
-    if (t.startsWith(QLatin1String("&H"), Qt::CaseInsensitive) || t.startsWith(QLatin1String("&O"), Qt::CaseInsensitive)) {
+    if (t.startsWith(QLatin1String("&H"), Qt::CaseInsensitive) ||
+        t.startsWith(QLatin1String("&O"), Qt::CaseInsensitive)) {
         const int base = t[1].toUpper() == QLatin1Char('H') ? 16 : 8;
         qsizetype fin = 2;
         while (fin < t.size() && QStringLiteral("0123456789abcdefABCDEF").left(base == 16 ? 22 : 8).contains(t[fin]))

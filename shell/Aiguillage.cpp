@@ -31,10 +31,10 @@ Route RouteCommande(const QString &cle)
         bool stocker;
     };
     static const PageFixe pages[] = {
-        {"A:0", 0, 67, false},    {"SM:0", 10, 68, true}, {"SM:1", 14, 69, true}, {"SM:2", 12, 70, true},
-        {"SM:4", 11, 71, true},   {"PM:0", 2, 72, true},  {"PM:1", 8, 73, true},  {"A:3", 3, 7, false},
-        {"STATS", 3, 7, false},   {"ED:0", 4, 32, true},  {"PRINT", 4, 32, true}, {"ED:1", 9, 33, true},
-        {"A:6", 6, 119, false},   {"A:7", 7, 19, true},   {"HELPTOPICS", 7, 19, true}, {"Playlist", 15, 54, true},
+        {"A:0", 0, 67, false},  {"SM:0", 10, 68, true}, {"SM:1", 14, 69, true},      {"SM:2", 12, 70, true},
+        {"SM:4", 11, 71, true}, {"PM:0", 2, 72, true},  {"PM:1", 8, 73, true},       {"A:3", 3, 7, false},
+        {"STATS", 3, 7, false}, {"ED:0", 4, 32, true},  {"PRINT", 4, 32, true},      {"ED:1", 9, 33, true},
+        {"A:6", 6, 119, false}, {"A:7", 7, 19, true},   {"HELPTOPICS", 7, 19, true}, {"Playlist", 15, 54, true},
     };
     for (const PageFixe &p : pages)
         if (cle == QLatin1String(p.cle))
@@ -58,16 +58,37 @@ Route RouteCommande(const QString &cle)
     if (famille(cle, "C:", 0, 6, &n))
         return {G::SousCommande, 5, -1, true, false, n};
 
-    static const QStringList actions = {
-        QStringLiteral("GENERWEB"), QStringLiteral("NEW"), QStringLiteral("OPEN"), QStringLiteral("SAVE"),
-        QStringLiteral("EXIT"), QStringLiteral("PAGESETUP"), QStringLiteral("ACTIONSMAIL"), QStringLiteral("HELP:ABOUT"),
-        QStringLiteral("AUTEUR"), QStringLiteral("MODIF1"), QStringLiteral("SUPPR1"), QStringLiteral("MODIF2"),
-        QStringLiteral("SUPPR2"), QStringLiteral("MODIFPHOTO"), QStringLiteral("SUPPRPHOTO"), QStringLiteral("VISUPHOTO"),
-        QStringLiteral("MODIFPHOTOARTISTE"), QStringLiteral("SUPPRPHOTOARTISTE"), QStringLiteral("VISUPHOTOARTISTE"),
-        QStringLiteral("AJOUTPHOTOGAL"), QStringLiteral("MODIFPHOTOGAL"), QStringLiteral("SUPPRPHOTOGAL"),
-        QStringLiteral("VISUPHOTOGAL"), QStringLiteral("AJOUTPHOTOGALARTISTE"), QStringLiteral("MODIFPHOTOGALARTISTE"),
-        QStringLiteral("SUPPRPHOTOGALARTISTE"), QStringLiteral("VISUPHOTOGALARTISTE"), QStringLiteral("AJOUTPLAY"),
-        QStringLiteral("SUPPPLAY"), QStringLiteral("SUPPPLAY2"), QStringLiteral("PLEINECRAN")};
+    static const QStringList actions = {QStringLiteral("GENERWEB"),
+                                        QStringLiteral("NEW"),
+                                        QStringLiteral("OPEN"),
+                                        QStringLiteral("SAVE"),
+                                        QStringLiteral("EXIT"),
+                                        QStringLiteral("PAGESETUP"),
+                                        QStringLiteral("ACTIONSMAIL"),
+                                        QStringLiteral("HELP:ABOUT"),
+                                        QStringLiteral("AUTEUR"),
+                                        QStringLiteral("MODIF1"),
+                                        QStringLiteral("SUPPR1"),
+                                        QStringLiteral("MODIF2"),
+                                        QStringLiteral("SUPPR2"),
+                                        QStringLiteral("MODIFPHOTO"),
+                                        QStringLiteral("SUPPRPHOTO"),
+                                        QStringLiteral("VISUPHOTO"),
+                                        QStringLiteral("MODIFPHOTOARTISTE"),
+                                        QStringLiteral("SUPPRPHOTOARTISTE"),
+                                        QStringLiteral("VISUPHOTOARTISTE"),
+                                        QStringLiteral("AJOUTPHOTOGAL"),
+                                        QStringLiteral("MODIFPHOTOGAL"),
+                                        QStringLiteral("SUPPRPHOTOGAL"),
+                                        QStringLiteral("VISUPHOTOGAL"),
+                                        QStringLiteral("AJOUTPHOTOGALARTISTE"),
+                                        QStringLiteral("MODIFPHOTOGALARTISTE"),
+                                        QStringLiteral("SUPPRPHOTOGALARTISTE"),
+                                        QStringLiteral("VISUPHOTOGALARTISTE"),
+                                        QStringLiteral("AJOUTPLAY"),
+                                        QStringLiteral("SUPPPLAY"),
+                                        QStringLiteral("SUPPPLAY2"),
+                                        QStringLiteral("PLEINECRAN")};
     if (actions.contains(cle))
         return {G::Action, -1, -1, false, false, -1};
 

@@ -5,19 +5,19 @@
 // What the dispatcher does with a command key, before any page or window is involved.
 struct Route {
     enum class Genre {
-        Aucune,        // only the common tail
-        Page,          // shows a page
-        Vue,           // a catalogue view "T:n"
-        SousCommande,  // hands n to the page that owns it
-        Action,        // a shell, catalogue-page or play-list action, by key
-        Apparence,     // look and language commands
+        Aucune,       // only the common tail
+        Page,         // shows a page
+        Vue,          // a catalogue view "T:n"
+        SousCommande, // hands n to the page that owns it
+        Action,       // a shell, catalogue-page or play-list action, by key
+        Apparence,    // look and language commands
     };
     Genre genre = Genre::Aucune;
-    int page = -1;            // the page shown (Page, Vue)
-    int libelle = -1;         // status text: a label index; -1 with texteCommande = the caption
+    int page = -1;    // the page shown (Page, Vue)
+    int libelle = -1; // status text: a label index; -1 with texteCommande = the caption
     bool texteCommande = false;
-    bool stocker = false;     // the action itself stores the key in "Tris"/"Tri"
-    int n = -1;               // the sub-command's number
+    bool stocker = false; // the action itself stores the key in "Tris"/"Tri"
+    int n = -1;           // the sub-command's number
 };
 
 Route RouteCommande(const QString &cle);

@@ -52,7 +52,8 @@ ImagesBouton bouton(int taille, void (*signe)(QPainter &, int))
     const struct {
         QPixmap *cible;
         QColor fond;
-    } etats[] = {{&images.normal, QColor(0x2C, 0x55, 0x85)}, {&images.survol, QColor(0x4A, 0x7E, 0xBB)},
+    } etats[] = {{&images.normal, QColor(0x2C, 0x55, 0x85)},
+                 {&images.survol, QColor(0x4A, 0x7E, 0xBB)},
                  {&images.enfonce, QColor(0x15, 0x2C, 0x48)}};
     for (const auto &e : etats) {
         QPixmap p(taille, taille);
@@ -83,7 +84,8 @@ PiecesCadre CadreParDefaut()
     PiecesCadre c;
     const int hautPx = PixelsDepuisTwips(c.hauteurHaut);
     c.haut = degradeVertical(8, hautPx, QColor(kBleuClair), QColor(kBleuFonce));
-    c.hautGauche = degradeVertical(PixelsDepuisTwips(c.hautGaucheTw.width()), hautPx, QColor(kBleuClair), QColor(kBleuFonce));
+    c.hautGauche =
+        degradeVertical(PixelsDepuisTwips(c.hautGaucheTw.width()), hautPx, QColor(kBleuClair), QColor(kBleuFonce));
     c.hautDroit = degradeVertical(PixelsDepuisTwips(c.hautDroitTw.width()), PixelsDepuisTwips(c.hautDroitTw.height()),
                                   QColor(kBleuClair), QColor(kBleuFonce));
     c.coinHaut = degradeVertical(PixelsDepuisTwips(c.coinHautTw.width()), PixelsDepuisTwips(c.coinHautTw.height()),
@@ -91,14 +93,17 @@ PiecesCadre CadreParDefaut()
     c.gauche = uni(PixelsDepuisTwips(c.largeurGauche), 8, QColor(kBleuFonce));
     c.droit = uni(PixelsDepuisTwips(c.largeurDroit), 8, QColor(kBleuFonce));
     c.bas = uni(8, PixelsDepuisTwips(c.hauteurBas), QColor(kBleuFonce));
-    c.basGauche = uni(PixelsDepuisTwips(c.basGaucheTw.width()), PixelsDepuisTwips(c.basGaucheTw.height()), QColor(kBleuFonce));
-    c.basDroit = uni(PixelsDepuisTwips(c.basDroitTw.width()), PixelsDepuisTwips(c.basDroitTw.height()), QColor(kBleuFonce));
+    c.basGauche =
+        uni(PixelsDepuisTwips(c.basGaucheTw.width()), PixelsDepuisTwips(c.basGaucheTw.height()), QColor(kBleuFonce));
+    c.basDroit =
+        uni(PixelsDepuisTwips(c.basDroitTw.width()), PixelsDepuisTwips(c.basDroitTw.height()), QColor(kBleuFonce));
     const int taille = PixelsDepuisTwips(330);
     c.fermer = bouton(taille, [](QPainter &p, int t) {
         p.drawLine(QPointF(t * 0.3, t * 0.3), QPointF(t * 0.7, t * 0.7));
         p.drawLine(QPointF(t * 0.7, t * 0.3), QPointF(t * 0.3, t * 0.7));
     });
-    c.minimiser = bouton(taille, [](QPainter &p, int t) { p.drawLine(QPointF(t * 0.28, t * 0.68), QPointF(t * 0.72, t * 0.68)); });
+    c.minimiser = bouton(
+        taille, [](QPainter &p, int t) { p.drawLine(QPointF(t * 0.28, t * 0.68), QPointF(t * 0.72, t * 0.68)); });
     c.maximiser = bouton(taille, [](QPainter &p, int t) {
         p.setBrush(Qt::NoBrush);
         p.drawRect(QRectF(t * 0.28, t * 0.28, t * 0.44, t * 0.4));

@@ -18,7 +18,7 @@ struct ImagesBouton {
 };
 
 struct PiecesCadre {
-    QPixmap haut, gauche, droit, bas;                          // tiled edges
+    QPixmap haut, gauche, droit, bas;                             // tiled edges
     QPixmap hautGauche, hautDroit, basGauche, basDroit, coinHaut; // pictures
     qint64 hauteurHaut = 360, largeurGauche = 90, largeurDroit = 90, hauteurBas = 60;
     QSize hautGaucheTw{80, 360}, hautDroitTw{75, 460}, basGaucheTw{90, 60}, basDroitTw{60, 60}, coinHautTw{1800, 405};

@@ -17,10 +17,26 @@ void BoutonRuban::setValue(bool valeur)
     update();
 }
 
-void BoutonRuban::setPicture(const QPixmap &p) { m_normal = p; update(); }
-void BoutonRuban::setPictureDisabled(const QPixmap &p) { m_inactif = p; update(); }
-void BoutonRuban::setPictureDn(const QPixmap &p) { m_enfonce = p; update(); }
-void BoutonRuban::setPictureDnDisabled(const QPixmap &p) { m_enfonceInactif = p; update(); }
+void BoutonRuban::setPicture(const QPixmap &p)
+{
+    m_normal = p;
+    update();
+}
+void BoutonRuban::setPictureDisabled(const QPixmap &p)
+{
+    m_inactif = p;
+    update();
+}
+void BoutonRuban::setPictureDn(const QPixmap &p)
+{
+    m_enfonce = p;
+    update();
+}
+void BoutonRuban::setPictureDnDisabled(const QPixmap &p)
+{
+    m_enfonceInactif = p;
+    update();
+}
 
 QSize BoutonRuban::sizeHint() const
 {

@@ -8,10 +8,7 @@
 
 #include "Vb.h"
 
-Commande::Commande(const QString &cle, QObject *parent) : QAction(parent), m_cle(cle)
-{
-    setObjectName(cle);
-}
+Commande::Commande(const QString &cle, QObject *parent) : QAction(parent), m_cle(cle) { setObjectName(cle); }
 
 void Commande::setStyle(StyleCommande style)
 {
@@ -75,10 +72,7 @@ Commande *Commandes::ajouter(const QString &cle, const QString &legende, int ico
     return c;
 }
 
-Commande *Commandes::commande(const QString &cle) const
-{
-    return m_parCle.value(cle.toLower(), nullptr);
-}
+Commande *Commandes::commande(const QString &cle) const { return m_parCle.value(cle.toLower(), nullptr); }
 
 void Commandes::creerBarre(const QString &cle, const QString &titre, const QStringList &commandes)
 {

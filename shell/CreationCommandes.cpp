@@ -8,10 +8,7 @@
 
 namespace {
 
-QString sansEsperluettes(const QString &t)
-{
-    return DeclarationLibelles::SansEsperluettes(t);
-}
+QString sansEsperluettes(const QString &t) { return DeclarationLibelles::SansEsperluettes(t); }
 
 void raccourci(Commande *c, int touche)
 {
@@ -32,8 +29,8 @@ Commande *marge(Commandes &commandes, const QString &cle, int blancs)
 }
 
 template <size_t N>
-void famille(Commandes &commandes, const QString &prefixe, const std::array<QString, N> &legendes, const int (&icones)[N],
-             const int *touches = nullptr, const QString &suffixe = {})
+void famille(Commandes &commandes, const QString &prefixe, const std::array<QString, N> &legendes,
+             const int (&icones)[N], const int *touches = nullptr, const QString &suffixe = {})
 {
     for (size_t n = 0; n < N; ++n) {
         Commande *c = commandes.ajouter(prefixe + QString::number(n), legendes[n] + suffixe, icones[n]);
@@ -58,16 +55,46 @@ struct CouleurPalette {
 
 // The palette in bar order; the key's digits spell the colour value (red in the low byte).
 constexpr CouleurPalette kPalette[] = {
-    {"0", "Black"},          {"3399", "Brown"},          {"3333", "Olive Green"},    {"3300", "Dark Green"},
-    {"663300", "Dark Teal"}, {"800000", "Dark Blue"},    {"993333", "Indigo"},       {"333333", "Gray - 80%"},
-    {"80", "Dark Red"},      {"66FF", "Orange"},         {"8080", "Dark Yellow"},    {"8000", "Green"},
-    {"808000", "Teal"},      {"FF0000", "Blue"},         {"996666", "Blue-Gray"},    {"808080", "Gray - 50%"},
-    {"FF", "Red"},           {"99FF", "Light Orange"},   {"CC99", "Lime"},           {"669933", "Sea Green"},
-    {"CCCC33", "Aqua"},      {"FF6633", "Light Blue"},   {"800080", "Violet"},       {"969696", "Gray - 40%"},
-    {"FF00FF", "Pink"},      {"CCFF", "Gold"},           {"FFFF", "Yellow"},         {"FF00", "Bright Green"},
-    {"FFFF00", "Turquoise"}, {"FFCC00", "Sky Blue"},     {"663399", "Plum"},         {"C0C0C0", "Gray - 25%"},
-    {"CC99FF", "Rose"},      {"99CCFF", "Tan"},          {"99FFFF", "Light Yellow"}, {"CCFFCC", "Light Green"},
-    {"FFFFCC", "Light Turquoise"}, {"FFCC99", "Pale Blue"}, {"FF99CC", "Lavender"},  {"FFFFFF", "White"},
+    {"0", "Black"},
+    {"3399", "Brown"},
+    {"3333", "Olive Green"},
+    {"3300", "Dark Green"},
+    {"663300", "Dark Teal"},
+    {"800000", "Dark Blue"},
+    {"993333", "Indigo"},
+    {"333333", "Gray - 80%"},
+    {"80", "Dark Red"},
+    {"66FF", "Orange"},
+    {"8080", "Dark Yellow"},
+    {"8000", "Green"},
+    {"808000", "Teal"},
+    {"FF0000", "Blue"},
+    {"996666", "Blue-Gray"},
+    {"808080", "Gray - 50%"},
+    {"FF", "Red"},
+    {"99FF", "Light Orange"},
+    {"CC99", "Lime"},
+    {"669933", "Sea Green"},
+    {"CCCC33", "Aqua"},
+    {"FF6633", "Light Blue"},
+    {"800080", "Violet"},
+    {"969696", "Gray - 40%"},
+    {"FF00FF", "Pink"},
+    {"CCFF", "Gold"},
+    {"FFFF", "Yellow"},
+    {"FF00", "Bright Green"},
+    {"FFFF00", "Turquoise"},
+    {"FFCC00", "Sky Blue"},
+    {"663399", "Plum"},
+    {"C0C0C0", "Gray - 25%"},
+    {"CC99FF", "Rose"},
+    {"99CCFF", "Tan"},
+    {"99FFFF", "Light Yellow"},
+    {"CCFFCC", "Light Green"},
+    {"FFFFCC", "Light Turquoise"},
+    {"FFCC99", "Pale Blue"},
+    {"FF99CC", "Lavender"},
+    {"FFFFFF", "White"},
 };
 
 } // namespace
@@ -125,21 +152,28 @@ void CreerBarreOutils(Commandes &commandes, const TableLibelles &lib)
     famille(commandes, QStringLiteral("M:"), lib.LibMoviecovers(), iconesM);
     commandes.commande(QStringLiteral("M:0"))->setEnabled(false);
 
-    commandes.creerBarre(QStringLiteral("A:1"), {}, {QStringLiteral("SM:0"), QStringLiteral("SM:1"), QStringLiteral("Menu:1"),
-                                                     QStringLiteral("SM:2"), QStringLiteral("SM:3"), QStringLiteral("SM:4")});
+    commandes.creerBarre(QStringLiteral("A:1"), {},
+                         {QStringLiteral("SM:0"), QStringLiteral("SM:1"), QStringLiteral("Menu:1"),
+                          QStringLiteral("SM:2"), QStringLiteral("SM:3"), QStringLiteral("SM:4")});
     commandes.creerBarre(QStringLiteral("A:2"), {}, {QStringLiteral("PM:0"), QStringLiteral("PM:1")});
     commandes.creerBarre(QStringLiteral("MENU"), QStringLiteral("Menu"),
-                         {QStringLiteral("ESPACE2"), QStringLiteral("A:0"), QStringLiteral("Menu:0"), QStringLiteral("A:1"),
-                          QStringLiteral("Menu:1"), QStringLiteral("A:2"), QStringLiteral("A:3"), QStringLiteral("A:4"),
-                          QStringLiteral("A:5"), QStringLiteral("A:6"), QStringLiteral("Menu:2"), QStringLiteral("A:7")});
+                         {QStringLiteral("ESPACE2"), QStringLiteral("A:0"), QStringLiteral("Menu:0"),
+                          QStringLiteral("A:1"), QStringLiteral("Menu:1"), QStringLiteral("A:2"), QStringLiteral("A:3"),
+                          QStringLiteral("A:4"), QStringLiteral("A:5"), QStringLiteral("A:6"), QStringLiteral("Menu:2"),
+                          QStringLiteral("A:7")});
     commandes.creerBarre(QStringLiteral("A:4"), {}, {QStringLiteral("ED:0"), QStringLiteral("ED:1")});
-    commandes.creerBarre(QStringLiteral("MENUTRI1"), QStringLiteral("MenuTri1"), QStringList{QStringLiteral("T:-1")} + cles(QStringLiteral("T:"), 0, 4));
-    commandes.creerBarre(QStringLiteral("MENUSTAT"), QStringLiteral("MenuStat"), QStringList{QStringLiteral("S:-1")} + cles(QStringLiteral("S:"), 0, 5));
-    commandes.creerBarre(QStringLiteral("MENUSCAN"), QStringLiteral("MenuScan"), QStringList{QStringLiteral("C:-1")} + cles(QStringLiteral("C:"), 0, 6));
+    commandes.creerBarre(QStringLiteral("MENUTRI1"), QStringLiteral("MenuTri1"),
+                         QStringList{QStringLiteral("T:-1")} + cles(QStringLiteral("T:"), 0, 4));
+    commandes.creerBarre(QStringLiteral("MENUSTAT"), QStringLiteral("MenuStat"),
+                         QStringList{QStringLiteral("S:-1")} + cles(QStringLiteral("S:"), 0, 5));
+    commandes.creerBarre(QStringLiteral("MENUSCAN"), QStringLiteral("MenuScan"),
+                         QStringList{QStringLiteral("C:-1")} + cles(QStringLiteral("C:"), 0, 6));
     commandes.creerBarre(QStringLiteral("MENUIMP"), QStringLiteral("MENUIMP"),
                          {QStringLiteral("I:-1"), QStringLiteral("I:2"), QStringLiteral("I:0"), QStringLiteral("I:3"),
-                          QStringLiteral("I:4"), QStringLiteral("I:1"), QStringLiteral("INTERFACEWEB2"), QStringLiteral("GENERWEB")});
-    commandes.creerBarre(QStringLiteral("MENUPRET"), QStringLiteral("MENUPRET"), QStringList{QStringLiteral("P:-1")} + cles(QStringLiteral("P:"), 0, 4));
+                          QStringLiteral("I:4"), QStringLiteral("I:1"), QStringLiteral("INTERFACEWEB2"),
+                          QStringLiteral("GENERWEB")});
+    commandes.creerBarre(QStringLiteral("MENUPRET"), QStringLiteral("MENUPRET"),
+                         QStringList{QStringLiteral("P:-1")} + cles(QStringLiteral("P:"), 0, 4));
     commandes.creerBarre(QStringLiteral("MENUMOVIECOVERS"), QStringLiteral("MENUMOVIECOVERS"),
                          QStringList{QStringLiteral("M:-1")} + cles(QStringLiteral("M:"), 0, 2));
     for (const char *cle : {"A:1", "A:2", "A:4"})
@@ -160,10 +194,12 @@ void AjouterCouleur(Commandes &commandes, const QString &nom, qint64 couleur, co
     c->setColourValue(couleur);
 }
 
-void CreerBarreCouleurs(Commandes &commandes, const QString &cleBarre, const TableLibelles &lib, const QString &styleMenu)
+void CreerBarreCouleurs(Commandes &commandes, const QString &cleBarre, const TableLibelles &lib,
+                        const QString &styleMenu)
 {
     const bool money = styleMenu == QLatin1String("STYLE:Money");
-    AjouterCouleurAuto(commandes, QStringLiteral("AUTOMATIC"), money ? 0xFFFFFF : 0, QStringLiteral("Automatic Colour"), lib[18]);
+    AjouterCouleurAuto(commandes, QStringLiteral("AUTOMATIC"), money ? 0xFFFFFF : 0, QStringLiteral("Automatic Colour"),
+                       lib[18]);
     QStringList barre = {QStringLiteral("FORECOLOUR:AUTOMATIC"), QStringLiteral("FORECOLOUR:SEPARATOR:1")};
     separateur(commandes, QStringLiteral("FORECOLOUR:SEPARATOR:1"));
     for (const CouleurPalette &p : kPalette) {
@@ -194,8 +230,8 @@ void CreerMenus(Commandes &commandes, const TableLibelles &lib, const ListesAppa
         bool infobulle;
     };
     const Entree fichier[] = {
-        {"NEW", 0, 60, Qt::Key_N, true},     {"OPEN", 1, 18, Qt::Key_O, true},  {"SAVE", 2, 17, Qt::Key_E, true},
-        {"PRINT", 3, 4, Qt::Key_I, true},    {"PAGESETUP", 5, -1, 0, true},     {"EXIT", 6, 19, Qt::Key_X, true},
+        {"NEW", 0, 60, Qt::Key_N, true},  {"OPEN", 1, 18, Qt::Key_O, true}, {"SAVE", 2, 17, Qt::Key_E, true},
+        {"PRINT", 3, 4, Qt::Key_I, true}, {"PAGESETUP", 5, -1, 0, true},    {"EXIT", 6, 19, Qt::Key_X, true},
     };
     for (const Entree &e : fichier) {
         Commande *c = commandes.ajouter(QLatin1String(e.cle), lib[e.label], e.icone, StyleCommande::Normal,
@@ -231,13 +267,17 @@ void CreerMenus(Commandes &commandes, const TableLibelles &lib, const ListesAppa
     commandes.ajouter(QStringLiteral("HELP:ABOUT"), lib[20]);
     commandes.ajouter(QStringLiteral("FONT"), lib[27], 15, StyleCommande::Normal, sansEsperluettes(lib[27]));
     commandes.ajouter(QStringLiteral("COLOUR"), lib[23], 20, StyleCommande::Couleur, sansEsperluettes(lib[23]));
-    const std::pair<const char *, const char *> styles[] = {
-        {"STYLE:OfficeXP", "OfficeXP"}, {"STYLE:Office2003", "Office2003"}, {"STYLE:Money", "Ms Money"}, {"STYLE:System", "System"}};
+    const std::pair<const char *, const char *> styles[] = {{"STYLE:OfficeXP", "OfficeXP"},
+                                                            {"STYLE:Office2003", "Office2003"},
+                                                            {"STYLE:Money", "Ms Money"},
+                                                            {"STYLE:System", "System"}};
     for (const auto &[cle, legende] : styles)
-        commandes.ajouter(QLatin1String(cle), QLatin1String(legende), -1, StyleCommande::Option, QLatin1String(legende));
+        commandes.ajouter(QLatin1String(cle), QLatin1String(legende), -1, StyleCommande::Option,
+                          QLatin1String(legende));
 
-    for (const char *cle : {"ACTIONSPOPUPPHOTOFILM", "ACTIONSPOPUPPHOTOGALERIE", "ACTIONSPOPUPPHOTOARTISTE",
-                            "ACTIONSPOPUPPHOTOGALERIEARTISTE", "ACTIONSPOPUP1", "ACTIONSPOPUP2", "ACTIONSPOPUP3", "ACTIONSPOPUP4"})
+    for (const char *cle :
+         {"ACTIONSPOPUPPHOTOFILM", "ACTIONSPOPUPPHOTOGALERIE", "ACTIONSPOPUPPHOTOARTISTE",
+          "ACTIONSPOPUPPHOTOGALERIEARTISTE", "ACTIONSPOPUP1", "ACTIONSPOPUP2", "ACTIONSPOPUP3", "ACTIONSPOPUP4"})
         commandes.ajouter(QLatin1String(cle), lib[62]);
     for (const char *cle : {"MODIFPHOTO", "MODIFPHOTOGAL", "MODIFPHOTOARTISTE", "MODIFPHOTOGALARTISTE"})
         commandes.ajouter(QLatin1String(cle), lib[35], 52);
@@ -261,8 +301,8 @@ void CreerMenus(Commandes &commandes, const TableLibelles &lib, const ListesAppa
     QStringList skins, fonds, onglets, modeles, versions;
     for (int i = 0; i <= listes.MaxSkin; ++i) {
         const QString cle = QStringLiteral("Skins:") + Str(i);
-        commandes.ajouter(cle, QStringLiteral("Style N° %1").arg(i + 1, 2, 10, QLatin1Char('0')), -1, StyleCommande::Option,
-                          QStringLiteral("Cadre") + Str(i));
+        commandes.ajouter(cle, QStringLiteral("Style N° %1").arg(i + 1, 2, 10, QLatin1Char('0')), -1,
+                          StyleCommande::Option, QStringLiteral("Cadre") + Str(i));
         skins << cle;
     }
     for (int i = 0; i <= listes.MaxFond; ++i) {
@@ -272,7 +312,8 @@ void CreerMenus(Commandes &commandes, const TableLibelles &lib, const ListesAppa
     }
     for (int i = 0; i <= listes.MaxOnglet; ++i) {
         const QString cle = QStringLiteral("Onglet:") + Str(i);
-        commandes.ajouter(cle, listes.NomsOnglets.value(i), -1, StyleCommande::Option, QStringLiteral("Onglet") + Str(i));
+        commandes.ajouter(cle, listes.NomsOnglets.value(i), -1, StyleCommande::Option,
+                          QStringLiteral("Onglet") + Str(i));
         onglets << cle;
     }
     for (int i = 0; i < listes.ModelesWeb.size(); ++i) {
@@ -288,7 +329,8 @@ void CreerMenus(Commandes &commandes, const TableLibelles &lib, const ListesAppa
 
     CreerBarreCouleurs(commandes, QStringLiteral("COLOUR"), lib, styleMenu);
 
-    auto barre = [&commandes](const char *cle, const char *titre, const QStringList &contenu, const char *deroulanteDe = nullptr) {
+    auto barre = [&commandes](const char *cle, const char *titre, const QStringList &contenu,
+                              const char *deroulanteDe = nullptr) {
         commandes.creerBarre(QLatin1String(cle), titre ? QLatin1String(titre) : QString(), contenu);
         if (deroulanteDe)
             commandes.attacherDeroulante(QLatin1String(deroulanteDe), QLatin1String(cle));
@@ -300,22 +342,35 @@ void CreerMenus(Commandes &commandes, const TableLibelles &lib, const ListesAppa
         return r;
     };
     barre("MENU2", "Menu", l({"ESPACE", "FILE", "ACTIONS", "OPTIONS", "HELP"}));
-    barre("FILEMENU", nullptr, l({"NEW", "OPEN", "SAVE", "TOOLS:FILE:SEPARATOR", "PRINT", "PAGESETUP", "TOOLS:PRINT:SEPARATOR", "EXIT"}), "FILE");
-    barre("ACTIONS", nullptr, l({"LESTRIS", "EMAIL:SEPARATOR:2", "A:1", "A:2", "A:5", "A:6", "EMAIL:SEPARATOR:3", "ACTIONSMAIL", "ED:1"}), "ACTIONS");
-    barre("ACTIONSPOPUPPHOTOFILM", nullptr, l({"MODIFPHOTO", "SUPPRPHOTO", "EMAIL:SEPARATOR:1", "VISUPHOTO"}), "ACTIONSPOPUPPHOTOFILM");
-    barre("ACTIONSPOPUPPHOTOGALERIE", nullptr, l({"AJOUTPHOTOGAL", "MODIFPHOTOGAL", "SUPPRPHOTOGAL", "EMAIL:SEPARATOR:2", "VISUPHOTOGAL"}), "ACTIONSPOPUPPHOTOGALERIE");
-    barre("ACTIONSPOPUPPHOTOARTISTE", nullptr, l({"MODIFPHOTOARTISTE", "SUPPRPHOTOARTISTE", "EMAIL:SEPARATOR:1", "VISUPHOTOARTISTE"}), "ACTIONSPOPUPPHOTOARTISTE");
+    barre("FILEMENU", nullptr,
+          l({"NEW", "OPEN", "SAVE", "TOOLS:FILE:SEPARATOR", "PRINT", "PAGESETUP", "TOOLS:PRINT:SEPARATOR", "EXIT"}),
+          "FILE");
+    barre("ACTIONS", nullptr,
+          l({"LESTRIS", "EMAIL:SEPARATOR:2", "A:1", "A:2", "A:5", "A:6", "EMAIL:SEPARATOR:3", "ACTIONSMAIL", "ED:1"}),
+          "ACTIONS");
+    barre("ACTIONSPOPUPPHOTOFILM", nullptr, l({"MODIFPHOTO", "SUPPRPHOTO", "EMAIL:SEPARATOR:1", "VISUPHOTO"}),
+          "ACTIONSPOPUPPHOTOFILM");
+    barre("ACTIONSPOPUPPHOTOGALERIE", nullptr,
+          l({"AJOUTPHOTOGAL", "MODIFPHOTOGAL", "SUPPRPHOTOGAL", "EMAIL:SEPARATOR:2", "VISUPHOTOGAL"}),
+          "ACTIONSPOPUPPHOTOGALERIE");
+    barre("ACTIONSPOPUPPHOTOARTISTE", nullptr,
+          l({"MODIFPHOTOARTISTE", "SUPPRPHOTOARTISTE", "EMAIL:SEPARATOR:1", "VISUPHOTOARTISTE"}),
+          "ACTIONSPOPUPPHOTOARTISTE");
     barre("ACTIONSPOPUPPHOTOGALERIEARTISTE", nullptr,
-          l({"AJOUTPHOTOGALARTISTE", "MODIFPHOTOGALARTISTE", "SUPPRPHOTOGALARTISTE", "EMAIL:SEPARATOR:2", "VISUPHOTOGALARTISTE"}),
+          l({"AJOUTPHOTOGALARTISTE", "MODIFPHOTOGALARTISTE", "SUPPRPHOTOGALARTISTE", "EMAIL:SEPARATOR:2",
+             "VISUPHOTOGALARTISTE"}),
           "ACTIONSPOPUPPHOTOGALERIEARTISTE");
-    barre("ACTIONSPOPUP1", nullptr, l({"MODIF1", "SUPPR1", "EMAIL:SEPARATOR:2", "FICHEFILM", "AJOUTPLAY", "SUPPPLAY"}), "ACTIONSPOPUP1");
-    barre("ACTIONSPOPUP2", nullptr, l({"MODIF2", "SUPPR2", "EMAIL:SEPARATOR:2", "FICHEFILM", "AJOUTPLAY", "SUPPPLAY"}), "ACTIONSPOPUP2");
+    barre("ACTIONSPOPUP1", nullptr, l({"MODIF1", "SUPPR1", "EMAIL:SEPARATOR:2", "FICHEFILM", "AJOUTPLAY", "SUPPPLAY"}),
+          "ACTIONSPOPUP1");
+    barre("ACTIONSPOPUP2", nullptr, l({"MODIF2", "SUPPR2", "EMAIL:SEPARATOR:2", "FICHEFILM", "AJOUTPLAY", "SUPPPLAY"}),
+          "ACTIONSPOPUP2");
     barre("ACTIONSPOPUP3", nullptr, l({"SUPPPLAY2"}), "ACTIONSPOPUP3");
     barre("ACTIONSPOPUP4", nullptr, l({"PLEINECRAN"}), "ACTIONSPOPUP4");
     barre("LESTRIS", nullptr, cles(QStringLiteral("T:"), 0, 4), "LESTRIS");
     // Every language file gets its command on the drop-down.
     barre("VERSIONS", nullptr, versions, "VERSIONS");
-    barre("OPTIONS", nullptr, l({"STATS", "Playlist", "EMAIL:SEPARATOR:2", "VERSIONS", "PARAM", "TOOLBARS"}), "OPTIONS");
+    barre("OPTIONS", nullptr, l({"STATS", "Playlist", "EMAIL:SEPARATOR:2", "VERSIONS", "PARAM", "TOOLBARS"}),
+          "OPTIONS");
     barre("STYLE", "Menu", l({"STYLE:OfficeXP", "STYLE:Office2003", "STYLE:Money", "STYLE:System"}), "STYLE");
     barre("SKINS", "Menu", skins, "SKINS");
     barre("FOND", "Menu", fonds, "FOND");

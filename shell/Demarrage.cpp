@@ -122,7 +122,8 @@ int Main(QApplication &application, const FrmMain::FabriquePage &fabrique, const
     DeclarationLibelles::ChargerLibelles(dossier);
     const TableLibelles &lib = DeclarationLibelles::Libelles();
     if (!PrendreVerrouInstance()) {
-        QMessageBox::information(nullptr, Programme::titre(), DeclarationLibelles::RemplacerValeur(lib[190], Programme::titre()));
+        QMessageBox::information(nullptr, Programme::titre(),
+                                 DeclarationLibelles::RemplacerValeur(lib[190], Programme::titre()));
         return 0;
     }
     Programme programme(dossier, std::make_unique<Reglages>(Reglages::fichierDe(QStringLiteral("Cinelarix"))));
@@ -154,7 +155,10 @@ int Main(QApplication &application, const FrmMain::FabriquePage &fabrique, const
             c->setCaption(legende);
     });
     Partage::DefinirPlaylistAMettreAJour(true);
-    Partage::DefinirNumFond(int(Val(programme.reglages().lire(QStringLiteral("Skins"), QStringLiteral("Fond"), QStringLiteral("1")).mid(6))) + 1);
+    Partage::DefinirNumFond(
+        int(Val(
+            programme.reglages().lire(QStringLiteral("Skins"), QStringLiteral("Fond"), QStringLiteral("1")).mid(6))) +
+        1);
     fenetre.show();
     return QApplication::exec();
 }

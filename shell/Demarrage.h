@@ -18,7 +18,7 @@ void Arreter(FrmMain &fenetre, Programme &programme);
 
 // The state and placement the stop stores: never a minimised one.
 struct Placement {
-    int etat = 2;               // 0 normal, 2 maximised
+    int etat = 2;                                          // 0 normal, 2 maximised
     qint64 gauche = 0, haut = 0, largeur = 0, hauteur = 0; // twips, used when etat is 0
 };
 Placement PlacementAEnregistrer(const FrmMain &fenetre);

@@ -6,10 +6,7 @@
 
 DeplacementFenetre::DeplacementFenetre(QWidget *fenetre) : QObject(fenetre), m_fenetre(fenetre) {}
 
-void DeplacementFenetre::ajouterPoignee(QWidget *poignee)
-{
-    poignee->installEventFilter(this);
-}
+void DeplacementFenetre::ajouterPoignee(QWidget *poignee) { poignee->installEventFilter(this); }
 
 bool DeplacementFenetre::eventFilter(QObject *objet, QEvent *evenement)
 {
@@ -37,8 +34,7 @@ bool DeplacementFenetre::eventFilter(QObject *objet, QEvent *evenement)
             return true;
         }
         break;
-    default:
-        break;
+    default: break;
     }
     return QObject::eventFilter(objet, evenement);
 }

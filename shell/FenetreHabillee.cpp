@@ -54,8 +54,10 @@ FenetreHabillee::FenetreHabillee(const QString &nom, qint64 largeurTw, qint64 ha
             emit fermetureDemandee();
         m_fermer->setValue(false);
     });
-    connect(m_fermer, &BoutonRuban::entree, m_fermer, [this] { m_fermer->setPicture(m_fermer->property("survol").value<QPixmap>()); });
-    connect(m_fermer, &BoutonRuban::sortie, m_fermer, [this] { m_fermer->setPicture(m_fermer->property("normal").value<QPixmap>()); });
+    connect(m_fermer, &BoutonRuban::entree, m_fermer,
+            [this] { m_fermer->setPicture(m_fermer->property("survol").value<QPixmap>()); });
+    connect(m_fermer, &BoutonRuban::sortie, m_fermer,
+            [this] { m_fermer->setPicture(m_fermer->property("normal").value<QPixmap>()); });
 
     m_pp = new Panneau3D(m_fond[0]);
     m_pp->setObjectName(QStringLiteral("PP"));
@@ -85,15 +87,9 @@ Panneau3D *FenetreHabillee::ajouterTitre0()
     return m_titre0;
 }
 
-qint64 FenetreHabillee::largeurTw() const
-{
-    return TwipsDepuisPixels(width());
-}
+qint64 FenetreHabillee::largeurTw() const { return TwipsDepuisPixels(width()); }
 
-qint64 FenetreHabillee::hauteurTw() const
-{
-    return TwipsDepuisPixels(height());
-}
+qint64 FenetreHabillee::hauteurTw() const { return TwipsDepuisPixels(height()); }
 
 void FenetreHabillee::placer(QWidget *controle, qint64 gauche, qint64 haut, qint64 largeur, qint64 hauteur)
 {
@@ -101,7 +97,4 @@ void FenetreHabillee::placer(QWidget *controle, qint64 gauche, qint64 haut, qint
                           PixelsDepuisTwips(hauteur));
 }
 
-void FenetreHabillee::resizeEvent(QResizeEvent *evenement)
-{
-    QDialog::resizeEvent(evenement);
-}
+void FenetreHabillee::resizeEvent(QResizeEvent *evenement) { QDialog::resizeEvent(evenement); }

@@ -48,8 +48,7 @@ QPixmap logo(QSize taille)
 
 } // namespace
 
-FrmAP::FrmAP(Programme &programme, QWidget *parent)
-    : FenetreHabillee(QStringLiteral("FrmAP"), 6570, 3600, parent)
+FrmAP::FrmAP(Programme &programme, QWidget *parent) : FenetreHabillee(QStringLiteral("FrmAP"), 6570, 3600, parent)
 {
     setWindowTitle(QStringLiteral(" A Propos ..."));
     QPalette p = palette();

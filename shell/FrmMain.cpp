@@ -37,37 +37,27 @@ Q_LOGGING_CATEGORY(lcShell, "cinelarix.shell")
 
 namespace {
 
-int px(qint64 twips)
-{
-    return PixelsDepuisTwips(twips);
-}
+int px(qint64 twips) { return PixelsDepuisTwips(twips); }
 
-qint64 tw(int pixels)
-{
-    return TwipsDepuisPixels(pixels);
-}
+qint64 tw(int pixels) { return TwipsDepuisPixels(pixels); }
 
 constexpr qint64 kLargeurConception = 12000, kHauteurConception = 9000;
 constexpr qint64 kHauteurSousBarre = 495;
 const QString kSixBlancs = QStringLiteral("      ");
 
-const char *const kBarresSousBarres[8] = {nullptr, nullptr, "MENUTRI1", "MENUSTAT", "MENUSCAN", "MENUIMP", "MENUPRET", "MENUMOVIECOVERS"};
+const char *const kBarresSousBarres[8] = {nullptr,    nullptr,   "MENUTRI1", "MENUSTAT",
+                                          "MENUSCAN", "MENUIMP", "MENUPRET", "MENUMOVIECOVERS"};
 
-const TableLibelles &lib()
-{
-    return DeclarationLibelles::Libelles();
-}
+const TableLibelles &lib() { return DeclarationLibelles::Libelles(); }
 
 bool estVueCatalogue(const QString &cle)
 {
-    return cle.size() == 3 && cle.startsWith(QLatin1String("T:")) && cle[2] >= QLatin1Char('0') && cle[2] <= QLatin1Char('4');
+    return cle.size() == 3 && cle.startsWith(QLatin1String("T:")) && cle[2] >= QLatin1Char('0') &&
+           cle[2] <= QLatin1Char('4');
 }
 
 // A number read after the first characters of a saved key ("Skins: 3" -> 3); 0 when none.
-int nombreApres(const QString &valeur, int longueur)
-{
-    return int(Val(valeur.mid(longueur)));
-}
+int nombreApres(const QString &valeur, int longueur) { return int(Val(valeur.mid(longueur))); }
 
 } // namespace
 
@@ -109,8 +99,9 @@ FrmMain::FrmMain(Programme &programme, const FabriquePage &fabrique, const Fenet
         m_pages[size_t(n)] = page;
     }
     // Frame pieces stay above the pages.
-    for (QWidget *w : {static_cast<QWidget *>(m_gauche), static_cast<QWidget *>(m_droit), static_cast<QWidget *>(m_bas),
-                       static_cast<QWidget *>(m_basGauche), static_cast<QWidget *>(m_basDroit), static_cast<QWidget *>(m_sb)})
+    for (QWidget *w :
+         {static_cast<QWidget *>(m_gauche), static_cast<QWidget *>(m_droit), static_cast<QWidget *>(m_bas),
+          static_cast<QWidget *>(m_basGauche), static_cast<QWidget *>(m_basDroit), static_cast<QWidget *>(m_sb)})
         w->raise();
     for (int i = 2; i < 8; ++i)
         m_cmdBar[size_t(i)]->raise();
@@ -231,10 +222,7 @@ Page *FrmMain::page(int numero) const
     return numero >= 0 && numero < kNombrePages ? m_pages[size_t(numero)] : nullptr;
 }
 
-BarreCommandes *FrmMain::cmdBar(int index) const
-{
-    return index >= 0 && index < 8 ? m_cmdBar[size_t(index)] : nullptr;
-}
+BarreCommandes *FrmMain::cmdBar(int index) const { return index >= 0 && index < 8 ? m_cmdBar[size_t(index)] : nullptr; }
 
 // The window has no system frame: it fills the screen's work area itself, so that it
 // is maximised with or without a window manager.
@@ -297,8 +285,10 @@ bool FrmMain::Charger(const ListesApparence &listes)
     setAccessibleName(Programme::titre());
     const qint64 etat = r.lireEntier(QStringLiteral("Screen"), QStringLiteral("WindowState"), 2, 0, 2);
     if (etat != 2) {
-        const qint64 largeur = r.lireEntier(QStringLiteral("Screen"), QStringLiteral("Width"), kLargeurConception, 3000, 1000000);
-        const qint64 hauteur = r.lireEntier(QStringLiteral("Screen"), QStringLiteral("Height"), kHauteurConception, 2000, 1000000);
+        const qint64 largeur =
+            r.lireEntier(QStringLiteral("Screen"), QStringLiteral("Width"), kLargeurConception, 3000, 1000000);
+        const qint64 hauteur =
+            r.lireEntier(QStringLiteral("Screen"), QStringLiteral("Height"), kHauteurConception, 2000, 1000000);
         const qint64 gauche = r.lireEntier(QStringLiteral("Screen"), QStringLiteral("Left"),
                                            (tw(zone.width()) - tw(width())) / 2, -1000000, 1000000);
         const qint64 haut = r.lireEntier(QStringLiteral("Screen"), QStringLiteral("Top"),
@@ -318,7 +308,8 @@ bool FrmMain::Charger(const ListesApparence &listes)
     }
 
     mMain::CreerBarreOutils(*m_commandes, lib());
-    mMain::CreerMenus(*m_commandes, lib(), listes, r.lire(QStringLiteral("Style"), QStringLiteral("Style"), QStringLiteral("STYLE:Office2003")));
+    mMain::CreerMenus(*m_commandes, lib(), listes,
+                      r.lire(QStringLiteral("Style"), QStringLiteral("Style"), QStringLiteral("STYLE:Office2003")));
     addActions(QList<QAction *>(m_commandes->toutes().cbegin(), m_commandes->toutes().cend()));
     m_cmdBar[1]->afficherBarre(QStringLiteral("MENU2"));
     m_cmdBar[0]->afficherBarre(QStringLiteral("MENU"));
@@ -336,9 +327,10 @@ bool FrmMain::Charger(const ListesApparence &listes)
     cocher(r.lire(QStringLiteral("Langues"), QStringLiteral("Langue")));
     const QString skin = r.lire(QStringLiteral("SKINS"), QStringLiteral("Skins"), QStringLiteral("Skins: 0"));
     Partage::DefinirNumSkin(nombreApres(skin, 6) + 1);
-    for (const QString &cle : {skin, r.lire(QStringLiteral("SKINS"), QStringLiteral("Fond"), QStringLiteral("Fonds: 0")),
-                               r.lire(QStringLiteral("SKINS"), QStringLiteral("Onglet"), QStringLiteral("onglet: 0")),
-                               r.lire(QStringLiteral("Style"), QStringLiteral("Style"), QStringLiteral("STYLE:Office2003"))}) {
+    for (const QString &cle :
+         {skin, r.lire(QStringLiteral("SKINS"), QStringLiteral("Fond"), QStringLiteral("Fonds: 0")),
+          r.lire(QStringLiteral("SKINS"), QStringLiteral("Onglet"), QStringLiteral("onglet: 0")),
+          r.lire(QStringLiteral("Style"), QStringLiteral("Style"), QStringLiteral("STYLE:Office2003"))}) {
         ExecuterCommande(cle);
         cocher(cle);
     }
@@ -402,15 +394,17 @@ void FrmMain::Form_Resize()
     const Apparence::PiecesCadre &c = Apparence::Cadre();
     m_bas->setGeometry(0, hauteur - px(m.bas), largeur, px(m.bas));
     m_sb->setGeometry(0, px(d.hautBarreEtat), largeur, px(m.barreEtat));
-    m_hautDroit->setGeometry(largeur - px(c.hautDroitTw.width()), 0, px(c.hautDroitTw.width()), px(c.hautDroitTw.height()));
+    m_hautDroit->setGeometry(largeur - px(c.hautDroitTw.width()), 0, px(c.hautDroitTw.width()),
+                             px(c.hautDroitTw.height()));
     m_coinHaut->setGeometry(m_hautDroit->x() - px(c.coinHautTw.width()), 0, px(c.coinHautTw.width()), m_haut->height());
     m_meHaut->setGeometry(px(370), 0, std::max(0, m_coinHaut->x() - px(370)), m_haut->height() - px(40));
     m_hautGauche->setGeometry(0, 0, px(c.hautGaucheTw.width()), m_haut->height());
     m_gauche->setGeometry(0, 0, px(90), hauteur);
     m_droit->setGeometry(largeur - px(90), 0, px(90), hauteur);
-    m_basGauche->setGeometry(0, hauteur - px(c.basGaucheTw.height()), px(c.basGaucheTw.width()), px(c.basGaucheTw.height()));
-    m_basDroit->setGeometry(largeur - px(c.basDroitTw.width()), hauteur - px(c.basDroitTw.height()), px(c.basDroitTw.width()),
-                            px(c.basDroitTw.height()));
+    m_basGauche->setGeometry(0, hauteur - px(c.basGaucheTw.height()), px(c.basGaucheTw.width()),
+                             px(c.basGaucheTw.height()));
+    m_basDroit->setGeometry(largeur - px(c.basDroitTw.width()), hauteur - px(c.basDroitTw.height()),
+                            px(c.basDroitTw.width()), px(c.basDroitTw.height()));
     // The side edges start below the title bar so that it reads as one strip.
     m_gauche->setGeometry(0, m_haut->height(), px(90), hauteur - m_haut->height());
     m_droit->setGeometry(largeur - px(90), m_haut->height(), px(90), hauteur - m_haut->height());
@@ -499,7 +493,8 @@ void FrmMain::cmdBar_ButtonClick(int index, Commande *commande)
         if (cle == QLatin1String("A:7") || cle == QLatin1String("HELPTOPICS"))
             texte += Programme::titre();
         if (cle == QLatin1String("ED:1")) {
-            const QString modele = r.lire(QStringLiteral("SKINS"), QStringLiteral("INTERFACEWEB"), QStringLiteral("01"));
+            const QString modele =
+                r.lire(QStringLiteral("SKINS"), QStringLiteral("INTERFACEWEB"), QStringLiteral("01"));
             Partage::DefinirNomInterfaceWeb(modele);
             if (!modele.isEmpty())
                 texte = lib()[33] + QStringLiteral(" - ") + lib()[53] + QStringLiteral(" : ") + modele;
@@ -538,12 +533,9 @@ void FrmMain::cmdBar_ButtonClick(int index, Commande *commande)
             p->SousCommande(route.n);
         }
         break;
-    case Route::Genre::Action:
-        actionShell(cle);
-        break;
+    case Route::Genre::Action: actionShell(cle); break;
     case Route::Genre::Apparence:
-    case Route::Genre::Aucune:
-        break;
+    case Route::Genre::Aucune: break;
     }
     terminerCommande(cle, false);
 }
@@ -633,13 +625,20 @@ void FrmMain::actionShell(const QString &cle)
             int n;
         };
         static const Photo photos[] = {
-            {"MODIFPHOTO", &PageCatalogue::VisuPhotoFilm_Click, 0},       {"SUPPRPHOTO", &PageCatalogue::VisuPhotoFilm_Click, 1},
-            {"VISUPHOTO", &PageCatalogue::VisuPhotoFilm_Click, 3},        {"MODIFPHOTOARTISTE", &PageCatalogue::VisuPhoto_Click, 0},
-            {"SUPPRPHOTOARTISTE", &PageCatalogue::VisuPhoto_Click, 1},    {"VISUPHOTOARTISTE", &PageCatalogue::VisuPhoto_Click, 3},
-            {"AJOUTPHOTOGAL", &PageCatalogue::VisuPhotoGal_Click, 0},     {"MODIFPHOTOGAL", &PageCatalogue::VisuPhotoGal_Click, 1},
-            {"SUPPRPHOTOGAL", &PageCatalogue::VisuPhotoGal_Click, 2},     {"VISUPHOTOGAL", &PageCatalogue::VisuPhotoGal_Click, 3},
-            {"AJOUTPHOTOGALARTISTE", &PageCatalogue::VisuPhotoGalA_Click, 0}, {"MODIFPHOTOGALARTISTE", &PageCatalogue::VisuPhotoGalA_Click, 1},
-            {"SUPPRPHOTOGALARTISTE", &PageCatalogue::VisuPhotoGalA_Click, 2}, {"VISUPHOTOGALARTISTE", &PageCatalogue::VisuPhotoGalA_Click, 3},
+            {"MODIFPHOTO", &PageCatalogue::VisuPhotoFilm_Click, 0},
+            {"SUPPRPHOTO", &PageCatalogue::VisuPhotoFilm_Click, 1},
+            {"VISUPHOTO", &PageCatalogue::VisuPhotoFilm_Click, 3},
+            {"MODIFPHOTOARTISTE", &PageCatalogue::VisuPhoto_Click, 0},
+            {"SUPPRPHOTOARTISTE", &PageCatalogue::VisuPhoto_Click, 1},
+            {"VISUPHOTOARTISTE", &PageCatalogue::VisuPhoto_Click, 3},
+            {"AJOUTPHOTOGAL", &PageCatalogue::VisuPhotoGal_Click, 0},
+            {"MODIFPHOTOGAL", &PageCatalogue::VisuPhotoGal_Click, 1},
+            {"SUPPRPHOTOGAL", &PageCatalogue::VisuPhotoGal_Click, 2},
+            {"VISUPHOTOGAL", &PageCatalogue::VisuPhotoGal_Click, 3},
+            {"AJOUTPHOTOGALARTISTE", &PageCatalogue::VisuPhotoGalA_Click, 0},
+            {"MODIFPHOTOGALARTISTE", &PageCatalogue::VisuPhotoGalA_Click, 1},
+            {"SUPPRPHOTOGALARTISTE", &PageCatalogue::VisuPhotoGalA_Click, 2},
+            {"VISUPHOTOGALARTISTE", &PageCatalogue::VisuPhotoGalA_Click, 3},
         };
         for (const Photo &p : photos)
             if (cle == QLatin1String(p.cle)) {
@@ -671,7 +670,8 @@ void FrmMain::nouvelleBase()
     }
     if (mMain::DemanderConfirmation(lib()[10])) {
         QString erreur;
-        if (General::CopierBase(m_programme.dossier().fichier(QLatin1String(General::kNomCatalogueVide)), catalogue, &erreur)) {
+        if (General::CopierBase(m_programme.dossier().fichier(QLatin1String(General::kNomCatalogueVide)), catalogue,
+                                &erreur)) {
             General::MettreAJourBase(catalogue);
             if (auto *video = qobject_cast<PageCatalogue *>(m_pages[0]))
                 video->ChargerListeFrmMain();
@@ -702,8 +702,9 @@ void FrmMain::SupprimerDePlaylist()
     Base base = Base::ouvrir(m_programme.catalogue());
     if (!base.estOuverte())
         return;
-    base.executer(QStringLiteral("DELETE FROM Playlist WHERE rowid = (SELECT rowid FROM Playlist WHERE Cle = ? LIMIT 1)"),
-                  {cle.toLongLong()});
+    base.executer(
+        QStringLiteral("DELETE FROM Playlist WHERE rowid = (SELECT rowid FROM Playlist WHERE Cle = ? LIMIT 1)"),
+        {cle.toLongLong()});
 }
 
 void FrmMain::ConfigurerImprimante()

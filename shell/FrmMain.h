@@ -29,7 +29,8 @@ public:
         std::function<void(QWidget *parent)> envoiMail;
     };
 
-    FrmMain(Programme &programme, const FabriquePage &fabrique, const Fenetres &fenetres = {}, QWidget *parent = nullptr);
+    FrmMain(Programme &programme, const FabriquePage &fabrique, const Fenetres &fenetres = {},
+            QWidget *parent = nullptr);
     ~FrmMain() override;
 
     // The load: checks the screen, builds the commands and bars, restores the placement
@@ -104,6 +105,7 @@ private:
     ChoixFichier m_choixFichier;
 
     friend class Arret;
+
 public:
     // The stop sequence has run: the window may close for good.
     void AccepterFermeture() { m_fermetureAcceptee = true; }

@@ -22,7 +22,8 @@ constexpr qint64 kLargeur = 5730, kHauteur = 2805;
 
 QPixmap imageMode(bool question)
 {
-    const QIcon icone = QApplication::style()->standardIcon(question ? QStyle::SP_MessageBoxQuestion : QStyle::SP_MessageBoxInformation);
+    const QIcon icone = QApplication::style()->standardIcon(question ? QStyle::SP_MessageBoxQuestion
+                                                                     : QStyle::SP_MessageBoxInformation);
     return icone.pixmap(PixelsDepuisTwips(480), PixelsDepuisTwips(480));
 }
 
@@ -80,8 +81,10 @@ FrmQuestion::FrmQuestion(Programme &programme, std::function<void()> arret, QWid
     // A place saved off every screen comes back onto the nearest one.
     const QScreen *cible = QGuiApplication::screenAt(position + QPoint(width() / 2, height() / 2));
     const QRect disponible = (cible ? cible : ecran) ? (cible ? cible : ecran)->availableGeometry() : zone;
-    position.setX(std::clamp(position.x(), disponible.left(), std::max(disponible.left(), disponible.right() - width() + 1)));
-    position.setY(std::clamp(position.y(), disponible.top(), std::max(disponible.top(), disponible.bottom() - height() + 1)));
+    position.setX(
+        std::clamp(position.x(), disponible.left(), std::max(disponible.left(), disponible.right() - width() + 1)));
+    position.setY(
+        std::clamp(position.y(), disponible.top(), std::max(disponible.top(), disponible.bottom() - height() + 1)));
     move(position);
 
     const TableLibelles &lib = DeclarationLibelles::Libelles();

@@ -5,10 +5,10 @@
 #include "Journal.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
-#include <QFileInfo>
 
 namespace General {
 
@@ -90,12 +90,10 @@ void MettreAJourBase(const QString &cheminCatalogue)
 
     // The order of the steps fixes the positions of the appended columns.
     const ColonneAjoutee colonnes[] = {
-        {"LFilms", memoNomme("Histoire")},    {"LFilms", memoNomme("Commentaire")},
-        {"Acteur", memoNomme("Bio")},         {"Acteur", memoNomme("Observ")},
-        {"Realis", memoNomme("Bio")},         {"Realis", memoNomme("Observ")},
-        {"Pret", texte("Email", 255)},        {"Pret", texte("Telephone", 255)},
-        {"Pret", texte("Adresse", 255)},      {"Support", texte("PersPret", 5)},
-        {"Support", texte("DatePret", 10)},
+        {"LFilms", memoNomme("Histoire")}, {"LFilms", memoNomme("Commentaire")}, {"Acteur", memoNomme("Bio")},
+        {"Acteur", memoNomme("Observ")},   {"Realis", memoNomme("Bio")},         {"Realis", memoNomme("Observ")},
+        {"Pret", texte("Email", 255)},     {"Pret", texte("Telephone", 255)},    {"Pret", texte("Adresse", 255)},
+        {"Support", texte("PersPret", 5)}, {"Support", texte("DatePret", 10)},
     };
     const TableCreee tables[] = {
         {"Galerie", {entier("NumFilm"), entier("NumPhoto"), texte("NomPhoto", 255)}},
@@ -118,7 +116,8 @@ void MettreAJourBase(const QString &cheminCatalogue)
     // Every number column is indexed; an index already there is kept.
     QStringList toutesTables;
     {
-        Requete r = base.requete(QStringLiteral("SELECT name FROM sqlite_schema WHERE type = 'table' AND name NOT LIKE 'sqlite[_]*'"));
+        Requete r = base.requete(
+            QStringLiteral("SELECT name FROM sqlite_schema WHERE type = 'table' AND name NOT LIKE 'sqlite[_]*'"));
         while (r.suivant())
             toutesTables << r.valeur(0).toString();
     }
@@ -127,8 +126,8 @@ void MettreAJourBase(const QString &cheminCatalogue)
         QStringList aIndexer;
         while (r.suivant()) {
             const QString nom = r.valeur(1).toString();
-            const bool numero = (nom.startsWith(QLatin1Char('N')) && !nom.startsWith(QLatin1String("Nb")))
-                                || nom == QLatin1String("Cle");
+            const bool numero = (nom.startsWith(QLatin1Char('N')) && !nom.startsWith(QLatin1String("Nb"))) ||
+                                nom == QLatin1String("Cle");
             if (numero && r.valeur(2).toString().compare(QLatin1String("INTEGER"), Qt::CaseInsensitive) == 0)
                 aIndexer << nom;
         }

@@ -10,8 +10,8 @@
 #include <QGuiApplication>
 #include <QScreen>
 
-GeometrieHabillage CalculerHabillage(qint64 W, qint64 H, const Apparence::PiecesCadre &c,
-                                     const AlignementsHabillage &a, qint64 gaucheTitre)
+GeometrieHabillage CalculerHabillage(qint64 W, qint64 H, const Apparence::PiecesCadre &c, const AlignementsHabillage &a,
+                                     qint64 gaucheTitre)
 {
     GeometrieHabillage g;
     const qint64 haut = c.hauteurHaut;
@@ -24,7 +24,8 @@ GeometrieHabillage CalculerHabillage(qint64 W, qint64 H, const Apparence::Pieces
     g.fond[3] = QRect(int(W - c.largeurDroit), int(hautCotes), int(c.largeurDroit), int(basCotes - hautCotes));
     g.fond[1] = QRect(0, 0, c.hautGaucheTw.width(), int(haut));
     g.fond[7] = QRect(0, int(H - c.basGaucheTw.height()), c.basGaucheTw.width(), c.basGaucheTw.height());
-    g.fond[6] = QRect(int(W - c.basDroitTw.width()), int(H - c.basDroitTw.height()), c.basDroitTw.width(), c.basDroitTw.height());
+    g.fond[6] = QRect(int(W - c.basDroitTw.width()), int(H - c.basDroitTw.height()), c.basDroitTw.width(),
+                      c.basDroitTw.height());
     g.fond[5] = QRect(int(W - c.hautDroitTw.width()), 0, c.hautDroitTw.width(), int(haut));
     g.coinHaut = QRect(int(W - c.coinHautTw.width()), 0, c.coinHautTw.width(), int(haut));
     g.titre1 = QRect(int(gaucheTitre), 0, int(g.coinHaut.left() - gaucheTitre), int(haut));
@@ -71,7 +72,8 @@ void HabillerFenetre(FenetreHabillee &f)
     a.droite3 = f.alignement(3) == FenetreHabillee::Droite;
     a.gauche4 = f.alignement(4) == FenetreHabillee::Gauche;
     a.bas8 = f.alignement(8) == FenetreHabillee::Bas;
-    const GeometrieHabillage g = CalculerHabillage(f.largeurTw(), f.hauteurTw(), c, a, TwipsDepuisPixels(f.Titre(1)->x()));
+    const GeometrieHabillage g =
+        CalculerHabillage(f.largeurTw(), f.hauteurTw(), c, a, TwipsDepuisPixels(f.Titre(1)->x()));
 
     f.Fond(0)->setPictureBackground(Apparence::FondCourant());
     f.Fond(1)->setPicture(c.hautGauche);
@@ -110,14 +112,16 @@ void PreparerFenetre(FenetreHabillee &f, const Reglages &reglages)
     const QScreen *ecran = f.screen() ? f.screen() : QGuiApplication::primaryScreen();
     if (ecran) {
         const QSize taille(int(f.largeurTw()), int(f.hauteurTw()));
-        const QSize ecranTw(int(TwipsDepuisPixels(ecran->geometry().width())), int(TwipsDepuisPixels(ecran->geometry().height())));
+        const QSize ecranTw(int(TwipsDepuisPixels(ecran->geometry().width())),
+                            int(TwipsDepuisPixels(ecran->geometry().height())));
         const QPoint actuelle(int(TwipsDepuisPixels(f.x())), int(TwipsDepuisPixels(f.y())));
         const QPoint p = PositionDialogue(f.objectName(), actuelle, taille, ecranTw);
         f.move(ecran->geometry().topLeft() + QPoint(PixelsDepuisTwips(p.x()), PixelsDepuisTwips(p.y())));
     }
-    const QString style = reglages.lire(QStringLiteral("Style"), QStringLiteral("Style"), QStringLiteral("STYLE:Office2003"));
-    const QString styles[] = {QStringLiteral("STYLE:OfficeXP"), QStringLiteral("STYLE:Office2003"), QStringLiteral("STYLE:Money"),
-                              QStringLiteral("STYLE:System")};
+    const QString style =
+        reglages.lire(QStringLiteral("Style"), QStringLiteral("Style"), QStringLiteral("STYLE:Office2003"));
+    const QString styles[] = {QStringLiteral("STYLE:OfficeXP"), QStringLiteral("STYLE:Office2003"),
+                              QStringLiteral("STYLE:Money"), QStringLiteral("STYLE:System")};
     for (int i = 0; i < 4; ++i)
         if (style == styles[i])
             f.PP()->setPictureBackground(f.Ic(i)->PictureBackground());

@@ -128,20 +128,11 @@ std::array<QString, 8> TableLibelles::LibMenuPrincipal() const
     return Copier<8>(*this, {280, 281, 282, 7, 283, 284, 285, 286});
 }
 
-std::array<QString, 5> TableLibelles::LibCreations() const
-{
-    return Copier<5>(*this, {273, 274, 276, 277, 275});
-}
+std::array<QString, 5> TableLibelles::LibCreations() const { return Copier<5>(*this, {273, 274, 276, 277, 275}); }
 
-std::array<QString, 2> TableLibelles::LibEchanges() const
-{
-    return Copier<2>(*this, {278, 279});
-}
+std::array<QString, 2> TableLibelles::LibEchanges() const { return Copier<2>(*this, {278, 279}); }
 
-std::array<QString, 5> TableLibelles::LibTris() const
-{
-    return Copier<5>(*this, {287, 288, 289, 290, 291});
-}
+std::array<QString, 5> TableLibelles::LibTris() const { return Copier<5>(*this, {287, 288, 289, 290, 291}); }
 
 std::array<QString, 7> TableLibelles::LibListes() const
 {
@@ -155,20 +146,11 @@ std::array<QString, 7> TableLibelles::LibScanner() const
     return Copier<7>(*this, {298, 299, 300, 301, 302, 303, 304});
 }
 
-std::array<QString, 5> TableLibelles::LibImpression() const
-{
-    return Copier<5>(*this, {306, 309, 305, 307, 308});
-}
+std::array<QString, 5> TableLibelles::LibImpression() const { return Copier<5>(*this, {306, 309, 305, 307, 308}); }
 
-std::array<QString, 5> TableLibelles::LibPrets() const
-{
-    return Copier<5>(*this, {310, 311, 312, 313, 314});
-}
+std::array<QString, 5> TableLibelles::LibPrets() const { return Copier<5>(*this, {310, 311, 312, 313, 314}); }
 
-std::array<QString, 3> TableLibelles::LibMoviecovers() const
-{
-    return Copier<3>(*this, {315, 316, 317});
-}
+std::array<QString, 3> TableLibelles::LibMoviecovers() const { return Copier<3>(*this, {315, 316, 317}); }
 
 std::array<QString, 18> TableLibelles::LibRubriques() const
 {
@@ -180,10 +162,7 @@ std::array<QString, 18> TableLibelles::LibRubriques() const
 
 namespace DeclarationLibelles {
 
-const TableLibelles &Libelles()
-{
-    return TableEnVigueur();
-}
+const TableLibelles &Libelles() { return TableEnVigueur(); }
 
 bool ChargerLibelles(const DossierProgramme &dossier, QString *erreur)
 {
@@ -345,10 +324,7 @@ QString TexteAffiche(const QString &legende)
     return r;
 }
 
-QString SansEsperluettes(const QString &texte)
-{
-    return QString(texte).remove(QLatin1Char('&'));
-}
+QString SansEsperluettes(const QString &texte) { return QString(texte).remove(QLatin1Char('&')); }
 
 QString EsperluettesLitterales(const QString &texte)
 {

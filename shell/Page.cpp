@@ -31,13 +31,11 @@ Page::TailleTwips Page::TaillePage() const
 void Page::dimensionnerFond()
 {
     const TailleTwips t = TaillePage();
-    m_fondCentre->setGeometry(0, 0, PixelsDepuisTwips(t.largeur), PixelsDepuisTwips(std::max<qint64>(0, t.hauteur - ReductionHauteur())));
+    m_fondCentre->setGeometry(0, 0, PixelsDepuisTwips(t.largeur),
+                              PixelsDepuisTwips(std::max<qint64>(0, t.hauteur - ReductionHauteur())));
 }
 
-void Page::ModifierFonts2(const QString &genre)
-{
-    ModifierFontsPage(this, genre, m_programme.reglages());
-}
+void Page::ModifierFonts2(const QString &genre) { ModifierFontsPage(this, genre, m_programme.reglages()); }
 
 void Page::RechargerFond()
 {

@@ -4,10 +4,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 
-Panneau3D::Panneau3D(QWidget *parent) : QWidget(parent)
-{
-    setAttribute(Qt::WA_OpaquePaintEvent, false);
-}
+Panneau3D::Panneau3D(QWidget *parent) : QWidget(parent) { setAttribute(Qt::WA_OpaquePaintEvent, false); }
 
 void Panneau3D::setCaption(const QString &caption)
 {
@@ -36,10 +33,7 @@ void Panneau3D::setBackColor(const QColor &couleur)
     update();
 }
 
-QColor Panneau3D::ForeColor() const
-{
-    return palette().color(QPalette::WindowText);
-}
+QColor Panneau3D::ForeColor() const { return palette().color(QPalette::WindowText); }
 
 void Panneau3D::setForeColor(const QColor &couleur)
 {
@@ -71,8 +65,8 @@ void Panneau3D::paintEvent(QPaintEvent *)
         peintre.drawPixmap(0, 0, m_image);
     if (!m_caption.isEmpty()) {
         peintre.setPen(ForeColor());
-        peintre.drawText(rect().adjusted(4, 0, -4, 0), int(m_alignement) | (m_retourLigne ? Qt::TextWordWrap : Qt::TextSingleLine),
-                         m_caption);
+        peintre.drawText(rect().adjusted(4, 0, -4, 0),
+                         int(m_alignement) | (m_retourLigne ? Qt::TextWordWrap : Qt::TextSingleLine), m_caption);
     }
 }
 

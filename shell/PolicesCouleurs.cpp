@@ -10,10 +10,7 @@ namespace {
 
 constexpr int kLongueurPrefixeCouleur = 11; // "FORECOLOUR:"
 
-bool ignore(const QWidget *w)
-{
-    return w->objectName() == QLatin1String("Bouton");
-}
+bool ignore(const QWidget *w) { return w->objectName() == QLatin1String("Bouton"); }
 
 void donnerNomPolice(QWidget *controle, const QString &nom)
 {
@@ -93,8 +90,8 @@ PoliceInterface LirePoliceInterface(const Reglages &reglages)
 
 std::optional<QColor> LireCouleurTexte(const Reglages &reglages)
 {
-    const QString choix = reglages.lire(QStringLiteral("Couleur"), QStringLiteral("Couleur"),
-                                        QStringLiteral("FORECOLOUR:AUTOMATIC"));
+    const QString choix =
+        reglages.lire(QStringLiteral("Couleur"), QStringLiteral("Couleur"), QStringLiteral("FORECOLOUR:AUTOMATIC"));
     const QString suite = choix.mid(kLongueurPrefixeCouleur);
     if (suite == QLatin1String("AUTOMATIC"))
         return QColor(Qt::black);
@@ -146,10 +143,7 @@ void ModifierFontsPage(QWidget *page, const QString &genre, const Reglages &regl
 
 namespace mMain {
 
-void DefinirTitreFenetrePrincipale(QWidget *titre)
-{
-    titrePrincipal() = titre;
-}
+void DefinirTitreFenetrePrincipale(QWidget *titre) { titrePrincipal() = titre; }
 
 void AppliquerFontsFenetre(QWidget *fenetre, const QString &genre, const Reglages &reglages)
 {

@@ -7,7 +7,4 @@ Programme::Programme(const DossierProgramme &dossier, std::unique_ptr<Reglages> 
 {
 }
 
-QString Programme::catalogue() const
-{
-    return m_dossier.fichier(QLatin1String(General::kNomCatalogue));
-}
+QString Programme::catalogue() const { return m_dossier.fichier(QLatin1String(General::kNomCatalogue)); }

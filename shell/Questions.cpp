@@ -77,7 +77,8 @@ void Informer(const QString &message)
 void DemanderQuitter()
 {
     Partage::DefinirReponseQuestion(QStringLiteral("Q"));
-    MontrerQuestion(DeclarationLibelles::Libelles()[28] + QLatin1Char(' ') + Programme::titre() + QStringLiteral(" ? "));
+    MontrerQuestion(DeclarationLibelles::Libelles()[28] + QLatin1Char(' ') + Programme::titre() +
+                    QStringLiteral(" ? "));
 }
 
 void AfficherAPropos(Programme &programme, QWidget *parent)

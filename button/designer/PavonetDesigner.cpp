@@ -8,30 +8,15 @@
 
 PavonetDesigner::PavonetDesigner(QObject *parent) : QObject(parent) {}
 
-QString PavonetDesigner::name() const
-{
-    return QLatin1String(Tessaro::kIdentifiantPavonet);
-}
+QString PavonetDesigner::name() const { return QLatin1String(Tessaro::kIdentifiantPavonet); }
 
-QString PavonetDesigner::group() const
-{
-    return QStringLiteral("Tessaro");
-}
+QString PavonetDesigner::group() const { return QStringLiteral("Tessaro"); }
 
-QString PavonetDesigner::toolTip() const
-{
-    return QStringLiteral("Pavonet");
-}
+QString PavonetDesigner::toolTip() const { return QStringLiteral("Pavonet"); }
 
-QString PavonetDesigner::whatsThis() const
-{
-    return QStringLiteral("Bouton à image et légende, cadre bleu.");
-}
+QString PavonetDesigner::whatsThis() const { return QStringLiteral("Bouton à image et légende, cadre bleu."); }
 
-QString PavonetDesigner::includeFile() const
-{
-    return QStringLiteral("Pavonet.h");
-}
+QString PavonetDesigner::includeFile() const { return QStringLiteral("Pavonet.h"); }
 
 QIcon PavonetDesigner::icon() const
 {
@@ -47,10 +32,7 @@ QIcon PavonetDesigner::icon() const
     return QIcon(image);
 }
 
-bool PavonetDesigner::isContainer() const
-{
-    return false;
-}
+bool PavonetDesigner::isContainer() const { return false; }
 
 QString PavonetDesigner::domXml() const
 {

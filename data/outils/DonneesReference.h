@@ -52,10 +52,7 @@ inline bool LireTsv(const QString &chemin, int colonnes, QList<QStringList> &fil
     return true;
 }
 
-inline QStringList NomsDuChamp(const QString &champ)
-{
-    return champ.split(QLatin1Char('|'), Qt::SkipEmptyParts);
-}
+inline QStringList NomsDuChamp(const QString &champ) { return champ.split(QLatin1Char('|'), Qt::SkipEmptyParts); }
 
 // Where the cover of a zone-2 film lives, relative to the program folder.
 inline QString JaquetteZone2(qint64 nFilm)

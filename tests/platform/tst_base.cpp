@@ -110,7 +110,8 @@ void TestBase::rechercheDeNom()
 {
     Base base = Base::ouvrir(m_catalogue);
     QVERIFY(base.executer(QStringLiteral("INSERT INTO Genre VALUES (50, 'Comedie')")));
-    const auto comedie = base.chercherNumero(QStringLiteral("Genre"), QStringLiteral("NGenre"), QStringLiteral("COMÉDIE"));
+    const auto comedie =
+        base.chercherNumero(QStringLiteral("Genre"), QStringLiteral("NGenre"), QStringLiteral("COMÉDIE"));
     QVERIFY(comedie.has_value());
     QCOMPARE(*comedie, 7); // "Comédie" of the empty catalogue, not "Comedie"
     QCOMPARE(*base.chercherNumero(QStringLiteral("Genre"), QStringLiteral("NGenre"), QStringLiteral("comedie")), 50);
@@ -157,24 +158,31 @@ void TestBase::ordreEtLikeDansLesRequetes()
         ordre << r.valeur(0).toString();
     QCOMPARE(ordre, (QStringList{QStringLiteral("100% BIO"), QStringLiteral("ecole"), QStringLiteral("ÉTÉ MEURTRIER"),
                                  QStringLiteral("ETOILE"), QStringLiteral("ZORRO")}));
-    QCOMPARE(base.valeur(QStringLiteral("SELECT count(*) FROM LFilms WHERE TFilm LIKE ?"), {QStringLiteral("e*")}).toInt(), 2);
-    QCOMPARE(base.valeur(QStringLiteral("SELECT count(*) FROM LFilms WHERE TFilm LIKE ?"), {QStringLiteral("*%*")}).toInt(), 1);
+    QCOMPARE(
+        base.valeur(QStringLiteral("SELECT count(*) FROM LFilms WHERE TFilm LIKE ?"), {QStringLiteral("e*")}).toInt(),
+        2);
+    QCOMPARE(
+        base.valeur(QStringLiteral("SELECT count(*) FROM LFilms WHERE TFilm LIKE ?"), {QStringLiteral("*%*")}).toInt(),
+        1);
     QCOMPARE(base.valeur(QStringLiteral("SELECT count(*) FROM LFilms WHERE TFilm = ? COLLATE FRANCAIS"),
-                         {QStringLiteral("été meurtrier")}).toInt(),
+                         {QStringLiteral("été meurtrier")})
+                 .toInt(),
              1);
 }
 
 void TestBase::typesImposes()
 {
     Base base = Base::ouvrir(m_catalogue);
-    QVERIFY(!base.executer(QStringLiteral("INSERT INTO Film (NFilm, Duree) VALUES (1, ?)"), {QStringLiteral("95 min")}));
+    QVERIFY(
+        !base.executer(QStringLiteral("INSERT INTO Film (NFilm, Duree) VALUES (1, ?)"), {QStringLiteral("95 min")}));
     QVERIFY(base.executer(QStringLiteral("INSERT INTO Film (NFilm, Duree) VALUES (1, ?)"), {QStringLiteral("95")}));
     QCOMPARE(base.valeur(QStringLiteral("SELECT typeof(Duree) FROM Film")).toString(), QStringLiteral("integer"));
     QVERIFY(!base.executer(QStringLiteral("INSERT INTO Genre VALUES (1, ?)"), {QString(256, QLatin1Char('x'))}));
     QVERIFY(base.executer(QStringLiteral("INSERT INTO Genre VALUES (1, ?)"), {QString(255, QLatin1Char('x'))}));
     QVERIFY(base.executer(QStringLiteral("INSERT INTO Support (NSupport, PersPret) VALUES (1, '12345')")));
     QVERIFY(!base.executer(QStringLiteral("INSERT INTO Support (NSupport, PersPret) VALUES (2, '123456')")));
-    QVERIFY(base.executer(QStringLiteral("INSERT INTO LFilms (NFilm, Histoire) VALUES (1, ?)"), {QString(5000, QLatin1Char('h'))}));
+    QVERIFY(base.executer(QStringLiteral("INSERT INTO LFilms (NFilm, Histoire) VALUES (1, ?)"),
+                          {QString(5000, QLatin1Char('h'))}));
 }
 
 void TestBase::recordset()

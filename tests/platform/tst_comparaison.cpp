@@ -44,25 +44,25 @@ void TestComparaison::egalite()
 
 void TestComparaison::ordreFrancais()
 {
-    QStringList noms = {QStringLiteral("Zorro"), QStringLiteral("été"), QStringLiteral("Eve"),
-                        QStringLiteral("Ecole"), QStringLiteral("élan"), QStringLiteral("Émile"),
-                        QStringLiteral("abc"), QStringLiteral("Ça"), QStringLiteral("cabane"),
+    QStringList noms = {QStringLiteral("Zorro"),  QStringLiteral("été"),     QStringLiteral("Eve"),
+                        QStringLiteral("Ecole"),  QStringLiteral("élan"),    QStringLiteral("Émile"),
+                        QStringLiteral("abc"),    QStringLiteral("Ça"),      QStringLiteral("cabane"),
                         QStringLiteral("10 ans"), QStringLiteral("2 flics"), QStringLiteral("Œdipe"),
                         QStringLiteral("Odile")};
     std::sort(noms.begin(), noms.end(), [](const QString &a, const QString &b) { return ComparerTextes(a, b) < 0; });
     const QStringList attendu = {QStringLiteral("10 ans"), QStringLiteral("2 flics"), QStringLiteral("abc"),
-                                 QStringLiteral("Ça"), QStringLiteral("cabane"), QStringLiteral("Ecole"),
-                                 QStringLiteral("élan"), QStringLiteral("Émile"), QStringLiteral("été"),
-                                 QStringLiteral("Eve"), QStringLiteral("Odile"), QStringLiteral("Œdipe"),
+                                 QStringLiteral("Ça"),     QStringLiteral("cabane"),  QStringLiteral("Ecole"),
+                                 QStringLiteral("élan"),   QStringLiteral("Émile"),   QStringLiteral("été"),
+                                 QStringLiteral("Eve"),    QStringLiteral("Odile"),   QStringLiteral("Œdipe"),
                                  QStringLiteral("Zorro")};
     QCOMPARE(noms, attendu);
 }
 
 void TestComparaison::utf8CommeUtf16()
 {
-    const QStringList textes = {QStringLiteral("Été"), QStringLiteral("ete"), QStringLiteral("ÉTÉ"),
-                                QStringLiteral("Straße"), QStringLiteral("strasse"), QStringLiteral("日本"),
-                                QStringLiteral("a😀b"), QString()};
+    const QStringList textes = {
+        QStringLiteral("Été"),     QStringLiteral("ete"),  QStringLiteral("ÉTÉ"), QStringLiteral("Straße"),
+        QStringLiteral("strasse"), QStringLiteral("日本"), QStringLiteral("a😀b"), QString()};
     for (const QString &a : textes) {
         for (const QString &b : textes) {
             const QByteArray ua = a.toUtf8(), ub = b.toUtf8();

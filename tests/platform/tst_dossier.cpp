@@ -41,7 +41,8 @@ void TestDossier::nomsSansCasse_data()
     QTest::newRow("extension case") << QStringLiteral("movies/alien.film") << QStringLiteral("movies/Alien.FILM");
     QTest::newRow("folder case") << QStringLiteral("MOVIES/Alien.film") << QStringLiteral("movies/Alien.FILM");
     QTest::newRow("backslash") << QStringLiteral("Covers\\alien.jpg") << QStringLiteral("covers/ALIEN.JPG");
-    QTest::newRow("missing kept as written") << QStringLiteral("movies/Absent.FILM") << QStringLiteral("movies/Absent.FILM");
+    QTest::newRow("missing kept as written")
+        << QStringLiteral("movies/Absent.FILM") << QStringLiteral("movies/Absent.FILM");
     QTest::newRow("missing folder") << QStringLiteral("Nouveau/Un.txt") << QStringLiteral("Nouveau/Un.txt");
 }
 
@@ -79,8 +80,8 @@ void TestDossier::amorcage()
 void TestDossier::listeTriee()
 {
     const QString racine = m_env.racine() + QStringLiteral("/liste");
-    for (const QString &n : {QStringLiteral("b.lng"), QStringLiteral("A.LNG"), QStringLiteral("c.txt"),
-                             QStringLiteral("Deutsch.Lng")})
+    for (const QString &n :
+         {QStringLiteral("b.lng"), QStringLiteral("A.LNG"), QStringLiteral("c.txt"), QStringLiteral("Deutsch.Lng")})
         ecrire(racine + QStringLiteral("/langues/") + n, "x");
     const DossierProgramme dossier(racine);
     QCOMPARE(dossier.lister(QStringLiteral("Langues"), QStringLiteral("lng")),
@@ -89,8 +90,9 @@ void TestDossier::listeTriee()
 
 void TestDossier::choixDuDossier()
 {
-    QCOMPARE(DossierProgramme::choisir({QStringLiteral("cinelarix"), QStringLiteral("--dossier"), QStringLiteral("/tmp/x")}),
-             QStringLiteral("/tmp/x"));
+    QCOMPARE(
+        DossierProgramme::choisir({QStringLiteral("cinelarix"), QStringLiteral("--dossier"), QStringLiteral("/tmp/x")}),
+        QStringLiteral("/tmp/x"));
     QCOMPARE(DossierProgramme::choisir({QStringLiteral("cinelarix")}), m_env.dossierProgramme());
     qunsetenv("CINELARIX_DOSSIER");
     QVERIFY(DossierProgramme::choisir({QStringLiteral("cinelarix")}).endsWith(QLatin1String("/cinelarix")));

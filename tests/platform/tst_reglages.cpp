@@ -30,7 +30,8 @@ void TestReglages::casseIgnoree()
     QVERIFY(r.enregistrer());
     Reglages relu(Reglages::fichierDe(QStringLiteral("Casse")));
     QCOMPARE(relu.lire(QStringLiteral("Skins"), QStringLiteral("Skin")), QStringLiteral("4"));
-    QCOMPARE(relu.lire(QStringLiteral("Skins"), QStringLiteral("Absent"), QStringLiteral("défaut")), QStringLiteral("défaut"));
+    QCOMPARE(relu.lire(QStringLiteral("Skins"), QStringLiteral("Absent"), QStringLiteral("défaut")),
+             QStringLiteral("défaut"));
 }
 
 void TestReglages::valeursTellesQuEcrites()

@@ -38,7 +38,9 @@ void TestTexte::tousLesOctets()
 void TestTexte::caracteresParticuliers()
 {
     QCOMPARE(DepuisWindows1252("\x80\x9c\x8c\xe9"), QStringLiteral("€œŒé"));
-    QCOMPARE(VersWindows1252(QStringLiteral("Ça coûte 5 € – « oui »")), QByteArray("\xc7" "a co\xfbte 5 \x80 \x96 \xab oui \xbb"));
+    QCOMPARE(VersWindows1252(QStringLiteral("Ça coûte 5 € – « oui »")),
+             QByteArray("\xc7"
+                        "a co\xfbte 5 \x80 \x96 \xab oui \xbb"));
     QCOMPARE(VersWindows1252(QStringLiteral("日本😀")), QByteArray("???"));
 }
 
@@ -46,10 +48,12 @@ void TestTexte::lignes_data()
 {
     QTest::addColumn<QString>("texte");
     QTest::addColumn<QStringList>("lignes");
-    QTest::newRow("CR LF") << QStringLiteral("un\r\ndeux\r\n") << QStringList{QStringLiteral("un"), QStringLiteral("deux")};
+    QTest::newRow("CR LF") << QStringLiteral("un\r\ndeux\r\n")
+                           << QStringList{QStringLiteral("un"), QStringLiteral("deux")};
     QTest::newRow("LF") << QStringLiteral("un\ndeux") << QStringList{QStringLiteral("un"), QStringLiteral("deux")};
-    QTest::newRow("mixed, empty line kept") << QStringLiteral("un\r\n\ndeux\rtrois")
-                                            << QStringList{QStringLiteral("un"), QString(), QStringLiteral("deux"), QStringLiteral("trois")};
+    QTest::newRow("mixed, empty line kept")
+        << QStringLiteral("un\r\n\ndeux\rtrois")
+        << QStringList{QStringLiteral("un"), QString(), QStringLiteral("deux"), QStringLiteral("trois")};
     QTest::newRow("blanks kept") << QStringLiteral("  a  \r\n") << QStringList{QStringLiteral("  a  ")};
     QTest::newRow("empty") << QString() << QStringList{};
 }

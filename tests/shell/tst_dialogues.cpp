@@ -43,7 +43,8 @@ void TestDialogues::init()
     Partage::Reinitialiser();
     const DossierProgramme dossier(m_env->dossierProgramme());
     DeclarationLibelles::ChargerLibelles(dossier);
-    m_programme = std::make_unique<Programme>(dossier, std::make_unique<Reglages>(Reglages::fichierDe(QStringLiteral("Cinelarix"))));
+    m_programme = std::make_unique<Programme>(
+        dossier, std::make_unique<Reglages>(Reglages::fichierDe(QStringLiteral("Cinelarix"))));
 }
 
 void TestDialogues::repondre(FrmQuestion &boite, const std::function<void(FrmQuestion &)> &action)
@@ -81,7 +82,8 @@ void TestDialogues::positionDialogue_data()
     QTest::addColumn<QPoint>("attendue");
     QTest::newRow("centred") << "FrmAP" << QPoint(0, 0) << 6570 << QPoint((15360 - 6570) / 2, (11520 - 3600) / 2);
     QTest::newRow("wider than the screen") << "FrmAP" << QPoint(0, 0) << 20000 << QPoint(0, (11520 - 3600) / 2);
-    QTest::newRow("own place, off to the right") << "FrmQuestion" << QPoint(20000, 100) << 5730 << QPoint(15360 - 5730, 100);
+    QTest::newRow("own place, off to the right")
+        << "FrmQuestion" << QPoint(20000, 100) << 5730 << QPoint(15360 - 5730, 100);
     QTest::newRow("own place, partly off") << "FrmQuestion" << QPoint(15000, 100) << 5730 << QPoint(15000, 100);
     QTest::newRow("own place, negative") << "FrmStats" << QPoint(-50, -10) << 5730 << QPoint(0, 0);
 }
@@ -193,7 +195,8 @@ void TestDialogues::aPropos()
 {
     FrmAP boite(*m_programme);
     QCOMPARE(boite.Titre(1)->Caption(), QStringLiteral("  A Propos de ..."));
-    QCOMPARE(boite.Titre(0)->Caption(), QStringLiteral("Cinelarix :  Pour gérer votre Ririvovava avec un maximum de confort !"));
+    QCOMPARE(boite.Titre(0)->Caption(),
+             QStringLiteral("Cinelarix :  Pour gérer votre Ririvovava avec un maximum de confort !"));
     QCOMPARE(boite.Titre(0)->font().pointSize(), 14);
     QVERIFY(boite.Titre(0)->font().bold());
     QVERIFY(boite.Fond(1)->isHidden());

@@ -93,10 +93,7 @@ private:
     std::unique_ptr<Programme> m_programme;
 };
 
-void TestFenetrePrincipale::initTestCase()
-{
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-}
+void TestFenetrePrincipale::initTestCase() { qputenv("QT_QPA_PLATFORM", "offscreen"); }
 
 void TestFenetrePrincipale::init()
 {
@@ -106,7 +103,8 @@ void TestFenetrePrincipale::init()
     QVERIFY(dossier.amorcer(DossierLivreTest()));
     QVERIFY(!CopierCatalogueVide(dossier.fichier(QStringLiteral("Video.ctg"))).isEmpty());
     DeclarationLibelles::ChargerLibelles(dossier);
-    m_programme = std::make_unique<Programme>(dossier, std::make_unique<Reglages>(Reglages::fichierDe(QStringLiteral("Cinelarix"))));
+    m_programme = std::make_unique<Programme>(
+        dossier, std::make_unique<Reglages>(Reglages::fichierDe(QStringLiteral("Cinelarix"))));
 }
 
 void TestFenetrePrincipale::cleanup()
@@ -137,9 +135,12 @@ void TestFenetrePrincipale::disposition_data()
     QTest::addColumn<qint64>("hautSousBarre");
     QTest::addColumn<qint64>("hauteurPage0");
     // 15360 x 11520, T = 1300 with the toolbar (420 high), S = 375.
-    QTest::newRow("everything shown") << true << true << QStringLiteral("15360-9845") << qint64(11520 - 375 - 495 - 80) << qint64(11520 - 375 - 1300 - 495);
-    QTest::newRow("toolbar hidden") << false << true << QStringLiteral("15360-10265") << qint64(11520 - 375 - 495 - 80) << qint64(11520 - 375 - 880 - 495);
-    QTest::newRow("status bar hidden") << true << false << QStringLiteral("15360-10220") << qint64(11520 - 60 - 495) << qint64(11520 - 1300 - 495);
+    QTest::newRow("everything shown") << true << true << QStringLiteral("15360-9845") << qint64(11520 - 375 - 495 - 80)
+                                      << qint64(11520 - 375 - 1300 - 495);
+    QTest::newRow("toolbar hidden") << false << true << QStringLiteral("15360-10265") << qint64(11520 - 375 - 495 - 80)
+                                    << qint64(11520 - 375 - 880 - 495);
+    QTest::newRow("status bar hidden") << true << false << QStringLiteral("15360-10220") << qint64(11520 - 60 - 495)
+                                       << qint64(11520 - 1300 - 495);
 }
 
 void TestFenetrePrincipale::disposition()

@@ -76,17 +76,23 @@ void TestMiseAJourBase::ancienCatalogue()
     General::MettreAJourBase(chemin);
     {
         Base base = Base::ouvrir(chemin);
-        QCOMPARE(base.colonnes(QStringLiteral("LFilms")).mid(10), (QStringList{QStringLiteral("Histoire"), QStringLiteral("Commentaire")}));
-        QCOMPARE(base.colonnes(QStringLiteral("Acteur")).mid(14), (QStringList{QStringLiteral("Bio"), QStringLiteral("Observ")}));
-        QCOMPARE(base.colonnes(QStringLiteral("Realis")).mid(14), (QStringList{QStringLiteral("Bio"), QStringLiteral("Observ")}));
+        QCOMPARE(base.colonnes(QStringLiteral("LFilms")).mid(10),
+                 (QStringList{QStringLiteral("Histoire"), QStringLiteral("Commentaire")}));
+        QCOMPARE(base.colonnes(QStringLiteral("Acteur")).mid(14),
+                 (QStringList{QStringLiteral("Bio"), QStringLiteral("Observ")}));
+        QCOMPARE(base.colonnes(QStringLiteral("Realis")).mid(14),
+                 (QStringList{QStringLiteral("Bio"), QStringLiteral("Observ")}));
         QCOMPARE(base.colonnes(QStringLiteral("Pret")),
                  (QStringList{QStringLiteral("NPret"), QStringLiteral("Nom"), QStringLiteral("Email"),
                               QStringLiteral("Telephone"), QStringLiteral("Adresse")}));
-        QCOMPARE(base.colonnes(QStringLiteral("Support")).mid(17), (QStringList{QStringLiteral("PersPret"), QStringLiteral("DatePret")}));
+        QCOMPARE(base.colonnes(QStringLiteral("Support")).mid(17),
+                 (QStringList{QStringLiteral("PersPret"), QStringLiteral("DatePret")}));
         QCOMPARE(base.colonnes(QStringLiteral("GalerieArtiste")),
-                 (QStringList{QStringLiteral("NumArtiste"), QStringLiteral("CodeArtiste"), QStringLiteral("NumPhoto"), QStringLiteral("NomPhoto")}));
+                 (QStringList{QStringLiteral("NumArtiste"), QStringLiteral("CodeArtiste"), QStringLiteral("NumPhoto"),
+                              QStringLiteral("NomPhoto")}));
         QCOMPARE(base.colonnes(QStringLiteral("FichiersFilm")),
-                 (QStringList{QStringLiteral("NFilm"), QStringLiteral("Rang"), QStringLiteral("Nom"), QStringLiteral("Chemin")}));
+                 (QStringList{QStringLiteral("NFilm"), QStringLiteral("Rang"), QStringLiteral("Nom"),
+                              QStringLiteral("Chemin")}));
         QCOMPARE(base.colonnes(QStringLiteral("Playlist")), QStringList{QStringLiteral("Cle")});
         QCOMPARE(base.colonnes(QStringLiteral("Galerie")),
                  (QStringList{QStringLiteral("NumFilm"), QStringLiteral("NumPhoto"), QStringLiteral("NomPhoto")}));
@@ -94,7 +100,8 @@ void TestMiseAJourBase::ancienCatalogue()
         QCOMPARE(base.valeur(QStringLiteral("SELECT TFilm || Photo1 FROM LFilms WHERE NFilm = 1")).toString(),
                  QStringLiteral("L'AMOURc:\\covers\\a.jpg"));
         QVERIFY(base.valeur(QStringLiteral("SELECT Histoire FROM LFilms")).isNull());
-        QCOMPARE(base.valeur(QStringLiteral("SELECT Nom FROM Pret WHERE NPret = 2")).toString(), QStringLiteral("Paul"));
+        QCOMPARE(base.valeur(QStringLiteral("SELECT Nom FROM Pret WHERE NPret = 2")).toString(),
+                 QStringLiteral("Paul"));
         QCOMPARE(base.valeur(QStringLiteral("SELECT count(*) FROM Support")).toInt(), 1);
         // The later text columns keep their widths.
         QVERIFY(!base.executer(QStringLiteral("UPDATE Support SET PersPret = '123456'")));
@@ -129,7 +136,8 @@ void TestMiseAJourBase::etapesIndependantes()
     General::MettreAJourBase(chemin);
     Base base = Base::ouvrir(chemin);
     QCOMPARE(base.colonnes(QStringLiteral("LFilms")),
-             (QStringList{QStringLiteral("NFilm"), QStringLiteral("TFilm"), QStringLiteral("Histoire"), QStringLiteral("Commentaire")}));
+             (QStringList{QStringLiteral("NFilm"), QStringLiteral("TFilm"), QStringLiteral("Histoire"),
+                          QStringLiteral("Commentaire")}));
     QVERIFY(!base.tableExiste(QStringLiteral("Pret")));
     QVERIFY(!base.tableExiste(QStringLiteral("Acteur")));
     QCOMPARE(base.colonnes(QStringLiteral("Support")).size(), 3);

@@ -54,8 +54,9 @@ void TestProtocolePage::init()
 {
     m_env = std::make_unique<EnvironnementTest>();
     Partage::Reinitialiser();
-    m_programme = std::make_unique<Programme>(DossierProgramme(m_env->dossierProgramme()),
-                                              std::make_unique<Reglages>(Reglages::fichierDe(QStringLiteral("Cinelarix"))));
+    m_programme =
+        std::make_unique<Programme>(DossierProgramme(m_env->dossierProgramme()),
+                                    std::make_unique<Reglages>(Reglages::fichierDe(QStringLiteral("Cinelarix"))));
 }
 
 void TestProtocolePage::tailleDepuisTailleZone()
@@ -82,13 +83,20 @@ void TestProtocolePage::couleurTexte_data()
     QTest::addColumn<QString>("couleur");
     QTest::addColumn<QString>("perso");
     QTest::addColumn<QColor>("attendue");
-    QTest::newRow("automatic") << "FORECOLOUR:AUTOMATIC" << "" << QColor(Qt::black);
-    QTest::newRow("automatic beats custom") << "FORECOLOUR:AUTOMATIC" << "FORECOLOUR:&FF00" << QColor(Qt::black);
-    QTest::newRow("palette red") << "FORECOLOUR:&HFF" << "" << QColor(255, 0, 0);
-    QTest::newRow("palette blue") << "FORECOLOUR:&HFF0000" << "" << QColor(0, 0, 255);
-    QTest::newRow("custom green") << "FORECOLOUR:CUSTOM" << "FORECOLOUR:&FF00" << QColor(0, 255, 0);
-    QTest::newRow("unreadable") << "FORECOLOUR:&Hzz" << "" << QColor();
-    QTest::newRow("default") << "" << "" << QColor();
+    QTest::newRow("automatic") << "FORECOLOUR:AUTOMATIC"
+                               << "" << QColor(Qt::black);
+    QTest::newRow("automatic beats custom") << "FORECOLOUR:AUTOMATIC"
+                                            << "FORECOLOUR:&FF00" << QColor(Qt::black);
+    QTest::newRow("palette red") << "FORECOLOUR:&HFF"
+                                 << "" << QColor(255, 0, 0);
+    QTest::newRow("palette blue") << "FORECOLOUR:&HFF0000"
+                                  << "" << QColor(0, 0, 255);
+    QTest::newRow("custom green") << "FORECOLOUR:CUSTOM"
+                                  << "FORECOLOUR:&FF00" << QColor(0, 255, 0);
+    QTest::newRow("unreadable") << "FORECOLOUR:&Hzz"
+                                << "" << QColor();
+    QTest::newRow("default") << ""
+                             << "" << QColor();
 }
 
 void TestProtocolePage::couleurTexte()
@@ -121,21 +129,23 @@ void TestProtocolePage::police()
     QCOMPARE(page.font().pointSizeF(), 12.0);
     QCOMPARE(page.etiquette->font().family(), page.font().family());
     QCOMPARE(page.etiquette->font().pointSize(), 20); // the control keeps its size
-    QCOMPARE(page.bouton->font(), avantBouton);        // "Bouton" is left alone
-    page.ModifierFonts2(QStringLiteral("AUTRE"));       // does nothing
+    QCOMPARE(page.bouton->font(), avantBouton);       // "Bouton" is left alone
+    page.ModifierFonts2(QStringLiteral("AUTRE"));     // does nothing
     QCOMPARE(page.font().pointSizeF(), 12.0);
 }
 
 void TestProtocolePage::couleurSurLaPage()
 {
     PageEssai page(*m_programme, 0);
-    m_programme->reglages().ecrire(QStringLiteral("Couleur"), QStringLiteral("Couleur"), QStringLiteral("FORECOLOUR:&HFF"));
+    m_programme->reglages().ecrire(QStringLiteral("Couleur"), QStringLiteral("Couleur"),
+                                   QStringLiteral("FORECOLOUR:&HFF"));
     const QColor avant = page.bouton->palette().color(QPalette::ButtonText);
     page.ModifierFonts2(QStringLiteral("COULEUR"));
     QCOMPARE(page.etiquette->palette().color(QPalette::WindowText), QColor(255, 0, 0));
     QCOMPARE(page.bouton->palette().color(QPalette::ButtonText), avant);
     // An unreadable colour leaves the controls as they were.
-    m_programme->reglages().ecrire(QStringLiteral("Couleur"), QStringLiteral("Couleur"), QStringLiteral("FORECOLOUR:&Hxyz"));
+    m_programme->reglages().ecrire(QStringLiteral("Couleur"), QStringLiteral("Couleur"),
+                                   QStringLiteral("FORECOLOUR:&Hxyz"));
     page.ModifierFonts2(QStringLiteral("COULEUR"));
     QCOMPARE(page.etiquette->palette().color(QPalette::WindowText), QColor(255, 0, 0));
 }

@@ -14,10 +14,7 @@ EnvironnementTest::EnvironnementTest()
     qputenv("CINELARIX_PARTAGE", QFile::encodeName(DossierLivreTest()));
 }
 
-QString DossierLivreTest()
-{
-    return QStringLiteral(CINELARIX_PARTAGE_BUILD);
-}
+QString DossierLivreTest() { return QStringLiteral(CINELARIX_PARTAGE_BUILD); }
 
 QString CopierCatalogueVide(const QString &chemin)
 {
