@@ -1,5 +1,7 @@
 #include "BasePerso.h"
 
+#include "Libelles.h"
+
 #include "Base.h"
 #include "DossierProgramme.h"
 #include "JournalEntree.h"
@@ -153,7 +155,7 @@ ResultatCopie AjouterBasePerso(const DossierProgramme &dossier, const FilmTrouve
         return Echec(QStringLiteral("cette page ne copie pas ses films dans la base personnelle."));
     const QString titre = TrimVb(film.saisie[kChampTitre]);
     if (titre.isEmpty())
-        return Echec(QString::fromUtf16(kTexteSaisirTitre));
+        return Echec(DeclarationLibelles::Libelles()[kLibelleSaisirTitre]);
     const auto &s = film.saisie;
     return Copier(dossier, [&](EcriturePerso &e) {
         if (!e.film(Texte(titre), QString::number(ConvertirDuree(s[kChampDuree])),

@@ -1,5 +1,7 @@
 #include "ImportFilm.h"
 
+#include "Libelles.h"
+
 #include "Base.h"
 #include "DossierProgramme.h"
 #include "General.h"
@@ -159,7 +161,7 @@ constexpr Equipier kEquipe[] = {
     {kListeMonteurs, {"Monteur", "NMonteur", "MonteurFilms", "NMonteur"}},
 };
 
-QString Texte(const char16_t *t) { return QString::fromUtf16(t); }
+QString Texte(int libelle) { return DeclarationLibelles::Libelles()[libelle]; }
 
 // Writes the rows of one film; a row that fails is noted and the others go on.
 class Ecriture {
@@ -384,7 +386,7 @@ ResultatImport InsererFilmZone(const DossierProgramme &dossier, const FilmTrouve
 
     const QString titre = TrimVb(TrimVb(film.saisie[kChampTitre]).toUpper().left(kLargeurTitre));
     if (titre.isEmpty())
-        return Echec(resultat, Texte(kTexteSaisirTitre));
+        return Echec(resultat, Texte(kLibelleSaisirTitre));
 
     Base base = Base::ouvrir(dossier.fichier(QLatin1String(General::kNomCatalogue)));
     if (!base.estOuverte())
@@ -522,11 +524,11 @@ ResultatImport InsererFilmZone(const DossierProgramme &dossier, const FilmTrouve
     resultat.reussi = true;
     resultat.nFilm = nFilm;
     switch (v.message) {
-    case Message::Creation: resultat.message = Texte(kTexteCreationTerminee); break;
+    case Message::Creation: resultat.message = Texte(kLibelleCreationTerminee); break;
     case Message::Extraction:
-        resultat.message = Texte(kTexteExtractionDe) + QLatin1Char(' ') +
+        resultat.message = Texte(kLibelleExtractionDe) + QLatin1Char(' ') +
                            (zone.isEmpty() ? film.cheminFiche : film.saisie[kChampTitre]) + QLatin1Char(' ') +
-                           Texte(kTexteTerminee);
+                           Texte(kLibelleTerminee);
         break;
     case Message::Aucun: break;
     }

@@ -24,11 +24,11 @@ struct ResultatImport {
     QStringList avertissements; // steps that were skipped
 };
 
-// Texts of the closing messages.
-inline constexpr const char16_t *kTexteCreationTerminee = u"Création terminée !";
-inline constexpr const char16_t *kTexteExtractionDe = u"Extraction de ";
-inline constexpr const char16_t *kTexteTerminee = u"terminée !";
-inline constexpr const char16_t *kTexteSaisirTitre = u"Veuillez d'abord saisir un titre de film";
+// Interface texts of the closing messages.
+inline constexpr int kLibelleCreationTerminee = 159; // "Création terminée !"
+inline constexpr int kLibelleExtractionDe = 186;     // "Extraction de "
+inline constexpr int kLibelleTerminee = 187;         // "terminée !"
+inline constexpr int kLibelleSaisirTitre = 268;      // "Veuillez d'abord saisir un titre de film"
 
 // Writes the found film into the program folder's catalogue as a new film, with its title
 // record, type of medium, medium, lookup entries and link rows and its file rows, as the

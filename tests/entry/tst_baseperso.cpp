@@ -1,5 +1,6 @@
 #include "BasePerso.h"
 #include "DossierProgramme.h"
+#include "Libelles.h"
 #include "OutilsReference.h"
 
 #include <QDir>
@@ -28,6 +29,7 @@ private:
 
 void TestBasePerso::init()
 {
+    DeclarationLibelles::ChargerLibelles(DossierProgramme(m_env.dossierProgramme())); // the built-in texts
     QDir(m_env.dossierProgramme()).removeRecursively();
     QDir().mkpath(m_env.dossierProgramme());
     QVERIFY(BaseReferenceVide(QStringLiteral("DvdZone1.dvd"), chemin("DvdZone1.dvd")));

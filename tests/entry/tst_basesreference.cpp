@@ -1,6 +1,7 @@
 #include "BasesReference.h"
 #include "DossierProgramme.h"
 #include "ImportFilm.h"
+#include "Libelles.h"
 #include "OutilsReference.h"
 
 #include <QDir>
@@ -31,6 +32,7 @@ private:
 
 void TestBasesReference::init()
 {
+    DeclarationLibelles::ChargerLibelles(DossierProgramme(m_env.dossierProgramme())); // the built-in texts
     QDir(m_env.dossierProgramme()).removeRecursively();
     QDir().mkpath(m_env.dossierProgramme());
     QVERIFY(BaseReferenceVide(QStringLiteral("DvdZone1.dvd"), chemin("DvdZone1.dvd")));

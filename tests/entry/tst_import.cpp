@@ -1,6 +1,7 @@
 #include "Base.h"
 #include "DossierProgramme.h"
 #include "ImportFilm.h"
+#include "Libelles.h"
 #include "OutilsTest.h"
 
 #include <QDate>
@@ -54,6 +55,7 @@ private:
 
 void TestImport::init()
 {
+    DeclarationLibelles::ChargerLibelles(DossierProgramme(m_env.dossierProgramme())); // the built-in texts
     QDir(m_env.dossierProgramme()).removeRecursively();
     QDir().mkpath(m_env.dossierProgramme());
     m_catalogue = CopierCatalogueVide(m_env.dossierProgramme() + QStringLiteral("/Video.ctg"));
