@@ -4,8 +4,11 @@
 // program folder and emptied, ready for a few rows.
 
 #include "Base.h"
+#include "DossierProgramme.h"
+#include "Libelles.h"
 #include "OutilsTest.h"
 
+#include <QDir>
 #include <QFile>
 
 inline bool BaseReferenceVide(const QString &livre, const QString &cible)
@@ -23,6 +26,19 @@ inline bool BaseReferenceVide(const QString &livre, const QString &cible)
         if (!base.executer(QStringLiteral("DELETE FROM %1").arg(Identifiant(t))))
             return false;
     return true;
+}
+
+// An empty program folder with the three reference bases emptied, and the built-in texts.
+inline bool PreparerBasesVides(const QString &dossier)
+{
+    DeclarationLibelles::ChargerLibelles(DossierProgramme(dossier));
+    QDir(dossier).removeRecursively();
+    QDir().mkpath(dossier);
+    const QString racine = dossier + QLatin1Char('/');
+    // The zone-2 base has the personal base's layout.
+    return BaseReferenceVide(QStringLiteral("DvdZone1.dvd"), racine + QStringLiteral("DvdZone1.dvd")) &&
+           BaseReferenceVide(QStringLiteral("Perso.qpl"), racine + QStringLiteral("DvdZone2.dvd")) &&
+           BaseReferenceVide(QStringLiteral("Perso.qpl"), racine + QStringLiteral("Perso.qpl"));
 }
 
 inline bool Executer(const QString &chemin, const QString &script)

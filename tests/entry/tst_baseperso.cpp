@@ -29,12 +29,7 @@ private:
 
 void TestBasePerso::init()
 {
-    DeclarationLibelles::ChargerLibelles(DossierProgramme(m_env.dossierProgramme())); // the built-in texts
-    QDir(m_env.dossierProgramme()).removeRecursively();
-    QDir().mkpath(m_env.dossierProgramme());
-    QVERIFY(BaseReferenceVide(QStringLiteral("DvdZone1.dvd"), chemin("DvdZone1.dvd")));
-    QVERIFY(BaseReferenceVide(QStringLiteral("Perso.qpl"), chemin("DvdZone2.dvd")));
-    QVERIFY(BaseReferenceVide(QStringLiteral("Perso.qpl"), chemin("Perso.qpl")));
+    QVERIFY(PreparerBasesVides(m_env.dossierProgramme()));
     QVERIFY(Executer(chemin("DvdZone2.dvd"), QStringLiteral(R"(
         INSERT INTO DVD VALUES (12, 'Le Mépris', '103 min', 'Le Mépris', '1963', 'covers/zone2/0012.jpg', ' ',
                                 ' Version restaurée ', 'Un scénariste à Rome.');

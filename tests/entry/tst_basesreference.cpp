@@ -30,15 +30,7 @@ private:
     EnvironnementTest m_env;
 };
 
-void TestBasesReference::init()
-{
-    DeclarationLibelles::ChargerLibelles(DossierProgramme(m_env.dossierProgramme())); // the built-in texts
-    QDir(m_env.dossierProgramme()).removeRecursively();
-    QDir().mkpath(m_env.dossierProgramme());
-    QVERIFY(BaseReferenceVide(QStringLiteral("DvdZone1.dvd"), chemin("DvdZone1.dvd")));
-    QVERIFY(BaseReferenceVide(QStringLiteral("Perso.qpl"), chemin("DvdZone2.dvd")));
-    QVERIFY(BaseReferenceVide(QStringLiteral("Perso.qpl"), chemin("Perso.qpl")));
-}
+void TestBasesReference::init() { QVERIFY(PreparerBasesVides(m_env.dossierProgramme())); }
 
 void TestBasesReference::lectureZone1()
 {
