@@ -96,5 +96,3 @@ void FenetreHabillee::placer(QWidget *controle, qint64 gauche, qint64 haut, qint
     controle->setGeometry(PixelsDepuisTwips(gauche), PixelsDepuisTwips(haut), PixelsDepuisTwips(largeur),
                           PixelsDepuisTwips(hauteur));
 }
-
-void FenetreHabillee::resizeEvent(QResizeEvent *evenement) { QDialog::resizeEvent(evenement); }

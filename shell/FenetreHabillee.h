@@ -40,9 +40,6 @@ signals:
     // The close button was clicked in its pressed state.
     void fermetureDemandee();
 
-protected:
-    void resizeEvent(QResizeEvent *evenement) override;
-
 private:
     void deplacer();
     std::array<Panneau3D *, 9> m_fond{};

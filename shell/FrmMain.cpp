@@ -399,8 +399,6 @@ void FrmMain::Form_Resize()
     m_coinHaut->setGeometry(m_hautDroit->x() - px(c.coinHautTw.width()), 0, px(c.coinHautTw.width()), m_haut->height());
     m_meHaut->setGeometry(px(370), 0, std::max(0, m_coinHaut->x() - px(370)), m_haut->height() - px(40));
     m_hautGauche->setGeometry(0, 0, px(c.hautGaucheTw.width()), m_haut->height());
-    m_gauche->setGeometry(0, 0, px(90), hauteur);
-    m_droit->setGeometry(largeur - px(90), 0, px(90), hauteur);
     m_basGauche->setGeometry(0, hauteur - px(c.basGaucheTw.height()), px(c.basGaucheTw.width()),
                              px(c.basGaucheTw.height()));
     m_basDroit->setGeometry(largeur - px(c.basDroitTw.width()), hauteur - px(c.basDroitTw.height()),
