@@ -1,4 +1,5 @@
-// Build tool: paints the covers of the zone-2 reference base, one JPEG per film.
+// Build tool: paints the covers of the zone-2 reference base, one JPEG per film, and a back
+// cover for the films whose edition is described.
 // Usage: cinelarix-fabrique-jaquettes SOURCE.tsv DOSSIER_PROGRAMME
 
 #include "DonneesReference.h"
@@ -17,17 +18,30 @@ namespace {
 constexpr int kLargeur = 300;
 constexpr int kHauteur = 420;
 
-// The largest size (down to 12 points) at which the text fits the rectangle.
-QFont Ajuster(QFont police, const QRect &cadre, const QString &texte, int taille)
+// The largest size (down to minimum points, by steps of two) at which the text fits the rectangle.
+QFont Ajuster(QFont police, const QRect &cadre, const QString &texte, int taille, int minimum = 12,
+              int alignement = Qt::AlignCenter)
 {
-    for (; taille > 12; taille -= 2) {
+    for (; taille > minimum; taille -= 2) {
         police.setPointSize(taille);
-        const QRect besoin = QFontMetrics(police).boundingRect(cadre, Qt::AlignCenter | Qt::TextWordWrap, texte);
+        const QRect besoin = QFontMetrics(police).boundingRect(cadre, alignement | Qt::TextWordWrap, texte);
         if (besoin.height() <= cadre.height() && besoin.width() <= cadre.width())
             break;
     }
     police.setPointSize(taille);
     return police;
+}
+
+// Each film its own colour, spread round the colour wheel; its back cover a darker one.
+void Fond(QPainter &p, const QRect &rect, qint64 numero, int assombri)
+{
+    const QColor teinte = QColor::fromHsv(int((numero * 47) % 360), 150, 150).darker(assombri);
+    QLinearGradient fond(0, 0, 0, kHauteur);
+    fond.setColorAt(0, teinte);
+    fond.setColorAt(1, teinte.darker(400));
+    p.fillRect(rect, fond);
+    p.setPen(QPen(QColor(255, 255, 255, 160), 2));
+    p.drawRect(rect.adjusted(10, 10, -11, -11));
 }
 
 QImage Jaquette(qint64 numero, const QStringList &film)
@@ -36,15 +50,7 @@ QImage Jaquette(qint64 numero, const QStringList &film)
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
     p.setRenderHint(QPainter::TextAntialiasing);
-
-    // Each film its own colour, spread round the colour wheel.
-    const QColor teinte = QColor::fromHsv(int((numero * 47) % 360), 150, 150);
-    QLinearGradient fond(0, 0, 0, kHauteur);
-    fond.setColorAt(0, teinte);
-    fond.setColorAt(1, teinte.darker(400));
-    p.fillRect(image.rect(), fond);
-    p.setPen(QPen(QColor(255, 255, 255, 160), 2));
-    p.drawRect(image.rect().adjusted(10, 10, -11, -11));
+    Fond(p, image.rect(), numero, 100);
 
     QFont police(QStringLiteral("DejaVu Serif"));
     police.setBold(true);
@@ -62,6 +68,74 @@ QImage Jaquette(qint64 numero, const QStringList &film)
     p.drawText(QRect(24, 360, kLargeur - 48, 30), Qt::AlignCenter, film[kZ2Sortie]);
     p.end();
     return image;
+}
+
+// The back cover: the story and the edition's details, as on a shop's DVD.
+QImage Dos(qint64 numero, const QStringList &film)
+{
+    QImage image(kLargeur, kHauteur, QImage::Format_RGB32);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setRenderHint(QPainter::TextAntialiasing);
+    Fond(p, image.rect(), numero, 250);
+
+    QFont titre(QStringLiteral("DejaVu Serif"));
+    titre.setBold(true);
+    const QRect cadreTitre(24, 22, kLargeur - 48, 40);
+    p.setPen(Qt::white);
+    p.setFont(Ajuster(titre, cadreTitre, film[kZ2Titre], 16, 8));
+    p.drawText(cadreTitre, Qt::AlignCenter | Qt::TextWordWrap, film[kZ2Titre]);
+    p.setPen(QPen(QColor(255, 255, 255, 120), 1));
+    p.drawLine(40, 68, kLargeur - 40, 68);
+
+    QString histoire = film[kZ2Histoire];
+    if (!film[kZ2Infos].isEmpty())
+        histoire += QStringLiteral("\n\n") + film[kZ2Infos];
+    const int gauche = Qt::AlignLeft | Qt::AlignTop;
+    const QRect cadreHistoire(24, 78, kLargeur - 48, 190);
+    p.setPen(QColor(240, 240, 240));
+    p.setFont(Ajuster(QFont(QStringLiteral("DejaVu Sans")), cadreHistoire, histoire, 11, 7, gauche));
+    p.drawText(cadreHistoire, gauche | Qt::TextWordWrap, histoire);
+
+    // Short items are kept whole on a line; a track reads "Italien (Mono)".
+    const auto liste = [&](int colonne, bool entiers) {
+        QStringList noms = NomsDuChamp(film[colonne]);
+        if (entiers)
+            for (QString &nom : noms) {
+                const qsizetype tiret = nom.indexOf(QLatin1String(" - "));
+                if (tiret > 0)
+                    nom = QStringLiteral("%1 (%2)").arg(nom.left(tiret), nom.mid(tiret + 3));
+                nom.replace(QLatin1Char(' '), QChar(QChar::Nbsp));
+            }
+        return noms.join(QStringLiteral(", "));
+    };
+    QStringList details;
+    if (!film[kZ2Bonus].isEmpty())
+        details << QStringLiteral("Bonus : ") + liste(kZ2Bonus, false);
+    details << QStringLiteral("Audio : ") + liste(kZ2Audio, true);
+    if (!film[kZ2SousTitres].isEmpty())
+        details << QStringLiteral("Sous-titres : ") + liste(kZ2SousTitres, true);
+    QString format = film[kZ2Duree];
+    if (!film[kZ2Format].isEmpty())
+        format = film[kZ2Format] + QStringLiteral(" · ") + format;
+    details << QStringLiteral("Format : ") + format;
+    const QString texteDetails = details.join(QLatin1Char('\n'));
+    const int bas = Qt::AlignLeft | Qt::AlignBottom;
+    const QRect cadreDetails(24, 278, kLargeur - 48, 118);
+    p.setPen(QColor(220, 220, 220));
+    p.setFont(Ajuster(QFont(QStringLiteral("DejaVu Sans")), cadreDetails, texteDetails, 9, 6, bas));
+    p.drawText(cadreDetails, bas | Qt::TextWordWrap, texteDetails);
+    p.end();
+    return image;
+}
+
+bool Enregistrer(const QImage &image, const QString &chemin, QTextStream &err)
+{
+    QDir().mkpath(QFileInfo(chemin).path());
+    if (image.save(chemin, "JPEG", 85))
+        return true;
+    err << "cannot write " << chemin << "\n";
+    return false;
 }
 
 } // namespace
@@ -87,12 +161,10 @@ int main(int argc, char **argv)
     const QDir programme(args[2]);
     QDir(programme.filePath(QFileInfo(JaquetteZone2(1)).path())).removeRecursively();
     for (qint64 n = 1; n <= films.size(); ++n) {
-        const QString chemin = programme.filePath(JaquetteZone2(n));
-        QDir().mkpath(QFileInfo(chemin).path());
-        if (!Jaquette(n, films[n - 1]).save(chemin, "JPEG", 85)) {
-            err << "cannot write " << chemin << "\n";
+        const QStringList &film = films[n - 1];
+        if (!Enregistrer(Jaquette(n, film), programme.filePath(JaquetteZone2(n)), err) ||
+            (AUnDos(film) && !Enregistrer(Dos(n, film), programme.filePath(DosZone2(n)), err)))
             return 1;
-        }
     }
     return 0;
 }
