@@ -19,7 +19,7 @@ constexpr int kLargeur = 300;
 constexpr int kHauteur = 420;
 
 // The largest size (down to minimum points, by steps of two) at which the text fits the rectangle.
-QFont Ajuster(QFont police, const QRect &cadre, const QString &texte, int taille, int minimum = 12,
+QFont Ajuster(QFont police, const QRect &cadre, const QString &texte, int taille, int minimum,
               int alignement = Qt::AlignCenter)
 {
     for (; taille > minimum; taille -= 2) {
@@ -32,33 +32,35 @@ QFont Ajuster(QFont police, const QRect &cadre, const QString &texte, int taille
     return police;
 }
 
-// Each film its own colour, spread round the colour wheel; its back cover a darker one.
-void Fond(QPainter &p, const QRect &rect, qint64 numero, int assombri)
-{
-    const QColor teinte = QColor::fromHsv(int((numero * 47) % 360), 150, 150).darker(assombri);
-    QLinearGradient fond(0, 0, 0, kHauteur);
-    fond.setColorAt(0, teinte);
-    fond.setColorAt(1, teinte.darker(400));
-    p.fillRect(rect, fond);
-    p.setPen(QPen(QColor(255, 255, 255, 160), 2));
-    p.drawRect(rect.adjusted(10, 10, -11, -11));
-}
-
-QImage Jaquette(qint64 numero, const QStringList &film)
+// A cover of the film's own colour, spread round the colour wheel (darker on the back),
+// framed, with the title at the largest size that fits its rectangle.
+QImage Toile(qint64 numero, int assombri, const QRect &cadreTitre, const QString &titre, int taille, int minimum)
 {
     QImage image(kLargeur, kHauteur, QImage::Format_RGB32);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
     p.setRenderHint(QPainter::TextAntialiasing);
-    Fond(p, image.rect(), numero, 100);
+    const QColor teinte = QColor::fromHsv(int((numero * 47) % 360), 150, 150).darker(assombri);
+    QLinearGradient fond(0, 0, 0, kHauteur);
+    fond.setColorAt(0, teinte);
+    fond.setColorAt(1, teinte.darker(400));
+    p.fillRect(image.rect(), fond);
+    p.setPen(QPen(QColor(255, 255, 255, 160), 2));
+    p.drawRect(image.rect().adjusted(10, 10, -11, -11));
 
     QFont police(QStringLiteral("DejaVu Serif"));
     police.setBold(true);
-    const QRect cadreTitre(24, 60, kLargeur - 48, 220);
     p.setPen(Qt::white);
-    p.setFont(Ajuster(police, cadreTitre, film[kZ2Titre], 30));
-    p.drawText(cadreTitre, Qt::AlignCenter | Qt::TextWordWrap, film[kZ2Titre]);
+    p.setFont(Ajuster(police, cadreTitre, titre, taille, minimum));
+    p.drawText(cadreTitre, Qt::AlignCenter | Qt::TextWordWrap, titre);
+    return image;
+}
 
+QImage Jaquette(qint64 numero, const QStringList &film)
+{
+    QImage image = Toile(numero, 100, QRect(24, 60, kLargeur - 48, 220), film[kZ2Titre], 30, 12);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::TextAntialiasing);
     QFont petite(QStringLiteral("DejaVu Sans"));
     petite.setPointSize(11);
     p.setFont(petite);
@@ -73,18 +75,10 @@ QImage Jaquette(qint64 numero, const QStringList &film)
 // The back cover: the story and the edition's details, as on a shop's DVD.
 QImage Dos(qint64 numero, const QStringList &film)
 {
-    QImage image(kLargeur, kHauteur, QImage::Format_RGB32);
+    QImage image = Toile(numero, 250, QRect(24, 22, kLargeur - 48, 40), film[kZ2Titre], 16, 8);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
     p.setRenderHint(QPainter::TextAntialiasing);
-    Fond(p, image.rect(), numero, 250);
-
-    QFont titre(QStringLiteral("DejaVu Serif"));
-    titre.setBold(true);
-    const QRect cadreTitre(24, 22, kLargeur - 48, 40);
-    p.setPen(Qt::white);
-    p.setFont(Ajuster(titre, cadreTitre, film[kZ2Titre], 16, 8));
-    p.drawText(cadreTitre, Qt::AlignCenter | Qt::TextWordWrap, film[kZ2Titre]);
     p.setPen(QPen(QColor(255, 255, 255, 120), 1));
     p.drawLine(40, 68, kLargeur - 40, 68);
 

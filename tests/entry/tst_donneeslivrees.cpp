@@ -5,7 +5,7 @@
 #include "DossierProgramme.h"
 #include "ImportFilm.h"
 #include "Libelles.h"
-#include "OutilsTest.h"
+#include "OutilsReference.h"
 
 #include <QDir>
 #include <QFile>
@@ -25,14 +25,6 @@ QString Replie(const QString &nom)
         if (c.isLetterOrNumber())
             r += c.toCaseFolded();
     return r;
-}
-
-QStringList Textes(Requete r)
-{
-    QStringList t;
-    while (r.suivant())
-        t << r.valeur(0).toString();
-    return t;
 }
 
 } // namespace

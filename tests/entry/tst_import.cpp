@@ -2,7 +2,7 @@
 #include "DossierProgramme.h"
 #include "ImportFilm.h"
 #include "Libelles.h"
-#include "OutilsTest.h"
+#include "OutilsReference.h"
 
 #include <QDate>
 #include <QDir>
@@ -10,18 +10,6 @@
 #include <QTest>
 
 Q_DECLARE_METATYPE(PageImport)
-
-namespace {
-
-QStringList Textes(Requete r)
-{
-    QStringList t;
-    while (r.suivant())
-        t << r.valeur(0).toString();
-    return t;
-}
-
-} // namespace
 
 class TestImport : public QObject {
     Q_OBJECT
