@@ -5,6 +5,8 @@
 #include "DossierProgramme.h"
 #include "Vb.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QSet>
 
 #include <algorithm>
@@ -104,6 +106,22 @@ QString ZoneImportDeCle(const QString &cle)
 {
     const auto base = BaseDeCle(cle);
     return base ? QLatin1String(InfoBase(*base).zoneImport) : QString();
+}
+
+QString CheminJaquetteReference(const DossierProgramme &dossier, const QString &chemin)
+{
+    if (TrimVb(chemin).isEmpty())
+        return {};
+    // Parts are taken below the program folder whatever separators lead them.
+    const QString dansLeDossier = dossier.fichier(chemin);
+    // Only "/" begins a full path here; "\covers" is the Windows form of a relative one.
+    if (chemin.startsWith(QLatin1Char('/'))) {
+        const QString complet = QDir::cleanPath(chemin);
+        if (complet.startsWith(QDir::cleanPath(dossier.chemin()) + QLatin1Char('/')) ||
+            (!QFileInfo::exists(dansLeDossier) && QFileInfo(complet).isFile()))
+            return chemin;
+    }
+    return dansLeDossier;
 }
 
 std::optional<BaseReference> BaseDeZone(const QString &zone)

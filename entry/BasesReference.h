@@ -35,6 +35,13 @@ QString IdDeCle(const QString &cle);
 QString ZoneImportDeCle(const QString &cle);
 std::optional<BaseReference> BaseDeZone(const QString &zone);
 
+// A cover path held by a zone-2 or personal film, as a full path. The bases keep their covers
+// relative to the program folder, also when the path begins with "/" or "\" ("\covers\x.jpg").
+// Full paths that the personal base's copies store are kept: one inside the program folder, or
+// one naming a file that exists when the program folder has none under that name.
+// A blank path gives the empty text.
+QString CheminJaquetteReference(const DossierProgramme &dossier, const QString &chemin);
+
 // One kind of name of the reference bases: its link table, its name table and the id
 // column of the name table (in the zone-1 base, and in the zone-2 and personal bases).
 struct TableNomsReference {

@@ -3,6 +3,7 @@
 #include "Libelles.h"
 
 #include "Base.h"
+#include "BasesReference.h"
 #include "DossierProgramme.h"
 #include "General.h"
 #include "JournalEntree.h"
@@ -333,8 +334,8 @@ QVariant Annee(const QString &texte)
     return qlonglong(ArrondiBancaire(annee));
 }
 
-// A cover path as stored: a path relative to the program folder (the zone-2 base holds
-// such paths) is made full; a blank path stays empty.
+// A cover path of the other pages: a path relative to the program folder is made full;
+// a blank path stays empty.
 QString CheminCouverture(const DossierProgramme &dossier, const QString &chemin)
 {
     if (TrimVb(chemin).isEmpty())
@@ -424,8 +425,10 @@ ResultatImport InsererFilmZone(const DossierProgramme &dossier, const FilmTrouve
                            QStringLiteral(""), 5, 1, 0, QStringLiteral(""), QStringLiteral("")}))
         return Echec(resultat, base.derniereErreur());
 
+    // A film of a reference base holds the base's own cover paths.
+    const bool deBase = (page == PageImport::BasesReference || page == PageImport::Facile) && ZoneDeBase(zone);
     auto photo = [&](const QString &chemin) {
-        const QString complet = CheminCouverture(dossier, chemin);
+        const QString complet = deBase ? CheminJaquetteReference(dossier, chemin) : CheminCouverture(dossier, chemin);
         if (complet.size() > kLargeurNom) {
             ecriture.avertir(QStringLiteral("Le chemin « %1 » est trop long pour être enregistré.").arg(complet));
             return QString();

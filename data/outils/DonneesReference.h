@@ -19,6 +19,11 @@ enum ColonneZone2 {
     kZ2Genre,
     kZ2Pays,
     kZ2Distributeur,
+    kZ2Audio, // "Français - Dolby Digital 5.1": a language and a sound type
+    kZ2SousTitres,
+    kZ2Format, // one cinema format
+    kZ2Bonus,
+    kZ2Infos, // additional information about the edition
     kZ2Histoire,
     kZ2Colonnes
 };
@@ -54,8 +59,15 @@ inline bool LireTsv(const QString &chemin, int colonnes, QList<QStringList> &fil
 
 inline QStringList NomsDuChamp(const QString &champ) { return champ.split(QLatin1Char('|'), Qt::SkipEmptyParts); }
 
-// Where the cover of a zone-2 film lives, relative to the program folder.
+// Where the covers of a zone-2 film live, relative to the program folder.
 inline QString JaquetteZone2(qint64 nFilm)
 {
     return QStringLiteral("covers/zone2/%1.jpg").arg(nFilm, 4, 10, QLatin1Char('0'));
 }
+inline QString DosZone2(qint64 nFilm)
+{
+    return QStringLiteral("covers/zone2/%1-dos.jpg").arg(nFilm, 4, 10, QLatin1Char('0'));
+}
+
+// The films whose edition is described (audio tracks, subtitles ...) have a back cover too.
+inline bool AUnDos(const QStringList &film) { return !film[kZ2Audio].isEmpty(); }

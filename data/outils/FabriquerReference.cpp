@@ -69,13 +69,19 @@ bool Zone2(Base &base, const QList<QStringList> &films)
     Noms genres(base, QStringLiteral("Genre"), QStringLiteral("Num"), QStringLiteral("Genredvd"), true);
     Noms pays(base, QStringLiteral("pays"), QStringLiteral("Num"), QStringLiteral("paysdvd"), true);
     Noms distributeurs(base, QStringLiteral("distr"), QStringLiteral("Num"), QStringLiteral("distrdvd"), true);
+    Noms audio(base, QStringLiteral("audio"), QStringLiteral("Naudio"), QStringLiteral("audiodvd"), true);
+    Noms sousTitres(base, QStringLiteral("soustitre"), QStringLiteral("Num"), QStringLiteral("soustitredvd"), true);
+    Noms formats(base, QStringLiteral("video"), QStringLiteral("NVideo"), QStringLiteral("videodvd"), true);
+    Noms bonus(base, QStringLiteral("inter"), QStringLiteral("Num"), QStringLiteral("interdvd"), true);
     qint64 n = 0;
     for (const QStringList &f : films) {
         ++n;
+        const QVariant infos = f[kZ2Infos].isEmpty() ? QVariant() : QVariant(f[kZ2Infos]);
         if (!base.executer(
                 QStringLiteral("INSERT INTO DVD (NFilm, Titre, Duree, TitreOriginal, sortie, Photo1, Photo2, "
-                               "histoire1, histoire2) VALUES (?, ?, ?, ?, ?, ?, ' ', NULL, ?)"),
-                {n, f[kZ2Titre], f[kZ2Duree], f[kZ2TitreOriginal], f[kZ2Sortie], JaquetteZone2(n), f[kZ2Histoire]}))
+                               "histoire1, histoire2) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+                {n, f[kZ2Titre], f[kZ2Duree], f[kZ2TitreOriginal], f[kZ2Sortie], JaquetteZone2(n),
+                 AUnDos(f) ? DosZone2(n) : QStringLiteral(" "), infos, f[kZ2Histoire]}))
             return false;
         const struct {
             Noms &noms;
@@ -84,7 +90,11 @@ bool Zone2(Base &base, const QList<QStringList> &films)
                             {acteurs, kZ2Acteurs},
                             {genres, kZ2Genre},
                             {pays, kZ2Pays},
-                            {distributeurs, kZ2Distributeur}};
+                            {distributeurs, kZ2Distributeur},
+                            {audio, kZ2Audio},
+                            {sousTitres, kZ2SousTitres},
+                            {formats, kZ2Format},
+                            {bonus, kZ2Bonus}};
         for (const auto &g : genresDeNoms)
             for (const QString &nom : NomsDuChamp(f[g.colonne]))
                 if (!g.noms.lier(nom, n))

@@ -41,6 +41,15 @@ inline bool PreparerBasesVides(const QString &dossier)
            BaseReferenceVide(QStringLiteral("Perso.qpl"), racine + QStringLiteral("Perso.qpl"));
 }
 
+// The first column of a query's rows, as texts.
+inline QStringList Textes(Requete r)
+{
+    QStringList t;
+    while (r.suivant())
+        t << r.valeur(0).toString();
+    return t;
+}
+
 inline bool Executer(const QString &chemin, const QString &script)
 {
     Base base = Base::ouvrir(chemin);

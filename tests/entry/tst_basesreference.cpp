@@ -5,6 +5,8 @@
 #include "OutilsReference.h"
 
 #include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
 #include <QTest>
 
 Q_DECLARE_METATYPE(OptionRecherche)
@@ -21,6 +23,8 @@ private slots:
     void cles();
     void recherche_data();
     void recherche();
+    void cheminsDesJaquettes_data();
+    void cheminsDesJaquettes();
     void basesLivrees();
 
 private:
@@ -236,6 +240,55 @@ void TestBasesReference::recherche()
             QCOMPARE(f.texte, QStringLiteral(" "));
 
     QVERIFY(RechercherDansBases(dossier(), {}, texte, option).films.isEmpty());
+}
+
+void TestBasesReference::cheminsDesJaquettes_data()
+{
+    // "@" stands for the program folder, "#" for a folder outside it; covers/x.jpg exists in
+    // the program folder, ailleurs.jpg outside it.
+    QTest::addColumn<QString>("stocke");
+    QTest::addColumn<QString>("attendu");
+    QTest::newRow("relatif") << "covers/x.jpg"
+                             << "@/covers/x.jpg";
+    QTest::newRow("relatif Windows") << "covers\\zone2\\0001.jpg"
+                                     << "@/covers/zone2/0001.jpg";
+    QTest::newRow("barre inverse en tête") << "\\covers\\x.jpg"
+                                           << "@/covers/x.jpg";
+    QTest::newRow("deux barres inverses") << "\\\\covers\\x.jpg"
+                                          << "@/covers/x.jpg";
+    QTest::newRow("barre en tête") << "/covers/x.jpg"
+                                   << "@/covers/x.jpg";
+    QTest::newRow("barre en tête, absent") << "/covers/y.jpg"
+                                           << "@/covers/y.jpg";
+    QTest::newRow("casse") << "\\COVERS\\X.JPG"
+                           << "@/covers/x.jpg";
+    QTest::newRow("chemin complet du dossier") << "@/covers/absent.jpg"
+                                               << "@/covers/absent.jpg";
+    QTest::newRow("fichier existant ailleurs") << "#/ailleurs.jpg"
+                                               << "#/ailleurs.jpg";
+    QTest::newRow("absent ailleurs") << "#/absent.jpg"
+                                     << "@#/absent.jpg";
+    QTest::newRow("blanc") << " "
+                           << "";
+    QTest::newRow("vide") << ""
+                          << "";
+}
+
+void TestBasesReference::cheminsDesJaquettes()
+{
+    QFETCH(QString, stocke);
+    QFETCH(QString, attendu);
+    QTemporaryDir ailleurs;
+    QVERIFY(QDir().mkpath(chemin("covers")));
+    for (const QString &f : {QString(chemin("covers/x.jpg")), ailleurs.filePath(QStringLiteral("ailleurs.jpg"))}) {
+        QFile fichier(f);
+        QVERIFY(fichier.open(QIODevice::WriteOnly));
+    }
+    const auto remplacer = [&](QString t) {
+        t.replace(QLatin1Char('#'), ailleurs.path());
+        return t.replace(QLatin1Char('@'), m_env.dossierProgramme());
+    };
+    QCOMPARE(CheminJaquetteReference(dossier(), remplacer(stocke)), remplacer(attendu));
 }
 
 void TestBasesReference::basesLivrees()

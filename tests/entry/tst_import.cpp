@@ -2,7 +2,7 @@
 #include "DossierProgramme.h"
 #include "ImportFilm.h"
 #include "Libelles.h"
-#include "OutilsTest.h"
+#include "OutilsReference.h"
 
 #include <QDate>
 #include <QDir>
@@ -10,18 +10,6 @@
 #include <QTest>
 
 Q_DECLARE_METATYPE(PageImport)
-
-namespace {
-
-QStringList Textes(Requete r)
-{
-    QStringList t;
-    while (r.suivant())
-        t << r.valeur(0).toString();
-    return t;
-}
-
-} // namespace
 
 class TestImport : public QObject {
     Q_OBJECT
@@ -39,6 +27,7 @@ private slots:
     void pistesAudio();
     void captureWeb();
     void supportNommeParLaPage();
+    void cheminsDesCouvertures_data();
     void cheminsDesCouvertures();
     void echecs();
 
@@ -427,22 +416,54 @@ void TestImport::supportNommeParLaPage()
              QStringLiteral("Nouvelle boîte 1 2"));
 }
 
+void TestImport::cheminsDesCouvertures_data()
+{
+    // "@" stands for the program folder.
+    QTest::addColumn<PageImport>("page");
+    QTest::addColumn<QString>("zone");
+    QTest::addColumn<QString>("stocke");
+    QTest::addColumn<QString>("attendu");
+    const PageImport reference = PageImport::BasesReference;
+    QTest::newRow("zone 2, relatif") << reference << "2"
+                                     << "covers/zone2/0001.jpg"
+                                     << "@/covers/zone2/0001.jpg";
+    QTest::newRow("zone 2, barre inverse") << reference << "2"
+                                           << "\\covers\\x.jpg"
+                                           << "@/covers/x.jpg";
+    QTest::newRow("zone 2, barre") << reference << "2"
+                                   << "/covers/x.jpg"
+                                   << "@/covers/x.jpg";
+    QTest::newRow("base personnelle") << reference << "1"
+                                      << "\\covers\\x.jpg"
+                                      << "@/covers/x.jpg";
+    QTest::newRow("page facile, zone 2") << PageImport::Facile << "2"
+                                         << "/covers/x.jpg"
+                                         << "@/covers/x.jpg";
+    QTest::newRow("blanc") << reference << "2"
+                           << " "
+                           << "";
+    QTest::newRow("fiche, chemin complet") << PageImport::ServiceFiches << " "
+                                           << "/home/moi/jaquette.jpg"
+                                           << "/home/moi/jaquette.jpg";
+    QTest::newRow("fiche, relatif") << PageImport::ServiceFiches << " "
+                                    << "covers/a.jpg"
+                                    << "@/covers/a.jpg";
+}
+
 void TestImport::cheminsDesCouvertures()
 {
+    QFETCH(PageImport, page);
+    QFETCH(QString, zone);
+    QFETCH(QString, stocke);
+    QFETCH(QString, attendu);
     FilmTrouve film;
     film.saisie[kChampTitre] = QStringLiteral("Un film");
-    film.photo1 = QStringLiteral("covers/zone2/0001.jpg");
-    film.photo2 = QStringLiteral(" ");
-    const qint64 n = importer(film, QStringLiteral("2"), PageImport::BasesReference).nFilm;
-    Base base = Base::ouvrir(m_catalogue);
-    Requete l = base.requete(QStringLiteral("SELECT Photo1, Photo2 FROM LFilms WHERE NFilm = ?"), {n});
-    QVERIFY(l.suivant());
-    QCOMPARE(l.valeur(0).toString(), m_env.dossierProgramme() + QStringLiteral("/covers/zone2/0001.jpg"));
-    QCOMPARE(l.valeur(1).toString(), QString(""));
-
-    film.photo1 = QStringLiteral("/home/moi/jaquette.jpg");
-    const qint64 n2 = importer(film).nFilm;
-    QCOMPARE(base.valeur(QStringLiteral("SELECT Photo1 FROM LFilms WHERE NFilm = ?"), {n2}).toString(), film.photo1);
+    film.photo1 = film.photo2 = stocke;
+    const ResultatImport r = importer(film, zone, page);
+    QVERIFY(r.reussi);
+    attendu.replace(QLatin1Char('@'), m_env.dossierProgramme());
+    QCOMPARE(valeur(QStringLiteral("SELECT Photo1 FROM LFilms WHERE NFilm = ?"), {r.nFilm}).toString(), attendu);
+    QCOMPARE(valeur(QStringLiteral("SELECT Photo2 FROM LFilms WHERE NFilm = ?"), {r.nFilm}).toString(), attendu);
 }
 
 void TestImport::echecs()
