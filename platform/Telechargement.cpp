@@ -15,8 +15,7 @@
 
 IdentifiantsProxy LireIdentifiantsProxy(const Reglages &reglages)
 {
-    if (TrimVb(reglages.lire(QStringLiteral("Proxy"), QStringLiteral("Util"), QStringLiteral("0"))) !=
-        QLatin1String("-1"))
+    if (!reglages.lireDeuxEtats(QStringLiteral("Proxy"), QStringLiteral("Util"), false))
         return {};
     return {TrimVb(reglages.lire(QStringLiteral("Proxy"), QStringLiteral("Key"))),
             TrimVb(reglages.lire(QStringLiteral("Proxy"), QStringLiteral("user")))};

@@ -21,8 +21,8 @@ struct IdentifiantsProxy {
     bool presents() const { return !utilisateur.isEmpty() || !motDePasse.isEmpty(); }
 };
 
-// "Proxy"\"Key" (user) and "Proxy"\"user" (password), trimmed, when "Proxy"\"Util" is
-// "-1"; none otherwise.
+// "Proxy"\"Key" (user) and "Proxy"\"user" (password), trimmed, when "Proxy"\"Util" is on
+// ("-1"); none otherwise.
 IdentifiantsProxy LireIdentifiantsProxy(const Reglages &reglages);
 
 struct DemandeTelechargement {

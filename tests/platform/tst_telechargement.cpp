@@ -220,6 +220,7 @@ void TestTelechargement::identifiantsProxy_data()
     QTest::addColumn<bool>("reussi");
     QTest::newRow("not used (0)") << QStringLiteral("0") << false;
     QTest::newRow("used (-1)") << QStringLiteral("-1") << true;
+    QTest::newRow("unreadable") << QStringLiteral("oui") << false;
 }
 
 void TestTelechargement::identifiantsProxy()

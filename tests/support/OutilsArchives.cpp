@@ -15,6 +15,7 @@ bool EcrireFichierTest(const QString &chemin, const QByteArray &octets)
 QByteArray FaireZip(const QString &archive, const QString &dossier, const QStringList &fichiers,
                     const QStringList &options)
 {
+    QDir().mkpath(QFileInfo(archive).absolutePath());
     if (!options.contains(QStringLiteral("-g")))
         QFile::remove(archive);
     QProcess zip;
