@@ -12,16 +12,6 @@
 #include <QFile>
 #include <QTest>
 
-namespace {
-
-QByteArray Lire(const QString &chemin)
-{
-    QFile fichier(chemin);
-    return fichier.open(QIODevice::ReadOnly) ? fichier.readAll() : QByteArray();
-}
-
-} // namespace
-
 // The two pieces together, as the sheet pages use them: an archive fetched from the
 // service, kept in "ZIP", then unpacked into the program folder's folders.
 class TestArchivesFiches : public QObject {
@@ -102,9 +92,9 @@ void TestArchivesFiches::telechargeeEtDepaquetee()
     QCOMPARE(Partage::CodeErreurDezip(), 0);
     QCOMPARE(resultat.extraits.size(), voulus.size());
     for (const FichierAttendu &voulu : voulus)
-        QCOMPARE(Lire(voulu.destination), voulu.nom.toUtf8() + QByteArray(400, '.'));
+        QCOMPARE(LireFichierTest(voulu.destination), voulu.nom.toUtf8() + QByteArray(400, '.'));
     // The archive stays in "ZIP"; what was not wanted ("(c).txt") went nowhere.
-    QCOMPARE(Lire(garde), archive);
+    QCOMPARE(LireFichierTest(garde), archive);
     QVERIFY(!QFile::exists(programme(QStringLiteral("(c).txt"))));
     QVERIFY(!QFile::exists(programme(QStringLiteral("movies/(c).txt"))));
 }

@@ -1,5 +1,6 @@
 #include "DossierProgramme.h"
 #include "FicheFilm.h"
+#include "OutilsArchives.h"
 #include "OutilsTest.h"
 #include "Texte1252.h"
 
@@ -10,19 +11,6 @@
 #include <QTest>
 
 namespace {
-
-QByteArray Lire(const QString &chemin)
-{
-    QFile fichier(chemin);
-    return fichier.open(QIODevice::ReadOnly) ? fichier.readAll() : QByteArray();
-}
-
-bool Ecrire(const QString &chemin, const QByteArray &octets)
-{
-    QDir().mkpath(QFileInfo(chemin).absolutePath());
-    QFile fichier(chemin);
-    return fichier.open(QIODevice::WriteOnly) && fichier.write(octets) == octets.size();
-}
 
 QImage Image(Qt::GlobalColor couleur)
 {
@@ -117,7 +105,7 @@ void TestFicheFilm::octetsDeLaFiche()
     QByteArray octets;
     for (const QString &ligne : attendu)
         octets += VersWindows1252(ligne) + "\r\n";
-    QCOMPARE(Lire(ecriture.chemin), octets);
+    QCOMPARE(LireFichierTest(ecriture.chemin), octets);
     QVERIFY(octets.contains("Am\xE9lie\r\n"));
 
     QCOMPARE(ecriture.couvertures, attendu.mid(10, 4));
@@ -146,7 +134,7 @@ void TestFicheFilm::lignesSelonImages()
         images[size_t(k)] = Image(Qt::yellow);
     const EcritureFiche ecriture = ecrire(Contenu(QStringLiteral("Brazil")), images);
     QCOMPARE(ecriture.etat, EtatFiche::Ecrite);
-    const QStringList lues = DecouperLignes(DepuisWindows1252(Lire(ecriture.chemin)));
+    const QStringList lues = DecouperLignes(DepuisWindows1252(LireFichierTest(ecriture.chemin)));
     QCOMPARE(lues.size(), lignes);
     // The cover lines follow line 10 in frame order, then standard, languages, cinema format.
     for (int i = 0; i < cadres.size(); ++i)
@@ -183,7 +171,7 @@ void TestFicheFilm::regleDuTitre()
     QCOMPARE(
         QDir(programme(QStringLiteral("covers"))).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
         QStringList{nom + QStringLiteral("_0.JPG")});
-    QCOMPARE(DecouperLignes(DepuisWindows1252(Lire(ecriture.chemin))).first(), nom);
+    QCOMPARE(DecouperLignes(DepuisWindows1252(LireFichierTest(ecriture.chemin))).first(), nom);
 }
 
 void TestFicheFilm::titreVide()
@@ -201,7 +189,7 @@ void TestFicheFilm::titreVide()
 void TestFicheFilm::remplacement()
 {
     const QByteArray ancien = "Brazil\r\nancienne fiche\r\n";
-    QVERIFY(Ecrire(programme(QStringLiteral("movies/brazil.film")), ancien));
+    QVERIFY(EcrireFichierTest(programme(QStringLiteral("movies/brazil.film")), ancien));
     QStringList questions;
     const auto repondre = [&questions](bool oui) {
         return [&questions, oui](const QString &nom) {
@@ -213,7 +201,7 @@ void TestFicheFilm::remplacement()
     EcritureFiche ecriture = ecrire(Contenu(QStringLiteral("Brazil")), {Image(Qt::red)}, repondre(false));
     QCOMPARE(ecriture.etat, EtatFiche::Refusee);
     QCOMPARE(questions, QStringList{QStringLiteral("Brazil.FILM")});
-    QCOMPARE(Lire(programme(QStringLiteral("movies/brazil.film"))), ancien);
+    QCOMPARE(LireFichierTest(programme(QStringLiteral("movies/brazil.film"))), ancien);
     QVERIFY(!QFile::exists(programme(QStringLiteral("covers/Brazil_0.JPG"))));
 
     // Yes rewrites the sheet already there, whatever the case of its name.
@@ -221,7 +209,7 @@ void TestFicheFilm::remplacement()
     QCOMPARE(ecriture.etat, EtatFiche::Ecrite);
     QCOMPARE(ecriture.chemin, programme(QStringLiteral("movies/brazil.film")));
     QCOMPARE(QDir(programme(QStringLiteral("movies"))).entryList(QDir::Files), QStringList{"brazil.film"});
-    QCOMPARE(DecouperLignes(DepuisWindows1252(Lire(ecriture.chemin))).size(), 13);
+    QCOMPARE(DecouperLignes(DepuisWindows1252(LireFichierTest(ecriture.chemin))).size(), 13);
 }
 
 void TestFicheFilm::lecture_data()
@@ -259,7 +247,7 @@ void TestFicheFilm::lecture()
     QVERIFY(QDir().mkpath(programme(QStringLiteral("covers"))));
     for (const char *nom : {"a.jpg", "b.jpg", "c.jpg", "d.jpg"})
         QVERIFY(Image(Qt::red).save(programme(QStringLiteral("covers/")) + QLatin1String(nom), "JPG"));
-    QVERIFY(Ecrire(programme(QStringLiteral("covers/pas-une-image.jpg")), "texte"));
+    QVERIFY(EcrireFichierTest(programme(QStringLiteral("covers/pas-une-image.jpg")), "texte"));
     for (QString &ligne : lignes)
         if (ligne.startsWith(QLatin1Char('@')))
             ligne = programme(QStringLiteral("covers/")) + ligne.mid(1);
@@ -306,7 +294,7 @@ void TestFicheFilm::couvertures()
     QVERIFY(Image(Qt::red).save(programme(QStringLiteral("covers/X_0.JPG")), "JPG"));
     QVERIFY(Image(Qt::red).save(programme(QStringLiteral("secret.jpg")), "JPG"));
     QVERIFY(QFile::link(programme(QStringLiteral("secret.jpg")), programme(QStringLiteral("covers/lien.jpg"))));
-    QVERIFY(Ecrire(programme(QStringLiteral("covers/texte.jpg")), "pas une image"));
+    QVERIFY(EcrireFichierTest(programme(QStringLiteral("covers/texte.jpg")), "pas une image"));
     chemin.replace(QLatin1Char('@'), programme());
     const QString resultat = CouvertureUtilisable(DossierProgramme(m_env.dossierProgramme()), chemin);
     QCOMPARE(resultat, trouve.isEmpty() ? QString() : programme(trouve));
@@ -328,9 +316,9 @@ void TestFicheFilm::allerRetour()
 
     // A sheet saved by another editor (UTF-8, LF) reads the same.
     QByteArray utf8;
-    for (const QString &ligne : DecouperLignes(DepuisWindows1252(Lire(ecriture.chemin))))
+    for (const QString &ligne : DecouperLignes(DepuisWindows1252(LireFichierTest(ecriture.chemin))))
         utf8 += ligne.toUtf8() + '\n';
-    QVERIFY(Ecrire(programme(QStringLiteral("utf8.FILM")), utf8));
+    QVERIFY(EcrireFichierTest(programme(QStringLiteral("utf8.FILM")), utf8));
     const std::optional<ContenuFiche> relu =
         LireFicheFilm(DossierProgramme(m_env.dossierProgramme()), programme(QStringLiteral("utf8.FILM")));
     QVERIFY(relu);

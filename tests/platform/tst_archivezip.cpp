@@ -9,12 +9,6 @@
 
 namespace {
 
-QByteArray Lire(const QString &chemin)
-{
-    QFile fichier(chemin);
-    return fichier.open(QIODevice::ReadOnly) ? fichier.readAll() : QByteArray();
-}
-
 QStringList Contenu(const QString &dossier)
 {
     QStringList noms = QDir(dossier).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
@@ -36,6 +30,7 @@ private slots:
     void ecrasement_data();
     void ecrasement();
     void absents();
+    void programmeAbsent();
 
 private:
     // Paths below the test's own folder.
@@ -84,8 +79,8 @@ void TestArchiveZip::archiveDeFiche()
     QVERIFY2(resultat.reussi(), qPrintable(resultat.description));
     QCOMPARE(resultat.extraits.size(), 2);
     QVERIFY(resultat.absents.isEmpty());
-    QCOMPARE(Lire(cible(QStringLiteral("movies/TITANIC.film"))), QByteArray("TITANIC\r\nJames Cameron\r\n"));
-    QCOMPARE(Lire(cible(QStringLiteral("covers/TITANIC.JPG"))), QByteArray(900, 'j'));
+    QCOMPARE(LireFichierTest(cible(QStringLiteral("movies/TITANIC.film"))), QByteArray("TITANIC\r\nJames Cameron\r\n"));
+    QCOMPARE(LireFichierTest(cible(QStringLiteral("covers/TITANIC.JPG"))), QByteArray(900, 'j'));
     QCOMPARE(Contenu(cible()), (QStringList{QStringLiteral("covers"), QStringLiteral("movies")}));
     QCOMPARE(Contenu(cible(QStringLiteral("movies"))), QStringList{QStringLiteral("TITANIC.film")});
 }
@@ -120,7 +115,7 @@ void TestArchiveZip::nomsSansCasse()
     const QString ecrit = existant.isEmpty() ? demande : existant;
     QCOMPARE(resultat.extraits.first(), cible(ecrit));
     QCOMPARE(Contenu(cible()), QStringList{ecrit});
-    QCOMPARE(Lire(cible(ecrit)), QByteArray("nouveau"));
+    QCOMPARE(LireFichierTest(cible(ecrit)), QByteArray("nouveau"));
 }
 
 void TestArchiveZip::archivesRefusees_data()
@@ -236,8 +231,8 @@ void TestArchiveZip::ecrasement()
     QVERIFY(resultat.reussi());
     // Only the file already there is asked about.
     QCOMPARE(questions, reponse >= 0 ? QStringList{cible(QStringLiteral("movies.txt"))} : QStringList());
-    QCOMPARE(Lire(cible(QStringLiteral("movies.txt"))), reste);
-    QCOMPARE(Lire(cible(QStringLiteral("neuf.txt"))), QByteArray("neuf"));
+    QCOMPARE(LireFichierTest(cible(QStringLiteral("movies.txt"))), reste);
+    QCOMPARE(LireFichierTest(cible(QStringLiteral("neuf.txt"))), QByteArray("neuf"));
     QCOMPARE(resultat.gardes.size(), reste == "ancien" ? 1 : 0);
 }
 
@@ -257,6 +252,20 @@ void TestArchiveZip::absents()
     QCOMPARE(resultat.extraits, QStringList{cible(QStringLiteral("TITANIC.film"))});
     QCOMPARE(resultat.absents, (QStringList{QStringLiteral("TITANIC.JPG"), QStringLiteral("(c).txt")}));
     QCOMPARE(Contenu(cible()), QStringList{QStringLiteral("TITANIC.film")});
+}
+
+void TestArchiveZip::programmeAbsent()
+{
+    QVERIFY(EcrireFichierTest(source(QStringLiteral("movies.txt")), "liste"));
+    QVERIFY(!FaireZip(archive(), source(), {QStringLiteral("movies.txt")}).isEmpty());
+    const QByteArray chemin = qgetenv("PATH");
+    qputenv("PATH", m_dossier->path().toUtf8());
+    const ResultatExtraction resultat =
+        ExtraireArchive(archive(), {attendu(QStringLiteral("movies.txt"), QStringLiteral("movies.txt"))});
+    qputenv("PATH", chemin);
+    QCOMPARE(resultat.code, kDezipProgrammeAbsent);
+    QVERIFY(!resultat.description.isEmpty());
+    QCOMPARE(Contenu(cible()), QStringList());
 }
 
 QTEST_GUILESS_MAIN(TestArchiveZip)

@@ -12,6 +12,12 @@ bool EcrireFichierTest(const QString &chemin, const QByteArray &octets)
     return fichier.open(QIODevice::WriteOnly) && fichier.write(octets) == octets.size();
 }
 
+QByteArray LireFichierTest(const QString &chemin)
+{
+    QFile fichier(chemin);
+    return fichier.open(QIODevice::ReadOnly) ? fichier.readAll() : QByteArray();
+}
+
 QByteArray FaireZip(const QString &archive, const QString &dossier, const QStringList &fichiers,
                     const QStringList &options)
 {

@@ -6,6 +6,8 @@
 
 // Writes a file with its folders; false on failure.
 bool EcrireFichierTest(const QString &chemin, const QByteArray &octets);
+// A file's bytes, empty when it cannot be read.
+QByteArray LireFichierTest(const QString &chemin);
 
 // Makes a zip archive with the zip program, run in dossier: the files are stored under the
 // names given (relative to dossier), with the options before them ("-y" keeps links,
