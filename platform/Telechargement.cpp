@@ -1,0 +1,214 @@
+#include "Telechargement.h"
+
+#include "AttenteSansSaisie.h"
+#include "Journal.h"
+#include "Reglages.h"
+#include "Vb.h"
+
+#include <QAuthenticator>
+#include <QNetworkAccessManager>
+#include <QNetworkProxy>
+#include <QNetworkProxyFactory>
+#include <QNetworkReply>
+#include <QNetworkRequest>
+#include <QScopeGuard>
+
+IdentifiantsProxy LireIdentifiantsProxy(const Reglages &reglages)
+{
+    if (!reglages.lireDeuxEtats(QStringLiteral("Proxy"), QStringLiteral("Util"), false))
+        return {};
+    return {TrimVb(reglages.lire(QStringLiteral("Proxy"), QStringLiteral("Key"))),
+            TrimVb(reglages.lire(QStringLiteral("Proxy"), QStringLiteral("user")))};
+}
+
+namespace {
+
+// The address as it may be shown or logged.
+QString AdresseVisible(const QUrl &adresse) { return adresse.toDisplayString(QUrl::RemoveUserInfo); }
+
+} // namespace
+
+Telechargement::Telechargement(QObject *parent) : QObject(parent), m_reseau(new QNetworkAccessManager(this))
+{
+    m_delai.setSingleShot(true);
+    connect(&m_delai, &QTimer::timeout, this, [this] {
+        echouer(
+            ErreurTelechargement::Delai,
+            QStringLiteral("Le serveur n'a rien envoyé pendant %1 secondes.").arg((m_demande.delaiMs + 999) / 1000));
+    });
+    // The proxy gets its credentials once; when it refuses them, the transfer fails.
+    connect(m_reseau, &QNetworkAccessManager::proxyAuthenticationRequired, this,
+            [this](const QNetworkProxy &proxy, QAuthenticator *authentification) {
+                if (m_proxyDemande || proxy.user().isEmpty())
+                    return;
+                m_proxyDemande = true;
+                authentification->setUser(proxy.user());
+                authentification->setPassword(proxy.password());
+            });
+    // Requests for the server's own credentials are left unanswered on purpose.
+}
+
+Telechargement::~Telechargement()
+{
+    if (m_reponse) {
+        m_reponse->disconnect(this);
+        m_reponse->abort();
+        m_reponse->deleteLater();
+    }
+}
+
+void Telechargement::demarrer(const DemandeTelechargement &demande)
+{
+    if (enCours())
+        return;
+    m_demande = demande;
+    m_resultat = {};
+    m_abandon = ErreurTelechargement::Aucune;
+    m_raisonAbandon.clear();
+    m_proxyDemande = false;
+    m_reception = false;
+
+    const QUrl &adresse = demande.adresse;
+    const QString schema = adresse.scheme().toLower();
+    if (!adresse.isValid() || adresse.host().isEmpty() ||
+        (schema != QLatin1String("http") && schema != QLatin1String("https"))) {
+        m_resultat.erreur = ErreurTelechargement::AdresseInvalide;
+        m_resultat.description =
+            QStringLiteral("L'adresse « %1 » n'est pas une adresse web valide.").arg(AdresseVisible(adresse));
+        qCWarning(lcPlateforme).noquote() << m_resultat.description;
+        emit termine();
+        return;
+    }
+    emit etape(EtapeTelechargement::Connexion);
+
+    QNetworkProxy proxy(QNetworkProxy::NoProxy);
+    const QList<QNetworkProxy> proxys = QNetworkProxyFactory::systemProxyForQuery(QNetworkProxyQuery(adresse));
+    if (!proxys.isEmpty())
+        proxy = proxys.first();
+    if (demande.proxy.presents() &&
+        (proxy.type() == QNetworkProxy::HttpProxy || proxy.type() == QNetworkProxy::Socks5Proxy)) {
+        proxy.setUser(demande.proxy.utilisateur);
+        proxy.setPassword(demande.proxy.motDePasse);
+    }
+    m_reseau->setProxy(proxy);
+
+    QNetworkRequest requete(adresse);
+    requete.setHeader(QNetworkRequest::UserAgentHeader, QStringLiteral("Cinelarix"));
+    requete.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::NoLessSafeRedirectPolicy);
+    m_octetsRecus.clear();
+    m_delai.setInterval(qMax(1, demande.delaiMs));
+    m_reponse = m_reseau->get(requete);
+
+    connect(m_reponse, &QNetworkReply::requestSent, this, [this] {
+        m_delai.start();
+        if (!m_reception)
+            emit etape(EtapeTelechargement::Demande);
+    });
+    connect(m_reponse, &QNetworkReply::metaDataChanged, this, [this] {
+        m_delai.start();
+        verifierTaille(m_reponse->header(QNetworkRequest::ContentLengthHeader).toLongLong());
+    });
+    connect(m_reponse, &QNetworkReply::readyRead, this, &Telechargement::lire);
+    connect(m_reponse, &QNetworkReply::downloadProgress, this, [this](qint64 recus, qint64 total) {
+        m_delai.start();
+        if (recus > 0 && !m_reception) {
+            m_reception = true;
+            emit etape(EtapeTelechargement::Reception);
+        }
+        emit progression(recus, total);
+    });
+    connect(m_reponse, &QNetworkReply::finished, this, &Telechargement::finir);
+    m_delai.start();
+}
+
+void Telechargement::lire()
+{
+    if (!m_reponse)
+        return;
+    m_delai.start();
+    m_octetsRecus += m_reponse->readAll();
+    verifierTaille(m_octetsRecus.size());
+}
+
+void Telechargement::verifierTaille(qint64 taille)
+{
+    if (taille > m_demande.tailleMax)
+        echouer(ErreurTelechargement::TropVolumineux,
+                QStringLiteral("La réponse du serveur dépasse %1 octets.").arg(m_demande.tailleMax));
+}
+
+void Telechargement::echouer(ErreurTelechargement erreur, const QString &description)
+{
+    if (!m_reponse || m_abandon != ErreurTelechargement::Aucune)
+        return;
+    m_abandon = erreur;
+    m_raisonAbandon = description;
+    m_reponse->abort();
+}
+
+void Telechargement::finir()
+{
+    QNetworkReply *reponse = m_reponse;
+    if (!reponse)
+        return;
+    m_delai.stop();
+    reponse->disconnect(this);
+    reponse->deleteLater();
+    m_reponse = nullptr;
+
+    const int statut = reponse->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+    m_resultat.statutHttp = statut;
+    if (m_abandon != ErreurTelechargement::Aucune) {
+        m_resultat.erreur = m_abandon;
+        m_resultat.description = m_raisonAbandon;
+    } else if (statut != 0 && (statut < 200 || statut > 299)) {
+        m_resultat.erreur = ErreurTelechargement::StatutHttp;
+        const QString raison = reponse->attribute(QNetworkRequest::HttpReasonPhraseAttribute).toString();
+        m_resultat.description = QStringLiteral("Le serveur a répondu « %1 %2 ».").arg(statut).arg(raison).trimmed();
+    } else if (reponse->error() != QNetworkReply::NoError || statut == 0) {
+        m_resultat.erreur = ErreurTelechargement::Reseau;
+        m_resultat.description = QStringLiteral("La connexion au serveur a échoué : %1").arg(reponse->errorString());
+    } else {
+        m_octetsRecus += reponse->readAll();
+        if (m_octetsRecus.size() > m_demande.tailleMax) {
+            m_resultat.erreur = ErreurTelechargement::TropVolumineux;
+            m_resultat.description =
+                QStringLiteral("La réponse du serveur dépasse %1 octets.").arg(m_demande.tailleMax);
+        } else {
+            m_resultat.octets = std::move(m_octetsRecus);
+        }
+    }
+    m_octetsRecus.clear();
+    if (m_resultat.reussi())
+        emit etape(EtapeTelechargement::Termine);
+    else
+        qCWarning(lcPlateforme).noquote() << QStringLiteral("Téléchargement de %1 : %2")
+                                                 .arg(AdresseVisible(m_demande.adresse), m_resultat.description);
+    emit termine();
+}
+
+ResultatTelechargement Telecharger(const DemandeTelechargement &demande, const SuiviTelechargement &suivi)
+{
+    static bool enCours = false;
+    if (enCours) {
+        ResultatTelechargement refus;
+        refus.erreur = ErreurTelechargement::DejaEnCours;
+        refus.description = QStringLiteral("Un téléchargement est déjà en cours.");
+        return refus;
+    }
+    enCours = true;
+    const auto liberer = qScopeGuard([] { enCours = false; });
+
+    Telechargement telechargement;
+    AttenteSansSaisie attente;
+    QObject::connect(&telechargement, &Telechargement::termine, [&attente] { attente.quitter(); });
+    if (suivi) {
+        QObject::connect(&telechargement, &Telechargement::etape,
+                         [&suivi](EtapeTelechargement etape) { suivi(etape, 0, -1); });
+        QObject::connect(&telechargement, &Telechargement::progression,
+                         [&suivi](qint64 recus, qint64 total) { suivi(EtapeTelechargement::Reception, recus, total); });
+    }
+    telechargement.demarrer(demande);
+    attente.attendre();
+    return telechargement.resultat();
+}

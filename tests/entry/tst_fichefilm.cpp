@@ -1,0 +1,352 @@
+#include "DossierProgramme.h"
+#include "FicheFilm.h"
+#include "OutilsArchives.h"
+#include "OutilsTest.h"
+#include "Texte1252.h"
+
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QImageReader>
+#include <QTest>
+
+namespace {
+
+QImage Image(Qt::GlobalColor couleur)
+{
+    QImage image(40, 30, QImage::Format_RGB32);
+    image.fill(couleur);
+    return image;
+}
+
+ContenuFiche Contenu(const QString &titre = QStringLiteral("Amélie"))
+{
+    ContenuFiche c;
+    c.titre = titre;
+    c.realisateurs = QStringLiteral("Jean-Pierre Jeunet");
+    c.annee = QStringLiteral("2001");
+    c.pays = QStringLiteral("France");
+    c.genre = QStringLiteral("Comédie");
+    c.duree = QStringLiteral("2h02");
+    c.acteurs = QStringLiteral("Audrey Tautou; Mathieu Kassovitz");
+    c.histoire = QStringLiteral("Une jeune serveuse.");
+    c.editeur = QStringLiteral("UGC");
+    c.titreOriginal = QStringLiteral("Le Fabuleux Destin d'Amélie Poulain");
+    c.standard = QStringLiteral("PAL");
+    c.langues = QStringLiteral("Français");
+    c.formatCinema = QStringLiteral("1.85");
+    return c;
+}
+
+} // namespace
+
+class TestFicheFilm : public QObject {
+    Q_OBJECT
+private slots:
+    void init();
+    void octetsDeLaFiche();
+    void lignesSelonImages_data();
+    void lignesSelonImages();
+    void regleDuTitre_data();
+    void regleDuTitre();
+    void titreVide();
+    void remplacement();
+    void lecture_data();
+    void lecture();
+    void couvertures_data();
+    void couvertures();
+    void allerRetour();
+    void ficheAbsente();
+    void couvertureDuService();
+
+private:
+    QString programme(const QString &nom = {}) const { return m_env.dossierProgramme() + QLatin1Char('/') + nom; }
+    EcritureFiche ecrire(const ContenuFiche &contenu, const std::array<QImage, kImagesFiche> &images = {},
+                         const QuestionRemplacerFiche &remplacer = {})
+    {
+        return EcrireFicheFilm(DossierProgramme(m_env.dossierProgramme()), contenu, images, remplacer);
+    }
+
+    EnvironnementTest m_env;
+};
+
+void TestFicheFilm::init()
+{
+    QDir(m_env.dossierProgramme()).removeRecursively();
+    QVERIFY(QDir().mkpath(m_env.dossierProgramme()));
+}
+
+void TestFicheFilm::octetsDeLaFiche()
+{
+    ContenuFiche contenu = Contenu();
+    contenu.histoire = QStringLiteral("  Premier paragraphe.\r\nSecond paragraphe.\nTroisième.  ");
+    contenu.acteurs = QStringLiteral("\u2022 Audrey Tautou \u2022 Mathieu Kassovitz");
+    const EcritureFiche ecriture =
+        ecrire(contenu, {Image(Qt::red), Image(Qt::green), Image(Qt::blue), Image(Qt::gray)});
+    QCOMPARE(ecriture.etat, EtatFiche::Ecrite);
+    QCOMPARE(ecriture.nomFiche, QStringLiteral("Amélie.FILM"));
+    QCOMPARE(ecriture.chemin, programme(QStringLiteral("movies/Amélie.FILM")));
+    // The form shows the actors as written.
+    QCOMPARE(ecriture.acteurs, QStringLiteral(", Audrey Tautou , Mathieu Kassovitz"));
+
+    QStringList attendu{QStringLiteral("Amélie"),
+                        QStringLiteral("Jean-Pierre Jeunet"),
+                        QStringLiteral("2001"),
+                        QStringLiteral("France"),
+                        QStringLiteral("Comédie"),
+                        QStringLiteral("2h02"),
+                        QStringLiteral(", Audrey Tautou , Mathieu Kassovitz"),
+                        QStringLiteral("Premier paragraphe.Second paragraphe.Troisième."),
+                        QStringLiteral("UGC"),
+                        QStringLiteral("Le Fabuleux Destin d'Amélie Poulain")};
+    for (int k = 0; k < 4; ++k)
+        attendu << programme(QStringLiteral("covers/Amélie_%1.JPG").arg(k));
+    attendu << QStringLiteral("PAL") << QStringLiteral("Français") << QStringLiteral("1.85");
+    QByteArray octets;
+    for (const QString &ligne : attendu)
+        octets += VersWindows1252(ligne) + "\r\n";
+    QCOMPARE(LireFichierTest(ecriture.chemin), octets);
+    QVERIFY(octets.contains("Am\xE9lie\r\n"));
+
+    QCOMPARE(ecriture.couvertures, attendu.mid(10, 4));
+    for (const QString &couverture : ecriture.couvertures) {
+        QCOMPARE(QImageReader(couverture).format(), QByteArray("jpeg"));
+        QCOMPARE(QImage(couverture).size(), QSize(40, 30));
+    }
+}
+
+void TestFicheFilm::lignesSelonImages_data()
+{
+    QTest::addColumn<QList<int>>("cadres");
+    QTest::addColumn<int>("lignes");
+    QTest::newRow("four pictures") << QList<int>{0, 1, 2, 3} << 17;
+    QTest::newRow("frames 1 and 3") << QList<int>{0, 2} << 15;
+    QTest::newRow("frame 4 only") << QList<int>{3} << 14;
+    QTest::newRow("no picture") << QList<int>{} << 13;
+}
+
+void TestFicheFilm::lignesSelonImages()
+{
+    QFETCH(QList<int>, cadres);
+    QFETCH(int, lignes);
+    std::array<QImage, kImagesFiche> images;
+    for (int k : cadres)
+        images[size_t(k)] = Image(Qt::yellow);
+    const EcritureFiche ecriture = ecrire(Contenu(QStringLiteral("Brazil")), images);
+    QCOMPARE(ecriture.etat, EtatFiche::Ecrite);
+    const QStringList lues = DecouperLignes(DepuisWindows1252(LireFichierTest(ecriture.chemin)));
+    QCOMPARE(lues.size(), lignes);
+    // The cover lines follow line 10 in frame order, then standard, languages, cinema format.
+    for (int i = 0; i < cadres.size(); ++i)
+        QCOMPARE(lues[10 + i], programme(QStringLiteral("covers/Brazil_%1.JPG").arg(cadres[i])));
+    QCOMPARE(lues.mid(lignes - 3),
+             (QStringList{QStringLiteral("PAL"), QStringLiteral("Français"), QStringLiteral("1.85")}));
+    QCOMPARE(QDir(programme(QStringLiteral("covers"))).entryList(QDir::Files).size(), cadres.size());
+}
+
+void TestFicheFilm::regleDuTitre_data()
+{
+    QTest::addColumn<QString>("titre");
+    QTest::addColumn<QString>("regle");
+    QTest::newRow("colon and blank") << QStringLiteral("Alien: le huitième passager")
+                                     << QStringLiteral("Alien_ le huitième passager");
+    QTest::newRow("slash") << QStringLiteral("AC/DC") << QStringLiteral("AC_DC");
+    QTest::newRow("backslash and star") << QStringLiteral("..\\..\\x*") << QStringLiteral(".._.._x_");
+    QTest::newRow("outer blanks") << QStringLiteral("  Brazil  ") << QStringLiteral("  Brazil  ");
+}
+
+void TestFicheFilm::regleDuTitre()
+{
+    QFETCH(QString, titre);
+    QFETCH(QString, regle);
+    const EcritureFiche ecriture = ecrire(Contenu(titre), {Image(Qt::red)});
+    QCOMPARE(ecriture.etat, EtatFiche::Ecrite);
+    QCOMPARE(ecriture.titre, regle);
+    const QString nom = regle.trimmed();
+    QCOMPARE(ecriture.nomFiche, nom + QStringLiteral(".FILM"));
+    // Nothing leaves the two folders; line 1 carries the rule too.
+    QCOMPARE(
+        QDir(programme(QStringLiteral("movies"))).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+        QStringList{nom + QStringLiteral(".FILM")});
+    QCOMPARE(
+        QDir(programme(QStringLiteral("covers"))).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+        QStringList{nom + QStringLiteral("_0.JPG")});
+    QCOMPARE(DecouperLignes(DepuisWindows1252(LireFichierTest(ecriture.chemin))).first(), nom);
+}
+
+void TestFicheFilm::titreVide()
+{
+    bool demande = false;
+    const EcritureFiche ecriture = ecrire(Contenu(QStringLiteral("   ")), {Image(Qt::red)}, [&](const QString &) {
+        demande = true;
+        return true;
+    });
+    QCOMPARE(ecriture.etat, EtatFiche::TitreVide);
+    QVERIFY(!demande);
+    QVERIFY(QDir(m_env.dossierProgramme()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot).isEmpty());
+}
+
+void TestFicheFilm::remplacement()
+{
+    const QByteArray ancien = "Brazil\r\nancienne fiche\r\n";
+    QVERIFY(EcrireFichierTest(programme(QStringLiteral("movies/brazil.film")), ancien));
+    QStringList questions;
+    const auto repondre = [&questions](bool oui) {
+        return [&questions, oui](const QString &nom) {
+            questions << nom;
+            return oui;
+        };
+    };
+
+    EcritureFiche ecriture = ecrire(Contenu(QStringLiteral("Brazil")), {Image(Qt::red)}, repondre(false));
+    QCOMPARE(ecriture.etat, EtatFiche::Refusee);
+    QCOMPARE(questions, QStringList{QStringLiteral("Brazil.FILM")});
+    QCOMPARE(LireFichierTest(programme(QStringLiteral("movies/brazil.film"))), ancien);
+    QVERIFY(!QFile::exists(programme(QStringLiteral("covers/Brazil_0.JPG"))));
+
+    // Yes rewrites the sheet already there, whatever the case of its name.
+    ecriture = ecrire(Contenu(QStringLiteral("Brazil")), {}, repondre(true));
+    QCOMPARE(ecriture.etat, EtatFiche::Ecrite);
+    QCOMPARE(ecriture.chemin, programme(QStringLiteral("movies/brazil.film")));
+    QCOMPARE(QDir(programme(QStringLiteral("movies"))).entryList(QDir::Files), QStringList{"brazil.film"});
+    QCOMPARE(DecouperLignes(DepuisWindows1252(LireFichierTest(ecriture.chemin))).size(), 13);
+}
+
+void TestFicheFilm::lecture_data()
+{
+    QTest::addColumn<QStringList>("lignes");
+    QTest::addColumn<QStringList>("couvertures"); // names in covers
+    QTest::addColumn<QStringList>("fin");         // standard, languages, cinema format
+
+    const QStringList dix{"Titre",  "Réal", "1999",     "France",  "Drame",
+                          "95 min", "A; B", "Histoire", "Éditeur", "Original"};
+    const QStringList fin{"PAL", "Français", "2.35"};
+    const QStringList vide{QString(), QString(), QString()};
+    QTest::newRow("17 lines") << dix + QStringList{"@a.jpg", "@b.jpg", "@c.jpg", "@d.jpg"} + fin
+                              << QStringList{"a.jpg", "b.jpg", "c.jpg", "d.jpg"} << fin;
+    QTest::newRow("15 lines") << dix + QStringList{"@a.jpg", "@c.jpg"} + fin << QStringList{"a.jpg", "c.jpg"} << fin;
+    QTest::newRow("13 lines") << dix + fin << QStringList() << fin;
+    QTest::newRow("12 lines: covers only")
+        << dix + QStringList{"@a.jpg", "@b.jpg"} << QStringList{"a.jpg", "b.jpg"} << vide;
+    QTest::newRow("ten-line service sheet") << dix << QStringList() << vide;
+    QTest::newRow("short") << dix.mid(0, 3) << QStringList() << vide;
+    QTest::newRow("empty lines") << dix + QStringList{QString(), "@b.jpg", QString(), QString(), QString()}
+                                 << QStringList{"b.jpg"} << vide;
+    QTest::newRow("unknown lines") << dix +
+                                          QStringList{"@a.jpg", "n'importe quoi", "@absent.jpg", "@pas-une-image.jpg",
+                                                      "@b.jpg"} +
+                                          fin
+                                   << QStringList{"a.jpg", "b.jpg"} << fin;
+}
+
+void TestFicheFilm::lecture()
+{
+    QFETCH(QStringList, lignes);
+    QFETCH(QStringList, couvertures);
+    QFETCH(QStringList, fin);
+    QVERIFY(QDir().mkpath(programme(QStringLiteral("covers"))));
+    for (const char *nom : {"a.jpg", "b.jpg", "c.jpg", "d.jpg"})
+        QVERIFY(Image(Qt::red).save(programme(QStringLiteral("covers/")) + QLatin1String(nom), "JPG"));
+    QVERIFY(EcrireFichierTest(programme(QStringLiteral("covers/pas-une-image.jpg")), "texte"));
+    for (QString &ligne : lignes)
+        if (ligne.startsWith(QLatin1Char('@')))
+            ligne = programme(QStringLiteral("covers/")) + ligne.mid(1);
+    QVERIFY(EcrireLignes8Bits(programme(QStringLiteral("fiche.FILM")), lignes));
+
+    const std::optional<ContenuFiche> lu =
+        LireFicheFilm(DossierProgramme(m_env.dossierProgramme()), programme(QStringLiteral("fiche.FILM")));
+    QVERIFY(lu);
+    const QStringList debut{lu->titre, lu->realisateurs, lu->annee,    lu->pays,    lu->genre,
+                            lu->duree, lu->acteurs,      lu->histoire, lu->editeur, lu->titreOriginal};
+    for (int i = 0; i < 10; ++i)
+        QCOMPARE(debut[i], lignes.value(i));
+    QStringList attendues;
+    for (const QString &nom : couvertures)
+        attendues << programme(QStringLiteral("covers/")) + nom;
+    QCOMPARE(lu->couvertures, attendues);
+    QCOMPARE((QStringList{lu->standard, lu->langues, lu->formatCinema}), fin);
+}
+
+void TestFicheFilm::couvertures_data()
+{
+    QTest::addColumn<QString>("chemin");
+    QTest::addColumn<QString>("trouve"); // below the program folder, empty for none
+    QTest::newRow("full path") << QStringLiteral("@covers/X_0.JPG") << QStringLiteral("covers/X_0.JPG");
+    QTest::newRow("Windows program folder")
+        << QStringLiteral("C:\\Program Files\\Cinelarix\\COVERS\\x_0.jpg") << QStringLiteral("covers/X_0.JPG");
+    QTest::newRow("another program folder")
+        << QStringLiteral("/home/autre/.local/share/cinelarix/Covers/X_0.JPG") << QStringLiteral("covers/X_0.JPG");
+    QTest::newRow("relative") << QStringLiteral("covers\\X_0.JPG") << QStringLiteral("covers/X_0.JPG");
+    QTest::newRow("climbing out of covers") << QStringLiteral("C:\\x\\covers\\..\\secret.jpg") << QString();
+    QTest::newRow("link out of covers") << QStringLiteral("C:\\x\\covers\\lien.jpg") << QString();
+    QTest::newRow("not a picture") << QStringLiteral("@covers/texte.jpg") << QString();
+    QTest::newRow("a folder") << QStringLiteral("@covers/dossier.jpg") << QString();
+    QTest::newRow("missing") << QStringLiteral("C:\\covers\\absent.jpg") << QString();
+    QTest::newRow("no covers folder") << QStringLiteral("C:\\images\\X_0.JPG") << QString();
+    QTest::newRow("blank") << QStringLiteral("  ") << QString();
+}
+
+void TestFicheFilm::couvertures()
+{
+    QFETCH(QString, chemin);
+    QFETCH(QString, trouve);
+    QVERIFY(QDir().mkpath(programme(QStringLiteral("covers/dossier.jpg"))));
+    QVERIFY(Image(Qt::red).save(programme(QStringLiteral("covers/X_0.JPG")), "JPG"));
+    QVERIFY(Image(Qt::red).save(programme(QStringLiteral("secret.jpg")), "JPG"));
+    QVERIFY(QFile::link(programme(QStringLiteral("secret.jpg")), programme(QStringLiteral("covers/lien.jpg"))));
+    QVERIFY(EcrireFichierTest(programme(QStringLiteral("covers/texte.jpg")), "pas une image"));
+    chemin.replace(QLatin1Char('@'), programme());
+    const QString resultat = CouvertureUtilisable(DossierProgramme(m_env.dossierProgramme()), chemin);
+    QCOMPARE(resultat, trouve.isEmpty() ? QString() : programme(trouve));
+}
+
+void TestFicheFilm::allerRetour()
+{
+    const ContenuFiche contenu = Contenu(QStringLiteral("Léon"));
+    const EcritureFiche ecriture = ecrire(contenu, {QImage(), Image(Qt::red), QImage(), Image(Qt::blue)});
+    QCOMPARE(ecriture.etat, EtatFiche::Ecrite);
+    const std::optional<ContenuFiche> lu = LireFicheFilm(DossierProgramme(m_env.dossierProgramme()), ecriture.chemin);
+    QVERIFY(lu);
+    QCOMPARE(lu->titre, contenu.titre);
+    QCOMPARE(lu->titreOriginal, contenu.titreOriginal);
+    QCOMPARE(lu->couvertures, ecriture.couvertures);
+    QCOMPARE(lu->standard, contenu.standard);
+    QCOMPARE(lu->langues, contenu.langues);
+    QCOMPARE(lu->formatCinema, contenu.formatCinema);
+
+    // A sheet saved by another editor (UTF-8, LF) reads the same.
+    QByteArray utf8;
+    for (const QString &ligne : DecouperLignes(DepuisWindows1252(LireFichierTest(ecriture.chemin))))
+        utf8 += ligne.toUtf8() + '\n';
+    QVERIFY(EcrireFichierTest(programme(QStringLiteral("utf8.FILM")), utf8));
+    const std::optional<ContenuFiche> relu =
+        LireFicheFilm(DossierProgramme(m_env.dossierProgramme()), programme(QStringLiteral("utf8.FILM")));
+    QVERIFY(relu);
+    QCOMPARE(relu->titre, contenu.titre);
+    QCOMPARE(relu->couvertures, ecriture.couvertures);
+}
+
+void TestFicheFilm::ficheAbsente()
+{
+    QString erreur;
+    QVERIFY(!LireFicheFilm(DossierProgramme(m_env.dossierProgramme()), programme(QStringLiteral("movies/X.FILM")),
+                           &erreur));
+    QVERIFY(!erreur.isEmpty());
+    QVERIFY(QDir().mkpath(programme(QStringLiteral("movies/dossier.FILM"))));
+    QVERIFY(
+        !LireFicheFilm(DossierProgramme(m_env.dossierProgramme()), programme(QStringLiteral("movies/dossier.FILM"))));
+}
+
+void TestFicheFilm::couvertureDuService()
+{
+    const DossierProgramme dossier(m_env.dossierProgramme());
+    QVERIFY(QDir().mkpath(programme(QStringLiteral("covers"))));
+    QVERIFY(Image(Qt::red).save(programme(QStringLiteral("covers/STAR WARS- EPISODE I.JPG")), "JPG"));
+    QCOMPARE(CouvertureDuTitre(dossier, QStringLiteral("STAR WARS: EPISODE I"), QLatin1Char('-')),
+             programme(QStringLiteral("covers/STAR WARS- EPISODE I.JPG")));
+    QCOMPARE(CouvertureDuTitre(dossier, QStringLiteral("STAR WARS: EPISODE I"), QLatin1Char('_')), QString());
+    QCOMPARE(CouvertureDuTitre(dossier, QStringLiteral(".."), QLatin1Char('-')), QString());
+}
+
+QTEST_GUILESS_MAIN(TestFicheFilm)
+#include "tst_fichefilm.moc"

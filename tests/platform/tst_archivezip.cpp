@@ -1,0 +1,272 @@
+#include "ArchiveZip.h"
+#include "OutilsArchives.h"
+#include "OutilsTest.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+
+QStringList Contenu(const QString &dossier)
+{
+    QStringList noms = QDir(dossier).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    noms.sort();
+    return noms;
+}
+
+} // namespace
+
+class TestArchiveZip : public QObject {
+    Q_OBJECT
+private slots:
+    void init();
+    void archiveDeFiche();
+    void nomsSansCasse_data();
+    void nomsSansCasse();
+    void archivesRefusees_data();
+    void archivesRefusees();
+    void ecrasement_data();
+    void ecrasement();
+    void absents();
+    void programmeAbsent();
+
+private:
+    // Paths below the test's own folder.
+    QString source(const QString &nom = {}) const { return m_dossier->path() + QStringLiteral("/source/") + nom; }
+    QString cible(const QString &nom = {}) const { return m_dossier->path() + QStringLiteral("/cible/") + nom; }
+    QString archive() const { return m_dossier->path() + QStringLiteral("/archive.zip"); }
+    FichierAttendu attendu(const QString &nom, const QString &destination) const { return {nom, cible(destination)}; }
+
+    EnvironnementTest m_env;
+    std::unique_ptr<QTemporaryDir> m_dossier;
+};
+
+void TestArchiveZip::init()
+{
+    m_dossier = std::make_unique<QTemporaryDir>();
+    QVERIFY(m_dossier->isValid());
+    QVERIFY(QDir().mkpath(source()));
+    QVERIFY(QDir().mkpath(cible()));
+}
+
+void TestArchiveZip::archiveDeFiche()
+{
+    QVERIFY(EcrireFichierTest(source(QStringLiteral("TITANIC.film")), "TITANIC\r\nJames Cameron\r\n"));
+    QVERIFY(EcrireFichierTest(source(QStringLiteral("TITANIC.JPG")), QByteArray(900, 'j')));
+    QVERIFY(EcrireFichierTest(source(QStringLiteral("(c).txt")), "(c)"));
+    QVERIFY(EcrireFichierTest(source(QStringLiteral("sous/autre.txt")), "autre"));
+    QVERIFY(!FaireZip(archive(), source(),
+                      {QStringLiteral("TITANIC.film"), QStringLiteral("TITANIC.JPG"), QStringLiteral("(c).txt"),
+                       QStringLiteral("sous/autre.txt")})
+                 .isEmpty());
+
+    const ListeZip liste = ListerArchive(archive());
+    QCOMPARE(liste.code, 0);
+    QStringList noms;
+    for (const EntreeZip &entree : liste.entrees) {
+        noms << entree.nom;
+        QVERIFY(EntreeDangereuse(entree).isEmpty());
+    }
+    QCOMPARE(noms, (QStringList{QStringLiteral("TITANIC.film"), QStringLiteral("TITANIC.JPG"),
+                                QStringLiteral("(c).txt"), QStringLiteral("sous/autre.txt")}));
+
+    // Only the wanted files are put in place, each in its own folder.
+    const ResultatExtraction resultat =
+        ExtraireArchive(archive(), {attendu(QStringLiteral("TITANIC.film"), QStringLiteral("movies/TITANIC.film")),
+                                    attendu(QStringLiteral("TITANIC.JPG"), QStringLiteral("covers/TITANIC.JPG"))});
+    QVERIFY2(resultat.reussi(), qPrintable(resultat.description));
+    QCOMPARE(resultat.extraits.size(), 2);
+    QVERIFY(resultat.absents.isEmpty());
+    QCOMPARE(LireFichierTest(cible(QStringLiteral("movies/TITANIC.film"))), QByteArray("TITANIC\r\nJames Cameron\r\n"));
+    QCOMPARE(LireFichierTest(cible(QStringLiteral("covers/TITANIC.JPG"))), QByteArray(900, 'j'));
+    QCOMPARE(Contenu(cible()), (QStringList{QStringLiteral("covers"), QStringLiteral("movies")}));
+    QCOMPARE(Contenu(cible(QStringLiteral("movies"))), QStringList{QStringLiteral("TITANIC.film")});
+}
+
+void TestArchiveZip::nomsSansCasse_data()
+{
+    QTest::addColumn<QString>("dansArchive");
+    QTest::addColumn<QString>("demande");
+    QTest::addColumn<QString>("existant");
+    QTest::newRow("same case") << QStringLiteral("movies.txt") << QStringLiteral("movies.txt") << QString();
+    QTest::newRow("other case in the archive")
+        << QStringLiteral("MOVIES.TXT") << QStringLiteral("movies.txt") << QString();
+    // The file already there under another case is replaced, not doubled.
+    QTest::newRow("other case at the destination")
+        << QStringLiteral("TITANIC.film") << QStringLiteral("TITANIC.FILM") << QStringLiteral("titanic.Film");
+    QTest::newRow("accented name") << QStringLiteral("AMÉLIE.film") << QStringLiteral("amélie.film") << QString();
+}
+
+void TestArchiveZip::nomsSansCasse()
+{
+    QFETCH(QString, dansArchive);
+    QFETCH(QString, demande);
+    QFETCH(QString, existant);
+    QVERIFY(EcrireFichierTest(source(dansArchive), "nouveau"));
+    QVERIFY(!FaireZip(archive(), source(), {dansArchive}).isEmpty());
+    if (!existant.isEmpty())
+        QVERIFY(EcrireFichierTest(cible(existant), "ancien"));
+
+    const ResultatExtraction resultat = ExtraireArchive(archive(), {attendu(demande, demande)});
+    QVERIFY2(resultat.reussi(), qPrintable(resultat.description));
+    QCOMPARE(resultat.extraits.size(), 1);
+    const QString ecrit = existant.isEmpty() ? demande : existant;
+    QCOMPARE(resultat.extraits.first(), cible(ecrit));
+    QCOMPARE(Contenu(cible()), QStringList{ecrit});
+    QCOMPARE(LireFichierTest(cible(ecrit)), QByteArray("nouveau"));
+}
+
+void TestArchiveZip::archivesRefusees_data()
+{
+    QTest::addColumn<QString>("cas");
+    QTest::addColumn<int>("code"); // -1: any error of unzip's own
+    QTest::newRow("parent folder") << QStringLiteral("..") << kDezipEntreeRefusee;
+    QTest::newRow("absolute") << QStringLiteral("absolu") << kDezipEntreeRefusee;
+    QTest::newRow("drive letter") << QStringLiteral("lecteur") << kDezipEntreeRefusee;
+    QTest::newRow("backslash") << QStringLiteral("\\") << kDezipEntreeRefusee;
+    QTest::newRow("link out of the folder") << QStringLiteral("lien") << kDezipEntreeRefusee;
+    QTest::newRow("encrypted") << QStringLiteral("chiffre") << kDezipEntreeRefusee;
+    QTest::newRow("not an archive") << QStringLiteral("corrompu") << -1;
+    QTest::newRow("cut short") << QStringLiteral("tronque") << -1;
+    QTest::newRow("missing") << QStringLiteral("absent") << -1;
+}
+
+void TestArchiveZip::archivesRefusees()
+{
+    QFETCH(QString, cas);
+    QFETCH(int, code);
+    const QString dehors = m_dossier->path() + QStringLiteral("/dehors");
+    QVERIFY(QDir().mkpath(dehors));
+    QVERIFY(EcrireFichierTest(source(QStringLiteral("TITANIC.film")), "fiche"));
+    QVERIFY(EcrireFichierTest(source(QStringLiteral("sous/rien")), ""));
+    const QStringList fiche{QStringLiteral("TITANIC.film")};
+    QByteArray octets;
+
+    if (cas == QLatin1String("..")) {
+        QVERIFY(EcrireFichierTest(source(QStringLiteral("evil.txt")), "evil"));
+        octets = FaireZip(archive(), source(QStringLiteral("sous")),
+                          {QStringLiteral("../TITANIC.film"), QStringLiteral("../evil.txt")});
+    } else if (cas == QLatin1String("absolu") || cas == QLatin1String("lecteur")) {
+        QVERIFY(EcrireFichierTest(source(QStringLiteral("XYevil.txt")), "evil"));
+        octets = FaireZip(archive(), source(), fiche + QStringList{QStringLiteral("XYevil.txt")});
+        octets = RenommerEntree(octets, "XYevil.txt", cas == QLatin1String("absolu") ? "/Yevil.txt" : "C:evil.txt");
+        QVERIFY(EcrireFichierTest(archive(), octets));
+    } else if (cas == QLatin1String("\\")) {
+        QVERIFY(EcrireFichierTest(source(QStringLiteral("..\\evil.txt")), "evil"));
+        octets = FaireZip(archive(), source(), fiche + QStringList{QStringLiteral("..\\evil.txt")});
+    } else if (cas == QLatin1String("lien")) {
+        // A link to a folder outside, then a file written through it.
+        QVERIFY(QFile::link(dehors, source(QStringLiteral("lien"))));
+        QVERIFY(EcrireFichierTest(dehors + QStringLiteral("/evil.txt"), "evil"));
+        octets = FaireZip(archive(), source(), fiche + QStringList{QStringLiteral("lien")}, {QStringLiteral("-y")});
+        QVERIFY(!octets.isEmpty());
+        octets = FaireZip(archive(), source(), {QStringLiteral("lien/evil.txt")}, {QStringLiteral("-g")});
+        QFile::remove(dehors + QStringLiteral("/evil.txt"));
+    } else if (cas == QLatin1String("chiffre")) {
+        octets = FaireZip(archive(), source(), fiche, {QStringLiteral("-P"), QStringLiteral("secret")});
+    } else if (cas == QLatin1String("corrompu")) {
+        octets = QByteArray(600, 'z');
+        QVERIFY(EcrireFichierTest(archive(), octets));
+    } else if (cas == QLatin1String("tronque")) {
+        QVERIFY(EcrireFichierTest(source(QStringLiteral("TITANIC.JPG")), QByteArray(4000, 'j')));
+        octets =
+            FaireZip(archive(), source(), fiche + QStringList{QStringLiteral("TITANIC.JPG")}, {QStringLiteral("-0")});
+        octets.truncate(octets.size() / 2);
+        QVERIFY(EcrireFichierTest(archive(), octets));
+    } else {
+        octets = "absent";
+    }
+    QVERIFY(!octets.isEmpty());
+
+    const ResultatExtraction resultat =
+        ExtraireArchive(archive(), {attendu(QStringLiteral("TITANIC.film"), QStringLiteral("TITANIC.film")),
+                                    attendu(QStringLiteral("evil.txt"), QStringLiteral("evil.txt")),
+                                    attendu(QStringLiteral("Yevil.txt"), QStringLiteral("Yevil.txt"))});
+    QVERIFY(!resultat.reussi());
+    if (code == -1)
+        QVERIFY2(resultat.code > 0 && resultat.code < kDezipEntreeRefusee, qPrintable(resultat.description));
+    else
+        QCOMPARE(resultat.code, code);
+    QVERIFY(!resultat.description.isEmpty());
+    QVERIFY(resultat.extraits.isEmpty());
+    // Nothing written anywhere: not the wanted files, not outside.
+    QCOMPARE(Contenu(cible()), QStringList());
+    QCOMPARE(Contenu(dehors), QStringList());
+    QVERIFY(!QFile::exists(m_dossier->path() + QStringLiteral("/evil.txt")));
+    QVERIFY(!QFile::exists(QStringLiteral("/Yevil.txt")));
+}
+
+void TestArchiveZip::ecrasement_data()
+{
+    QTest::addColumn<int>("reponse"); // -1 without a question
+    QTest::addColumn<QByteArray>("reste");
+    QTest::newRow("kept") << int(ReponseEcrasement::Garder) << QByteArray("ancien");
+    QTest::newRow("replaced") << int(ReponseEcrasement::Remplacer) << QByteArray("nouveau");
+    QTest::newRow("no question") << -1 << QByteArray("nouveau");
+}
+
+void TestArchiveZip::ecrasement()
+{
+    QFETCH(int, reponse);
+    QFETCH(QByteArray, reste);
+    QVERIFY(EcrireFichierTest(source(QStringLiteral("movies.txt")), "nouveau"));
+    QVERIFY(EcrireFichierTest(source(QStringLiteral("neuf.txt")), "neuf"));
+    QVERIFY(!FaireZip(archive(), source(), {QStringLiteral("movies.txt"), QStringLiteral("neuf.txt")}).isEmpty());
+    QVERIFY(EcrireFichierTest(cible(QStringLiteral("movies.txt")), "ancien"));
+
+    QStringList questions;
+    QuestionEcrasement question;
+    if (reponse >= 0)
+        question = [&](const QString &destination) {
+            questions << destination;
+            return ReponseEcrasement(reponse);
+        };
+    const ResultatExtraction resultat =
+        ExtraireArchive(archive(),
+                        {attendu(QStringLiteral("movies.txt"), QStringLiteral("movies.txt")),
+                         attendu(QStringLiteral("neuf.txt"), QStringLiteral("neuf.txt"))},
+                        question);
+    QVERIFY(resultat.reussi());
+    // Only the file already there is asked about.
+    QCOMPARE(questions, reponse >= 0 ? QStringList{cible(QStringLiteral("movies.txt"))} : QStringList());
+    QCOMPARE(LireFichierTest(cible(QStringLiteral("movies.txt"))), reste);
+    QCOMPARE(LireFichierTest(cible(QStringLiteral("neuf.txt"))), QByteArray("neuf"));
+    QCOMPARE(resultat.gardes.size(), reste == "ancien" ? 1 : 0);
+}
+
+void TestArchiveZip::absents()
+{
+    QVERIFY(EcrireFichierTest(source(QStringLiteral("TITANIC.film")), "fiche"));
+    QVERIFY(EcrireFichierTest(source(QStringLiteral("TITANIC.JPG/dedans.txt")), "un dossier"));
+    QVERIFY(!FaireZip(archive(), source(), {QStringLiteral("TITANIC.film"), QStringLiteral("TITANIC.JPG/")},
+                      {QStringLiteral("-r")})
+                 .isEmpty());
+    // A missing "(c).txt" or a folder in place of the cover is no error: the caller decides.
+    const ResultatExtraction resultat =
+        ExtraireArchive(archive(), {attendu(QStringLiteral("TITANIC.film"), QStringLiteral("TITANIC.film")),
+                                    attendu(QStringLiteral("TITANIC.JPG"), QStringLiteral("TITANIC.JPG")),
+                                    attendu(QStringLiteral("(c).txt"), QStringLiteral("(c).txt"))});
+    QVERIFY(resultat.reussi());
+    QCOMPARE(resultat.extraits, QStringList{cible(QStringLiteral("TITANIC.film"))});
+    QCOMPARE(resultat.absents, (QStringList{QStringLiteral("TITANIC.JPG"), QStringLiteral("(c).txt")}));
+    QCOMPARE(Contenu(cible()), QStringList{QStringLiteral("TITANIC.film")});
+}
+
+void TestArchiveZip::programmeAbsent()
+{
+    QVERIFY(EcrireFichierTest(source(QStringLiteral("movies.txt")), "liste"));
+    QVERIFY(!FaireZip(archive(), source(), {QStringLiteral("movies.txt")}).isEmpty());
+    const QByteArray chemin = qgetenv("PATH");
+    qputenv("PATH", m_dossier->path().toUtf8());
+    const ResultatExtraction resultat =
+        ExtraireArchive(archive(), {attendu(QStringLiteral("movies.txt"), QStringLiteral("movies.txt"))});
+    qputenv("PATH", chemin);
+    QCOMPARE(resultat.code, kDezipProgrammeAbsent);
+    QVERIFY(!resultat.description.isEmpty());
+    QCOMPARE(Contenu(cible()), QStringList());
+}
+
+QTEST_GUILESS_MAIN(TestArchiveZip)
+#include "tst_archivezip.moc"

@@ -1,0 +1,330 @@
+#include "AttenteSansSaisie.h"
+#include "OutilsTest.h"
+#include "Reglages.h"
+#include "ServeurHttpTest.h"
+#include "Telechargement.h"
+
+#include <QRasterWindow>
+#include <QTcpServer>
+#include <QTest>
+#include <QTimer>
+
+Q_DECLARE_METATYPE(ErreurTelechargement)
+
+namespace {
+
+const QByteArray kChemin = "/DATA/movies.zip";
+
+QByteArray Octets(qsizetype taille)
+{
+    QByteArray octets(taille, '\0');
+    for (qsizetype i = 0; i < taille; ++i)
+        octets[i] = char(i * 7 + 3);
+    return octets;
+}
+
+DemandeTelechargement Demande(const QByteArray &adresse, int delaiMs = 10000)
+{
+    DemandeTelechargement demande;
+    demande.adresse = QUrl(QString::fromLatin1(adresse));
+    demande.delaiMs = delaiMs;
+    return demande;
+}
+
+// A window that counts what reaches it.
+class Fenetre : public QRasterWindow {
+public:
+    int peintures = 0, clics = 0, touches = 0;
+
+protected:
+    void paintEvent(QPaintEvent *) override { ++peintures; }
+    void mousePressEvent(QMouseEvent *) override { ++clics; }
+    void keyPressEvent(QKeyEvent *) override { ++touches; }
+};
+
+void SansProxy()
+{
+    for (const char *nom :
+         {"http_proxy", "HTTP_PROXY", "https_proxy", "HTTPS_PROXY", "all_proxy", "ALL_PROXY", "no_proxy", "NO_PROXY"})
+        qunsetenv(nom);
+}
+
+} // namespace
+
+class TestTelechargement : public QObject {
+    Q_OBJECT
+private slots:
+    void init();
+    void reponses_data();
+    void reponses();
+    void etapes();
+    void delaiDepasse();
+    void adressesRefusees_data();
+    void adressesRefusees();
+    void serveurAbsent();
+    void identifiantsProxy_data();
+    void identifiantsProxy();
+    void jamaisAuServeur();
+    void saisieBloqueeFenetreVivante();
+
+private:
+    EnvironnementTest m_env;
+    ServeurHttpTest *m_serveur = nullptr;
+};
+
+void TestTelechargement::init()
+{
+    SansProxy();
+    delete m_serveur;
+    m_serveur = new ServeurHttpTest(this);
+    QVERIFY(m_serveur->demarrer());
+}
+
+void TestTelechargement::reponses_data()
+{
+    QTest::addColumn<int>("statut");
+    QTest::addColumn<int>("taille");
+    QTest::addColumn<bool>("annoncerTaille");
+    QTest::addColumn<int>("morceaux");
+    QTest::addColumn<int>("intervalleMs");
+    QTest::addColumn<int>("tailleMax");
+    QTest::addColumn<int>("delaiMs");
+    QTest::addColumn<ErreurTelechargement>("erreur");
+
+    const auto aucune = ErreurTelechargement::Aucune;
+    QTest::newRow("archive") << 200 << 5000 << true << 1 << 0 << 100000 << 10000 << aucune;
+    QTest::newRow("empty answer") << 200 << 0 << true << 1 << 0 << 100000 << 10000 << aucune;
+    QTest::newRow("size not announced") << 200 << 5000 << false << 1 << 0 << 100000 << 10000 << aucune;
+    // A server's error page is a failure whatever its length.
+    QTest::newRow("404 with a long page")
+        << 404 << 5000 << true << 1 << 0 << 100000 << 10000 << ErreurTelechargement::StatutHttp;
+    QTest::newRow("500") << 500 << 400 << true << 1 << 0 << 100000 << 10000 << ErreurTelechargement::StatutHttp;
+    QTest::newRow("too large, announced")
+        << 200 << 5000 << true << 1 << 0 << 1000 << 10000 << ErreurTelechargement::TropVolumineux;
+    QTest::newRow("too large, not announced")
+        << 200 << 5000 << false << 4 << 10 << 1000 << 10000 << ErreurTelechargement::TropVolumineux;
+    // The time-out counts silence, not the whole transfer: 8 pieces 300 ms apart outlast it.
+    QTest::newRow("slow but alive") << 200 << 4000 << true << 8 << 300 << 100000 << 1500 << aucune;
+}
+
+void TestTelechargement::reponses()
+{
+    QFETCH(int, statut);
+    QFETCH(int, taille);
+    QFETCH(bool, annoncerTaille);
+    QFETCH(int, morceaux);
+    QFETCH(int, intervalleMs);
+    QFETCH(int, tailleMax);
+    QFETCH(int, delaiMs);
+    QFETCH(ErreurTelechargement, erreur);
+
+    ReponseHttpTest reponse;
+    reponse.statut = statut;
+    reponse.corps = Octets(taille);
+    reponse.annoncerTaille = annoncerTaille;
+    reponse.morceaux = morceaux;
+    reponse.intervalleMs = intervalleMs;
+    m_serveur->servir(kChemin, reponse);
+
+    DemandeTelechargement demande = Demande(m_serveur->adresse() + kChemin.mid(1), delaiMs);
+    demande.tailleMax = tailleMax;
+    const ResultatTelechargement resultat = Telecharger(demande);
+    QCOMPARE(resultat.erreur, erreur);
+    QCOMPARE(resultat.reussi(), erreur == ErreurTelechargement::Aucune);
+    if (resultat.reussi()) {
+        QCOMPARE(resultat.statutHttp, statut);
+        QCOMPARE(resultat.octets, reponse.corps);
+    } else {
+        QVERIFY(resultat.octets.isEmpty());
+        QVERIFY(!resultat.description.isEmpty());
+    }
+    if (erreur == ErreurTelechargement::StatutHttp) {
+        QCOMPARE(resultat.statutHttp, statut);
+        QVERIFY(resultat.description.contains(QString::number(statut)));
+    }
+    QCOMPARE(m_serveur->requetes().size(), 1);
+    QCOMPARE(m_serveur->requetes().first().methode, QByteArray("GET"));
+    QCOMPARE(m_serveur->requetes().first().cible, kChemin);
+}
+
+void TestTelechargement::etapes()
+{
+    m_serveur->servir(kChemin, Octets(3000));
+    QList<EtapeTelechargement> etapes;
+    qint64 dernier = 0;
+    const ResultatTelechargement resultat = Telecharger(Demande(m_serveur->adresse() + kChemin.mid(1)),
+                                                        [&](EtapeTelechargement etape, qint64 recus, qint64) {
+                                                            if (etapes.isEmpty() || etapes.last() != etape)
+                                                                etapes << etape;
+                                                            dernier = qMax(dernier, recus);
+                                                        });
+    QVERIFY(resultat.reussi());
+    QCOMPARE(etapes, (QList<EtapeTelechargement>{EtapeTelechargement::Connexion, EtapeTelechargement::Demande,
+                                                 EtapeTelechargement::Reception, EtapeTelechargement::Termine}));
+    QCOMPARE(dernier, qint64(3000));
+
+    // A failure never reports the end of the transfer.
+    etapes.clear();
+    QVERIFY(!Telecharger(Demande(m_serveur->adresse() + "absent.zip"), [&](EtapeTelechargement etape, qint64, qint64) {
+                 etapes << etape;
+             }).reussi());
+    QVERIFY(!etapes.contains(EtapeTelechargement::Termine));
+}
+
+void TestTelechargement::delaiDepasse()
+{
+    ReponseHttpTest muet;
+    muet.attenteMs = 60000;
+    muet.corps = Octets(1000);
+    m_serveur->servir(kChemin, muet);
+    const ResultatTelechargement resultat = Telecharger(Demande(m_serveur->adresse() + kChemin.mid(1), 300));
+    QCOMPARE(resultat.erreur, ErreurTelechargement::Delai);
+    QVERIFY(resultat.octets.isEmpty());
+    QVERIFY(resultat.description.contains(QStringLiteral("secondes")));
+}
+
+void TestTelechargement::adressesRefusees_data()
+{
+    QTest::addColumn<QString>("adresse");
+    QTest::newRow("empty") << QString();
+    QTest::newRow("local file") << QStringLiteral("file:///etc/passwd");
+    QTest::newRow("other scheme") << QStringLiteral("ftp://127.0.0.1/movies.zip");
+    QTest::newRow("no host") << QStringLiteral("http:///movies.zip");
+}
+
+void TestTelechargement::adressesRefusees()
+{
+    QFETCH(QString, adresse);
+    DemandeTelechargement demande;
+    demande.adresse = QUrl(adresse);
+    const ResultatTelechargement resultat = Telecharger(demande);
+    QCOMPARE(resultat.erreur, ErreurTelechargement::AdresseInvalide);
+    QVERIFY(m_serveur->requetes().isEmpty());
+}
+
+void TestTelechargement::serveurAbsent()
+{
+    QTcpServer ferme;
+    QVERIFY(ferme.listen(QHostAddress::LocalHost, 0));
+    const quint16 port = ferme.serverPort();
+    ferme.close();
+    const ResultatTelechargement resultat =
+        Telecharger(Demande("http://127.0.0.1:" + QByteArray::number(port) + "/DATA/movies.zip"));
+    QCOMPARE(resultat.erreur, ErreurTelechargement::Reseau);
+    QVERIFY(!resultat.description.isEmpty());
+}
+
+void TestTelechargement::identifiantsProxy_data()
+{
+    QTest::addColumn<QString>("util");
+    QTest::addColumn<bool>("reussi");
+    QTest::newRow("not used (0)") << QStringLiteral("0") << false;
+    QTest::newRow("used (-1)") << QStringLiteral("-1") << true;
+    QTest::newRow("unreadable") << QStringLiteral("oui") << false;
+}
+
+void TestTelechargement::identifiantsProxy()
+{
+    QFETCH(QString, util);
+    QFETCH(bool, reussi);
+    Reglages reglages(Reglages::fichierDe(QStringLiteral("Proxy") + util));
+    reglages.ecrire(QStringLiteral("Proxy"), QStringLiteral("Util"), util);
+    reglages.ecrire(QStringLiteral("Proxy"), QStringLiteral("Key"), QStringLiteral(" jean "));
+    reglages.ecrire(QStringLiteral("Proxy"), QStringLiteral("user"), QStringLiteral("s3cret"));
+
+    m_serveur->exigerProxy("jean", "s3cret");
+    m_serveur->servir(kChemin, Octets(2000));
+    qputenv("http_proxy", m_serveur->adresse());
+
+    DemandeTelechargement demande = Demande("http://fiches.exemple" + kChemin);
+    demande.proxy = LireIdentifiantsProxy(reglages);
+    QCOMPARE(demande.proxy.presents(), reussi);
+    const ResultatTelechargement resultat = Telecharger(demande);
+    QCOMPARE(resultat.reussi(), reussi);
+    if (!reussi)
+        QCOMPARE(resultat.statutHttp, 407);
+
+    const QList<RequeteHttpTest> &requetes = m_serveur->requetes();
+    QVERIFY(!requetes.isEmpty());
+    const QByteArray attendu = "Basic " + QByteArray("jean:s3cret").toBase64();
+    for (const RequeteHttpTest &requete : requetes) {
+        // Through the proxy: the whole address, never a user part in it.
+        QCOMPARE(requete.cible, "http://fiches.exemple" + kChemin);
+        QVERIFY(!requete.aEntete("Authorization"));
+        if (!reussi)
+            QVERIFY(!requete.aEntete("Proxy-Authorization"));
+    }
+    if (reussi)
+        QCOMPARE(requetes.last().entete("Proxy-Authorization"), attendu);
+}
+
+void TestTelechargement::jamaisAuServeur()
+{
+    // Proxy credentials without a proxy: a server asking for a login gets none.
+    ReponseHttpTest connexion;
+    connexion.statut = 401;
+    connexion.corps = Octets(600);
+    connexion.entetes.append(qMakePair(QByteArray("WWW-Authenticate"), QByteArray("Basic realm=\"site\"")));
+    m_serveur->servir(kChemin, connexion);
+    DemandeTelechargement demande = Demande(m_serveur->adresse() + kChemin.mid(1));
+    demande.proxy = {QStringLiteral("jean"), QStringLiteral("s3cret")};
+    const ResultatTelechargement resultat = Telecharger(demande);
+    QCOMPARE(resultat.erreur, ErreurTelechargement::StatutHttp);
+    QCOMPARE(resultat.statutHttp, 401);
+    for (const RequeteHttpTest &requete : m_serveur->requetes()) {
+        QVERIFY(!requete.aEntete("Authorization"));
+        QVERIFY(!requete.aEntete("Proxy-Authorization"));
+    }
+}
+
+void TestTelechargement::saisieBloqueeFenetreVivante()
+{
+    Fenetre fenetre;
+    fenetre.resize(200, 100);
+    fenetre.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&fenetre));
+
+    ReponseHttpTest lente;
+    lente.corps = Octets(2000);
+    lente.morceaux = 4;
+    lente.intervalleMs = 100;
+    m_serveur->servir(kChemin, lente);
+
+    int battements = 0;
+    int peinturesAvant = 0;
+    bool actifPendant = false;
+    ErreurTelechargement secondeDemande = ErreurTelechargement::Aucune;
+    QTimer battement;
+    connect(&battement, &QTimer::timeout, this, [&] {
+        fenetre.update();
+        if (++battements != 1)
+            return;
+        actifPendant = AttenteSansSaisie::active();
+        peinturesAvant = fenetre.peintures;
+        // The user clicks and types meanwhile; nothing reaches the window, now or later.
+        QTest::mouseClick(&fenetre, Qt::LeftButton, {}, QPoint(50, 50));
+        QTest::keyClick(&fenetre, Qt::Key_Space);
+        secondeDemande = Telecharger(Demande(m_serveur->adresse() + kChemin.mid(1))).erreur;
+    });
+    battement.start(20);
+    const ResultatTelechargement resultat = Telecharger(Demande(m_serveur->adresse() + kChemin.mid(1)));
+    battement.stop();
+    QVERIFY(resultat.reussi());
+    QVERIFY(actifPendant);
+    QVERIFY(fenetre.peintures > peinturesAvant);
+    QCOMPARE(secondeDemande, ErreurTelechargement::DejaEnCours);
+    QCoreApplication::processEvents();
+    QCOMPARE(fenetre.clics, 0);
+    QCOMPARE(fenetre.touches, 0);
+    QCOMPARE(m_serveur->requetes().size(), 1);
+
+    // Once the transfer is over, the window takes input again.
+    QVERIFY(!AttenteSansSaisie::active());
+    QTest::mouseClick(&fenetre, Qt::LeftButton, {}, QPoint(50, 50));
+    QTest::keyClick(&fenetre, Qt::Key_Space);
+    QCOMPARE(fenetre.clics, 1);
+    QCOMPARE(fenetre.touches, 1);
+}
+
+QTEST_MAIN(TestTelechargement)
+#include "tst_telechargement.moc"

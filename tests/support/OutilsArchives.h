@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+
+// Writes a file with its folders; false on failure.
+bool EcrireFichierTest(const QString &chemin, const QByteArray &octets);
+// A file's bytes, empty when it cannot be read.
+QByteArray LireFichierTest(const QString &chemin);
+
+// Makes a zip archive with the zip program, run in dossier: the files are stored under the
+// names given (relative to dossier), with the options before them ("-y" keeps links,
+// "-P", "secret" encrypts, "-g" adds to the archive instead of making a new one). Returns
+// the archive's bytes, empty on failure.
+QByteArray FaireZip(const QString &archive, const QString &dossier, const QStringList &fichiers,
+                    const QStringList &options = {});
+
+// The archive's bytes with one stored name changed into another of the same length, in
+// the local and central headers (names zip would not store, such as "/abs").
+QByteArray RenommerEntree(QByteArray archive, const QByteArray &ancien, const QByteArray &nouveau);
