@@ -1,28 +1,16 @@
+#include "BureauFactice.h"
 #include "Messagerie.h"
 #include "OutilsTest.h"
 #include "XdgEmailFactice.h"
 
-#include <QDesktopServices>
 #include <QFile>
 #include <QTest>
 #include <QUrl>
 #include <QUrlQuery>
 
-// Stands for the desktop: records the links it is asked to open.
-class Bureau : public QObject {
-    Q_OBJECT
-public:
-    QList<QUrl> ouverts;
-public slots:
-    void ouvrir(const QUrl &url) { ouverts.append(url); }
-};
-
 class TestMessagerie : public QObject {
     Q_OBJECT
 private slots:
-    void initTestCase() { QDesktopServices::setUrlHandler(QStringLiteral("mailto"), &m_bureau, "ouvrir"); }
-    void cleanupTestCase() { QDesktopServices::unsetUrlHandler(QStringLiteral("mailto")); }
-
     // "%P" stands for the attachment's path. The code -1 means no xdg-email at all;
     // an empty link means none is opened. xdg-email gets LF line breaks (it writes CR LF
     // itself); the link carries CR LF.
@@ -133,7 +121,7 @@ private slots:
 
 private:
     EnvironnementTest m_env;
-    Bureau m_bureau;
+    BureauFactice m_bureau{{"mailto"}};
 };
 
 QTEST_MAIN(TestMessagerie)

@@ -1,37 +1,20 @@
+#include "BureauFactice.h"
 #include "OutilsTest.h"
 #include "Ouverture.h"
 
-#include <QDesktopServices>
 #include <QDir>
 #include <QFile>
 #include <QTest>
 #include <QUrl>
-
-// Stands for the desktop: records what would have been opened.
-class Bureau : public QObject {
-    Q_OBJECT
-public:
-    QList<QUrl> ouverts;
-public slots:
-    void ouvrir(const QUrl &url) { ouverts.append(url); }
-};
 
 class TestOuverture : public QObject {
     Q_OBJECT
 private slots:
     void initTestCase()
     {
-        // Every scheme a row may reach lands here, so no real program is ever started.
-        for (const char *schema : {"file", "http", "https", "mailto", "ftp", "smb", "javascript", "c"})
-            QDesktopServices::setUrlHandler(QString::fromLatin1(schema), &m_bureau, "ouvrir");
         QFile f(m_env.racine() + QStringLiteral("/bande annonce #1.avi"));
         QVERIFY(f.open(QIODevice::WriteOnly));
         QVERIFY(QDir().mkpath(m_env.racine() + QStringLiteral("/films")));
-    }
-    void cleanupTestCase()
-    {
-        for (const char *schema : {"file", "http", "https", "mailto", "ftp", "smb", "javascript", "c"})
-            QDesktopServices::unsetUrlHandler(QString::fromLatin1(schema));
     }
 
     // "%R" stands for the test's folder. An empty expectation means refused.
@@ -91,7 +74,8 @@ private slots:
 
 private:
     EnvironnementTest m_env;
-    Bureau m_bureau;
+    // Every scheme a row may reach lands here, so no real program is ever started.
+    BureauFactice m_bureau{{"file", "http", "https", "mailto", "ftp", "smb", "javascript", "c"}};
 };
 
 QTEST_MAIN(TestOuverture)

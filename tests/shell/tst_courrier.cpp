@@ -1,27 +1,15 @@
+#include "BureauFactice.h"
 #include "Courrier.h"
 #include "OutilsTest.h"
 #include "XdgEmailFactice.h"
 
-#include <QDesktopServices>
 #include <QFile>
 #include <QTest>
 #include <QUrl>
 
-// Stands for the desktop: records the links it is asked to open.
-class Bureau : public QObject {
-    Q_OBJECT
-public:
-    QList<QUrl> ouverts;
-public slots:
-    void ouvrir(const QUrl &url) { ouverts.append(url); }
-};
-
 class TestCourrier : public QObject {
     Q_OBJECT
 private slots:
-    void initTestCase() { QDesktopServices::setUrlHandler(QStringLiteral("mailto"), &m_bureau, "ouvrir"); }
-    void cleanupTestCase() { QDesktopServices::unsetUrlHandler(QStringLiteral("mailto")); }
-
     // Each argument reaches its place; the names have none.
     void envoiParLeProgrammeDeMessagerie()
     {
@@ -52,7 +40,7 @@ private slots:
 
 private:
     EnvironnementTest m_env;
-    Bureau m_bureau;
+    BureauFactice m_bureau{{"mailto"}};
 };
 
 QTEST_MAIN(TestCourrier)

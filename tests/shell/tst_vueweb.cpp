@@ -1,7 +1,7 @@
+#include "BureauFactice.h"
 #include "OutilsTest.h"
 #include "VueWeb.h"
 
-#include <QDesktopServices>
 #include <QDir>
 #include <QFile>
 #include <QImage>
@@ -17,18 +17,7 @@
 #include <memory>
 #include <optional>
 
-// Stands for the desktop: records what would have been opened outside.
-class Bureau : public QObject {
-    Q_OBJECT
-public:
-    QList<QUrl> ouverts;
-public slots:
-    void ouvrir(const QUrl &url) { ouverts.append(url); }
-};
-
 namespace {
-
-const char *const kSchemas[] = {"http", "https", "file", "mailto"};
 
 void Ecrire(const QString &chemin, const QByteArray &octets)
 {
@@ -95,8 +84,6 @@ class TestVueWeb : public QObject {
 private slots:
     void initTestCase()
     {
-        for (const char *schema : kSchemas)
-            QDesktopServices::setUrlHandler(QString::fromLatin1(schema), &m_bureau, "ouvrir");
         QVERIFY(m_serveur.listen(QHostAddress::LocalHost));
         m_page = m_env.racine() + QStringLiteral("/temp.htm");
         Ecrire(m_env.racine() + QStringLiteral("/bande annonce.avi"), "film");
@@ -127,11 +114,6 @@ private slots:
         m_vue.resize(800, 600);
         m_vue.show();
         QVERIFY(Charger(m_vue, m_page));
-    }
-    void cleanupTestCase()
-    {
-        for (const char *schema : kSchemas)
-            QDesktopServices::unsetUrlHandler(QString::fromLatin1(schema));
     }
 
     // The page shows its accented text, its own style sheet and picture, and nothing else runs or loads.
@@ -228,7 +210,7 @@ private slots:
 
 private:
     EnvironnementTest m_env;
-    Bureau m_bureau;
+    BureauFactice m_bureau{{"http", "https", "file", "mailto"}};
     QTcpServer m_serveur;
     QString m_page;
     QWebEngineView m_vue;
