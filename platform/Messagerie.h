@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QString>
+
+#include <functional>
+
+// One mail handed to the user's mail program, which shows it to be checked and sent.
+struct MessageCourrier {
+    QString adresse; // the recipient; may be empty
+    QString sujet;
+    QString texte;             // may hold line breaks
+    QString cheminPieceJointe; // empty for none
+};
+
+// Starts xdg-email with the message as arguments (never through a shell), without
+// waiting for it. When it cannot start or reports a failure, the "mailto:" link of the
+// message is opened instead, without the attachment. fin, when given, is called at the
+// end with whether the link was opened. Whether the user sent or dropped the mail in the
+// mail program cannot be known.
+void EnvoyerCourrier(const MessageCourrier &message, std::function<void(bool lienOuvert)> fin = {});

@@ -1,0 +1,91 @@
+#include "VueWeb.h"
+
+#include "Ouverture.h"
+
+#include <QFileInfo>
+#include <QUrl>
+#include <QWebEngineNewWindowRequest>
+#include <QWebEnginePage>
+#include <QWebEngineSettings>
+#include <QWebEngineView>
+
+namespace {
+
+class PageLocale : public QWebEnginePage {
+public:
+    PageLocale(const QString &dossierNavigable, QObject *parent) : QWebEnginePage(parent)
+    {
+        if (!dossierNavigable.isEmpty())
+            m_dossierNavigable = QFileInfo(dossierNavigable).canonicalFilePath();
+        connect(this, &QWebEnginePage::newWindowRequested, this, [this](QWebEngineNewWindowRequest &demande) {
+            // A link opening another window: the same rule as a click, never a new window.
+            if (!demande.isUserInitiated())
+                return;
+            if (estNavigable(demande.requestedUrl()))
+                setUrl(demande.requestedUrl());
+            else
+                ouvrirDehors(demande.requestedUrl());
+        });
+    }
+
+protected:
+    bool acceptNavigationRequest(const QUrl &url, NavigationType type, bool isMainFrame) override
+    {
+        Q_UNUSED(isMainFrame);
+        // The program's own loads and reloads, and going back to a page already accepted.
+        if (type == NavigationTypeTyped || type == NavigationTypeReload || type == NavigationTypeBackForward)
+            return true;
+        // An anchor of the page shown.
+        if (url.hasFragment() && url.adjusted(QUrl::RemoveFragment) == this->url().adjusted(QUrl::RemoveFragment))
+            return true;
+        if (estNavigable(url))
+            return true;
+        if (type == NavigationTypeLinkClicked)
+            ouvrirDehors(url);
+        return false;
+    }
+
+private:
+    bool estNavigable(const QUrl &url) const
+    {
+        if (m_dossierNavigable.isEmpty() || !url.isLocalFile())
+            return false;
+        const QFileInfo page(url.toLocalFile());
+        const QString suffixe = page.suffix().toLower();
+        return page.isFile() && (suffixe == QLatin1String("htm") || suffixe == QLatin1String("html")) &&
+               page.canonicalFilePath().startsWith(m_dossierNavigable + QLatin1Char('/'));
+    }
+
+    static void ouvrirDehors(const QUrl &url)
+    {
+        const QString schema = url.scheme().toLower();
+        if (schema == QLatin1String("http") || schema == QLatin1String("https") || schema == QLatin1String("file"))
+            OuvrirAvecProgrammeAssocie(url.toString(QUrl::FullyEncoded));
+    }
+
+    QString m_dossierNavigable;
+};
+
+} // namespace
+
+void PreparerVueWeb(QWebEngineView *vue, const QString &dossierNavigable)
+{
+    auto *page = new PageLocale(dossierNavigable, vue);
+    QWebEngineSettings *reglages = page->settings();
+    reglages->setAttribute(QWebEngineSettings::JavascriptEnabled, false);
+    // A local page then loads nothing from the network, whatever a template or a value names.
+    reglages->setAttribute(QWebEngineSettings::LocalContentCanAccessRemoteUrls, false);
+    // LocalContentCanAccessFileUrls stays on: without it a local page loses its own style
+    // sheet and pictures (the covers). With no script, the page can read nothing with it.
+    reglages->setDefaultTextEncoding(QStringLiteral("windows-1252"));
+    vue->setPage(page);
+}
+
+void AfficherPageLocale(QWebEngineView *vue, const QString &chemin)
+{
+    const QUrl url = QUrl::fromLocalFile(QFileInfo(chemin).absoluteFilePath());
+    if (vue->url() == url)
+        vue->page()->triggerAction(QWebEnginePage::ReloadAndBypassCache);
+    else
+        vue->setUrl(url);
+}

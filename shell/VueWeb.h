@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QString>
+
+class QWebEngineView;
+
+// The program's own pages (generated reports and catalogue, the shipped help) in a web
+// view: no JavaScript, nothing fetched from the network, Windows-1252 for a page that names
+// no charset. A link clicked in a page never takes the view away from it: a web address
+// (http, https) or an existing file opens outside in its own program, any other link does
+// nothing. Only the pages (.htm, .html) of dossierNavigable, when one is given (the help),
+// open in the view itself.
+void PreparerVueWeb(QWebEngineView *vue, const QString &dossierNavigable = QString());
+
+// Shows a local page in a prepared view. The page already shown is read again from its
+// file past every cache, so that a new generation at the same place shows.
+void AfficherPageLocale(QWebEngineView *vue, const QString &chemin);

@@ -1,0 +1,220 @@
+#include "BureauFactice.h"
+#include "OutilsTest.h"
+#include "VueWeb.h"
+
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QTcpServer>
+#include <QTest>
+#include <QWebEngineLoadingInfo>
+#include <QWebEnginePage>
+#include <QWebEngineScript>
+#include <QWebEngineSettings>
+#include <QWebEngineView>
+
+#include <functional>
+#include <memory>
+#include <optional>
+
+namespace {
+
+void Ecrire(const QString &chemin, const QByteArray &octets)
+{
+    QFile f(chemin);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write(octets);
+}
+
+// Runs action and waits for the view to finish loading that page. A refused link also
+// reports a (failed) load of its own, so loads are told apart by their address.
+bool AttendreChargement(QWebEngineView &vue, const QString &chemin, const std::function<void()> &action)
+{
+    const QUrl url = QUrl::fromLocalFile(chemin);
+    auto etat = std::make_shared<std::optional<bool>>();
+    const QMetaObject::Connection c =
+        QObject::connect(vue.page(), &QWebEnginePage::loadingChanged, [url, etat](const QWebEngineLoadingInfo &info) {
+            if (info.url() == url && info.status() != QWebEngineLoadingInfo::LoadStartedStatus)
+                *etat = info.status() == QWebEngineLoadingInfo::LoadSucceededStatus;
+        });
+    action();
+    const bool fini = QTest::qWaitFor([&] { return etat->has_value(); }, 30000);
+    QObject::disconnect(c);
+    return fini && etat->value();
+}
+
+bool Charger(QWebEngineView &vue, const QString &chemin)
+{
+    return AttendreChargement(vue, chemin, [&] { AfficherPageLocale(&vue, chemin); });
+}
+
+QString TexteDe(QWebEngineView &vue)
+{
+    // Shared with the callback, which may come after a timeout.
+    auto texte = std::make_shared<std::optional<QString>>();
+    vue.page()->toPlainText([texte](const QString &t) { *texte = t; });
+    return QTest::qWaitFor([&] { return texte->has_value(); }, 10000) ? texte->value() : QString();
+}
+
+// Runs a script of the test itself, apart from the page's own (which cannot run).
+QVariant Evaluer(QWebEngineView &vue, const QString &script)
+{
+    auto resultat = std::make_shared<std::optional<QVariant>>();
+    vue.page()->runJavaScript(script, QWebEngineScript::ApplicationWorld,
+                              [resultat](const QVariant &r) { *resultat = r; });
+    return QTest::qWaitFor([&] { return resultat->has_value(); }, 10000) ? resultat->value() : QVariant();
+}
+
+// Clicks the link with that id, where the page lays it out.
+void Cliquer(QWebEngineView &vue, const QString &id)
+{
+    const QVariantList r =
+        Evaluer(vue, QStringLiteral("(function(){var r=document.getElementById('%1')"
+                                    ".getBoundingClientRect();return [r.x+r.width/2,r.y+r.height/2];})()")
+                         .arg(id))
+            .toList();
+    QCOMPARE(r.size(), 2);
+    QTest::mouseClick(vue.focusProxy(), Qt::LeftButton, {}, QPoint(r[0].toInt(), r[1].toInt()));
+}
+
+} // namespace
+
+class TestVueWeb : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(m_serveur.listen(QHostAddress::LocalHost));
+        m_page = m_env.racine() + QStringLiteral("/temp.htm");
+        Ecrire(m_env.racine() + QStringLiteral("/bande annonce.avi"), "film");
+        Ecrire(m_env.racine() + QStringLiteral("/style.css"), "#titre { color: rgb(1, 2, 3); }");
+        QImage couverture(40, 30, QImage::Format_RGB32);
+        couverture.fill(Qt::darkGreen);
+        QVERIFY(couverture.save(m_env.racine() + QStringLiteral("/couverture.png")));
+        // A generated page: Windows-1252 bytes and no charset.
+        const QByteArray distant = "http://127.0.0.1:" + QByteArray::number(m_serveur.serverPort()) + "/distant.png";
+        Ecrire(m_page, "<html><head><title>Am\xe9lie, c\x9cur l\x92\xe9t\xe9 \x80</title><link rel=\"stylesheet\" "
+                       "href=\"style.css\">"
+                       "<style>body { margin: 0 } a { display: block; height: 40px }</style></head><body>"
+                       "<a id=\"web\" href=\"http://example.org/film?id=1&amp;v=2\">Site</a>"
+                       "<a id=\"fichier\" href=\"bande%20annonce.avi\">Bande annonce</a>"
+                       "<a id=\"absent\" href=\"absente.avi\">Absente</a>"
+                       "<a id=\"courriel\" href=\"mailto:ami@example.org\">Courriel</a>"
+                       "<a id=\"fenetre\" href=\"https://example.org/nouvelle\" target=\"_blank\">Nouvelle</a>"
+                       "<a id=\"temoin\" href=\"http://example.org/temoin\">T\xe9moin</a>"
+                       "<h1 id=\"titre\">Le Fabuleux Destin d'Am\xe9lie Poulain</h1>"
+                       "<img id=\"couverture\" src=\"couverture.png\"><img src=\"" +
+                           distant +
+                           "\">"
+                           "<p id=\"script\">Sans script</p>"
+                           "<script>document.getElementById('script').textContent = 'Script ex\xe9"
+                           "cut\xe9';</script>"
+                           "</body></html>");
+        PreparerVueWeb(&m_vue);
+        m_vue.resize(800, 600);
+        m_vue.show();
+        QVERIFY(Charger(m_vue, m_page));
+    }
+
+    // The page shows its accented text, its own style sheet and picture, and nothing else runs or loads.
+    void pageGeneree()
+    {
+        const QString texte = TexteDe(m_vue);
+        QVERIFY2(texte.contains(QStringLiteral("Le Fabuleux Destin d'Amélie Poulain")), qPrintable(texte));
+        QCOMPARE(m_vue.title(), QStringLiteral("Amélie, cœur l’été €"));
+        QVERIFY(texte.contains(QStringLiteral("Sans script")));
+        QVERIFY(!texte.contains(QStringLiteral("Script exécuté")));
+        QCOMPARE(Evaluer(m_vue, QStringLiteral("getComputedStyle(document.getElementById('titre')).color")).toString(),
+                 QStringLiteral("rgb(1, 2, 3)"));
+        QCOMPARE(Evaluer(m_vue, QStringLiteral("document.getElementById('couverture').naturalWidth")).toInt(), 40);
+        QVERIFY(!m_serveur.hasPendingConnections());
+        QCOMPARE(m_vue.page()->settings()->defaultTextEncoding(), QStringLiteral("windows-1252"));
+    }
+
+    // Each click is followed by one on a web link, so that what the first one opened
+    // (or did not) is known once the second arrives.
+    void lienClique_data()
+    {
+        QTest::addColumn<QString>("lien");
+        QTest::addColumn<QString>("ouvert");
+        QTest::newRow("web address") << "web"
+                                     << "http://example.org/film?id=1&v=2";
+        QTest::newRow("existing file") << "fichier"
+                                       << "file://%R/bande%20annonce.avi";
+        QTest::newRow("missing file") << "absent"
+                                      << "";
+        QTest::newRow("mailto") << "courriel"
+                                << "";
+        QTest::newRow("new window") << "fenetre"
+                                    << "https://example.org/nouvelle";
+    }
+    void lienClique()
+    {
+        QFETCH(QString, lien);
+        QFETCH(QString, ouvert);
+        ouvert.replace(QLatin1String("%R"), m_env.racine());
+        m_bureau.ouverts.clear();
+        Cliquer(m_vue, lien);
+        Cliquer(m_vue, QStringLiteral("temoin"));
+        const QUrl temoin(QStringLiteral("http://example.org/temoin"));
+        QTRY_VERIFY_WITH_TIMEOUT(m_bureau.ouverts.contains(temoin), 10000);
+        QList<QUrl> attendus;
+        if (!ouvert.isEmpty())
+            attendus << QUrl::fromEncoded(ouvert.toUtf8());
+        attendus << temoin;
+        QCOMPARE(m_bureau.ouverts, attendus);
+        QCOMPARE(m_vue.url(), QUrl::fromLocalFile(m_page));
+    }
+
+    // A new generation at the same place shows, with its style sheet, not the copies the view had.
+    void nouvelleGeneration()
+    {
+        Ecrire(m_env.racine() + QStringLiteral("/style.css"), "#titre { color: rgb(4, 5, 6); }");
+        Ecrire(m_page, "<html><head><link rel=\"stylesheet\" href=\"style.css\"></head><body>"
+                       "<p id=\"titre\">Nouvelle g\xe9n\xe9ration</p></body></html>");
+        QVERIFY(Charger(m_vue, m_page));
+        QVERIFY(TexteDe(m_vue).contains(QStringLiteral("Nouvelle génération")));
+        QCOMPARE(Evaluer(m_vue, QStringLiteral("getComputedStyle(document.getElementById('titre')).color")).toString(),
+                 QStringLiteral("rgb(4, 5, 6)"));
+    }
+
+    // The help follows its own pages; a web link still opens outside.
+    void pagesNavigables()
+    {
+        const QString aide = m_env.racine() + QStringLiteral("/aide");
+        QVERIFY(QDir().mkpath(aide));
+        Ecrire(aide + QStringLiteral("/index.htm"),
+               "<html><head><meta charset=\"utf-8\"><style>body { margin: 0 } a { display: block; height: 40px }"
+               "</style></head><body><a id=\"suite\" href=\"prets.htm\">Prêts</a>"
+               "<a id=\"dehors\" href=\"https://example.org/aide\">Site</a>"
+               "<a id=\"voisin\" href=\"../temp.htm\">Voisin</a></body></html>");
+        Ecrire(aide + QStringLiteral("/prets.htm"), "<html><body><p>Les pr\xc3\xaats</p></body></html>");
+        QWebEngineView vue;
+        PreparerVueWeb(&vue, aide);
+        vue.resize(800, 600);
+        vue.show();
+        QVERIFY(Charger(vue, aide + QStringLiteral("/index.htm")));
+
+        m_bureau.ouverts.clear();
+        Cliquer(vue, QStringLiteral("voisin"));
+        Cliquer(vue, QStringLiteral("dehors"));
+        QTRY_COMPARE_WITH_TIMEOUT(m_bureau.ouverts.size(), 2, 10000);
+        QCOMPARE(m_bureau.ouverts.first(), QUrl::fromLocalFile(m_page));
+        QCOMPARE(m_bureau.ouverts.last(), QUrl(QStringLiteral("https://example.org/aide")));
+
+        QVERIFY(AttendreChargement(vue, aide + QStringLiteral("/prets.htm"),
+                                   [&] { Cliquer(vue, QStringLiteral("suite")); }));
+        QCOMPARE(vue.url(), QUrl::fromLocalFile(aide + QStringLiteral("/prets.htm")));
+        QVERIFY(TexteDe(vue).contains(QStringLiteral("Les prêts")));
+    }
+
+private:
+    EnvironnementTest m_env;
+    BureauFactice m_bureau{{"http", "https", "file", "mailto"}};
+    QTcpServer m_serveur;
+    QString m_page;
+    QWebEngineView m_vue;
+};
+
+QTEST_MAIN(TestVueWeb)
+#include "tst_vueweb.moc"

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QList>
+#include <QObject>
+#include <QStringList>
+#include <QUrl>
+
+// Stands for the desktop while it lives: what the program opens with these schemes is
+// recorded here and never reaches a real program.
+class BureauFactice : public QObject {
+    Q_OBJECT
+public:
+    explicit BureauFactice(const QStringList &schemas);
+    ~BureauFactice() override;
+
+    QList<QUrl> ouverts;
+
+public slots:
+    void ouvrir(const QUrl &url) { ouverts.append(url); }
+
+private:
+    QStringList m_schemas;
+};
