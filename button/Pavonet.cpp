@@ -235,12 +235,8 @@ Pavonet::Pavonet(QWidget *parent) : QAbstractButton(parent)
     });
 }
 
-QPalette Pavonet::PaletteAmbiante() const
-{
-    return parentWidget() ? parentWidget()->palette() : QApplication::palette();
-}
-
-QColor Pavonet::CouleurAmbiante() const { return PaletteAmbiante().color(QPalette::WindowText); }
+// The window's text colour, which the button's palette inherits unless it is given its own.
+QColor Pavonet::CouleurAmbiante() const { return palette().color(QPalette::WindowText); }
 
 void Pavonet::SuivreNom()
 {

@@ -9,7 +9,6 @@
 #include <QImage>
 #include <QList>
 #include <QPair>
-#include <QPalette>
 #include <QPixmap>
 #include <QString>
 #include <QVariant>
@@ -238,7 +237,6 @@ private:
     // The caption, text and hover colours that follow their source while unset.
     void SuivreNom();
     void SuivreCouleurs();
-    QPalette PaletteAmbiante() const;
     QColor CouleurAmbiante() const;
 
     bool m_Enabled = true;

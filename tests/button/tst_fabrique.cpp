@@ -134,30 +134,14 @@ void TestFabrique::formulaireDeDesigner()
 
 void TestFabrique::valeurIllisibleDansUnFormulaire()
 {
-    QByteArray ui = R"(<?xml version="1.0" encoding="UTF-8"?>
-<ui version="4.0">
- <class>Form</class>
- <widget class="QWidget" name="Form">
-  <widget class="Tessaro::Pavonet" name="OK">
-   <property name="XPicture">
-    <string>abc</string>
-   </property>
-   <property name="XTexte">
-    <string>seize</string>
-   </property>
-  </widget>
- </widget>
- <customwidgets>
-  <customwidget>
-   <class>Tessaro::Pavonet</class>
-   <extends>QAbstractButton</extends>
-   <header>Pavonet.h</header>
-  </customwidget>
- </customwidgets>
- <resources/>
- <connections/>
-</ui>
-)";
+    // The Designer form, edited by hand with values that are not numbers.
+    QFile fichier(QStringLiteral(FORMULAIRE_DESIGNER));
+    QVERIFY(fichier.open(QIODevice::ReadOnly));
+    QByteArray ui = fichier.readAll();
+    const QByteArray non = R"(<widget class="Tessaro::Pavonet" name="Non">)";
+    QVERIFY(ui.contains(non));
+    ui.replace(non, non + R"(<property name="XPicture"><string>abc</string></property>)"
+                          R"(<property name="XTexte"><string>seize</string></property>)");
     // A modal box in the middle of the load would be answered here, and counted.
     int boites = 0;
     QTimer guetteur;
@@ -176,10 +160,10 @@ void TestFabrique::valeurIllisibleDansUnFormulaire()
     QVERIFY2(fenetre, qPrintable(chargeur.errorString()));
     QTest::qWait(30);
     QCOMPARE(boites, 0);
-    auto *oui = fenetre->findChild<Pavonet *>(QStringLiteral("OK"));
-    QVERIFY(oui);
-    QCOMPARE(oui->XPicture(), QVariant(8));
-    QCOMPARE(oui->XTexte(), QVariant(16));
+    auto *bouton = fenetre->findChild<Pavonet *>(QStringLiteral("Non"));
+    QVERIFY(bouton);
+    QCOMPARE(bouton->XPicture(), QVariant(8));
+    QCOMPARE(bouton->XTexte(), QVariant(16));
 }
 
 QTEST_MAIN(TestFabrique)

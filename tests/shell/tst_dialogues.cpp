@@ -4,6 +4,7 @@
 #include "FrmQuestion.h"
 #include "Habillage.h"
 #include "Libelles.h"
+#include "OutilsAccessibilite.h"
 #include "OutilsTest.h"
 #include "Panneau3D.h"
 #include "Partage.h"
@@ -13,7 +14,6 @@
 #include "Questions.h"
 #include "Texte1252.h"
 
-#include <QAccessible>
 #include <QDesktopServices>
 #include <QFileDialog>
 #include <QHelpEvent>
@@ -34,19 +34,6 @@ public:
 public slots:
     void ouvrir(const QUrl &url) { ouvertes << url; }
 };
-
-// Every button of the window says its name to accessibility tools.
-QStringList BoutonsSansNom(const QWidget &fenetre)
-{
-    QStringList sansNom;
-    const QList<QAbstractButton *> boutons = fenetre.findChildren<QAbstractButton *>();
-    for (QAbstractButton *b : boutons) {
-        QAccessibleInterface *interface = QAccessible::queryAccessibleInterface(b);
-        if (!interface || interface->text(QAccessible::Name).trimmed().isEmpty())
-            sansNom << b->objectName();
-    }
-    return sansNom;
-}
 
 } // namespace
 
