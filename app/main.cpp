@@ -7,6 +7,7 @@
 #include "Impression.h"
 #include "Moviecovers.h"
 #include "Playlist.h"
+#include "PreparationInterface.h"
 #include "Prets.h"
 #include "Reparation.h"
 #include "SaisieAuto.h"
@@ -60,5 +61,6 @@ int main(int argc, char **argv)
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Cinelarix"));
     QApplication::setQuitOnLastWindowClosed(false);
+    mMain::PreparerInterface(application);
     return mMain::Main(application, FabriquerPage);
 }

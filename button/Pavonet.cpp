@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <optional>
 
 Q_LOGGING_CATEGORY(lcPavonet, "tessaro.pavonet")
@@ -20,6 +21,9 @@ constexpr int kYPictureDefaut = 8;
 constexpr int kWPictureDefaut = 33;
 constexpr int kHPictureDefaut = 33;
 constexpr int kXTexteDefaut = 16;
+
+// The system colour of window frames, the text colour of a new instance.
+constexpr qint64 kCadreFenetre = 0x80000006;
 
 const QString kCleEnabled = QStringLiteral("Enabled");
 const QString kCleFont = QStringLiteral("Font");
@@ -51,22 +55,65 @@ int Pixels(const QVariant &valeur) { return int(std::lrint(std::clamp(Nombre(val
 
 QVariant OuDefaut(const QVariant &valeur, int defaut) { return EstVide(valeur) ? QVariant(defaut) : valeur; }
 
-// Colours come as QColor, or as a number with red in the low byte.
-std::optional<QColor> LireCouleur(const QVariant &valeur)
+// The palette colour of a system colour, by its index in the window system's list.
+std::optional<QColor> CouleurSysteme(quint32 index, const QPalette &palette)
 {
-    if (valeur.typeId() == QMetaType::QColor) {
-        const QColor couleur = valeur.value<QColor>();
-        if (couleur.isValid())
-            return couleur;
+    using P = QPalette;
+    constexpr int kAucune = -1;
+    constexpr int kTexteGrise = -2;
+    static constexpr int kRoles[] = {
+        P::Button,          // 0 scroll bar
+        P::Dark,            // 1 desktop
+        P::Highlight,       // 2 active title bar
+        P::Mid,             // 3 inactive title bar
+        P::Window,          // 4 menu
+        P::Base,            // 5 window background
+        P::WindowText,      // 6 window frame
+        P::WindowText,      // 7 menu text
+        P::Text,            // 8 window text
+        P::HighlightedText, // 9 title bar text
+        P::Button,          // 10 active border
+        P::Button,          // 11 inactive border
+        P::Dark,            // 12 application workspace
+        P::Highlight,       // 13 selection
+        P::HighlightedText, // 14 selected text
+        P::Button,          // 15 button face
+        P::Dark,            // 16 button shadow
+        kTexteGrise,        // 17 greyed text
+        P::ButtonText,      // 18 button text
+        P::WindowText,      // 19 inactive title bar text
+        P::Light,           // 20 button highlight
+        P::Shadow,          // 21 3-D dark shadow
+        P::Midlight,        // 22 3-D light
+        P::ToolTipText,     // 23 tooltip text
+        P::ToolTipBase,     // 24 tooltip background
+        kAucune,            // 25 unused
+        P::Link,            // 26 hot-tracked item
+        P::Highlight,       // 27 active title gradient
+        P::Mid,             // 28 inactive title gradient
+        P::Highlight,       // 29 menu selection
+        P::Window,          // 30 menu bar
+    };
+    if (index >= std::size(kRoles) || kRoles[index] == kAucune)
         return std::nullopt;
+    if (kRoles[index] == kTexteGrise)
+        return palette.color(P::Disabled, P::Text);
+    return palette.color(P::Active, P::ColorRole(kRoles[index]));
+}
+
+// A stored colour number: red in the low byte, or a system colour 0x800000nn.
+std::optional<QColor> CouleurDepuisNombre(qint64 nombre, const QPalette &palette)
+{
+    // The signed 32-bit form of a system colour.
+    if (nombre < 0 && nombre >= std::numeric_limits<qint32>::min())
+        nombre += qint64(1) << 32;
+    if (nombre >= 0 && nombre <= 0xFFFFFF) {
+        const auto rvb = quint32(nombre);
+        return QColor(int(rvb & 0xFF), int((rvb >> 8) & 0xFF), int((rvb >> 16) & 0xFF));
     }
-    if (!Pavonet::EstNumerique(valeur))
-        return std::nullopt;
-    const double nombre = Nombre(valeur);
-    if (nombre < 0 || nombre > 0xFFFFFF || nombre != std::floor(nombre))
-        return std::nullopt;
-    const auto rvb = quint32(nombre);
-    return QColor(int(rvb & 0xFF), int((rvb >> 8) & 0xFF), int((rvb >> 16) & 0xFF));
+    if ((nombre & ~qint64(0xFF)) == 0x80000000)
+        return CouleurSysteme(quint32(nombre & 0xFF), palette);
+    return std::nullopt;
 }
 
 std::optional<bool> LireBooleen(const QVariant &valeur)
@@ -124,6 +171,32 @@ void MessageNumerique(QWidget *parent)
 
 } // namespace
 
+std::optional<QColor> LireCouleurOle(const QVariant &valeur)
+{
+    // System colours are the system's, whatever window holds the button.
+    const QPalette palette = QApplication::palette();
+    if (valeur.typeId() == QMetaType::QColor) {
+        const QColor couleur = valeur.value<QColor>();
+        if (couleur.isValid())
+            return couleur;
+        return std::nullopt;
+    }
+    if (valeur.typeId() == QMetaType::QString || valeur.typeId() == QMetaType::QByteArray) {
+        // "&H80000012&", as windows store colours.
+        static const QRegularExpression hexa(QStringLiteral("^\\s*&[Hh]([0-9A-Fa-f]{1,8})&?\\s*$"));
+        const QRegularExpressionMatch m = hexa.match(valeur.toString());
+        if (m.hasMatch())
+            return CouleurDepuisNombre(qint64(m.captured(1).toULongLong(nullptr, 16)), palette);
+    }
+    if (!Pavonet::EstNumerique(valeur))
+        return std::nullopt;
+    const double nombre = Nombre(valeur);
+    if (nombre != std::floor(nombre) || nombre < double(std::numeric_limits<qint32>::min()) ||
+        nombre > double(std::numeric_limits<quint32>::max()))
+        return std::nullopt;
+    return CouleurDepuisNombre(qint64(nombre), palette);
+}
+
 QWidget *CreerControle(const QString &identifiant, QWidget *parent, const QString &nom)
 {
     if (identifiant.compare(QLatin1String(kIdentifiantPavonet), Qt::CaseInsensitive) != 0) {
@@ -143,13 +216,11 @@ Pavonet::Pavonet(QWidget *parent) : QAbstractButton(parent)
     setFocusPolicy(Qt::StrongFocus);
     setCursor(Qt::PointingHandCursor);
 
-    QFont police(QStringLiteral("Tahoma"));
-    police.setPointSizeF(8.25);
-    police.setWeight(QFont::Normal);
-    QWidget::setFont(police);
-    // The window frame colour; black on every standard scheme.
-    m_ForeColor = QColor(Qt::black);
-    m_ForeHover = QColor(Qt::black);
+    // Font, caption and colours come from the window and the object name until
+    // they are set, as a form that does not give them expects.
+    m_ForeColor = CouleurAmbiante();
+    m_ForeHover = m_ForeColor;
+    connect(this, &QObject::objectNameChanged, this, &Pavonet::SuivreNom);
 
     resize(79, 51);
     LireZone();
@@ -162,6 +233,31 @@ Pavonet::Pavonet(QWidget *parent) : QAbstractButton(parent)
         m_Bouton = 1;
         Cliquer();
     });
+}
+
+// The window's text colour, which the button's palette inherits unless it is given its own.
+QColor Pavonet::CouleurAmbiante() const { return palette().color(QPalette::WindowText); }
+
+void Pavonet::SuivreNom()
+{
+    if (m_CaptionDefinie || m_Caption == objectName())
+        return;
+    m_Caption = objectName();
+    setText(m_Caption);
+    MajToucheAcces();
+    Redessiner(false);
+    emit CaptionChanged();
+}
+
+void Pavonet::SuivreCouleurs()
+{
+    const QColor texte = m_ForeColorDefinie ? m_ForeColor : CouleurAmbiante();
+    const QColor survol = m_ForeHoverDefinie ? m_ForeHover : texte;
+    if (texte == m_ForeColor && survol == m_ForeHover)
+        return;
+    m_ForeColor = texte;
+    m_ForeHover = survol;
+    Redessiner(false);
 }
 
 Pavonet::~Pavonet() = default;
@@ -211,6 +307,7 @@ void Pavonet::setFont(const QFont &police)
 
 void Pavonet::setCaption(const QString &texte)
 {
+    m_CaptionDefinie = true;
     m_Caption = texte;
     setText(texte);
     Redessiner(false);
@@ -221,7 +318,10 @@ void Pavonet::setCaption(const QString &texte)
 
 void Pavonet::setForeColor(const QColor &couleur)
 {
+    m_ForeColorDefinie = true;
     m_ForeColor = couleur;
+    if (!m_ForeHoverDefinie)
+        m_ForeHover = couleur;
     Redessiner(false);
     emit ForeColorChanged();
     emit ProprieteModifiee(kCleForeColor);
@@ -229,6 +329,7 @@ void Pavonet::setForeColor(const QColor &couleur)
 
 void Pavonet::setForeHover(const QColor &couleur)
 {
+    m_ForeHoverDefinie = true;
     m_ForeHover = couleur;
     emit ForeHoverChanged();
     emit ProprieteModifiee(kCleForeHover);
@@ -260,33 +361,48 @@ void Pavonet::setWPicture(const QVariant &valeur) { DefinirDisposition(Dispositi
 
 void Pavonet::setHPicture(const QVariant &valeur) { DefinirDisposition(Disposition::H, valeur); }
 
+std::optional<QVariant> Pavonet::ValeurDisposition(const QVariant &valeur)
+{
+    if (EstNumerique(valeur))
+        return valeur;
+    // On screen it is an edit, refused with the message; off screen a form or
+    // a window is being built, and the value falls back to its default.
+    if (isVisible()) {
+        MessageNumerique(this);
+        return std::nullopt;
+    }
+    qCWarning(lcPavonet) << "valeur non numérique" << valeur << "pour" << objectName()
+                         << ": la valeur par défaut est prise";
+    return QVariant();
+}
+
 void Pavonet::DefinirDisposition(Disposition quoi, const QVariant &valeur)
 {
-    if (!EstNumerique(valeur)) {
-        MessageNumerique(this);
+    const std::optional<QVariant> lue = ValeurDisposition(valeur);
+    if (!lue)
         return;
-    }
+    const QVariant &retenue = *lue;
     switch (quoi) {
     case Disposition::X:
-        m_XPicture = valeur;
+        m_XPicture = retenue;
         PlacerImage();
         emit XPictureChanged();
         emit ProprieteModifiee(kCleXPicture);
         break;
     case Disposition::Y:
-        m_YPicture = valeur;
+        m_YPicture = retenue;
         PlacerImage();
         emit YPictureChanged();
         emit ProprieteModifiee(kCleYPicture);
         break;
     case Disposition::W:
-        m_WPicture = valeur;
+        m_WPicture = retenue;
         PlacerImage();
         emit WPictureChanged();
         emit ProprieteModifiee(kCleWPicture);
         break;
     case Disposition::H:
-        m_HPicture = valeur;
+        m_HPicture = retenue;
         PlacerImage();
         emit HPictureChanged();
         emit ProprieteModifiee(kCleHPicture);
@@ -296,12 +412,11 @@ void Pavonet::DefinirDisposition(Disposition quoi, const QVariant &valeur)
 
 void Pavonet::setXTexte(const QVariant &valeur)
 {
-    if (!EstNumerique(valeur)) {
-        MessageNumerique(this);
+    const std::optional<QVariant> lue = ValeurDisposition(valeur);
+    if (!lue)
         return;
-    }
-    m_XTexte = valeur;
-    m_Blancs = Nombre(valeur);
+    m_XTexte = *lue;
+    m_Blancs = Nombre(XTexte());
     emit XTexteChanged();
     emit ProprieteModifiee(kCleXTexte);
     Redessiner(false);
@@ -317,19 +432,23 @@ void Pavonet::PlacerImage()
 
 void Pavonet::InitialiserNouveau()
 {
-    QWidget::setFont(parentWidget() ? parentWidget()->font() : QApplication::font());
+    QWidget::setFont(QFont());
     m_Caption = objectName();
     setText(m_Caption);
     MajToucheAcces();
     m_Enabled = true;
     QWidget::setEnabled(true);
+    // The design colours: the window frame's for the text, black under the pointer.
+    m_ForeColor = LireCouleurOle(kCadreFenetre).value_or(QColor(Qt::black));
+    m_ForeHover = QColor(Qt::black);
+    m_ForeColorDefinie = true;
+    m_ForeHoverDefinie = true;
 }
 
 void Pavonet::ChargerProprietes(const SacProprietes &sac)
 {
     const QFont policeAmbiante = parentWidget() ? parentWidget()->font() : QApplication::font();
-    const QColor couleurAmbiante =
-        (parentWidget() ? parentWidget()->palette() : QApplication::palette()).color(QPalette::WindowText);
+    const QColor couleurAmbiante = CouleurAmbiante();
 
     m_Chargement = true;
 
@@ -339,12 +458,14 @@ void Pavonet::ChargerProprietes(const SacProprietes &sac)
         Illisible(kCleEnabled, enabled);
     m_Enabled = actif.value_or(true);
 
+    // Without a font of its own the button keeps following its window's.
     const QVariant font = sac.lire(kCleFont, policeAmbiante);
     const std::optional<QFont> police = LirePolice(font);
     if (!police)
         Illisible(kCleFont, font);
-    QWidget::setFont(police.value_or(policeAmbiante));
+    QWidget::setFont(police && sac.contient(kCleFont) ? *police : QFont());
 
+    m_CaptionDefinie = sac.contient(kCleCaption);
     m_Caption = sac.lire(kCleCaption, objectName()).toString();
     setText(m_Caption);
 
@@ -374,17 +495,20 @@ void Pavonet::ChargerProprietes(const SacProprietes &sac)
     m_XTexte = lireDisposition(kCleXTexte, kXTexteDefaut);
     m_Blancs = Nombre(XTexte());
 
+    // Colours not in the bag follow the window's text colour, and the hover colour the text colour.
     const QVariant foreColor = sac.lire(kCleForeColor, couleurAmbiante);
-    const std::optional<QColor> texte = LireCouleur(foreColor);
+    const std::optional<QColor> texte = LireCouleurOle(foreColor);
     if (!texte)
         Illisible(kCleForeColor, foreColor);
     m_ForeColor = texte.value_or(couleurAmbiante);
+    m_ForeColorDefinie = texte && sac.contient(kCleForeColor);
 
     const QVariant foreHover = sac.lire(kCleForeHover, m_ForeColor);
-    const std::optional<QColor> survol = LireCouleur(foreHover);
+    const std::optional<QColor> survol = LireCouleurOle(foreHover);
     if (!survol)
         Illisible(kCleForeHover, foreHover);
     m_ForeHover = survol.value_or(m_ForeColor);
+    m_ForeHoverDefinie = survol && sac.contient(kCleForeHover);
 
     QWidget::setEnabled(m_Enabled);
     MajToucheAcces();

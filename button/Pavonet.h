@@ -14,6 +14,7 @@
 #include <QVariant>
 
 #include <initializer_list>
+#include <optional>
 #include <utility>
 
 #if defined(PAVONET_BIBLIOTHEQUE)
@@ -24,13 +25,20 @@
 
 namespace Tessaro {
 
-// Class identifier under which windows and Qt Designer ask for the button.
+// Class identifier under which the program's windows ask for the button. Qt
+// Designer, QUiLoader and uic know it by its C++ class name, "Tessaro::Pavonet".
 inline constexpr char kIdentifiantPavonet[] = "Tessaro.Pavonet";
 
 // Creates the control named by its class identifier (case ignored), as a new
 // instance of that name; nullptr for an identifier the library does not know.
 PAVONET_EXPORT QWidget *CreerControle(const QString &identifiant, QWidget *parent = nullptr,
                                       const QString &nom = QString());
+
+// A colour as stored windows keep it: a QColor, a number with red in the low
+// byte, or a system colour 0x800000nn (also written "&H800000nn&", or as the
+// negative 32-bit number), taken from the application's palette. Nothing for
+// anything else.
+PAVONET_EXPORT std::optional<QColor> LireCouleurOle(const QVariant &valeur);
 
 // The saved properties of one control: a key/value store whose keys are found
 // without regard to case and kept in the order they were first written.
@@ -64,6 +72,11 @@ private:
 // released on the focused button, by the access key, and by click() (which is
 // what accessibility tools press). Caption is also the button's text(), so it
 // is the accessible name.
+//
+// A button made by `new Pavonet(parent)` (uic, QUiLoader, Qt Designer) starts
+// as a load from an empty property bag would leave it: caption = its object
+// name, font and text colour of its window, hover colour = text colour, 16
+// blanks before the caption. Each follows its source until it is set.
 class PAVONET_EXPORT Pavonet : public QAbstractButton {
     Q_OBJECT
     Q_CLASSINFO("ProgID", "Tessaro.Pavonet")
@@ -84,6 +97,15 @@ class PAVONET_EXPORT Pavonet : public QAbstractButton {
     // The inherited text is the caption, and the shortcut its access key.
     Q_PROPERTY(QString text READ text WRITE setCaption DESIGNABLE false STORED false)
     Q_PROPERTY(QKeySequence shortcut READ shortcut DESIGNABLE false STORED false)
+    // Inherited properties the button does not draw or use: kept off Designer's sheet.
+    Q_PROPERTY(QIcon icon READ icon WRITE setIcon DESIGNABLE false)
+    Q_PROPERTY(QSize iconSize READ iconSize WRITE setIconSize DESIGNABLE false)
+    Q_PROPERTY(bool checkable READ isCheckable WRITE setCheckable DESIGNABLE false)
+    Q_PROPERTY(bool checked READ isChecked WRITE setChecked DESIGNABLE false)
+    Q_PROPERTY(bool autoRepeat READ autoRepeat WRITE setAutoRepeat DESIGNABLE false)
+    Q_PROPERTY(bool autoExclusive READ autoExclusive WRITE setAutoExclusive DESIGNABLE false)
+    Q_PROPERTY(int autoRepeatDelay READ autoRepeatDelay WRITE setAutoRepeatDelay DESIGNABLE false)
+    Q_PROPERTY(int autoRepeatInterval READ autoRepeatInterval WRITE setAutoRepeatInterval DESIGNABLE false)
 
 public:
     explicit Pavonet(QWidget *parent = nullptr);
@@ -112,7 +134,9 @@ public:
     // Picture place and size in pixels of the button, and the number of blanks
     // before the caption. Each keeps the value as given (a number or a numeric
     // text) and reads back 8, 8, 33, 33 and 16 while unset. A value that is
-    // not numeric is refused with a message.
+    // not numeric is refused: with a message while the button is on screen
+    // (an edit), else with a warning, the property going back to its default
+    // (a form or a window being built must not stop on a modal box).
     QVariant XPicture() const;
     void setXPicture(const QVariant &valeur);
     QVariant YPicture() const;
@@ -125,7 +149,8 @@ public:
     void setXTexte(const QVariant &valeur);
 
     // A new instance: enabled, in the font of the window that holds it, with
-    // its object name as caption.
+    // its object name as caption, the window-frame colour as text colour and
+    // black as hover colour.
     void InitialiserNouveau();
     // Loads the saved properties; a key missing from the bag takes its default
     // and an unreadable value is skipped without stopping the rest.
@@ -205,8 +230,14 @@ private:
     void MajToucheAcces();
 
     void DefinirDisposition(Disposition quoi, const QVariant &valeur);
+    // The value a layout put keeps; nothing when it is refused.
+    std::optional<QVariant> ValeurDisposition(const QVariant &valeur);
     void PlacerImage();
     void LireZone();
+    // The caption, text and hover colours that follow their source while unset.
+    void SuivreNom();
+    void SuivreCouleurs();
+    QColor CouleurAmbiante() const;
 
     bool m_Enabled = true;
     QString m_Caption;
@@ -218,8 +249,11 @@ private:
     QVariant m_WPicture;
     QVariant m_HPicture;
     QVariant m_XTexte;
-    double m_Blancs = 0;
+    double m_Blancs = 16; // what XTexte reads while unset
     QRect m_Img;
+    bool m_CaptionDefinie = false;   // else the caption follows the object name
+    bool m_ForeColorDefinie = false; // else the text colour follows the window's
+    bool m_ForeHoverDefinie = false; // else the hover colour follows the text colour
 
     bool m_Survol = false;
     qint16 m_Verrou = 0;

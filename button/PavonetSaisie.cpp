@@ -330,10 +330,16 @@ void Pavonet::MajToucheAcces()
 bool Pavonet::event(QEvent *e)
 {
     if (e->type() == QEvent::Shortcut && static_cast<QShortcutEvent *>(e)->key() == shortcut()) {
-        if (m_Enabled) {
-            m_Bouton = 1;
-            Cliquer();
+        if (!m_Enabled)
+            return true;
+        // An access key that several controls share moves the focus from one to
+        // the next instead of clicking.
+        if (static_cast<QShortcutEvent *>(e)->isAmbiguous()) {
+            setFocus(Qt::ShortcutFocusReason);
+            return true;
         }
+        m_Bouton = 1;
+        Cliquer();
         return true;
     }
     return QAbstractButton::event(e);
@@ -375,8 +381,12 @@ void Pavonet::changeEvent(QEvent *e)
         }
         break;
     }
-    case QEvent::FontChange:
-    case QEvent::PaletteChange: Redessiner(false); break;
+    case QEvent::FontChange: Redessiner(false); break;
+    case QEvent::PaletteChange:
+    case QEvent::ParentChange:
+        SuivreCouleurs();
+        Redessiner(false);
+        break;
     default: break;
     }
 }

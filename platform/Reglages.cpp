@@ -74,7 +74,7 @@ bool Reglages::lireDeuxEtats(const QString &section, const QString &cle, bool de
 {
     if (!existe(section, cle))
         return defaut;
-    return DeuxEtats(lire(section, cle));
+    return DeuxEtats(lire(section, cle), defaut);
 }
 
 void Reglages::ecrire(const QString &section, const QString &cle, const QString &valeur)

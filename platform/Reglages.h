@@ -24,7 +24,8 @@ public:
     QString lire(const QString &section, const QString &cle, const QString &defaut = {}) const;
     // A number in [minimum, maximum]; anything else gives the default.
     qint64 lireEntier(const QString &section, const QString &cle, qint64 defaut, qint64 minimum, qint64 maximum) const;
-    // On when the value is "True" or a non-zero number.
+    // On when the value is "True" or a non-zero number, off for "False" or 0; the
+    // default when the key is missing or its value cannot be read.
     bool lireDeuxEtats(const QString &section, const QString &cle, bool defaut) const;
     bool existe(const QString &section, const QString &cle) const;
 

@@ -54,6 +54,13 @@ QString DecoderTexte8Bits(const QByteArray &octets, bool *utf8)
 {
     if (utf8)
         *utf8 = false;
+    const bool utf16le = octets.startsWith("\xFF\xFE");
+    if (utf16le || octets.startsWith("\xFE\xFF")) {
+        if (utf8)
+            *utf8 = true;
+        QStringDecoder decodeur(utf16le ? QStringDecoder::Utf16LE : QStringDecoder::Utf16BE);
+        return decodeur.decode(octets.mid(2));
+    }
     if (octets.startsWith("\xEF\xBB\xBF")) {
         if (utf8)
             *utf8 = true;
@@ -96,7 +103,7 @@ QStringList DecouperLignes(const QString &texte)
     return lignes;
 }
 
-LectureTexte LireLignes8Bits(const QString &chemin)
+LectureTexte LireLignes8Bits(const QString &chemin, qint64 tailleMax)
 {
     LectureTexte r;
     QFile f(chemin);
@@ -104,7 +111,14 @@ LectureTexte LireLignes8Bits(const QString &chemin)
         r.erreur = QStringLiteral("Le fichier %1 ne peut pas être lu (%2).").arg(chemin, f.errorString());
         return r;
     }
-    r.lignes = DecouperLignes(DecoderTexte8Bits(f.readAll(), &r.utf8));
+    // Read one byte past the limit rather than trusting the size the system reports.
+    const QByteArray octets = tailleMax < 0 ? f.readAll() : f.read(tailleMax + 1);
+    if (tailleMax >= 0 && octets.size() > tailleMax) {
+        r.tropGrand = true;
+        r.erreur = QStringLiteral("Le fichier %1 est trop grand (plus de %2 octets).").arg(chemin).arg(tailleMax);
+        return r;
+    }
+    r.lignes = DecouperLignes(DecoderTexte8Bits(octets, &r.utf8));
     r.ok = true;
     return r;
 }

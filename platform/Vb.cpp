@@ -82,14 +82,16 @@ QColor CouleurDepuisValeur(qint64 valeur, const QColor &defaut)
     return QColor(int(valeur & 0xFF), int((valeur >> 8) & 0xFF), int((valeur >> 16) & 0xFF));
 }
 
-bool DeuxEtats(const QString &valeur)
+bool DeuxEtats(const QString &valeur, bool defaut)
 {
     const QString t = valeur.trimmed();
     if (t.compare(QLatin1String("True"), Qt::CaseInsensitive) == 0)
         return true;
+    if (t.compare(QLatin1String("False"), Qt::CaseInsensitive) == 0)
+        return false;
     bool ok = false;
     const double n = t.toDouble(&ok);
-    return ok && n != 0.0;
+    return ok ? n != 0.0 : defaut;
 }
 
 QString TrimVb(const QString &texte)

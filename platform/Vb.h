@@ -30,8 +30,9 @@ double Val(const QString &texte);
 qint64 ValeurCouleur(const QColor &couleur);
 QColor CouleurDepuisValeur(qint64 valeur, const QColor &defaut = QColor(Qt::black));
 
-// Two-state settings: on when "True" (any case) or a number other than 0.
-bool DeuxEtats(const QString &valeur);
+// Two-state settings: on when "True" (any case) or a number other than 0, off when
+// "False" or 0; anything else cannot be read and gives the default.
+bool DeuxEtats(const QString &valeur, bool defaut = false);
 
 // Blanks only (not tabs) removed at both ends.
 QString TrimVb(const QString &texte);

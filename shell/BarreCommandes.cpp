@@ -13,11 +13,16 @@ BarreCommandes::BarreCommandes(Commandes &commandes, Genre genre, int tailleIcon
     if (genre == Genre::MenuPrincipal) {
         m_menu = new QMenuBar(this);
         m_menu->setNativeMenuBar(false);
+        if (auto *suite = m_menu->findChild<QToolButton *>(QStringLiteral("qt_menubar_ext_button")))
+            suite->setAccessibleName(QStringLiteral("Autres menus"));
     } else {
         m_outils = new QToolBar(this);
         m_outils->setIconSize(QSize(tailleIcones, tailleIcones));
         m_outils->setMovable(false);
         m_outils->setFloatable(false);
+        // The button that shows the commands a narrow window leaves out.
+        if (auto *suite = m_outils->findChild<QToolButton *>(QStringLiteral("qt_toolbar_ext_button")))
+            suite->setAccessibleName(QStringLiteral("Autres commandes"));
     }
 }
 
@@ -28,6 +33,8 @@ void BarreCommandes::afficherBarre(const QString &cle)
         m_menu->clear();
     if (m_outils)
         m_outils->clear();
+    qDeleteAll(m_marges);
+    m_marges.clear();
     const Barre *barre = m_commandes.barre(cle);
     if (!barre)
         return;
@@ -40,13 +47,25 @@ void BarreCommandes::afficherBarre(const QString &cle)
             m_menu->addAction(c);
             continue;
         }
+        // A margin (a disabled command of blanks) is room on the bar, not a button.
+        if (!c->isSeparator() && !c->isEnabled() && c->Caption().trimmed().isEmpty()) {
+            QToolButton mesure;
+            mesure.setToolButtonStyle(Qt::ToolButtonTextOnly);
+            mesure.setText(c->Caption());
+            auto *marge = new QWidget;
+            marge->setObjectName(c->Key());
+            marge->setFixedWidth(mesure.sizeHint().width());
+            m_marges << m_outils->addWidget(marge);
+            continue;
+        }
         m_outils->addAction(c);
         if (auto *bouton = qobject_cast<QToolButton *>(m_outils->widgetForAction(c))) {
             bouton->setToolButtonStyle(c->ShowCaptionInToolbar() && !c->icon().isNull() ? Qt::ToolButtonTextBesideIcon
                                        : c->icon().isNull()                             ? Qt::ToolButtonTextOnly
                                                                                         : Qt::ToolButtonIconOnly);
+            // A command with a drop-down has nothing else to do: the whole button opens it.
             if (c->menu())
-                bouton->setPopupMode(QToolButton::MenuButtonPopup);
+                bouton->setPopupMode(QToolButton::InstantPopup);
         }
     }
     updateGeometry();

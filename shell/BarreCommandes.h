@@ -1,8 +1,10 @@
 #pragma once
 
+#include <QList>
 #include <QWidget>
 
 class Commandes;
+class QAction;
 class QMenuBar;
 class QToolBar;
 
@@ -30,4 +32,5 @@ private:
     QString m_cle;
     QMenuBar *m_menu = nullptr;
     QToolBar *m_outils = nullptr;
+    QList<QAction *> m_marges; // room left by the margin commands of the bar shown
 };

@@ -119,6 +119,7 @@ void CreerBarreOutils(Commandes &commandes, const TableLibelles &lib)
     const int iconesED[2] = {4, 51};
     // Ctrl+E also belongs to "SAVE", which keeps it: printing stays on Ctrl+I ("PRINT").
     famille(commandes, QStringLiteral("ED:"), editions, iconesED);
+    raccourci(commandes.commande(QStringLiteral("ED:1")), Qt::Key_Z);
 
     marge(commandes, QStringLiteral("T:-1"), 5);
     const int iconesT[5] = {21, 22, 23, 24, 25};

@@ -18,7 +18,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLockFile>
-#include <QMessageBox>
 #include <QSessionManager>
 
 namespace mMain {
@@ -119,11 +118,11 @@ int Main(QApplication &application, const FrmMain::FabriquePage &fabrique, const
     const bool prepare = General::PreparerDossierProgramme(dossier, DossierProgramme::dossierLivre(), &erreur);
 
     // The texts come first, so that even the single-instance message has its text.
-    DeclarationLibelles::ChargerLibelles(dossier);
+    QString erreurTextes;
+    const bool textesLus = DeclarationLibelles::ChargerLibelles(dossier, &erreurTextes);
     const TableLibelles &lib = DeclarationLibelles::Libelles();
     if (!PrendreVerrouInstance()) {
-        QMessageBox::information(nullptr, Programme::titre(),
-                                 DeclarationLibelles::RemplacerValeur(lib[190], Programme::titre()));
+        MessageSysteme(DeclarationLibelles::RemplacerValeur(lib[190], Programme::titre()));
         return 0;
     }
     Programme programme(dossier, std::make_unique<Reglages>(Reglages::fichierDe(QStringLiteral("Cinelarix"))));
@@ -143,6 +142,8 @@ int Main(QApplication &application, const FrmMain::FabriquePage &fabrique, const
                      [&fenetre, &programme](QSessionManager &) { Arreter(fenetre, programme); });
     if (!prepare)
         Informer(erreur);
+    if (!textesLus)
+        Informer(erreurTextes);
     if (!fenetre.Charger(listesApparence(dossier))) {
         fenetre.AccepterFermeture();
         return 0;

@@ -46,7 +46,19 @@ QPixmap logo(QSize taille)
     return p;
 }
 
+const QString kSiteParDefaut = QStringLiteral("https://cinelarix.example.org/");
+
 } // namespace
+
+QString FrmAP::AdresseSite(const QString &texte)
+{
+    // The link opens a web page in the browser, never a file or a program.
+    const QUrl url(texte.trimmed(), QUrl::StrictMode);
+    const QString schema = url.scheme().toLower();
+    if (url.isValid() && (schema == QLatin1String("http") || schema == QLatin1String("https")) && !url.host().isEmpty())
+        return url.toString();
+    return kSiteParDefaut;
+}
 
 FrmAP::FrmAP(Programme &programme, QWidget *parent) : FenetreHabillee(QStringLiteral("FrmAP"), 6570, 3600, parent)
 {
@@ -58,8 +70,8 @@ FrmAP::FrmAP(Programme &programme, QWidget *parent) : FenetreHabillee(QStringLit
     aligner(3, Droite);
     aligner(4, Gauche);
     aligner(8, Bas);
-    m_adresse = programme.reglages().lire(QStringLiteral("Auteur"), QStringLiteral("SiteWeb"),
-                                          QStringLiteral("https://cinelarix.example.org/"));
+    m_adresse =
+        AdresseSite(programme.reglages().lire(QStringLiteral("Auteur"), QStringLiteral("SiteWeb"), kSiteParDefaut));
 
     PP()->setParent(this);
     placer(PP(), 90, 360, 375, 4935);

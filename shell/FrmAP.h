@@ -14,6 +14,9 @@ public:
 
     BoutonRuban *Ss() const { return m_lien; }
     QString adresse() const { return m_adresse; }
+    // The address the link opens: the one given when it is an http or https address
+    // with a host, else the program's own site.
+    static QString AdresseSite(const QString &texte);
 
 private:
     QString m_adresse;

@@ -2,6 +2,7 @@
 
 #include "BoutonRuban.h"
 #include "FenetreHabillee.h"
+#include "Libelles.h"
 #include "Panneau3D.h"
 #include "PolicesCouleurs.h"
 #include "Reglages.h"
@@ -98,7 +99,10 @@ void HabillerFenetre(FenetreHabillee &f)
     fermer->setProperty("normal", c.fermer.normal);
     fermer->setProperty("survol", c.fermer.survol);
     fermer->setGeometry(pixels(g.fermer));
-    fermer->setToolTip(QStringLiteral("Fermer"));
+    // The close button reads like the main window's.
+    const QString fermerTexte = DeclarationLibelles::TexteAffiche(DeclarationLibelles::Libelles()[76]);
+    fermer->setToolTip(fermerTexte);
+    fermer->setAccessibleName(fermerTexte);
     // Stacking: the corners above the edges, the corner block and title above all.
     f.Fond(0)->lower();
     for (int i : {1, 8, 5})

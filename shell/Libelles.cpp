@@ -79,27 +79,44 @@ bool TableLibelles::Charger(const DossierProgramme &dossier, QString *erreur)
         LibellesParDefaut();
         return true;
     }
-    if (LireFichierLangue(chemin, erreur))
+    QString raison;
+    if (LireFichierLangue(chemin, &raison))
         return true;
     // A language that cannot be read must not leave the program without texts.
     LibellesParDefaut();
+    if (erreur)
+        *erreur = raison + QStringLiteral("\nLes textes français intégrés au programme sont utilisés.");
     return false;
 }
 
 bool TableLibelles::LireFichierLangue(const QString &chemin, QString *erreur)
 {
-    const LectureTexte lu = LireLignes8Bits(chemin);
+    const LectureTexte lu = LireLignes8Bits(chemin, kTailleMaxLangue);
+    const QString nom = QDir::toNativeSeparators(chemin);
+    if (lu.tropGrand) {
+        if (erreur)
+            *erreur = QStringLiteral("Le fichier %1 n'est pas un fichier de langue : il est bien trop grand.").arg(nom);
+        return false;
+    }
     if (!lu.ok) {
         if (erreur)
             *erreur = lu.erreur;
         return false;
     }
-    LireLignesLangue(lu.lignes);
+    // Read on a copy: a file without a single text leaves the table as it was.
+    TableLibelles lue = *this;
+    if (lue.LireLignesLangue(lu.lignes) == 0) {
+        if (erreur)
+            *erreur = QStringLiteral("Le fichier de langue %1 ne contient aucun texte lisible.").arg(nom);
+        return false;
+    }
+    *this = lue;
     return true;
 }
 
-void TableLibelles::LireLignesLangue(const QStringList &lignes)
+int TableLibelles::LireLignesLangue(const QStringList &lignes)
 {
+    int lues = 0;
     const QString separateur = QLatin1String(kSeparateurLangue);
     for (const QString &ligne : lignes) {
         const QStringList parties = ligne.split(separateur);
@@ -112,7 +129,9 @@ void TableLibelles::LireLignesLangue(const QStringList &lignes)
         QString texte = parties[1];
         texte.remove(QLatin1Char('\t'));
         m_textes[index] = TrimVb(texte);
+        ++lues;
     }
+    return lues;
 }
 
 void TableLibelles::LibellesParDefaut()

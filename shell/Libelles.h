@@ -14,6 +14,8 @@ inline constexpr const char *kFichierLangue = "defaut.lng";
 // One file per language offered by the language commands.
 inline constexpr const char *kDossierLangues = "langues";
 inline constexpr const char *kSeparateurLangue = ":#:";
+// A language file holds a few hundred short lines; anything far larger is not one.
+inline constexpr qint64 kTailleMaxLangue = 1 << 20;
 
 // The interface texts of one language, indexed 0 to 362, and the caption arrays
 // derived from them. Entries start empty; a load only overwrites the entries it
@@ -25,14 +27,16 @@ public:
     void definir(int index, const QString &texte);
 
     // "defaut.lng" of the folder when it exists, else the built-in French texts.
-    // False with the reason when "defaut.lng" exists but cannot be read: the
-    // built-in texts are loaded instead.
+    // False with a notice for the user when "defaut.lng" exists but cannot be
+    // read or gives no text: the built-in texts are loaded instead.
     bool Charger(const DossierProgramme &dossier, QString *erreur = nullptr);
-    // Reads a language file (Windows-1252 or UTF-8) over the table. False with the
-    // reason when the file cannot be read; the table is then left as it was.
+    // Reads a language file (Windows-1252, UTF-8, or UTF-16 with its mark) over the
+    // table. False with the reason when the file cannot be read, is far larger than
+    // a language file, or gives no valid line; the table is then left as it was.
     bool LireFichierLangue(const QString &chemin, QString *erreur = nullptr);
     // The lines of a language file: "index:#:text"; other lines are skipped.
-    void LireLignesLangue(const QStringList &lignes);
+    // Returns how many lines gave a text.
+    int LireLignesLangue(const QStringList &lignes);
     // The built-in French texts, outer and double blanks included. Entries without
     // a built-in text are left alone.
     void LibellesParDefaut();

@@ -7,6 +7,7 @@
 #include "Partage.h"
 #include "Programme.h"
 
+#include <QMessageBox>
 #include <QPointer>
 
 namespace mMain {
@@ -84,6 +85,13 @@ void DemanderQuitter()
 void AfficherAPropos(Programme &programme, QWidget *parent)
 {
     FrmAP boite(programme, parent);
+    boite.exec();
+}
+
+void MessageSysteme(const QString &message)
+{
+    QMessageBox boite(QMessageBox::Information, Programme::titre(), message, QMessageBox::Ok);
+    boite.setTextFormat(Qt::PlainText);
     boite.exec();
 }
 

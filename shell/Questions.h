@@ -30,4 +30,8 @@ void DefinirRepondeur(std::function<bool(const QString &message, const QString &
 // The About box.
 void AfficherAPropos(Programme &programme, QWidget *parent);
 
+// The system's message box (information, the program's title), for what must be said
+// before the question box can be shown. The text is shown as it stands, never as markup.
+void MessageSysteme(const QString &message);
+
 } // namespace mMain

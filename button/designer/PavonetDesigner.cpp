@@ -8,7 +8,9 @@
 
 PavonetDesigner::PavonetDesigner(QObject *parent) : QObject(parent) {}
 
-QString PavonetDesigner::name() const { return QLatin1String(Tessaro::kIdentifiantPavonet); }
+// Designer, QUiLoader and uic need the C++ class: Designer compares it with the
+// widget it gets, and uic writes it into the generated code.
+QString PavonetDesigner::name() const { return QLatin1String(Tessaro::Pavonet::staticMetaObject.className()); }
 
 QString PavonetDesigner::group() const { return QStringLiteral("Tessaro"); }
 
@@ -37,16 +39,22 @@ bool PavonetDesigner::isContainer() const { return false; }
 QString PavonetDesigner::domXml() const
 {
     return QStringLiteral(R"(<ui language="c++">
- <widget class="Tessaro.Pavonet" name="pavonet">
+ <widget class="Tessaro::Pavonet" name="pavonet">
   <property name="geometry">
    <rect><x>0</x><y>0</y><width>79</width><height>51</height></rect>
   </property>
  </widget>
+ <customwidgets>
+  <customwidget>
+   <class>Tessaro::Pavonet</class>
+   <extends>QAbstractButton</extends>
+   <header>Pavonet.h</header>
+  </customwidget>
+ </customwidgets>
 </ui>
 )");
 }
 
-QWidget *PavonetDesigner::createWidget(QWidget *parent)
-{
-    return Tessaro::CreerControle(QLatin1String(Tessaro::kIdentifiantPavonet), parent);
-}
+// A button of a form starts as a load with no stored value leaves it; the
+// form's properties are then put one by one.
+QWidget *PavonetDesigner::createWidget(QWidget *parent) { return new Tessaro::Pavonet(parent); }

@@ -3,7 +3,7 @@
 #include <QObject>
 #include <QtUiPlugin/QDesignerCustomWidgetInterface>
 
-// Offers the picture button to Qt Designer and QUiLoader under its class identifier.
+// Offers the picture button to Qt Designer and QUiLoader under its C++ class name.
 class PavonetDesigner : public QObject, public QDesignerCustomWidgetInterface {
     Q_OBJECT
     Q_PLUGIN_METADATA(IID "org.qt-project.Qt.QDesignerCustomWidgetInterface")

@@ -49,9 +49,15 @@ class TestProprietes : public QObject {
 private slots:
     void init();
     void nouvelleInstance();
+    void creeParUnFormulaire();
+    void couleursSysteme_data();
+    void couleursSysteme();
+    void proprietesSansEffetCachees();
     void notifications();
     void valeurNonNumerique_data();
     void valeurNonNumerique();
+    void valeurNonNumeriqueHorsEcran_data();
+    void valeurNonNumeriqueHorsEcran();
     void numerique_data();
     void numerique();
     void allerRetour_data();
@@ -104,6 +110,120 @@ void TestProprietes::nouvelleInstance()
     QCOMPARE(b->cursor().shape(), Qt::PointingHandCursor);
 }
 
+void TestProprietes::creeParUnFormulaire()
+{
+    // What uic and QUiLoader do: construct, name, then put what the form holds.
+    auto *b = new Pavonet(m_fenetre.get());
+    b->setObjectName(QStringLiteral("B_Valider"));
+    QCOMPARE(b->Caption(), QStringLiteral("B_Valider"));
+    QCOMPARE(b->text(), QStringLiteral("B_Valider"));
+    QCOMPARE(b->Font(), m_fenetre->font());
+    QCOMPARE(b->ForeColor(), QColor(10, 20, 30));
+    QCOMPARE(b->ForeHover(), QColor(10, 20, 30));
+    QCOMPARE(b->XTexte(), QVariant(16));
+
+    // The window's colour is followed until the button has its own; the hover colour follows the text colour.
+    QPalette palette = m_fenetre->palette();
+    palette.setColor(QPalette::WindowText, QColor(40, 50, 60));
+    m_fenetre->setPalette(palette);
+    QCOMPARE(b->ForeColor(), QColor(40, 50, 60));
+    QCOMPARE(b->ForeHover(), QColor(40, 50, 60));
+    b->setForeColor(Qt::red);
+    QCOMPARE(b->ForeHover(), QColor(Qt::red));
+    b->setForeHover(Qt::blue);
+    b->setForeColor(Qt::green);
+    QCOMPARE(b->ForeHover(), QColor(Qt::blue));
+    palette.setColor(QPalette::WindowText, QColor(70, 80, 90));
+    m_fenetre->setPalette(palette);
+    QCOMPARE(b->ForeColor(), QColor(Qt::green));
+
+    // The caption follows the name until it is put.
+    b->setCaption(QStringLiteral("&Valider"));
+    b->setObjectName(QStringLiteral("B_Autre"));
+    QCOMPARE(b->Caption(), QStringLiteral("&Valider"));
+
+    // Nothing stored for what follows its source: a reload gives the same button.
+    Pavonet c(m_fenetre.get());
+    c.setObjectName(QStringLiteral("B_Annuler"));
+    SacProprietes sac;
+    c.EnregistrerProprietes(sac);
+    QCOMPARE(sac.cles(), QStringList({"ForeColor"}));
+
+    // The 16 blanks XTexte reports are the ones drawn.
+    FenetreBouton f(QSize(300, 51));
+    f.bouton->setCaption(QStringLiteral("Lecture"));
+    f.bouton->setXTexte(0);
+    const QImage sansBlancs = f.image();
+    Pavonet *neuf = new Pavonet(f.fenetre.get());
+    neuf->setGeometry(f.bouton->geometry());
+    neuf->setCaption(QStringLiteral("Lecture"));
+    neuf->show();
+    f.bouton->hide();
+    const QImage parDefaut = neuf->grab().toImage();
+    f.bouton->setXTexte(16);
+    QCOMPARE(parDefaut, f.image());
+    QVERIFY(parDefaut != sansBlancs);
+}
+
+void TestProprietes::couleursSysteme_data()
+{
+    const QPalette p = QApplication::palette();
+    QTest::addColumn<QVariant>("stockee");
+    QTest::addColumn<QColor>("attendue");
+    const QColor aucune;
+    QTest::newRow("QColor") << QVariant(QColor(1, 2, 3)) << QColor(1, 2, 3);
+    QTest::newRow("number, red low") << QVariant(0x804020) << QColor(0x20, 0x40, 0x80);
+    QTest::newRow("text number") << QVariant(QStringLiteral("255")) << QColor(255, 0, 0);
+    QTest::newRow("&H text") << QVariant(QStringLiteral("&HFF0000&")) << QColor(0, 0, 255);
+    QTest::newRow("button text, &H") << QVariant(QStringLiteral("&H80000012&")) << p.color(QPalette::ButtonText);
+    QTest::newRow("button text, unsigned") << QVariant(quint32(0x80000012)) << p.color(QPalette::ButtonText);
+    QTest::newRow("button text, signed") << QVariant(qint32(-2147483630)) << p.color(QPalette::ButtonText);
+    QTest::newRow("window background") << QVariant(qint64(0x80000005)) << p.color(QPalette::Base);
+    QTest::newRow("window frame") << QVariant(QStringLiteral("&H80000006&")) << p.color(QPalette::WindowText);
+    QTest::newRow("greyed text") << QVariant(qint64(0x80000011)) << p.color(QPalette::Disabled, QPalette::Text);
+    QTest::newRow("tooltip") << QVariant(qint64(0x80000018)) << p.color(QPalette::ToolTipBase);
+    QTest::newRow("unused index") << QVariant(qint64(0x80000019)) << aucune;
+    QTest::newRow("index past the list") << QVariant(QStringLiteral("&H8000001F&")) << aucune;
+    QTest::newRow("other high byte") << QVariant(qint64(0x81000000)) << aucune;
+    QTest::newRow("beyond 24 bits") << QVariant(0x1000000) << aucune;
+    QTest::newRow("minus one") << QVariant(-1) << aucune;
+    QTest::newRow("decimal") << QVariant(2.5) << aucune;
+    QTest::newRow("word") << QVariant(QStringLiteral("bleu")) << aucune;
+}
+
+void TestProprietes::couleursSysteme()
+{
+    QFETCH(QVariant, stockee);
+    QFETCH(QColor, attendue);
+    const std::optional<QColor> lue = Tessaro::LireCouleurOle(stockee);
+    QCOMPARE(lue.has_value(), attendue.isValid());
+    if (lue)
+        QCOMPARE(*lue, attendue);
+
+    // A stored window's button takes it as its text colour; an unreadable one gives the window's.
+    if (!attendue.isValid())
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("valeur illisible")));
+    Pavonet b(m_fenetre.get());
+    b.ChargerProprietes(SacProprietes{{QStringLiteral("ForeColor"), stockee}});
+    QCOMPARE(b.ForeColor(), attendue.isValid() ? attendue : QColor(10, 20, 30));
+    QCOMPARE(b.ForeHover(), b.ForeColor());
+}
+
+void TestProprietes::proprietesSansEffetCachees()
+{
+    const QMetaObject &meta = Pavonet::staticMetaObject;
+    const auto designable = [&meta](const char *nom) {
+        const int i = meta.indexOfProperty(nom);
+        return i >= 0 && meta.property(i).isDesignable();
+    };
+    for (const char *nom : {"text", "shortcut", "icon", "iconSize", "checkable", "checked", "autoRepeat",
+                            "autoExclusive", "autoRepeatDelay", "autoRepeatInterval", "down"})
+        QVERIFY2(!designable(nom), nom);
+    for (const char *nom : {"Enabled", "Font", "Caption", "ForeColor", "ForeHover", "Picture", "XPicture", "YPicture",
+                            "WPicture", "HPicture", "XTexte", "geometry"})
+        QVERIFY2(designable(nom), nom);
+}
+
 void TestProprietes::notifications()
 {
     Pavonet b(m_fenetre.get());
@@ -154,7 +274,9 @@ void TestProprietes::valeurNonNumerique()
     QFETCH(QByteArray, propriete);
     QFETCH(QVariant, valeur);
 
+    // A button on screen is being edited: the value is refused with the message.
     Pavonet b(m_fenetre.get());
+    m_fenetre->show();
     QVERIFY(b.setProperty(propriete.constData(), QStringLiteral("7")));
     QSignalSpy cles(&b, &Pavonet::ProprieteModifiee);
 
@@ -165,6 +287,25 @@ void TestProprietes::valeurNonNumerique()
     QCOMPARE(message.icone, QMessageBox::Critical);
     QCOMPARE(b.property(propriete.constData()), QVariant(QStringLiteral("7")));
     QCOMPARE(cles.count(), 0);
+}
+
+void TestProprietes::valeurNonNumeriqueHorsEcran_data() { valeurNonNumerique_data(); }
+
+void TestProprietes::valeurNonNumeriqueHorsEcran()
+{
+    QFETCH(QByteArray, propriete);
+    QFETCH(QVariant, valeur);
+
+    // Off screen a window or a form is being built: no modal box, a warning, the default.
+    Pavonet b(m_fenetre.get());
+    QVERIFY(b.setProperty(propriete.constData(), QStringLiteral("7")));
+    ReponseMessage message;
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("valeur non numérique")));
+    b.setProperty(propriete.constData(), valeur);
+    QCoreApplication::processEvents();
+    QVERIFY(message.texte.isEmpty());
+    Pavonet neuf(m_fenetre.get());
+    QCOMPARE(b.property(propriete.constData()), neuf.property(propriete.constData()));
 }
 
 void TestProprietes::numerique_data()

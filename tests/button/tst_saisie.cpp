@@ -44,6 +44,7 @@ private slots:
     void toucheRepetee();
     void desactive();
     void toucheAcces();
+    void toucheAccesPartagee();
     void fleches_data();
     void fleches();
     void survol();
@@ -198,6 +199,35 @@ void TestSaisie::toucheAcces()
     QCOMPARE(journal.prendre(), QStringList({"Click"}));
     QTest::keyClick(f.autre, Qt::Key_X, Qt::AltModifier);
     QCOMPARE(journal.prendre(), QStringList());
+}
+
+void TestSaisie::toucheAccesPartagee()
+{
+    FenetreBouton f;
+    f.bouton->setCaption(QStringLiteral("&Valider"));
+    auto *voir = new Tessaro::Pavonet(f.fenetre.get());
+    voir->setGeometry(200, 20, 79, 51);
+    voir->setCaption(QStringLiteral("&Voir"));
+    voir->show();
+    JournalEvenements journal(f.bouton);
+    JournalEvenements journalVoir(voir);
+    // The shared key goes from one button to the other without clicking.
+    QTest::keyClick(f.autre, Qt::Key_V, Qt::AltModifier);
+    QWidget *premier = QApplication::focusWidget();
+    QVERIFY(premier == f.bouton || premier == voir);
+    QTest::keyClick(premier, Qt::Key_V, Qt::AltModifier);
+    QWidget *second = QApplication::focusWidget();
+    QVERIFY(second == f.bouton || second == voir);
+    QVERIFY(second != premier);
+    QTest::keyClick(second, Qt::Key_V, Qt::AltModifier);
+    QCOMPARE(QApplication::focusWidget(), premier);
+    // The focused button hears the keys, but neither is clicked.
+    QVERIFY(!journal.prendre().contains(QStringLiteral("Click")));
+    QVERIFY(!journalVoir.prendre().contains(QStringLiteral("Click")));
+    // Once the key is its alone again, it clicks.
+    voir->setCaption(QStringLiteral("V&oir"));
+    QTest::keyClick(f.autre, Qt::Key_V, Qt::AltModifier);
+    QCOMPARE(journal.prendre(), QStringList({"Click"}));
 }
 
 void TestSaisie::fleches_data()

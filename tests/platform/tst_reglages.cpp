@@ -4,6 +4,8 @@
 #include <QFile>
 #include <QTest>
 
+#include <optional>
+
 class TestReglages : public QObject {
     Q_OBJECT
 private slots:
@@ -73,26 +75,32 @@ void TestReglages::entiersHorsBornes()
     QCOMPARE(r.lireEntier(QStringLiteral("Fenetre"), QStringLiteral("Largeur"), 5, 0, 100), lu);
 }
 
+// lu: what the value reads as; a value that cannot be read gives the default, whichever it is.
 void TestReglages::deuxEtats_data()
 {
     QTest::addColumn<QString>("stocke");
-    QTest::addColumn<bool>("lu");
-    QTest::newRow("True") << QStringLiteral("True") << true;
-    QTest::newRow("true") << QStringLiteral("true") << true;
-    QTest::newRow("False") << QStringLiteral("False") << false;
-    QTest::newRow("-1") << QStringLiteral("-1") << true;
-    QTest::newRow("1") << QStringLiteral("1") << true;
-    QTest::newRow("0") << QStringLiteral("0") << false;
-    QTest::newRow("text") << QStringLiteral("oui") << false;
+    QTest::addColumn<std::optional<bool>>("lu");
+    const std::optional<bool> defaut;
+    QTest::newRow("True") << QStringLiteral("True") << std::optional(true);
+    QTest::newRow("true") << QStringLiteral("true") << std::optional(true);
+    QTest::newRow("False") << QStringLiteral("False") << std::optional(false);
+    QTest::newRow("FALSE, blanks") << QStringLiteral(" FALSE ") << std::optional(false);
+    QTest::newRow("-1") << QStringLiteral("-1") << std::optional(true);
+    QTest::newRow("1") << QStringLiteral("1") << std::optional(true);
+    QTest::newRow("0") << QStringLiteral("0") << std::optional(false);
+    QTest::newRow("text") << QStringLiteral("oui") << defaut;
+    QTest::newRow("empty") << QString() << defaut;
+    QTest::newRow("number then text") << QStringLiteral("1abc") << defaut;
 }
 
 void TestReglages::deuxEtats()
 {
     QFETCH(QString, stocke);
-    QFETCH(bool, lu);
+    QFETCH(std::optional<bool>, lu);
     Reglages r(Reglages::fichierDe(QStringLiteral("DeuxEtats")));
     r.ecrire(QStringLiteral("Affichage"), QStringLiteral("Barre"), stocke);
-    QCOMPARE(r.lireDeuxEtats(QStringLiteral("Affichage"), QStringLiteral("Barre"), !lu), lu);
+    for (const bool defaut : {false, true})
+        QCOMPARE(r.lireDeuxEtats(QStringLiteral("Affichage"), QStringLiteral("Barre"), defaut), lu.value_or(defaut));
     QCOMPARE(r.lireDeuxEtats(QStringLiteral("Affichage"), QStringLiteral("Absente"), true), true);
 }
 

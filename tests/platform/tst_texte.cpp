@@ -80,6 +80,12 @@ void TestTexte::fichiers()
     const LectureTexte absent = LireLignes8Bits(m_env.racine() + QStringLiteral("/absent.txt"));
     QVERIFY(!absent.ok);
     QVERIFY(absent.erreur.contains(QLatin1String("absent.txt")));
+    // A reader's size limit: the file above is 23 bytes.
+    QVERIFY(LireLignes8Bits(chemin, 23).ok);
+    const LectureTexte grand = LireLignes8Bits(chemin, 22);
+    QVERIFY(!grand.ok);
+    QVERIFY(grand.tropGrand);
+    QVERIFY(grand.lignes.isEmpty());
 }
 
 void TestTexte::encodageInattendu()
@@ -91,6 +97,15 @@ void TestTexte::encodageInattendu()
     QVERIFY(utf8);
     QCOMPARE(DecoderTexte8Bits("Am\xe9lie", &utf8), QStringLiteral("Amélie"));
     QVERIFY(!utf8);
+    // "Unicode" text as other editors save it: UTF-16 with its byte-order mark.
+    QCOMPARE(DecoderTexte8Bits(QByteArray("\xFF\xFE"
+                                          "A\0m\0\xe9\0\xac\x20\r\0\n\0",
+                                          14),
+                               &utf8),
+             QStringLiteral("Amé€\r\n"));
+    QVERIFY(utf8);
+    QCOMPARE(DecoderTexte8Bits(QByteArray("\xFE\xFF\0A\0m\0\xe9", 8), &utf8), QStringLiteral("Amé"));
+    QVERIFY(utf8);
 }
 
 void TestTexte::divisionEntiere_data()

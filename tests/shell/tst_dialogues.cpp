@@ -4,16 +4,38 @@
 #include "FrmQuestion.h"
 #include "Habillage.h"
 #include "Libelles.h"
+#include "OutilsAccessibilite.h"
 #include "OutilsTest.h"
 #include "Panneau3D.h"
 #include "Partage.h"
 #include "Pavonet.h"
+#include "PreparationInterface.h"
 #include "Programme.h"
 #include "Questions.h"
+#include "Texte1252.h"
 
+#include <QDesktopServices>
+#include <QFileDialog>
+#include <QHelpEvent>
 #include <QLabel>
+#include <QMessageBox>
+#include <QPushButton>
 #include <QTest>
 #include <QTimer>
+#include <QToolTip>
+
+namespace {
+
+// Stands in for the browser: records the addresses it is asked to open.
+class Navigateur : public QObject {
+    Q_OBJECT
+public:
+    QList<QUrl> ouvertes;
+public slots:
+    void ouvrir(const QUrl &url) { ouvertes << url; }
+};
+
+} // namespace
 
 class TestDialogues : public QObject {
     Q_OBJECT
@@ -29,6 +51,12 @@ private slots:
     void quitter();
     void positionRetenue();
     void aPropos();
+    void adresseDuSite_data();
+    void adresseDuSite();
+    void boutonFermerDuDialogue();
+    void messageSystemeEnTexteBrut();
+    void infobullesLitterales();
+    void dialoguesDeQtEnFrancais();
 
 private:
     // Shows the box modally and runs action once it is up.
@@ -205,6 +233,122 @@ void TestDialogues::aPropos()
     QCOMPARE(boite.Ss()->text(), QString(39, QLatin1Char('_')));
     emit boite.Ss()->sortie();
     QVERIFY(boite.Ss()->text().isEmpty());
+}
+
+void TestDialogues::adresseDuSite_data()
+{
+    QTest::addColumn<QString>("reglage");
+    QTest::addColumn<QString>("ouverte");
+    const QString site = QStringLiteral("https://cinelarix.example.org/");
+    QTest::newRow("https") << "https://exemple.org/films"
+                           << "https://exemple.org/films";
+    QTest::newRow("http, blanks") << "  http://exemple.org "
+                                  << "http://exemple.org";
+    QTest::newRow("upper-case scheme") << "HTTPS://exemple.org/"
+                                       << "https://exemple.org/";
+    QTest::newRow("file") << "file:///etc/passwd" << site;
+    QTest::newRow("bare path") << "/usr/bin/xterm" << site;
+    QTest::newRow("script") << "javascript:alert(1)" << site;
+    QTest::newRow("ftp") << "ftp://exemple.org/" << site;
+    QTest::newRow("mail") << "mailto:a@exemple.org" << site;
+    QTest::newRow("no host") << "https://" << site;
+    QTest::newRow("empty") << "" << site;
+}
+
+void TestDialogues::adresseDuSite()
+{
+    QFETCH(QString, reglage);
+    QFETCH(QString, ouverte);
+    QCOMPARE(FrmAP::AdresseSite(reglage), ouverte);
+
+    // A click on the link opens that address, and nothing else.
+    m_programme->reglages().ecrire(QStringLiteral("Auteur"), QStringLiteral("SiteWeb"), reglage);
+    Navigateur navigateur;
+    for (const char *schema : {"http", "https", "file", "ftp", "mailto", "javascript"})
+        QDesktopServices::setUrlHandler(QLatin1String(schema), &navigateur, "ouvrir");
+    {
+        FrmAP boite(*m_programme);
+        QCOMPARE(boite.adresse(), ouverte);
+        boite.Ss()->click();
+    }
+    for (const char *schema : {"http", "https", "file", "ftp", "mailto", "javascript"})
+        QDesktopServices::unsetUrlHandler(QLatin1String(schema));
+    QCOMPARE(navigateur.ouvertes, QList<QUrl>({QUrl(ouverte)}));
+}
+
+void TestDialogues::boutonFermerDuDialogue()
+{
+    // The close button's tooltip and name come from the texts, as the main window's.
+    QVERIFY(EcrireLignes8Bits(m_env->dossierProgramme() + QStringLiteral("/defaut.lng"),
+                              {QStringLiteral("76:#:&Close"), QStringLiteral("78:#:Yes"), QStringLiteral("79:#:No")}));
+    QVERIFY(DeclarationLibelles::ChargerLibelles(DossierProgramme(m_env->dossierProgramme())));
+    FenetreHabillee f(QStringLiteral("FrmEssai"), 6000, 3000);
+    mMain::HabillerFenetre(f);
+    QCOMPARE(f.Im_Commande()->toolTip(), QStringLiteral("Close"));
+    QCOMPARE(f.Im_Commande()->accessibleName(), QStringLiteral("Close"));
+
+    FrmQuestion question(*m_programme, {});
+    Partage::DefinirReponseQuestion(QStringLiteral("R"));
+    question.PreparerQuestion();
+    QCOMPARE(question.Im_Commande()->toolTip(), QStringLiteral("Close"));
+    QCOMPARE(BoutonsSansNom(question), QStringList());
+    FrmAP aPropos(*m_programme);
+    QCOMPARE(BoutonsSansNom(aPropos), QStringList());
+}
+
+void TestDialogues::messageSystemeEnTexteBrut()
+{
+    // A language file may give the single-instance message markup: it shows as typed.
+    const QString message = QStringLiteral("<b>Cinelarix</b> est en cours d'exécution & <i>attend</i>");
+    QString lu;
+    Qt::TextFormat format = Qt::AutoText;
+    QTimer::singleShot(0, [&] {
+        if (auto *boite = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
+            lu = boite->text();
+            format = boite->textFormat();
+            const QList<QLabel *> etiquettes = boite->findChildren<QLabel *>();
+            for (QLabel *l : etiquettes)
+                if (l->text() == message)
+                    format = l->textFormat() == Qt::PlainText ? format : Qt::RichText;
+            boite->accept();
+        }
+    });
+    mMain::MessageSysteme(message);
+    QCOMPARE(lu, message);
+    QCOMPARE(format, Qt::PlainText);
+}
+
+void TestDialogues::infobullesLitterales()
+{
+    mMain::InstallerInfobullesLitterales(*qApp);
+    QWidget fenetre;
+    fenetre.resize(200, 100);
+    auto *bouton = new QPushButton(QStringLiteral("x"), &fenetre);
+    fenetre.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&fenetre));
+    const auto montrer = [bouton] {
+        QHelpEvent e(QEvent::ToolTip, QPoint(2, 2), bouton->mapToGlobal(QPoint(2, 2)));
+        QApplication::sendEvent(bouton, &e);
+        return QToolTip::text();
+    };
+    bouton->setToolTip(QStringLiteral("<b>Nouvelle</b> base"));
+    QCOMPARE(montrer(), mMain::TexteInfobulle(QStringLiteral("<b>Nouvelle</b> base")));
+    QVERIFY(montrer().contains(QLatin1String("&lt;b&gt;")));
+    bouton->setToolTip(QStringLiteral("Fermer"));
+    QCOMPARE(montrer(), QStringLiteral("Fermer"));
+    QToolTip::hideText();
+}
+
+void TestDialogues::dialoguesDeQtEnFrancais()
+{
+    QVERIFY(mMain::InstallerTraductionsQt(*qApp));
+    QMessageBox boite;
+    boite.setStandardButtons(QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+    QCOMPARE(boite.button(QMessageBox::Yes)->text(), QStringLiteral("&Oui"));
+    QCOMPARE(boite.button(QMessageBox::Cancel)->text(), QStringLiteral("Annuler"));
+    // The file chooser's "replace?" question.
+    QCOMPARE(QFileDialog::tr("%1 already exists.\nDo you want to replace it?").arg(QStringLiteral("a.Ctg")),
+             QStringLiteral("Le fichier a.Ctg existe déjà\nVoulez-vous l'écraser ?"));
 }
 
 QTEST_MAIN(TestDialogues)

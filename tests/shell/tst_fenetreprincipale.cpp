@@ -8,6 +8,7 @@
 #include "DossierProgramme.h"
 #include "FrmMain.h"
 #include "Libelles.h"
+#include "OutilsAccessibilite.h"
 #include "OutilsTest.h"
 #include "Pages.h"
 #include "Panneau3D.h"
@@ -17,8 +18,11 @@
 
 #include <QDir>
 #include <QFile>
+#include <QMenu>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTimer>
+#include <QToolButton>
 
 namespace {
 
@@ -86,6 +90,10 @@ private slots:
     void placementRestaure();
     void fermetureParLeGestionnaire();
     void uneSeuleInstance();
+    void raccourciEditionWeb();
+    void deroulantesOuvertesParUnClic_data();
+    void deroulantesOuvertesParUnClic();
+    void boutonsNommes();
 
 private:
     std::unique_ptr<FrmMain> nouvelleFenetre();
@@ -483,6 +491,63 @@ void TestFenetrePrincipale::uneSeuleInstance()
     mMain::LibererVerrouInstance();
     QVERIFY(mMain::PrendreVerrouInstance());
     mMain::LibererVerrouInstance();
+}
+
+void TestFenetrePrincipale::raccourciEditionWeb()
+{
+    auto f = nouvelleFenetre();
+    f->show();
+    QVERIFY(QTest::qWaitForWindowActive(f.get()));
+    QCOMPARE(f->commandes().commande(QStringLiteral("ED:1"))->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_Z));
+    QTest::keyClick(f.get(), Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(f->PageCourante(), 9);
+}
+
+void TestFenetrePrincipale::deroulantesOuvertesParUnClic_data()
+{
+    QTest::addColumn<QString>("cle");
+    QTest::addColumn<QString>("premiere");
+    QTest::newRow("Créations") << "A:1"
+                               << "SM:0";
+    QTest::newRow("Echanges") << "A:2"
+                              << "PM:0";
+    QTest::newRow("Editions") << "A:4"
+                              << "ED:0";
+}
+
+void TestFenetrePrincipale::deroulantesOuvertesParUnClic()
+{
+    QFETCH(QString, cle);
+    QFETCH(QString, premiere);
+    auto f = nouvelleFenetre();
+    f->show();
+    QVERIFY(QTest::qWaitForWindowActive(f.get()));
+    QToolButton *bouton = nullptr;
+    const QList<QToolButton *> boutons = f->findChildren<QToolButton *>();
+    for (QToolButton *b : boutons)
+        if (b->defaultAction() == f->commandes().commande(cle))
+            bouton = b;
+    QVERIFY(bouton);
+    // A click on the caption, away from the arrow, opens the drop-down.
+    QAction *vue = nullptr;
+    QTimer::singleShot(50, f.get(), [&vue] {
+        if (auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget())) {
+            vue = menu->actions().value(0);
+            menu->close();
+        }
+    });
+    QTest::mouseClick(bouton, Qt::LeftButton, {}, QPoint(bouton->height() / 2, bouton->height() / 2));
+    QTRY_VERIFY(vue);
+    QCOMPARE(vue, f->commandes().commande(premiere));
+}
+
+void TestFenetrePrincipale::boutonsNommes()
+{
+    // Margins are room on the bars, not buttons without a name.
+    auto f = nouvelleFenetre();
+    f->show();
+    QVERIFY(QTest::qWaitForWindowExposed(f.get()));
+    QCOMPARE(BoutonsSansNom(*f), QStringList());
 }
 
 QTEST_MAIN(TestFenetrePrincipale)

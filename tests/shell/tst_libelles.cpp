@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QFile>
 #include <QMap>
+#include <QStringEncoder>
 #include <QTest>
 
 using namespace DeclarationLibelles;
@@ -19,6 +20,8 @@ private slots:
     void lignesLangue();
     void fichierLangue_data();
     void fichierLangue();
+    void langueInutilisable_data();
+    void langueInutilisable();
     void textesIntegres();
     void textesIntegresLitteraux_data();
     void textesIntegresLitteraux();
@@ -103,6 +106,14 @@ void TestLibelles::fichierLangue_data()
         << QByteArray("\xef\xbb\xbf") + QByteArray("0:#:R\xc3\xa9paration\n1:#:\xe2\x82\xac\n")
         << Attendus{{0, QStringLiteral("Réparation")}, {1, QStringLiteral("€")}};
     QTest::newRow("no final line end") << QByteArray("4:#:Tris") << Attendus{{4, QStringLiteral("Tris")}};
+    // Saved as "Unicode" by another editor.
+    const QString unicode = QStringLiteral("0:#:Réparation\r\n1:#:€ \r\n");
+    QStringEncoder le(QStringEncoder::Utf16LE);
+    QStringEncoder be(QStringEncoder::Utf16BE);
+    QTest::newRow("UTF-16 LE with its mark") << QByteArray("\xFF\xFE") + QByteArray(le.encode(unicode))
+                                             << Attendus{{0, QStringLiteral("Réparation")}, {1, QStringLiteral("€")}};
+    QTest::newRow("UTF-16 BE with its mark") << QByteArray("\xFE\xFF") + QByteArray(be.encode(unicode))
+                                             << Attendus{{0, QStringLiteral("Réparation")}, {1, QStringLiteral("€")}};
 }
 
 void TestLibelles::fichierLangue()
@@ -125,6 +136,48 @@ void TestLibelles::fichierLangue()
     QVERIFY(erreur.contains(QLatin1String("absent.lng")));
     for (int i = 0; i < kNombreLibelles; ++i)
         QCOMPARE(t[i], attendus.value(i, QStringLiteral("avant")));
+}
+
+// A "defaut.lng" that gives no text, or is not a language file at all: the built-in
+// texts, and a notice naming the file.
+void TestLibelles::langueInutilisable_data()
+{
+    QTest::addColumn<QByteArray>("octets");
+    QTest::newRow("empty") << QByteArray();
+    QTest::newRow("comments only") << QByteArray("; English\r\n\r\nno separator here\r\n");
+    QTest::newRow("indexes out of range") << QByteArray("363:#:trop loin\r\n-1:#:avant\r\nabc:#:x\r\n");
+    QTest::newRow("binary") << QByteArray("\x00\x01\x02\xFF\x89PNG\r\n\x1A\n\x00", 13);
+    QByteArray enorme;
+    while (enorme.size() <= kTailleMaxLangue)
+        enorme += "6:#:&Quitter le programme tout de suite\r\n";
+    QTest::newRow("far larger than a language file") << enorme;
+}
+
+void TestLibelles::langueInutilisable()
+{
+    QFETCH(QByteArray, octets);
+    const QString dossierChemin = m_env.racine() + QStringLiteral("/inutilisable");
+    QDir(dossierChemin).removeRecursively();
+    QVERIFY(QDir().mkpath(dossierChemin));
+    QFile f(dossierChemin + QStringLiteral("/defaut.lng"));
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write(octets);
+    f.close();
+
+    TableLibelles integres;
+    integres.LibellesParDefaut();
+    TableLibelles t;
+    QString notice;
+    QVERIFY(!t.Charger(DossierProgramme(dossierChemin), &notice));
+    QVERIFY2(notice.contains(QLatin1String("defaut.lng")), qPrintable(notice));
+    for (int i = 0; i < kNombreLibelles; ++i)
+        QCOMPARE(t[i], integres[i]);
+
+    // Read over a table in use, such a file changes nothing.
+    TableLibelles avant = TableRemplie(QStringLiteral("avant"));
+    QVERIFY(!avant.LireFichierLangue(dossierChemin + QStringLiteral("/defaut.lng")));
+    for (int i = 0; i < kNombreLibelles; ++i)
+        QCOMPARE(avant[i], QStringLiteral("avant"));
 }
 
 // The built-in texts are exactly the lines of their data file, nothing trimmed.

@@ -1,0 +1,65 @@
+#include "PreparationInterface.h"
+
+#include <QApplication>
+#include <QHelpEvent>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QTextDocument>
+#include <QToolTip>
+#include <QTranslator>
+
+namespace mMain {
+
+namespace {
+
+// Shows a widget's own tooltip as plain text when it would otherwise be read as markup.
+class InfobullesLitterales : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject *objet, QEvent *evenement) override
+    {
+        if (evenement->type() != QEvent::ToolTip || !objet->isWidgetType())
+            return false;
+        auto *widget = static_cast<QWidget *>(objet);
+        const QString texte = widget->toolTip();
+        if (texte.isEmpty() || !Qt::mightBeRichText(texte))
+            return false;
+        QToolTip::showText(static_cast<QHelpEvent *>(evenement)->globalPos(), TexteInfobulle(texte), widget, {},
+                           widget->toolTipDuration());
+        return true;
+    }
+};
+
+} // namespace
+
+bool InstallerTraductionsQt(QApplication &application)
+{
+    // The interface is French whatever the user's locale.
+    auto *traduction = new QTranslator(&application);
+    if (!traduction->load(QLocale(QLocale::French, QLocale::France), QStringLiteral("qtbase"), QStringLiteral("_"),
+                          QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+        delete traduction;
+        return false;
+    }
+    return QCoreApplication::installTranslator(traduction);
+}
+
+QString TexteInfobulle(const QString &texte)
+{
+    return Qt::mightBeRichText(texte) ? Qt::convertFromPlainText(texte, Qt::WhiteSpaceNormal) : texte;
+}
+
+void InstallerInfobullesLitterales(QApplication &application)
+{
+    application.installEventFilter(new InfobullesLitterales(&application));
+}
+
+void PreparerInterface(QApplication &application)
+{
+    InstallerTraductionsQt(application);
+    InstallerInfobullesLitterales(application);
+}
+
+} // namespace mMain
