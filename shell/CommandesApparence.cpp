@@ -21,6 +21,7 @@
 #include <QColorDialog>
 #include <QFontDialog>
 #include <QMenu>
+#include <QPointer>
 
 namespace {
 
@@ -73,15 +74,29 @@ void langue(FrmMain &f, Commande &c)
     mMain::TraduireTout(f);
 }
 
+// Qt gives a widget whose style sheet is replaced the application's font: each
+// control keeps the font it had.
+void changerFeuille(QWidget *racine, const QString &feuille)
+{
+    QList<QPair<QPointer<QWidget>, QFont>> polices{{racine, racine->font()}};
+    const QList<QWidget *> controles = racine->findChildren<QWidget *>();
+    for (QWidget *c : controles)
+        polices.append({c, c->font()});
+    racine->setStyleSheet(feuille);
+    for (const auto &[controle, police] : std::as_const(polices))
+        if (controle && controle->font() != police)
+            controle->setFont(police);
+}
+
 void styleMenus(FrmMain &f, const QString &cle)
 {
     const int style = StylesMenus::NumeroStyle(cle);
     const QString feuille = StylesMenus::FeuilleStyle(style);
     for (int i = 0; i < 8; ++i)
         if (BarreCommandes *barre = f.cmdBar(i))
-            barre->setStyleSheet(feuille);
+            changerFeuille(barre, feuille);
     for (QMenu *m : menus(f.commandes()))
-        m->setStyleSheet(feuille);
+        changerFeuille(m, feuille);
     f.SB()->setPictureBackground(StylesMenus::ImageBarreEtat(style));
     const QPixmap bande = StylesMenus::ImageBande(style);
     f.Trait()->setPictureBackground(bande);
@@ -152,6 +167,14 @@ void marquerCouleur(Commandes &commandes, const QString &cle)
             c->setChecked(c->Key().compare(cle, Qt::CaseInsensitive) == 0);
 }
 
+// The text colour on the main window's controls; the title keeps the skin's colour,
+// which reads on its bar.
+void couleurFenetre(FrmMain &f)
+{
+    mMain::AppliquerFontsFenetre(&f, QStringLiteral("COULEUR"), f.programme().reglages());
+    mMain::HabillerCadre(f);
+}
+
 QString cleCouleurEnregistree(const Reglages &r)
 {
     return r.lire(QStringLiteral("Couleur"), QStringLiteral("Couleur"), QStringLiteral("FORECOLOUR:AUTOMATIC"));
@@ -184,7 +207,7 @@ bool couleur(FrmMain &f, Commande &c)
     marquerCouleur(f.commandes(), cle);
     r.ecrire(QStringLiteral("Couleur"), QStringLiteral("Custom"), perso);
     r.ecrire(QStringLiteral("Couleur"), QStringLiteral("Couleur"), cle);
-    mMain::AppliquerFontsFenetre(&f, QStringLiteral("COULEUR"), r);
+    couleurFenetre(f);
     return true;
 }
 
@@ -327,7 +350,7 @@ void RestaurerApparence(FrmMain &f)
         policeDesMenus(f);
     }
     if (r.existe(QStringLiteral("Couleur"), QStringLiteral("Couleur")))
-        AppliquerFontsFenetre(&f, QStringLiteral("COULEUR"), r);
+        couleurFenetre(f);
     for (const char *deroulante : {"SKINS", "FOND", "ONGLET", "VERSIONS"}) {
         const Barre *barre = commandes.barre(QLatin1String(deroulante));
         if (Commande *c = commandes.commande(QLatin1String(deroulante)))

@@ -8,7 +8,7 @@ namespace StylesMenus {
 namespace {
 
 struct Degrade {
-    QColor haut, bas, trait; // the line on the side that touches the page
+    QColor haut, bas, trait; // gradient, and the line along the top
 };
 
 // One colour set per style, in style order.
@@ -19,15 +19,16 @@ const Degrade kBarresEtat[kNombreStyles] = {
     {QColor(0xEE, 0xEE, 0xEE), QColor(0xD6, 0xD6, 0xD6), QColor(0xB5, 0xB5, 0xB5)},
 };
 const Degrade kBandes[kNombreStyles] = {
-    {QColor(0xFF, 0xFF, 0xFF), QColor(0xE6, 0xE2, 0xD3), QColor(0xC5, 0xBF, 0xA8)},
-    {QColor(0xF3, 0xF8, 0xFF), QColor(0xC3, 0xD7, 0xF3), QColor(0x8F, 0xAE, 0xDD)},
-    {QColor(0xBC, 0xC9, 0xDC), QColor(0x8C, 0x9E, 0xB8), QColor(0x6A, 0x7C, 0x98)},
-    {QColor(0xFA, 0xFA, 0xFA), QColor(0xDD, 0xDD, 0xDD), QColor(0xBD, 0xBD, 0xBD)},
+    {QColor(0xFB, 0xFA, 0xF5), QColor(0xD9, 0xD4, 0xC0), QColor(0xFF, 0xFF, 0xFF)},
+    {QColor(0xEA, 0xF2, 0xFD), QColor(0xA9, 0xC5, 0xEE), QColor(0xFF, 0xFF, 0xFF)},
+    {QColor(0xB7, 0xC4, 0xD7), QColor(0x85, 0x97, 0xB2), QColor(0xD5, 0xDE, 0xEA)},
+    {QColor(0xF7, 0xF7, 0xF7), QColor(0xD2, 0xD2, 0xD2), QColor(0xFF, 0xFF, 0xFF)},
 };
 
 int borne(int style) { return style >= 0 && style < kNombreStyles ? style : 1; }
 
-QPixmap tuile(int hauteur, const Degrade &d, bool traitEnHaut)
+// A vertical gradient under a line at its top edge.
+QPixmap tuile(int hauteur, const Degrade &d)
 {
     QPixmap p(8, hauteur);
     QPainter peintre(&p);
@@ -36,8 +37,7 @@ QPixmap tuile(int hauteur, const Degrade &d, bool traitEnHaut)
     g.setColorAt(1, d.bas);
     peintre.fillRect(p.rect(), g);
     peintre.setPen(d.trait);
-    const int y = traitEnHaut ? 0 : hauteur - 1;
-    peintre.drawLine(0, y, 7, y);
+    peintre.drawLine(0, 0, 7, 0);
     return p;
 }
 
@@ -53,9 +53,11 @@ int NumeroStyle(const QString &cle)
     return -1;
 }
 
-QPixmap ImageBarreEtat(int style) { return tuile(25, kBarresEtat[borne(style)], true); }
+QPixmap ImageBarreEtat(int style) { return tuile(25, kBarresEtat[borne(style)]); }
 
-QPixmap ImageBande(int style) { return tuile(15, kBandes[borne(style)], false); }
+// Taller than the strip above the pages, so that the pages' higher title strips show
+// the gradient once rather than repeated.
+QPixmap ImageBande(int style) { return tuile(24, kBandes[borne(style)]); }
 
 QString FeuilleStyle(int style)
 {
@@ -78,7 +80,8 @@ QString FeuilleStyle(int style)
             "QMenu::item { padding: 4px 22px 4px 8px; border: 1px solid transparent; }"
             "QMenu::item:selected { background: #C1D2EE; border: 1px solid #316AC5; color: black; }"
             "QMenu::item:disabled { color: #A19E95; }"
-            "QMenu::separator { height: 1px; background: #C5C2B8; margin: 3px 4px; }");
+            "QMenu::separator { height: 1px; background: #C5C2B8; margin: 3px 4px; }"
+            "QMenu::icon:checked { background: #C1D2EE; border: 1px solid #316AC5; }");
     case 2:
         return QStringLiteral(
             "QMenuBar { background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #3E4E68, stop:1 #27334A);"
@@ -99,7 +102,8 @@ QString FeuilleStyle(int style)
             "QMenu::item { padding: 4px 22px 4px 8px; color: white; }"
             "QMenu::item:selected { background: #5A7BAA; }"
             "QMenu::item:disabled { color: #7D8698; }"
-            "QMenu::separator { height: 1px; background: #4A5A74; margin: 3px 4px; }");
+            "QMenu::separator { height: 1px; background: #4A5A74; margin: 3px 4px; }"
+            "QMenu::icon:checked { background: #5A7BAA; border: 1px solid #A9C0E0; }");
     case 3: return {};
     default:
         return QStringLiteral(
@@ -123,7 +127,8 @@ QString FeuilleStyle(int style)
             "QMenu::item { padding: 4px 22px 4px 8px; border: 1px solid transparent; }"
             "QMenu::item:selected { background: #FFE9AE; border: 1px solid #1F3F7A; color: black; }"
             "QMenu::item:disabled { color: #9AA5B5; }"
-            "QMenu::separator { height: 1px; background: #B9CBE8; margin: 3px 4px; }");
+            "QMenu::separator { height: 1px; background: #B9CBE8; margin: 3px 4px; }"
+            "QMenu::icon:checked { background: #FFD88E; border: 1px solid #1F3F7A; }");
     }
 }
 

@@ -309,13 +309,13 @@ QImage pellicule(const QColor &base, quint32 graine)
     constexpr int n = 64;
     QImage i = toile(base, 1, 1, graine);
     QPainter p(&i);
-    p.fillRect(QRect(0, 20, n, 24), alpha(nuance(base, -20), 90));
-    p.setPen(alpha(nuance(base, -34), 80));
+    p.fillRect(QRect(0, 20, n, 24), alpha(nuance(base, -16), 70));
+    p.setPen(alpha(nuance(base, -30), 60));
     p.drawLine(0, 20, n - 1, 20);
     p.drawLine(0, 43, n - 1, 43);
     p.setRenderHint(QPainter::Antialiasing);
     p.setPen(Qt::NoPen);
-    p.setBrush(alpha(nuance(base, 16), 210));
+    p.setBrush(alpha(nuance(base, 12), 150));
     for (int x = 2; x < n; x += 8) {
         p.drawRoundedRect(QRectF(x, 22.5, 4, 3), 1, 1);
         p.drawRoundedRect(QRectF(x, 38.5, 4, 3), 1, 1);
