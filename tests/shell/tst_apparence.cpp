@@ -43,6 +43,18 @@ public:
     QList<int> onglets, sousCommandes;
 };
 
+// A page with two tabs, dressed the way the pages with tabs do it.
+class PageOnglets : public Page {
+public:
+    explicit PageOnglets(Programme &programme) : Page(programme)
+    {
+        for (int i = 0; i < 2; ++i)
+            onglets << new BoutonRuban(fondCentre());
+    }
+    void ChargerOnglets(int num) override { ChargerImagesOnglets(num, onglets); }
+    QList<BoutonRuban *> onglets;
+};
+
 Page *fabrique(int, Programme &programme, QWidget *parent) { return new PageEssai(programme, parent); }
 
 PageEssai *page(const FrmMain &f, int n) { return static_cast<PageEssai *>(f.page(n)); }
@@ -59,6 +71,7 @@ private slots:
     void premierDemarrage();
     void choixRetrouvesAuRedemarrage();
     void boutonsDuCadre();
+    void imagesDesOnglets();
     void langue();
     void langueNonCopiee();
     void stylesDeMenu_data();
@@ -208,6 +221,24 @@ void TestApparence::boutonsDuCadre()
     QCoreApplication::sendEvent(fermer, &sortie);
     QCOMPARE(fermer->Picture().cacheKey(), c.fermer.normal.cacheKey());
     QCOMPARE(fermer->PictureDn().cacheKey(), c.fermer.enfonce.cacheKey());
+}
+
+void TestApparence::imagesDesOnglets()
+{
+    PageOnglets page(*m_programme);
+    GestionSkins::ImagesOnglet attendu;
+    QVERIFY(GestionSkins::ChargerImagesOnglet(m_programme->dossier(), 2, attendu));
+    page.ChargerOnglets(2);
+    for (BoutonRuban *onglet : std::as_const(page.onglets)) {
+        QCOMPARE(onglet->Picture().toImage(), attendu.normal.toImage());
+        QCOMPARE(onglet->PictureDisabled().toImage(), attendu.normal.toImage());
+        // The selected tab shows "Survol", the one under the pointer "Down".
+        QCOMPARE(onglet->PictureDn().toImage(), attendu.survol.toImage());
+        QCOMPARE(onglet->PictureDnDisabled().toImage(), attendu.down.toImage());
+    }
+    // No style chosen: the tabs keep what they have.
+    page.ChargerOnglets(0);
+    QCOMPARE(page.onglets[0]->PictureDn().toImage(), attendu.survol.toImage());
 }
 
 void TestApparence::langue()
