@@ -125,39 +125,35 @@ bool ChargerSkin(const DossierProgramme &dossier, int numero, Apparence::PiecesC
         charge = charge || p.has_value();
         return p;
     };
-    if (auto p = lire("HG")) {
-        c.hautGauche = p->image;
-        c.hautGaucheTw = taille(*p);
-    }
+    // Corners and the button block: a picture and its size.
+    const struct {
+        const char *nom;
+        QPixmap *image;
+        QSize *taille;
+    } coins[] = {{"HG", &c.hautGauche, &c.hautGaucheTw},
+                 {"BG", &c.basGauche, &c.basGaucheTw},
+                 {"BD", &c.basDroit, &c.basDroitTw},
+                 {"HD", &c.hautDroit, &c.hautDroitTw},
+                 {"CoinHaut", &c.coinHaut, &c.coinHautTw}};
+    for (const auto &coin : coins)
+        if (auto p = lire(coin.nom)) {
+            *coin.image = p->image;
+            *coin.taille = taille(*p);
+        }
+    // Edges: a tile; the top and bottom ones also give their height.
     if (auto p = lire("H")) {
         c.haut = p->image;
         c.hauteurHaut = p->hauteur;
         c.couleurTitre = couleurTitre(p->image);
     }
-    if (auto p = lire("G"))
-        c.gauche = p->image;
-    if (auto p = lire("BG")) {
-        c.basGauche = p->image;
-        c.basGaucheTw = taille(*p);
-    }
     if (auto p = lire("B")) {
         c.bas = p->image;
         c.hauteurBas = p->hauteur;
     }
-    if (auto p = lire("BD")) {
-        c.basDroit = p->image;
-        c.basDroitTw = taille(*p);
-    }
+    if (auto p = lire("G"))
+        c.gauche = p->image;
     if (auto p = lire("D"))
         c.droit = p->image;
-    if (auto p = lire("HD")) {
-        c.hautDroit = p->image;
-        c.hautDroitTw = taille(*p);
-    }
-    if (auto p = lire("CoinHaut")) {
-        c.coinHaut = p->image;
-        c.coinHautTw = taille(*p);
-    }
     const struct {
         const char *prefixe;
         Apparence::ImagesBouton *images;
