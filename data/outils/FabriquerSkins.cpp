@@ -1,12 +1,10 @@
 // Build tool: fills the skins database with the pictures painted by PeintureSkins.
-// Usage: cinelarix-fabrique-skins VIDE.z SORTIE.z
-// VIDE.z holds the empty tables; SORTIE.z appears whole or not at all.
+// Usage: cinelarix-fabrique-skins BASE.z, where BASE.z holds the empty tables.
 
 #include "Base.h"
 #include "PeintureSkins.h"
 
 #include <QBuffer>
-#include <QFile>
 #include <QGuiApplication>
 #include <QTextStream>
 
@@ -57,35 +55,16 @@ int main(int argc, char **argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
-    const QStringList args = app.arguments();
     QTextStream err(stderr);
-    if (args.size() != 3) {
-        err << "usage: " << args.value(0) << " VIDE.z SORTIE.z\n";
+    if (app.arguments().size() != 2) {
+        err << "usage: " << app.arguments().value(0) << " BASE.z\n";
         return 2;
     }
-    const QString sortie = args[2];
-    const QString provisoire = sortie + QStringLiteral(".tmp");
-    QFile::remove(provisoire);
-    if (!QFile::copy(args[1], provisoire)) {
-        err << "cannot copy " << args[1] << "\n";
-        return 1;
-    }
-    QFile::setPermissions(provisoire, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther);
-    {
-        Base base = Base::ouvrir(provisoire);
-        if (!base.estOuverte()) {
-            err << base.erreur() << "\n";
-            return 1;
-        }
-        Transaction transaction(base);
-        if (!remplir(base) || !transaction.valider()) {
-            err << "cannot fill " << provisoire << ": " << base.derniereErreur() << "\n";
-            return 1;
-        }
-    }
-    QFile::remove(sortie);
-    if (!QFile::rename(provisoire, sortie)) {
-        err << "cannot write " << sortie << "\n";
+    // Filled in one transaction: a failure leaves the tables empty, and the build fails.
+    Base base = Base::ouvrir(app.arguments()[1]);
+    Transaction transaction(base);
+    if (!base.estOuverte() || !remplir(base) || !transaction.valider()) {
+        err << "cannot fill " << app.arguments()[1] << ": " << base.erreur() << base.derniereErreur() << "\n";
         return 1;
     }
     return 0;
