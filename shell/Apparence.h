@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QPixmap>
+#include <QRect>
 #include <QSize>
 
 // The pictures of the current look: the page background (held by the hidden panel of
@@ -23,6 +24,7 @@ struct PiecesCadre {
     qint64 hauteurHaut = 360, largeurGauche = 90, largeurDroit = 90, hauteurBas = 60;
     QSize hautGaucheTw{80, 360}, hautDroitTw{75, 460}, basGaucheTw{90, 60}, basDroitTw{60, 60}, coinHautTw{1800, 405};
     ImagesBouton fermer, minimiser, maximiser;
+    QRect fermerTw{1400, 30, 330, 330}, maximiserTw{1000, 30, 330, 330}, minimiserTw{600, 30, 330, 330}; // in CoinHaut
     QColor couleurTitre = Qt::white;
 };
 

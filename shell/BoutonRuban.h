@@ -21,7 +21,9 @@ public:
     void setPictureDn(const QPixmap &p);
     void setPictureDnDisabled(const QPixmap &p);
     QPixmap Picture() const { return m_normal; }
+    QPixmap PictureDisabled() const { return m_inactif; }
     QPixmap PictureDn() const { return m_enfonce; }
+    QPixmap PictureDnDisabled() const { return m_enfonceInactif; }
 
     QSize sizeHint() const override;
 

@@ -1,10 +1,10 @@
 #include "Demarrage.h"
 
 #include "BarreCommandes.h"
-#include "Commandes.h"
-#include "CreationCommandes.h"
+#include "CommandesApparence.h"
 #include "DossierProgramme.h"
 #include "General.h"
+#include "GestionSkins.h"
 #include "Libelles.h"
 #include "Page.h"
 #include "Partage.h"
@@ -52,19 +52,6 @@ void LibererVerrouInstance()
         verrou().reset();
     }
 }
-
-namespace {
-
-ListesApparence listesApparence(const DossierProgramme &dossier)
-{
-    ListesApparence l;
-    l.NomsFonds = {QStringLiteral("Défaut")};
-    l.NomsOnglets = {QStringLiteral("Défaut")};
-    l.Langues = DeclarationLibelles::NomsLangues(dossier);
-    return l;
-}
-
-} // namespace
 
 QStringList FichiersTemporaires()
 {
@@ -144,22 +131,18 @@ int Main(QApplication &application, const FrmMain::FabriquePage &fabrique, const
         Informer(erreur);
     if (!textesLus)
         Informer(erreurTextes);
-    if (!fenetre.Charger(listesApparence(dossier))) {
+    if (!fenetre.Charger(ListerApparence(dossier))) {
         fenetre.AccepterFermeture();
         return 0;
     }
-    for (int n = 0; n < kNombrePages; ++n)
-        if (Page *page = fenetre.page(n))
-            page->ChargerLib();
-    DeclarationLibelles::TraduireCommandes(lib, [&fenetre](const QString &cle, const QString &legende) {
-        if (Commande *c = fenetre.commandes().commande(cle))
-            c->setCaption(legende);
-    });
+    TraduireTout(fenetre);
     Partage::DefinirPlaylistAMettreAJour(true);
     Partage::DefinirNumFond(
         int(Val(
             programme.reglages().lire(QStringLiteral("Skins"), QStringLiteral("Fond"), QStringLiteral("1")).mid(6))) +
         1);
+    GestionSkins::ChargerFond(dossier, Partage::NumFond());
+    GestionSkins::RechargerFonds(fenetre);
     fenetre.show();
     return QApplication::exec();
 }

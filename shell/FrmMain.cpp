@@ -4,10 +4,13 @@
 #include "BarreCommandes.h"
 #include "Base.h"
 #include "BoutonRuban.h"
+#include "CadrePrincipal.h"
 #include "Commandes.h"
+#include "CommandesApparence.h"
 #include "CreationCommandes.h"
 #include "DeplacementFenetre.h"
 #include "General.h"
+#include "GestionSkins.h"
 #include "Imprimante.h"
 #include "Libelles.h"
 #include "Page.h"
@@ -17,6 +20,7 @@
 #include "PolicesCouleurs.h"
 #include "Programme.h"
 #include "Questions.h"
+#include "StylesMenus.h"
 #include "Vb.h"
 
 #include <QCloseEvent>
@@ -27,7 +31,6 @@
 #include <QGuiApplication>
 #include <QLoggingCategory>
 #include <QMouseEvent>
-#include <QPainter>
 #include <QPrintDialog>
 #include <QScreen>
 #include <QUrl>
@@ -66,6 +69,7 @@ FrmMain::FrmMain(Programme &programme, const FabriquePage &fabrique, const Fenet
       m_commandes(new Commandes(this))
 {
     setObjectName(QStringLiteral("FrmMain"));
+    mMain::ExposerFenetrePrincipale();
     setAttribute(Qt::WA_DeleteOnClose, false);
     QPalette p = palette();
     p.setColor(QPalette::Window, QColor(0xE0, 0xE0, 0xE0));
@@ -98,13 +102,12 @@ FrmMain::FrmMain(Programme &programme, const FabriquePage &fabrique, const Fenet
         page->hide();
         m_pages[size_t(n)] = page;
     }
-    // Frame pieces stay above the pages.
-    for (QWidget *w :
-         {static_cast<QWidget *>(m_gauche), static_cast<QWidget *>(m_droit), static_cast<QWidget *>(m_bas),
-          static_cast<QWidget *>(m_basGauche), static_cast<QWidget *>(m_basDroit), static_cast<QWidget *>(m_sb)})
-        w->raise();
+    // Frame pieces stay above the pages and the bars.
+    m_sb->raise();
     for (int i = 2; i < 8; ++i)
         m_cmdBar[size_t(i)]->raise();
+    for (QWidget *w : {m_gauche, m_droit, m_bas, m_basGauche, m_basDroit})
+        w->raise();
 }
 
 FrmMain::~FrmMain() = default;
@@ -163,58 +166,22 @@ void FrmMain::creerCadre()
             m_maximise ? Restaurer() : Maximiser();
         m_maxi->setValue(false);
     });
+    // Under the pointer a window button shows its hover picture.
     for (BoutonRuban *b : {m_closed, m_mini, m_maxi}) {
-        connect(b, &BoutonRuban::entree, b, [b] { b->setPicture(b->PictureDn()); });
-        connect(b, &BoutonRuban::sortie, b, [this, b] {
-            const Apparence::PiecesCadre &c = Apparence::Cadre();
-            b->setPicture(b == m_closed ? c.fermer.normal : b == m_mini ? c.minimiser.normal : c.maximiser.normal);
-        });
+        connect(b, &BoutonRuban::entree, b, [b] { b->setPicture(b->PictureDnDisabled()); });
+        connect(b, &BoutonRuban::sortie, b, [b] { b->setPicture(b->PictureDisabled()); });
     }
     // Pressing the title bar moves the window.
     auto *deplacement = new DeplacementFenetre(this);
     for (Panneau3D *p : {m_haut, m_meHaut, m_coinHaut})
         deplacement->ajouterPoignee(p);
-    appliquerCadre();
-}
-
-void FrmMain::appliquerCadre()
-{
-    const Apparence::PiecesCadre &c = Apparence::Cadre();
-    m_haut->setPictureBackground(c.haut);
-    m_hautGauche->setPicture(c.hautGauche);
-    m_hautDroit->setPicture(c.hautDroit);
-    m_coinHaut->setPicture(c.coinHaut);
-    m_gauche->setPictureBackground(c.gauche);
-    m_droit->setPictureBackground(c.droit);
-    m_bas->setPictureBackground(c.bas);
-    m_basGauche->setPicture(c.basGauche);
-    m_basDroit->setPicture(c.basDroit);
-    m_meHaut->setForeColor(c.couleurTitre);
-    QFont titre = m_meHaut->font();
-    titre.setBold(true);
-    m_meHaut->setFont(titre);
-    const std::pair<BoutonRuban *, const Apparence::ImagesBouton *> boutons[] = {
-        {m_closed, &c.fermer}, {m_mini, &c.minimiser}, {m_maxi, &c.maximiser}};
-    for (const auto &[b, images] : boutons) {
-        b->setPicture(images->normal);
-        b->setPictureDisabled(images->normal);
-        b->setPictureDn(images->survol);
-        b->setPictureDnDisabled(images->enfonce);
-    }
-    m_haut->setFixedHeight(px(c.hauteurHaut));
     m_trait->setFixedHeight(px(50));
-    QLinearGradient degrade(0, 0, 0, px(225));
-    QPixmap tube(8, std::max(1, px(225)));
-    {
-        QPainter peintre(&tube);
-        degrade.setColorAt(0, QColor(0xF4, 0xF6, 0xFA));
-        degrade.setColorAt(1, QColor(0xC9, 0xD5, 0xE6));
-        peintre.fillRect(tube.rect(), degrade);
-    }
-    m_tube->setPictureBackground(tube);
-    Apparence::DefinirImageTube(tube);
-    m_trait->setBackColor(QColor(0x9E, 0xB6, 0xD6));
-    m_sb->setBackColor(QColor(0xDD, 0xE5, 0xF0));
+    // The menu style in force gives these their pictures; until then, the first start's style.
+    m_sb->setPictureBackground(StylesMenus::ImageBarreEtat(1));
+    m_trait->setPictureBackground(StylesMenus::ImageBande(1));
+    m_tube->setPictureBackground(StylesMenus::ImageBande(1));
+    Apparence::DefinirImageTube(StylesMenus::ImageBande(1));
+    mMain::HabillerCadre(*this);
 }
 
 Page *FrmMain::page(int numero) const
@@ -265,6 +232,8 @@ void FrmMain::Traduire()
     m_meHaut->setCaption(Programme::titre());
     m_closed->setToolTip(DeclarationLibelles::TexteAffiche(lib()[76]));
     m_mini->setToolTip(DeclarationLibelles::TexteAffiche(lib()[77]));
+    m_closed->setAccessibleName(m_closed->toolTip());
+    m_mini->setAccessibleName(m_mini->toolTip());
 }
 
 bool FrmMain::Charger(const ListesApparence &listes)
@@ -342,11 +311,9 @@ bool FrmMain::Charger(const ListesApparence &listes)
     m_sb->setVisible(barreEtat);
 
     // The skin in force: frame, layout, the view once more, and the window shown.
-    appliquerCadre();
-    Form_Resize();
-    ExecuterCommande(r.lire(QStringLiteral("Tris"), QStringLiteral("Tri"), QStringLiteral("A:0")));
-    show();
+    GestionSkins::AppliquerSkin(*this);
     cocher(r.lire(QStringLiteral("SKINS"), QStringLiteral("INTERFACEWEBIndex"), QStringLiteral("INTERFACEWEB: 0")));
+    mMain::RestaurerApparence(*this);
     Partage::DefinirChargementEnCours(false);
     return true;
 }
@@ -362,7 +329,7 @@ MesuresFenetre FrmMain::mesures() const
     m.barreMenu = tw(m_cmdBar[1]->sizeHint().height());
     m.tube = 225;
     m.barreEtat = 375;
-    m.bas = 60;
+    m.bas = Apparence::Cadre().hauteurBas;
     for (int i = 2; i < 8; ++i)
         m.sousBarres[size_t(i)] = tw(m_cmdBar[size_t(i)]->height());
     m.afficherBarreOutils = r.lireDeuxEtats(QStringLiteral("Style"), QStringLiteral("Toolbar"), true);
@@ -481,6 +448,7 @@ void FrmMain::cmdBar_ButtonClick(int index, Commande *commande)
         return;
 
     const Route route = RouteCommande(cle);
+    bool policeChangee = false;
     auto stocker = [&r, &cle] { r.ecrire(QStringLiteral("Tris"), QStringLiteral("Tri"), cle); };
     switch (route.genre) {
     case Route::Genre::Page: {
@@ -491,8 +459,8 @@ void FrmMain::cmdBar_ButtonClick(int index, Commande *commande)
         if (cle == QLatin1String("A:7") || cle == QLatin1String("HELPTOPICS"))
             texte += Programme::titre();
         if (cle == QLatin1String("ED:1")) {
-            const QString modele =
-                r.lire(QStringLiteral("SKINS"), QStringLiteral("INTERFACEWEB"), QStringLiteral("01"));
+            const QString modele = GestionSkins::ModeleWebChoisi(
+                r.lire(QStringLiteral("SKINS"), QStringLiteral("INTERFACEWEB"), QStringLiteral("01")));
             Partage::DefinirNomInterfaceWeb(modele);
             if (!modele.isEmpty())
                 texte = lib()[33] + QStringLiteral(" - ") + lib()[53] + QStringLiteral(" : ") + modele;
@@ -532,10 +500,10 @@ void FrmMain::cmdBar_ButtonClick(int index, Commande *commande)
         }
         break;
     case Route::Genre::Action: actionShell(cle); break;
-    case Route::Genre::Apparence:
+    case Route::Genre::Apparence: policeChangee = mMain::CommandeApparence(*this, *commande); break;
     case Route::Genre::Aucune: break;
     }
-    terminerCommande(cle, false);
+    terminerCommande(cle, policeChangee);
 }
 
 void FrmMain::terminerCommande(const QString &cle, bool policeChangee)

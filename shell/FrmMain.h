@@ -59,6 +59,10 @@ public:
     Page *page(int numero) const;
     BarreCommandes *cmdBar(int index) const;
     Panneau3D *SB() const { return m_sb; }
+    Panneau3D *Trait() const { return m_trait; }
+    Panneau3D *Tube() const { return m_tube; }
+    // The status text: six blanks, then the text as it reads.
+    void texteEtat(const QString &texte);
     int PageCourante() const { return m_pageCourante; }
     Programme &programme() { return m_programme; }
 
@@ -81,9 +85,7 @@ protected:
 
 private:
     void creerCadre();
-    void appliquerCadre();
     void placerFenetre();
-    void texteEtat(const QString &texte);
     void actionShell(const QString &cle);
     void nouvelleBase();
     void terminerCommande(const QString &cle, bool policeChangee);

@@ -30,7 +30,7 @@ GeometrieHabillage CalculerHabillage(qint64 W, qint64 H, const Apparence::Pieces
     g.fond[5] = QRect(int(W - c.hautDroitTw.width()), 0, c.hautDroitTw.width(), int(haut));
     g.coinHaut = QRect(int(W - c.coinHautTw.width()), 0, c.coinHautTw.width(), int(haut));
     g.titre1 = QRect(int(gaucheTitre), 0, int(g.coinHaut.left() - gaucheTitre), int(haut));
-    g.fermer = QRect(1400, 30, 330, 330);
+    g.fermer = c.fermerTw;
     // The centre fills the inside of the frame.
     const qint64 gauche = g.fond[4].width();
     const qint64 dessus = g.fond[2].height();

@@ -1,6 +1,7 @@
 #include "Page.h"
 
 #include "Apparence.h"
+#include "BoutonRuban.h"
 #include "Panneau3D.h"
 #include "Partage.h"
 #include "PolicesCouleurs.h"
@@ -43,6 +44,17 @@ void Page::RechargerFond()
     QPalette p = palette();
     p.setColor(QPalette::Window, CouleurDepuisValeur(Partage::CouleurFondPages(), QColor(0xE0, 0xE0, 0xE0)));
     setPalette(p);
+}
+
+void Page::ChargerImagesOnglets(int num, const QList<BoutonRuban *> &onglets)
+{
+    GestionSkins::ChargerImagesOnglet(m_programme.dossier(), num, m_ongletTemp);
+    for (BoutonRuban *onglet : onglets) {
+        onglet->setPicture(m_ongletTemp.normal);
+        onglet->setPictureDisabled(m_ongletTemp.normal);
+        onglet->setPictureDn(m_ongletTemp.survol);
+        onglet->setPictureDnDisabled(m_ongletTemp.down);
+    }
 }
 
 void Page::showEvent(QShowEvent *evenement)

@@ -1,7 +1,10 @@
 #pragma once
 
+#include "GestionSkins.h"
+
 #include <QWidget>
 
+class BoutonRuban;
 class Panneau3D;
 class Programme;
 
@@ -43,6 +46,11 @@ protected:
     // Twips taken off the main panel's height (the catalogue and loans pages).
     virtual qint64 ReductionHauteur() const { return 0; }
 
+    // What ChargerOnglets does on a page with tabs: style num's pictures into the
+    // holders, then every tab shows "Normal" at rest, "Survol" when selected (pressed)
+    // and "Down" under the pointer.
+    void ChargerImagesOnglets(int num, const QList<BoutonRuban *> &onglets);
+
     void showEvent(QShowEvent *evenement) override;
     void resizeEvent(QResizeEvent *evenement) override;
 
@@ -51,4 +59,5 @@ protected:
 private:
     void dimensionnerFond();
     Panneau3D *m_fondCentre;
+    GestionSkins::ImagesOnglet m_ongletTemp; // onglet_temp(0) to onglet_temp(2)
 };
