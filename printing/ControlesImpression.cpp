@@ -113,7 +113,7 @@ void CadreDessin::definir(const DessinFeuille &dessin)
             m_numeros.append(b);
         }
         BoutonVariante *b = m_numeros[n++];
-        b->setGeometry(px(f.place).toRect());
+        b->setGeometry(EnPixels(f.place));
         b->setVisible(formeVisible(f.nom));
     }
     update();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QMap>
+#include <QRect>
 #include <QString>
 
 // A control's place in its container, in twips.
@@ -14,3 +15,7 @@ struct Emplacement {
 
 // The places of the page's named controls ("Frames(0)", "LImp" ...), each in its container.
 using Emplacements = QMap<QString, Emplacement>;
+
+// The pixels a place covers: each edge converted on its own, so that controls that touch
+// in twips touch on the screen.
+QRect EnPixels(const Emplacement &e);

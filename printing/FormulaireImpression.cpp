@@ -4,7 +4,8 @@ namespace {
 
 // The lists of the paper sub-page and the offsets' explanation share one column.
 constexpr qint64 kLargeurColonne = 6000;
-constexpr qint64 kHautTitres = 120, kHauteurTitre = 300;
+// The title strips are as high as the main window's strip whose picture they take.
+constexpr qint64 kHautTitres = 120, kHauteurTitre = 225;
 // The sheet frame and the offsets' preview stand right of that column.
 constexpr qint64 kGaucheApercu = kLargeurColonne + 240;
 constexpr qint64 kHautApercuMarges = 160;
@@ -30,8 +31,8 @@ Emplacements FormulaireImpression(const CataloguePapier &c)
     // Paper catalogue.
     f[QStringLiteral("TitreListePapier")] = {0, kHautTitres, kLargeurColonne, kHauteurTitre};
     f[QStringLiteral("LImp")] = {0, kHautTitres + kHauteurTitre, kLargeurColonne, 2400};
-    f[QStringLiteral("TitrePapier")] = {0, 2940, kLargeurColonne, kHauteurTitre};
-    f[QStringLiteral("LMicroApp")] = {0, 3240, kLargeurColonne, 2400};
+    f[QStringLiteral("TitrePapier")] = {0, 2865, kLargeurColonne, kHauteurTitre};
+    f[QStringLiteral("LMicroApp")] = {0, 3090, kLargeurColonne, 2400};
     const Emplacement cadre = taille(c, "SSFrame2", kGaucheApercu, kHautTitres);
     f[QStringLiteral("SSFrame2")] = cadre;
     const Emplacement marges{142, 150, cadre.largeur - 2 * 142, cadre.hauteur - 2 * 150};
@@ -103,7 +104,7 @@ Emplacements FormulaireImpression(const CataloguePapier &c)
     f[QStringLiteral("L(2)")] = {240, 240, 4335, 375};
     f[QStringLiteral("PB")] = {240, 720, 4335, 255};
     f[QStringLiteral("Titre")] = {200, kHautTitres, 11200, kHauteurTitre};
-    f[QStringLiteral("FrEdit")] = {200, 420, 11200, 1035};
+    f[QStringLiteral("FrEdit")] = {200, kHautTitres + kHauteurTitre + 60, 11200, 1035};
     f[QStringLiteral("Apercu")] = {200, 1575, 11200, 3500};
     f[QStringLiteral("ImpSupp(0)")] = {200, 5300, 2895, 255};
     f[QStringLiteral("ImpSupp(2)")] = {3240, 5300, 2895, 255};

@@ -220,10 +220,8 @@ void Impression::Disposer()
 
 void Impression::appliquer()
 {
-    for (auto i = m_controles.cbegin(); i != m_controles.cend(); ++i) {
-        const Emplacement e = m_places.value(i.key());
-        i.value()->setGeometry(px(e.gauche), px(e.haut), px(e.largeur), px(e.hauteur));
-    }
+    for (auto i = m_controles.cbegin(); i != m_controles.cend(); ++i)
+        i.value()->setGeometry(EnPixels(m_places.value(i.key())));
 }
 
 void Impression::appliquerVisibilite(const QStringList &montrer, const QStringList &cacher)

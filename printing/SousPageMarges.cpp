@@ -12,8 +12,6 @@ namespace {
 const QString kSection = QStringLiteral("PrintMarge");
 const char *const kCles[2] = {"MargeLeft", "MargeTop"};
 
-int px(qint64 twips) { return PixelsDepuisTwips(twips); }
-
 QWidget *barre(const char *nom, QWidget *parent)
 {
     auto *b = new QWidget(parent);
@@ -118,7 +116,6 @@ void SousPageMarges::placerFeuille(const Emplacements &places)
     if (!m_places.contains(QStringLiteral("Feuille2")))
         return;
     m_feuille = PlaceFeuilleApercu(m_places, m_valeurs[Horizontal], m_valeurs[Vertical]);
-    m_feuilleApercu->setGeometry(px(m_feuille.gauche), px(m_feuille.haut), px(m_feuille.largeur),
-                                 px(m_feuille.hauteur));
+    m_feuilleApercu->setGeometry(EnPixels(m_feuille));
     m_feuilleApercu->raise();
 }

@@ -195,6 +195,9 @@ void SousPagePapier::Papiers(qint64 largeur, qint64 hauteur)
 {
     const QList<DessinFeuille> dessins = DessinsFeuilles(largeur, hauteur, m_catalogue);
     for (const DessinFeuille &d : dessins)
-        if (CadreDessin *cadre = dessin(d.nom))
+        if (CadreDessin *cadre = dessin(d.nom)) {
+            // Every drawing covers the inner frame to the pixel.
+            cadre->setGeometry(m_cadreMarges->rect());
             cadre->definir(d);
+        }
 }

@@ -48,9 +48,9 @@ void TestDisposition::pageBasseEtLarge_data()
     colonnes();
     QTest::newRow("page") << "FondCentre" << Emplacement{0, 0, 12000, 6705};
     QTest::newRow("sous-page") << "Frames(3)" << Emplacement{200, 200, 11600, 6305};
-    QTest::newRow("catégories") << "LImp" << Emplacement{0, 420, 6000, 2672};
-    QTest::newRow("titre des références") << "TitrePapier" << Emplacement{0, 3212, 6000, 300};
-    QTest::newRow("références") << "LMicroApp" << Emplacement{0, 3512, 6000, 2672};
+    QTest::newRow("catégories") << "LImp" << Emplacement{0, 345, 6000, 2747};
+    QTest::newRow("titre des références") << "TitrePapier" << Emplacement{0, 3212, 6000, 225};
+    QTest::newRow("références") << "LMicroApp" << Emplacement{0, 3437, 6000, 2747};
     QTest::newRow("cadre de la feuille") << "SSFrame2" << Emplacement{6240, 120, 4613, 6065};
     QTest::newRow("cadre intérieur") << "CadreMarges" << Emplacement{142, 150, 4329, 5765};
     QTest::newRow("dessin") << "FPochette" << Emplacement{0, 0, 4329, 5765};
@@ -62,7 +62,7 @@ void TestDisposition::pageBasseEtLarge_data()
     QTest::newRow("couleurs") << "P(3)" << Emplacement{1472, 745, 8655, 4815};
     QTest::newRow("boutons de liste") << "Editer(3)" << Emplacement{6320, 5830, 1815, 375};
     QTest::newRow("genre de liste") << "ImpSupp(2)" << Emplacement{3240, 5475, 2895, 255};
-    QTest::newRow("titre de liste") << "Titre" << Emplacement{200, 120, 11200, 300};
+    QTest::newRow("titre de liste") << "Titre" << Emplacement{200, 120, 11200, 225};
     QTest::newRow("aperçu de liste") << "Apercu" << Emplacement{200, 1575, 11200, 3800};
     QTest::newRow("chargement") << "Chargement" << Emplacement{3392, 2545, 4815, 1215};
     QTest::newRow("jaquette DVD") << "DVD" << Emplacement{240, 120, 8874, 6065};
@@ -111,8 +111,8 @@ void TestDisposition::pageHauteEtEtroite_data()
 {
     colonnes();
     QTest::newRow("page") << "FondCentre" << Emplacement{0, 0, 9000, 11505};
-    QTest::newRow("catégories") << "LImp" << Emplacement{0, 420, 6000, 5072};
-    QTest::newRow("titre des références") << "TitrePapier" << Emplacement{0, 5612, 6000, 300};
+    QTest::newRow("catégories") << "LImp" << Emplacement{0, 345, 6000, 5147};
+    QTest::newRow("titre des références") << "TitrePapier" << Emplacement{0, 5612, 6000, 225};
     QTest::newRow("cadre de la feuille") << "SSFrame2" << Emplacement{6240, 120, 2120, 2787};
     QTest::newRow("cadre intérieur") << "CadreMarges" << Emplacement{142, 150, 1836, 2487};
     QTest::newRow("jaquette DVD") << "DVD" << Emplacement{240, 350, 15225, 10405};
