@@ -1,5 +1,6 @@
 #include "ControlesImpression.h"
 
+#include "Panneau3D.h"
 #include "Vb.h"
 
 #include <QHeaderView>
@@ -37,6 +38,14 @@ QRectF px(const Emplacement &e)
 constexpr qint64 kCouleurMarge = 0x00C00000;
 
 } // namespace
+
+Panneau3D *BandeTitre(QWidget *parent, const QString &nom)
+{
+    auto *p = new Panneau3D(parent);
+    p->setObjectName(nom);
+    p->setAlignementTexte(Qt::AlignLeft | Qt::AlignVCenter);
+    return p;
+}
 
 ListePapier::ListePapier(QWidget *parent) : QTreeWidget(parent)
 {

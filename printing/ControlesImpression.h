@@ -7,6 +7,10 @@
 #include <QTreeWidget>
 
 class BoutonVariante;
+class Panneau3D;
+
+// A title strip of the page: its caption at the left, over the main window's strip picture.
+Panneau3D *BandeTitre(QWidget *parent, const QString &nom);
 
 // A one-column list whose marked item is drawn bold and black (the list keeps the marked
 // item's index as the tag, -1 when none).

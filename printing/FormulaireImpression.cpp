@@ -10,6 +10,8 @@ constexpr qint64 kHautTitres = 120, kHauteurTitre = 225;
 constexpr qint64 kGaucheApercu = kLargeurColonne + 240;
 constexpr qint64 kHautApercuMarges = 160;
 constexpr qint64 kCoteBoutonMarge = 255;
+// Buttons of one offset block: value 7 at the left, 0 at the right.
+constexpr qint64 kPasBoutonsMarges = 360;
 constexpr qint64 kCoteBascule = 615;
 constexpr qint64 kHauteurLegende = 240;
 

@@ -10,5 +10,3 @@ Emplacements FormulaireImpression(const CataloguePapier &catalogue);
 
 // The current sub-page's frame stands this far from the page's left.
 inline constexpr qint64 kGaucheSousPage = 200;
-// Buttons of one offset block: value 7 at the left, 0 at the right.
-inline constexpr qint64 kPasBoutonsMarges = 360;

@@ -4,6 +4,7 @@
 #include "BoutonRuban.h"
 #include "CataloguePapier.h"
 #include "ChoixPapier.h"
+#include "ControlesImpression.h"
 #include "FormulaireImpression.h"
 #include "Libelles.h"
 #include "Panneau3D.h"
@@ -42,13 +43,6 @@ QWidget *panneauBlanc(QWidget *parent, const char *nom)
     p.setColor(QPalette::Window, Qt::white);
     w->setPalette(p);
     return w;
-}
-
-Panneau3D *titre(QWidget *parent, const char *nom)
-{
-    auto *p = controle<Panneau3D>(parent, QLatin1String(nom));
-    p->setAlignementTexte(Qt::AlignLeft | Qt::AlignVCenter);
-    return p;
 }
 
 } // namespace
@@ -109,7 +103,7 @@ Impression::Impression(Programme &programme, QWidget *parent)
 void Impression::creerDesigner()
 {
     QWidget *f = m_frames[1];
-    auto *legende = titre(f, "TPapier");
+    auto *legende = BandeTitre(f, QStringLiteral("TPapier"));
     legende->setAccessibleName(QStringLiteral("Papier"));
     m_impr2 = controle<BoutonRuban>(f, QStringLiteral("Impr2"));
     const QIcon icone(QStringLiteral(":/icones/icone-04.svg"));
@@ -143,7 +137,7 @@ void Impression::creerDesigner()
 void Impression::creerListeFilms()
 {
     QWidget *f = m_frames[2];
-    titre(f, "Titre");
+    BandeTitre(f, QStringLiteral("Titre"));
     auto *chargement = controle<Panneau3D>(f, QStringLiteral("Chargement"));
     controle<Panneau3D>(chargement, QStringLiteral("FondCh"));
     auto *message = controle<QLabel>(chargement, QStringLiteral("L(2)"));

@@ -36,9 +36,7 @@ SousPageMarges::SousPageMarges(Reglages &reglages, QWidget *parent) : QWidget(pa
     const char *const titres[2] = {"TitreMarges1", "TitreMarges2"};
     const char *const prefixes[2][2] = {{"MHorN", "MHorP"}, {"MVertN", "MVertP"}};
     for (int b = 0; b < 2; ++b) {
-        m_titres[b] = new Panneau3D(this);
-        m_titres[b]->setObjectName(QLatin1String(titres[b]));
-        m_titres[b]->setAlignementTexte(Qt::AlignLeft | Qt::AlignVCenter);
+        m_titres[b] = BandeTitre(this, QLatin1String(titres[b]));
         for (int rang = 0; rang < 2; ++rang)
             for (int k = 0; k <= kDecalageMaximum; ++k) {
                 const BoutonDecalage valeur{rang == 0, k};

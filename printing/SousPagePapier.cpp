@@ -32,16 +32,10 @@ SousPagePapier::SousPagePapier(Reglages &reglages, const CataloguePapier &catalo
     : QWidget(parent), m_reglages(reglages), m_catalogue(catalogue)
 {
     setObjectName(QStringLiteral("Frames(0)"));
-    auto titre = [this](const char *nom) {
-        auto *p = new Panneau3D(this);
-        p->setObjectName(QLatin1String(nom));
-        p->setAlignementTexte(Qt::AlignLeft | Qt::AlignVCenter);
-        return p;
-    };
-    m_titreCategories = titre("TitreListePapier");
+    m_titreCategories = BandeTitre(this, QStringLiteral("TitreListePapier"));
     m_categories = new ListePapier(this);
     m_categories->setObjectName(QStringLiteral("LImp"));
-    m_titreReferences = titre("TitrePapier");
+    m_titreReferences = BandeTitre(this, QStringLiteral("TitrePapier"));
     m_references = new ListePapier(this);
     m_references->setObjectName(QStringLiteral("LMicroApp"));
     m_cadre = new QFrame(this);

@@ -178,6 +178,11 @@ void TestImpression::variantesDeFeuille()
     SousPagePapier *papier = page->Papier();
     CadreDessin *cd = papier->dessin("FEtiquette");
     QCOMPARE(dessinVisible(papier), "FEtiquette");
+    // From the photo jacket back to the combined sheet: only its label drawing stays.
+    papier->LMicroApp()->setCurrentItem(papier->LMicroApp()->topLevelItem(1));
+    QCOMPARE(dessinVisible(papier), "FDVD");
+    papier->LMicroApp()->setCurrentItem(papier->LMicroApp()->topLevelItem(0));
+    QCOMPARE(dessinVisible(papier), "FEtiquette");
     QVERIFY(cd->formeVisible("Label1(1)"));
     QVERIFY(cd->formeVisible("XXL(1)"));
     BoutonVariante *un = cd->numero("NumDVD(0)");
