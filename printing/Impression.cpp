@@ -1,0 +1,317 @@
+#include "Impression.h"
+
+#include "Apparence.h"
+#include "BoutonRuban.h"
+#include "CataloguePapier.h"
+#include "ChoixPapier.h"
+#include "ControlesImpression.h"
+#include "FormulaireImpression.h"
+#include "Libelles.h"
+#include "Panneau3D.h"
+#include "Partage.h"
+#include "Programme.h"
+#include "SousPageMarges.h"
+#include "SousPagePapier.h"
+#include "Vb.h"
+#include "VisibiliteMaquette.h"
+
+#include <QGuiApplication>
+#include <QIcon>
+#include <QLabel>
+#include <QProgressBar>
+#include <QScreen>
+
+namespace {
+
+const QString kSettings = QStringLiteral("Settings");
+
+int px(qint64 twips) { return PixelsDepuisTwips(twips); }
+
+template <typename T = QWidget> T *controle(QWidget *parent, const QString &nom)
+{
+    auto *w = new T(parent);
+    w->setObjectName(nom);
+    return w;
+}
+
+// A panel of a mock-up: white until the covers' colours are applied.
+QWidget *panneauBlanc(QWidget *parent, const char *nom)
+{
+    QWidget *w = controle(parent, QLatin1String(nom));
+    w->setAutoFillBackground(true);
+    QPalette p = w->palette();
+    p.setColor(QPalette::Window, Qt::white);
+    w->setPalette(p);
+    return w;
+}
+
+} // namespace
+
+Impression::Impression(Programme &programme, QWidget *parent)
+    : Page(programme, parent), m_catalogue(CataloguePapier::Integre())
+{
+    setObjectName(QStringLiteral("Impression"));
+    m_places = FormulaireImpression(m_catalogue);
+    Reglages &r = m_programme.reglages();
+
+    m_papier = new SousPagePapier(r, m_catalogue, fondCentre());
+    m_frames[0] = m_papier;
+    for (int n = 1; n < 5; ++n)
+        m_frames[size_t(n)] = controle(fondCentre(), QStringLiteral("Frames(%1)").arg(n));
+    for (int n = 0; n < 5; ++n) {
+        m_frames[size_t(n)]->hide();
+        m_impr[size_t(n)] = controle<BoutonRuban>(this, QStringLiteral("Impr(%1)").arg(n));
+        m_impr[size_t(n)]->hide();
+    }
+    creerDesigner();
+    creerListeFilms();
+    m_marges = new SousPageMarges(r, m_frames[3]);
+    creerCouleurs();
+    connect(m_papier, &SousPagePapier::referenceChoisie, this, [this] {
+        if (QWidget *saisie = m_controles.value(QStringLiteral("FondSaisie")))
+            saisie->hide();
+    });
+
+    const QList<QWidget *> tous = fondCentre()->findChildren<QWidget *>();
+    for (QWidget *w : tous)
+        if (m_places.contains(w->objectName()))
+            m_controles.insert(w->objectName(), w);
+    m_controles.insert(QStringLiteral("FondCentre"), fondCentre());
+
+    // Initialisation, in this order.
+    m_courante = kAucuneSousPage;
+    for (int n = 0; n < 5; ++n)
+        m_places[QStringLiteral("Frames(%1)").arg(n)] = {largeurEcran(), 750, TaillePage().largeur - 100, 6945};
+    Emplacement &chargement = m_places[QStringLiteral("Chargement")];
+    const Emplacement liste = m_places.value(QStringLiteral("Frames(2)"));
+    chargement.gauche = (liste.largeur - chargement.largeur) / 2;
+    chargement.haut = (liste.hauteur - chargement.hauteur) / 2;
+    ChargerLib();
+    m_papier->InitialiserListes();
+    m_marges->Restaurer();
+    Impr_Click(int(r.lireEntier(kSettings, QStringLiteral("Impression"), 0, 0, 4)));
+    InitialiserListeImpression();
+    InitialiserDesigner();
+    InitialiserCouleurs();
+    InitialiserLignesEtiquette();
+    ParametrerCouleurJaquette();
+
+    modifierSkins();
+    RechargerFond();
+}
+
+void Impression::creerDesigner()
+{
+    QWidget *f = m_frames[1];
+    auto *legende = BandeTitre(f, QStringLiteral("TPapier"));
+    legende->setAccessibleName(QStringLiteral("Papier"));
+    m_impr2 = controle<BoutonRuban>(f, QStringLiteral("Impr2"));
+    const QIcon icone(QStringLiteral(":/icones/icone-04.svg"));
+    const QSize cote(px(615), px(615));
+    m_impr2->setPicture(icone.pixmap(cote));
+    m_impr2->setPictureDn(icone.pixmap(cote, QIcon::Active));
+    m_impr2->setPictureDisabled(icone.pixmap(cote, QIcon::Disabled));
+    m_impr2->setPictureDnDisabled(icone.pixmap(cote, QIcon::Disabled));
+    m_impr2->setAccessibleName(DeclarationLibelles::TexteAffiche(DeclarationLibelles::Libelles()[3]));
+    connect(m_impr2, &QAbstractButton::clicked, this, [this] {
+        if (m_impr2->Value())
+            Imprimer();
+        m_impr2->setValue(false);
+    });
+
+    QWidget *dvd = panneauBlanc(f, "DVD");
+    dvd->setAccessibleName(QStringLiteral("Jaquette DVD"));
+    for (const char *nom : {"Centre", "TitreDVD", "droit", "Photo"})
+        controle(dvd, QLatin1String(nom));
+    QWidget *vcd = panneauBlanc(f, "VCD");
+    vcd->setAccessibleName(QStringLiteral("Jaquette CD"));
+    for (const char *nom : {"TitreVCD(1)", "TitreVCD(0)", "Shape4", "Shape1(0)", "droitVcd"})
+        controle(vcd, QLatin1String(nom));
+    panneauBlanc(vcd, "cacheGauche")->hide();
+    panneauBlanc(vcd, "CacheDroit")->hide();
+    controle(vcd, QStringLiteral("cercle"));
+    for (const char *nom : {"Etiquette", "FondSaisie", "Jaq", "Etiq"})
+        controle(f, QLatin1String(nom))->hide();
+}
+
+void Impression::creerListeFilms()
+{
+    QWidget *f = m_frames[2];
+    BandeTitre(f, QStringLiteral("Titre"));
+    auto *chargement = controle<Panneau3D>(f, QStringLiteral("Chargement"));
+    controle<Panneau3D>(chargement, QStringLiteral("FondCh"));
+    auto *message = controle<QLabel>(chargement, QStringLiteral("L(2)"));
+    message->setTextFormat(Qt::PlainText);
+    message->setAlignment(Qt::AlignCenter);
+    controle<QProgressBar>(chargement, QStringLiteral("PB"))->setTextVisible(false);
+    chargement->hide();
+}
+
+void Impression::creerCouleurs() { controle(m_frames[4], QStringLiteral("P(3)")); }
+
+QWidget *Impression::Frames(int n) const { return n >= 0 && n < 5 ? m_frames[size_t(n)] : nullptr; }
+
+qint64 Impression::largeurEcran() const
+{
+    const QScreen *ecran = screen() ? screen() : QGuiApplication::primaryScreen();
+    return ecran ? TwipsDepuisPixels(ecran->size().width()) : 0;
+}
+
+qint64 Impression::ReductionHauteur() const { return Partage::TailleZone().isEmpty() ? 0 : kHauteurSousBarre; }
+
+void Impression::ChargerLib()
+{
+    const TableLibelles &lib = DeclarationLibelles::Libelles();
+    m_papier->ChargerLib(QLatin1Char(' ') + lib[338], lib[339] + QStringLiteral("   ") + lib[340]);
+    m_marges->ChargerLib(lib[354], lib[355], lib[356]);
+    if (auto *message = qobject_cast<QLabel *>(m_controles.value(QStringLiteral("L(2)"))))
+        message->setText(lib[87]);
+    if (auto *titreListe = qobject_cast<Panneau3D *>(m_controles.value(QStringLiteral("Titre"))))
+        titreListe->setCaption(QStringLiteral("  ") + lib[347]);
+}
+
+void Impression::RechargerFond()
+{
+    Page::RechargerFond();
+    if (auto *fond = qobject_cast<Panneau3D *>(m_controles.value(QStringLiteral("FondCh"))))
+        fond->setPictureBackground(Apparence::FondCourant());
+}
+
+void Impression::modifierSkins()
+{
+    for (const char *nom : {"TitreMarges1", "TitreMarges2", "Titre", "TitreListe", "TitreListePapier", "TitrePapier"})
+        if (auto *strip = fondCentre()->findChild<Panneau3D *>(QLatin1String(nom)))
+            strip->setPictureBackground(Apparence::ImageTube());
+}
+
+EntreesDisposition Impression::entrees() const
+{
+    EntreesDisposition e;
+    const QScreen *ecran = screen() ? screen() : QGuiApplication::primaryScreen();
+    if (ecran)
+        e.ecran = QSize(int(TwipsDepuisPixels(ecran->size().width())), int(TwipsDepuisPixels(ecran->size().height())));
+    if (!Partage::TailleZone().isEmpty()) {
+        const Partage::Taille zone = Partage::LireTailleZone({});
+        e.zone = QSize(int(zone.largeur), int(zone.hauteur));
+    }
+    e.vhs = m_vhs;
+    e.faceSeule = m_programme.reglages().lireDeuxEtats(QStringLiteral("DVD"), QStringLiteral("RectoVerso"), false);
+    return e;
+}
+
+void Impression::Disposer()
+{
+    m_places = DisposerImpression(entrees(), m_places, m_catalogue);
+    appliquer();
+    const Emplacement marges = m_places.value(QStringLiteral("CadreMarges"));
+    m_papier->Papiers(marges.largeur, marges.hauteur);
+    m_marges->placerFeuille(m_places);
+    const QString cle = m_programme.reglages().lire(kSettings, QStringLiteral("ChoixPaper"));
+    const Visibilite v = VisibiliteDisposition(m_catalogue.genre(cle),
+                                               LireModesPapier(m_programme.reglages(), m_catalogue.reference(cle)));
+    appliquerVisibilite(v.montrer, v.cacher);
+}
+
+void Impression::appliquer()
+{
+    for (auto i = m_controles.cbegin(); i != m_controles.cend(); ++i)
+        i.value()->setGeometry(EnPixels(m_places.value(i.key())));
+}
+
+void Impression::appliquerVisibilite(const QStringList &montrer, const QStringList &cacher)
+{
+    for (const QString &nom : cacher)
+        if (QWidget *w = m_controles.value(nom))
+            w->hide();
+    for (const QString &nom : montrer)
+        if (QWidget *w = m_controles.value(nom))
+            w->show();
+}
+
+void Impression::Afficher()
+{
+    AfficherMaquettes();
+    m_marges->Restaurer();
+}
+
+void Impression::BoutonIMP(int n)
+{
+    if (n < 0 || n > 4)
+        return;
+    Disposer();
+    m_impr[size_t(n)]->setValue(true);
+    Impr_Click(n);
+    Disposer();
+}
+
+void Impression::Impr_Click(int n)
+{
+    for (int i = 0; i < 5; ++i)
+        m_impr[size_t(i)]->setValue(i == n);
+    RemplirListeFilms();
+    if (n == m_courante)
+        return;
+    if (m_courante != kAucuneSousPage) {
+        m_places[QStringLiteral("Frames(%1)").arg(m_courante)].gauche = largeurEcran();
+        m_frames[size_t(m_courante)]->hide();
+    }
+    m_places[QStringLiteral("Frames(%1)").arg(n)].gauche = kGaucheSousPage;
+    m_courante = n;
+    m_impr2->setEnabled(false);
+    if (n == 1) {
+        ParametrerCouleurJaquette();
+        m_impr2->setEnabled(true);
+        PreparerDesigner();
+        PreparerMaquette();
+    }
+    appliquer();
+    m_frames[size_t(n)]->show();
+    for (const char *tranche : {"TitreVCD(0)", "TitreVCD(1)"})
+        if (QWidget *w = m_controles.value(QLatin1String(tranche)))
+            w->update();
+    m_programme.reglages().ecrire(kSettings, QStringLiteral("Impression"), QString::number(n));
+}
+
+void Impression::PreparerMaquette()
+{
+    Reglages &r = m_programme.reglages();
+    const QString cle = r.lire(kSettings, QStringLiteral("ChoixPaper"));
+    const ReferencePapier *reference = m_catalogue.reference(cle);
+    const GenrePapier genre = m_catalogue.genre(cle);
+    const ModesPapier modes = LireModesPapier(r, reference);
+    if (reference)
+        if (auto *legende = qobject_cast<Panneau3D *>(m_controles.value(QStringLiteral("TPapier"))))
+            legende->setCaption(reference->legende);
+    const bool jaquette =
+        genre == GenrePapier::JaquetteDvdPhoto || (genre == GenrePapier::FeuilleDvdVhs && modes.jaquette);
+    if (genre == GenrePapier::JaquetteDvdPhoto || genre == GenrePapier::FeuilleDvdVhs)
+        DvdVhs_Click(r.lireDeuxEtats(QStringLiteral("DVD"), QStringLiteral("DvdVhs"), false) ? 1 : 0);
+    Emplacement &dvd = m_places[QStringLiteral("DVD")];
+    dvd.gauche = largeurEcran();
+    if (jaquette) {
+        dvd.gauche = 240;
+        dvd.haut = 120;
+    }
+    if (!jaquette && genre != GenrePapier::EtiquettesK7) {
+        // The disc mask lies over the front picture, the spines under everything.
+        if (QWidget *cercle = m_controles.value(QStringLiteral("cercle")))
+            cercle->raise();
+        for (const char *tranche : {"TitreVCD(0)", "TitreVCD(1)"})
+            if (QWidget *w = m_controles.value(QLatin1String(tranche)))
+                w->lower();
+    }
+    const Visibilite v = VisibiliteMaquette(genre, modes);
+    appliquerVisibilite(v.montrer, v.cacher);
+    if (genre == GenrePapier::EtiquettesK7)
+        PreparerEtiquettesK7();
+}
+
+void Impression::DvdVhs_Click(int index)
+{
+    QWidget *dvd = m_controles.value(QStringLiteral("DVD"));
+    dvd->hide();
+    m_programme.reglages().ecrire(QStringLiteral("DVD"), QStringLiteral("DvdVhs"), QString::number(index));
+    m_vhs = index != 0;
+    Disposer();
+    dvd->show();
+}
