@@ -81,7 +81,7 @@ void TestChoixPapier::modesLusParLaRegleDesDeuxEtats_data()
     QTest::newRow("-1") << "-1" << true;
     QTest::newRow("False") << "False" << false;
     QTest::newRow("0") << "0" << false;
-    QTest::newRow("illisible") << "oui" << false;
+    QTest::newRow("illisible: le défaut") << "oui" << true;
 }
 
 void TestChoixPapier::modesLusParLaRegleDesDeuxEtats()
