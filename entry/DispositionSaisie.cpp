@@ -2,6 +2,8 @@
 
 #include "Vb.h"
 
+#include <QWidget>
+
 namespace {
 
 constexpr qint64 kDecalageOmbre = 10;
@@ -64,4 +66,16 @@ TitreListe DisposerTitreListe(qint64 largeurListe, const CadreTwips &nombre)
 qint64 LargeurColonneListe(qint64 largeurListe, bool deborde)
 {
     return Positif(largeurListe - (deborde ? kBarreDefilement : 0));
+}
+
+void Placer(QWidget *controle, const CadreTwips &cadre)
+{
+    controle->setGeometry(PixelsDepuisTwips(cadre.gauche), PixelsDepuisTwips(cadre.haut),
+                          PixelsDepuisTwips(Positif(cadre.largeur)), PixelsDepuisTwips(Positif(cadre.hauteur)));
+}
+
+CadreTwips CadreDe(const QWidget *controle)
+{
+    return {TwipsDepuisPixels(controle->x()), TwipsDepuisPixels(controle->y()), TwipsDepuisPixels(controle->width()),
+            TwipsDepuisPixels(controle->height())};
 }

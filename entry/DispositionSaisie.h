@@ -2,6 +2,8 @@
 
 #include <QtGlobal>
 
+class QWidget;
+
 // Layout arithmetic shared by the entry pages (manual entry, easy entry, reference bases,
 // film-sheet service, web capture). Every length is in twips. Each page recomputes its
 // controls on every resize from its page size and the design values of its controls;
@@ -68,3 +70,8 @@ TitreListe DisposerTitreListe(qint64 largeurListe, const CadreTwips &nombre);
 // The single column of a result or title list: as wide as the list, less 300 twips
 // for the scroll bar when the items overflow the list's height.
 qint64 LargeurColonneListe(qint64 largeurListe, bool deborde);
+
+// Puts a control at a place given in twips (15 twips a pixel, partial pixels dropped;
+// a negative size gives an empty control), and reads a control's place back in twips.
+void Placer(QWidget *controle, const CadreTwips &cadre);
+CadreTwips CadreDe(const QWidget *controle);

@@ -17,7 +17,7 @@ struct ModeleSaisieAuto {
     CadreTwips chargement{0, 0, 4500, 1230};
     CadreTwips l0{240, 120, 4200, 255};
     CadreTwips saisieRecherche{240, 400, 4000, 315};
-    CadreTwips boutonRecherche{4600, 315, 1500, 480};
+    CadreTwips boutonRecherche{4600, 315, 1800, 480};
     std::array<CadreTwips, 3> optRec{{{240, 840, 1830, 255}, {2130, 840, 1380, 255}, {3570, 840, 1380, 255}}};
     CadreTwips titreListe{240, 1215, 4000, 300};
     CadreTwips nombre{0, 20, 2700, 255};

@@ -2,6 +2,7 @@
 
 #include "Apparence.h"
 #include "BasePerso.h"
+#include "CadreDetail.h"
 #include "ImagesBoutons.h"
 #include "ImagesSaisie.h"
 #include "Libelles.h"
@@ -18,15 +19,12 @@
 #include <QCheckBox>
 #include <QCoreApplication>
 #include <QElapsedTimer>
-#include <QGroupBox>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
 #include <QMenu>
 #include <QMouseEvent>
-#include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QRadioButton>
 #include <QTimer>
@@ -52,7 +50,6 @@ enum Libelle : int {
     kExporter = 103,
     kAjouterPerso = 137,
     kFilms = 163,
-    kDetail = 179,
     kFilmExporte = 188,
     kSupprimerInformation = 205,
     kChargementZone1 = 208,
@@ -60,31 +57,9 @@ enum Libelle : int {
     kChargementPerso = 210,
 };
 
-// Captions of the detail frames: PanelCreation (index 0) then F(1)..F(15).
-constexpr std::array<int, 16> kLegendesCadres{121, 122, 123, 132, 130, 124, 125, 133,
-                                              178, 126, 128, 127, 177, 131, 129, 176};
-
-// Which frame shows which text field: saisie(i) in frame kCadreDuChamp[i] (0 = PanelCreation,
-// -1 = a hidden field kept with the film only).
-constexpr std::array<int, 13> kCadreDuChamp{0, -1, 8, -1, -1, 2, 3, 4, 1, 9, 5, 15, 6};
-// Liste(1..5) in F(11), F(13), F(10), F(12), F(14).
-constexpr std::array<int, 6> kCadreDeListe{-1, 11, 13, 10, 12, 14};
-
 const TableLibelles &Lib() { return DeclarationLibelles::Libelles(); }
 
 QString Litteral(const QString &texte) { return DeclarationLibelles::EsperluettesLitterales(texte); }
-
-void Placer(QWidget *w, const CadreTwips &c)
-{
-    w->setGeometry(PixelsDepuisTwips(c.gauche), PixelsDepuisTwips(c.haut), PixelsDepuisTwips(Positif(c.largeur)),
-                   PixelsDepuisTwips(Positif(c.hauteur)));
-}
-
-CadreTwips Cadre(const QWidget *w)
-{
-    return {TwipsDepuisPixels(w->x()), TwipsDepuisPixels(w->y()), TwipsDepuisPixels(w->width()),
-            TwipsDepuisPixels(w->height())};
-}
 
 // Long work returns to the event loop every 50 ms, so the window keeps painting.
 class Respiration {
@@ -132,12 +107,11 @@ private:
     SaisieAuto &m_page;
 };
 
-SaisieAuto::SaisieAuto(Programme &programme, QWidget *parent)
-    : Page(programme, parent), m_hauteurF7(m_modele.f[7].hauteur)
+SaisieAuto::SaisieAuto(Programme &programme, QWidget *parent) : Page(programme, parent)
 {
     setObjectName(QStringLiteral("SaisieAuto"));
     creerRecherche();
-    creerDetail();
+    m_detail = new CadreDetail(m_modele, fondCentre());
 
     m_chargement = new Panneau3D(fondCentre());
     m_chargement->setObjectName(QStringLiteral("Chargement"));
@@ -218,6 +192,7 @@ void SaisieAuto::creerRecherche()
     m_nombre->setObjectName(QStringLiteral("Nombre"));
     m_nombre->setTextFormat(Qt::PlainText);
     m_nombre->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    m_nombre->setContentsMargins(0, 0, 4, 0);
 
     m_ombre = new QWidget(fond);
     m_ombre->setObjectName(QStringLiteral("P(1)"));
@@ -261,52 +236,6 @@ void SaisieAuto::creerRecherche()
     });
 }
 
-void SaisieAuto::creerDetail()
-{
-    m_detail = new QGroupBox(fondCentre());
-    m_detail->setObjectName(QStringLiteral("Detail"));
-    m_panelCreation = new QGroupBox(m_detail);
-    m_panelCreation->setObjectName(QStringLiteral("PanelCreation"));
-    Placer(m_panelCreation, m_modele.panelCreation);
-    for (size_t i = 1; i < m_f.size(); ++i) {
-        m_f[i] = new QGroupBox(m_detail);
-        m_f[i]->setObjectName(QStringLiteral("F(%1)").arg(i));
-        Placer(m_f[i], m_modele.f[i]);
-    }
-    // The zone the detail reader sets is kept with the film; its frame stays hidden.
-    m_f[8]->hide();
-
-    for (size_t i = 0; i < m_saisie.size(); ++i) {
-        const int cadre = kCadreDuChamp[i];
-        if (cadre < 0)
-            continue;
-        m_saisie[i] = new QLineEdit(cadre == 0 ? m_panelCreation : m_f[size_t(cadre)]);
-        m_saisie[i]->setObjectName(QStringLiteral("saisie(%1)").arg(i));
-        m_saisie[i]->setReadOnly(true);
-        Placer(m_saisie[i], m_modele.saisie0);
-    }
-    m_histoire = new QPlainTextEdit(m_f[7]);
-    m_histoire->setObjectName(QStringLiteral("saisie(13)"));
-    m_histoire->setReadOnly(true);
-    Placer(m_histoire, m_modele.histoire);
-
-    for (size_t i = 1; i < m_listes.size(); ++i) {
-        const int cadre = kCadreDeListe[i];
-        auto *liste = new QListWidget(m_f[size_t(cadre)]);
-        liste->setObjectName(QStringLiteral("Liste(%1)").arg(i));
-        liste->setSelectionMode(QAbstractItemView::NoSelection);
-        liste->setFocusPolicy(Qt::TabFocus);
-        if (cadre >= 12) {
-            // The double-width frames are short: their names run along one line.
-            liste->setFlow(QListView::LeftToRight);
-            liste->setWrapping(true);
-            liste->setSpacing(2);
-        }
-        Placer(liste, cadre >= 12 ? m_modele.liste4 : m_modele.liste3);
-        m_listes[i] = liste;
-    }
-}
-
 void SaisieAuto::ChargerLib()
 {
     const TableLibelles &lib = Lib();
@@ -324,16 +253,7 @@ void SaisieAuto::ChargerLib()
     m_ajoutPerso->setText(Litteral(lib[kAjouterPerso]));
     m_l2->setText(lib[kAnalyse]);
     m_pb->setAccessibleName(lib[kAnalyse]);
-    m_detail->setTitle(Litteral(lib[kDetail]));
-    m_panelCreation->setTitle(Litteral(lib[kLegendesCadres[0]]));
-    for (size_t i = 1; i < m_f.size(); ++i)
-        m_f[i]->setTitle(Litteral(lib[kLegendesCadres[i]]));
-    for (size_t i = 0; i < m_saisie.size(); ++i)
-        if (m_saisie[i])
-            m_saisie[i]->setAccessibleName(lib[kLegendesCadres[size_t(kCadreDuChamp[i])]]);
-    m_histoire->setAccessibleName(lib[kLegendesCadres[7]]);
-    for (size_t i = 1; i < m_listes.size(); ++i)
-        m_listes[i]->setAccessibleName(lib[kLegendesCadres[size_t(kCadreDeListe[i])]]);
+    m_detail->ChargerLib();
     DisposerBoutons();
 }
 
@@ -360,7 +280,8 @@ void SaisieAuto::DisposerBoutons()
 void SaisieAuto::Disposer()
 {
     const TailleTwips page = TaillePage();
-    const DispositionSaisieAuto d = DisposerSaisieAuto(page.largeur, page.hauteur, m_modele, m_hauteurF7);
+    const DispositionSaisieAuto d =
+        DisposerSaisieAuto(page.largeur, page.hauteur, m_modele, m_detail->hauteurHistoire());
     Placer(m_chargement, d.chargement);
     Placer(m_liste1, d.liste1);
     Placer(m_ombre, d.ombre);
@@ -372,40 +293,7 @@ void SaisieAuto::Disposer()
     Placer(m_boutons[0], d.boutonRecherche);
     Placer(m_ajoutPerso, d.ajoutPerso);
     Placer(m_detail, d.detail);
-    Placer(m_panelCreation, d.panelCreation);
-    for (size_t i = 1; i < m_f.size(); ++i)
-        if (i != 7)
-            Placer(m_f[i], d.f[i]);
-    for (size_t i = 0; i < m_saisie.size(); ++i) {
-        if (!m_saisie[i])
-            continue;
-        const bool demi = kCadreDuChamp[i] >= 5 && kCadreDuChamp[i] <= 9;
-        const bool double_ = kCadreDuChamp[i] == 15;
-        CadreTwips c = Cadre(m_saisie[i]);
-        c.largeur = double_ ? d.largeurContenuDouble : demi ? d.largeurChampDemi : d.largeurChamp;
-        Placer(m_saisie[i], c);
-    }
-    for (size_t i = 1; i < m_listes.size(); ++i) {
-        CadreTwips c = Cadre(m_listes[i]);
-        if (kCadreDeListe[i] >= 12) {
-            c.largeur = d.largeurContenuDouble;
-        } else {
-            c.largeur = d.largeurListe;
-            c.hauteur = d.hauteurListe;
-        }
-        Placer(m_listes[i], c);
-    }
-    // The story's heights change only when they come out above 0.
-    CadreTwips f7 = d.f[7];
-    f7.hauteur = m_hauteurF7;
-    if (d.hauteurF7)
-        f7.hauteur = m_hauteurF7 = *d.hauteurF7;
-    Placer(m_f[7], f7);
-    CadreTwips histoire = Cadre(m_histoire);
-    histoire.largeur = d.largeurHistoire;
-    if (d.hauteurHistoire)
-        histoire.hauteur = *d.hauteurHistoire;
-    Placer(m_histoire, histoire);
+    m_detail->disposer(d);
     DisposerBoutons();
     RetaillerListe();
 }
@@ -451,7 +339,7 @@ void SaisieAuto::Rechercher()
     const Occupation occupation(*this);
     m_resultats->vider();
     m_film.vider();
-    AfficherDetail();
+    m_detail->afficher(m_film);
 
     QList<BaseReference> cochees;
     for (size_t i = 0; i < m_basesDonnees.size(); ++i)
@@ -493,21 +381,6 @@ void SaisieAuto::AfficherNombre()
     m_nombre->setText(Str(m_resultats->rowCount()) + QLatin1Char(' ') + Lib()[kFilms] + QStringLiteral(" ..."));
 }
 
-void SaisieAuto::AfficherDetail()
-{
-    for (size_t i = 0; i < m_saisie.size(); ++i)
-        if (m_saisie[i]) {
-            m_saisie[i]->setText(m_film.saisie[i]);
-            m_saisie[i]->setCursorPosition(0);
-        }
-    m_saisie[kChampDuree]->setToolTip(m_film.saisie[kChampDuree]);
-    m_histoire->setPlainText(m_film.saisie[kChampHistoire]);
-    for (size_t i = 1; i < m_listes.size(); ++i) {
-        m_listes[i]->clear();
-        m_listes[i]->addItems(m_film.liste[i]);
-    }
-}
-
 std::optional<ResultatLecture> SaisieAuto::Liste1_Click()
 {
     const QModelIndex courant = m_liste1->currentIndex();
@@ -519,7 +392,7 @@ std::optional<ResultatLecture> SaisieAuto::Liste1_Click()
         return std::nullopt;
     ResultatLecture lecture = ChercherDataZone(m_programme.dossier(), IdDeCle(cle), *base, PageLecture::SaisieAuto);
     m_film = lecture.film;
-    AfficherDetail();
+    m_detail->afficher(m_film);
     // A personal film is never copied into the personal base again.
     m_ajoutPerso->setEnabled(*base != BaseReference::Personnelle);
     return lecture;
@@ -633,9 +506,11 @@ void SaisieAuto::Supprimer_Click()
         return;
     }
     m_resultats->retirer(ligne);
+    // No other result is chosen in its place: the frame keeps the last details loaded.
+    m_liste1->setCurrentIndex(QModelIndex());
     AfficherNombre();
     if (m_resultats->rowCount() == 0) {
         m_film.vider();
-        AfficherDetail();
+        m_detail->afficher(m_film);
     }
 }

@@ -8,17 +8,15 @@
 #include <array>
 #include <optional>
 
+class CadreDetail;
 class ModeleResultats;
 class Panneau3D;
 class QAction;
 class QButtonGroup;
 class QCheckBox;
-class QGroupBox;
 class QLabel;
 class QLineEdit;
-class QListWidget;
 class QMenu;
-class QPlainTextEdit;
 class QProgressBar;
 class QRadioButton;
 class QTreeView;
@@ -64,10 +62,8 @@ private:
     class Occupation;
 
     void creerRecherche();
-    void creerDetail();
     void Rechercher();
     void ExportBastrel();
-    void AfficherDetail();
     void AfficherNombre();
     void RetaillerListe();
     void DisposerBoutons();
@@ -76,7 +72,6 @@ private:
     void selectionner(int ligne);
 
     ModeleSaisieAuto m_modele;
-    qint64 m_hauteurF7;
     FilmTrouve m_film;
     bool m_occupe = false;
     // Bases the search at initialisation could not open: told when the page is first shown.
@@ -101,9 +96,5 @@ private:
     QMenu *m_menu;
     QAction *m_supprimer;
 
-    QGroupBox *m_detail, *m_panelCreation;
-    std::array<QGroupBox *, 16> m_f{};       // F(1)..F(15)
-    std::array<QLineEdit *, 13> m_saisie{};  // saisie(0)..(12) shown on the frame
-    QPlainTextEdit *m_histoire;              // saisie(13)
-    std::array<QListWidget *, 6> m_listes{}; // Liste(1)..Liste(5)
+    CadreDetail *m_detail;
 };

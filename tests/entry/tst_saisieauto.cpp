@@ -80,10 +80,14 @@ void TestSaisieAuto::init()
     m_env = std::make_unique<EnvironnementTest>();
     Partage::Reinitialiser();
     const DossierProgramme dossier(m_env->dossierProgramme());
-    QVERIFY(dossier.amorcer(DossierLivreTest()));
+    // The shipped bases as the program seeds them, and an empty catalogue.
+    for (const QString &base :
+         {QStringLiteral("DvdZone1.dvd"), QStringLiteral("DvdZone2.dvd"), QStringLiteral("Perso.qpl")}) {
+        const QString cible = dossier.fichier(base);
+        QVERIFY(QFile::copy(DossierLivreTest() + QLatin1Char('/') + base, cible));
+        QVERIFY(QFile::setPermissions(cible, QFile::permissions(cible) | QFileDevice::WriteOwner));
+    }
     QVERIFY(!CopierCatalogueVide(dossier.fichier(QStringLiteral("Video.ctg"))).isEmpty());
-    QFile::setPermissions(dossier.fichier(QStringLiteral("Perso.qpl")),
-                          QFile::permissions(dossier.fichier(QStringLiteral("Perso.qpl"))) | QFileDevice::WriteOwner);
     DeclarationLibelles::ChargerLibelles(dossier);
     m_programme = std::make_unique<Programme>(
         dossier, std::make_unique<Reglages>(Reglages::fichierDe(QStringLiteral("Cinelarix"))));
