@@ -11,9 +11,37 @@ namespace {
 
 constexpr int kLibelleFilms = 163; // "film(s)"
 
+// Opens a group on the base unless one is open; an open group that is not active (the
+// base refused it) leaves each film to commit its own rows.
+void OuvrirGroupe(std::optional<Transaction> &groupe, Base &base)
+{
+    if (!groupe && base.estOuverte())
+        groupe.emplace(base);
+}
+
+// Commits the group; true when its writes are permanent (also when there was no group:
+// each film then wrote for itself). A refused commit rolls the group back.
+bool FermerGroupe(std::optional<Transaction> &groupe, QString &erreur, const Base &base)
+{
+    bool ok = true;
+    if (groupe && groupe->active() && !groupe->valider()) {
+        ok = false;
+        erreur = base.derniereErreur();
+    }
+    groupe.reset();
+    return ok;
+}
+
 } // namespace
 
 LotExport::LotExport(const DossierProgramme &dossier) : m_dossier(dossier) {}
+
+LotExport::~LotExport()
+{
+    // Anything not made permanent is rolled back before the bases close.
+    m_groupePerso.reset();
+    m_groupeCatalogue.reset();
+}
 
 bool LotExport::ouvrir()
 {
@@ -41,24 +69,53 @@ bool LotExport::ouvrir()
     return true;
 }
 
-LotExport::Resultat LotExport::exporter(const QString &cle, const QString &titre, const FilmTrouve &film,
-                                        bool copierEnPerso)
+void LotExport::exporter(int ligne, const QString &cle, const QString &titre, const FilmTrouve &film,
+                         bool copierEnPerso)
 {
-    Resultat r;
+    EnCours e{ligne, titre, false, false};
     const auto base = BaseDeCle(cle);
     if (copierEnPerso && base) {
+        OuvrirGroupe(m_groupePerso, m_perso);
         const ResultatCopie copie = AjouterBasePerso(m_dossier, *base, IdDeCle(cle));
-        r.copie = copie.reussi;
+        e.copie = copie.reussi;
         if (!copie.reussi)
             noterEchec(titre, copie.erreur);
     }
+    OuvrirGroupe(m_groupeCatalogue, m_catalogue);
     const ResultatImport import = InsererFilmZone(m_dossier, film, ZoneImportDeCle(cle), PageImport::BasesReference);
-    r.importe = import.reussi;
-    if (import.reussi)
-        ++m_nombre;
-    else
+    e.importe = import.reussi;
+    if (!import.reussi)
         noterEchec(titre, import.message);
-    return r;
+    if (e.importe || e.copie)
+        m_enCours.append(e);
+}
+
+LotExport::Ecrits LotExport::valider()
+{
+    Ecrits ecrits;
+    // The copies first: they come before the imports, and stay even if an import is lost.
+    QString erreur;
+    const bool copiesGardees = FermerGroupe(m_groupePerso, erreur, m_perso);
+    for (const EnCours &e : std::as_const(m_enCours)) {
+        if (!e.copie)
+            continue;
+        if (copiesGardees)
+            ecrits.copies << e.ligne;
+        else
+            noterEchec(e.titre, QStringLiteral("Le film n'a pas été ajouté à la base personnelle : %1").arg(erreur));
+    }
+    const bool importsGardes = FermerGroupe(m_groupeCatalogue, erreur, m_catalogue);
+    for (const EnCours &e : std::as_const(m_enCours)) {
+        if (!e.importe)
+            continue;
+        if (importsGardes)
+            ecrits.importes << e.ligne;
+        else
+            noterEchec(e.titre, QStringLiteral("Le film n'a pas été ajouté au catalogue : %1").arg(erreur));
+    }
+    m_nombre += int(ecrits.importes.size());
+    m_enCours.clear();
+    return ecrits;
 }
 
 void LotExport::noterEchec(const QString &titre, const QString &raison) { m_echecs.append({titre, raison}); }

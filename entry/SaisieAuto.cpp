@@ -65,10 +65,9 @@ QString Litteral(const QString &texte) { return DeclarationLibelles::Esperluette
 class Respiration {
 public:
     Respiration() { m_chrono.start(); }
+    bool due() const { return m_chrono.elapsed() >= 50; }
     void respirer()
     {
-        if (m_chrono.elapsed() < 50)
-            return;
         QCoreApplication::processEvents();
         m_chrono.restart();
     }
@@ -449,6 +448,16 @@ void SaisieAuto::ExportBastrel()
         bool ouvert = true;
         if (lignes > 0 && !(ouvert = lot.ouvrir()))
             m_chargement->hide();
+        // Films leave the ticked ones only once they are written for good.
+        const auto appliquer = [this](const LotExport::Ecrits &ecrits) {
+            for (const int ligne : ecrits.importes) {
+                m_resultats->definirCoche(ligne, false);
+                Partage::DefinirStatsCalculees(false);
+            }
+            for (const int ligne : ecrits.copies)
+                if (!ecrits.importes.contains(ligne))
+                    m_resultats->marquerCopieEnPerso(ligne);
+        };
         Respiration respiration;
         for (int ligne = 0; ouvert && ligne < lignes; ++ligne) {
             if (!m_resultats->estCoche(ligne))
@@ -458,22 +467,19 @@ void SaisieAuto::ExportBastrel()
             m_l2->setText(Lib()[kFilmExporte] + QStringLiteral(" : ") + titre);
             m_pb->setValue(ligne);
             const auto lecture = Liste1_Click();
-            if (!lecture || !lecture->ok) {
-                lot.noterEchec(titre, lecture ? lecture->erreur : QString());
-            } else {
-                const QString cle = m_resultats->cle(ligne);
+            if (lecture && lecture->ok) {
                 const bool copier =
                     m_ajoutPerso->isChecked() && m_ajoutPerso->isEnabled() && !m_resultats->estCopieEnPerso(ligne);
-                const LotExport::Resultat r = lot.exporter(cle, titre, m_film, copier);
-                if (r.importe) {
-                    m_resultats->definirCoche(ligne, false);
-                    Partage::DefinirStatsCalculees(false);
-                } else if (r.copie) {
-                    m_resultats->marquerCopieEnPerso(ligne);
-                }
+                lot.exporter(ligne, m_resultats->cle(ligne), titre, m_film, copier);
+            } else if (lecture) {
+                lot.noterEchec(titre, lecture->erreur);
             }
-            respiration.respirer();
+            if (respiration.due()) {
+                appliquer(lot.valider());
+                respiration.respirer();
+            }
         }
+        appliquer(lot.valider());
         m_chargement->hide();
         if (!ouvert)
             mMain::Informer(lot.erreur());
