@@ -93,26 +93,27 @@ void LotExport::exporter(int ligne, const QString &cle, const QString &titre, co
 LotExport::Ecrits LotExport::valider()
 {
     Ecrits ecrits;
+    // The group's films whose step is now permanent; each of them is failed when its group
+    // could not be written.
+    const auto confirmer = [this](bool EnCours::*etape, bool garde, const QString &erreur, const QString &raison,
+                                  QList<int> &lignes) {
+        for (const EnCours &e : std::as_const(m_enCours)) {
+            if (!(e.*etape))
+                continue;
+            if (garde)
+                lignes << e.ligne;
+            else
+                noterEchec(e.titre, raison.arg(erreur));
+        }
+    };
     // The copies first: they come before the imports, and stay even if an import is lost.
     QString erreur;
     const bool copiesGardees = FermerGroupe(m_groupePerso, erreur, m_perso);
-    for (const EnCours &e : std::as_const(m_enCours)) {
-        if (!e.copie)
-            continue;
-        if (copiesGardees)
-            ecrits.copies << e.ligne;
-        else
-            noterEchec(e.titre, QStringLiteral("Le film n'a pas été ajouté à la base personnelle : %1").arg(erreur));
-    }
+    confirmer(&EnCours::copie, copiesGardees, erreur,
+              QStringLiteral("Le film n'a pas été ajouté à la base personnelle : %1"), ecrits.copies);
     const bool importsGardes = FermerGroupe(m_groupeCatalogue, erreur, m_catalogue);
-    for (const EnCours &e : std::as_const(m_enCours)) {
-        if (!e.importe)
-            continue;
-        if (importsGardes)
-            ecrits.importes << e.ligne;
-        else
-            noterEchec(e.titre, QStringLiteral("Le film n'a pas été ajouté au catalogue : %1").arg(erreur));
-    }
+    confirmer(&EnCours::importe, importsGardes, erreur, QStringLiteral("Le film n'a pas été ajouté au catalogue : %1"),
+              ecrits.importes);
     m_nombre += int(ecrits.importes.size());
     m_enCours.clear();
     return ecrits;

@@ -4,7 +4,6 @@
 #include "BasePerso.h"
 #include "CadreDetail.h"
 #include "ImagesBoutons.h"
-#include "ImagesSaisie.h"
 #include "Libelles.h"
 #include "LotExport.h"
 #include "ModeleResultats.h"
