@@ -249,8 +249,7 @@ void SaisieAuto::ChargerLib()
     m_boutons[0]->setCaption(lib[kRechercher]);
     m_boutons[1]->setCaption(lib[kExporter]);
     m_ajoutPerso->setText(Litteral(lib[kAjouterPerso]));
-    m_l2->setText(lib[kAnalyse]);
-    m_pb->setAccessibleName(lib[kAnalyse]);
+    LegenderChargement(lib[kAnalyse]);
     m_detail->ChargerLib();
     DisposerBoutons();
 }
@@ -349,7 +348,7 @@ void SaisieAuto::Rechercher()
         const int libelle = base == BaseReference::Zone1   ? kChargementZone1
                             : base == BaseReference::Zone2 ? kChargementZone2
                                                            : kChargementPerso;
-        m_l2->setText(QStringLiteral("  ") + Lib()[libelle]);
+        LegenderChargement(QStringLiteral("  ") + Lib()[libelle]);
         m_pb->setValue(faites++);
         m_chargement->show();
         m_chargement->raise();
@@ -372,6 +371,13 @@ void SaisieAuto::Rechercher()
         mMain::Informer(message);
     else
         m_erreursEnAttente = message;
+}
+
+void SaisieAuto::LegenderChargement(const QString &legende)
+{
+    m_l2->setText(legende);
+    // The progress bar tells accessibility tools what it measures.
+    m_pb->setAccessibleName(TrimVb(legende));
 }
 
 void SaisieAuto::AfficherNombre()
@@ -463,7 +469,7 @@ void SaisieAuto::ExportBastrel()
                 continue;
             const QString titre = m_resultats->texte(ligne);
             selectionner(ligne);
-            m_l2->setText(Lib()[kFilmExporte] + QStringLiteral(" : ") + titre);
+            LegenderChargement(Lib()[kFilmExporte] + QStringLiteral(" : ") + titre);
             m_pb->setValue(ligne);
             const auto lecture = Liste1_Click();
             if (lecture && lecture->ok) {

@@ -65,6 +65,7 @@ private:
     void Rechercher();
     void ExportBastrel();
     void AfficherNombre();
+    void LegenderChargement(const QString &legende);
     void RetaillerListe();
     void DisposerBoutons();
     void cliquerListe();
