@@ -264,13 +264,16 @@ ResultatRecherche RechercherFilms(const DossierProgramme &dossier, BaseReference
 }
 
 ResultatRecherche RechercherDansBases(const DossierProgramme &dossier, const QList<BaseReference> &cochees,
-                                      const QString &texte, OptionRecherche option)
+                                      const QString &texte, OptionRecherche option,
+                                      const std::function<void(BaseReference)> &avantBase)
 {
     ResultatRecherche resultat;
     QSet<QString> cles;
     for (const BaseReference b : {BaseReference::Zone2, BaseReference::Zone1, BaseReference::Personnelle}) {
         if (!cochees.contains(b))
             continue;
+        if (avantBase)
+            avantBase(b);
         const ResultatRecherche une = RechercherFilms(dossier, b, texte, option);
         resultat.erreurs += une.erreurs;
         for (const FilmResultat &film : une.films) {

@@ -7,6 +7,7 @@
 #include <QStringList>
 #include <QVariant>
 
+#include <functional>
 #include <optional>
 
 class Base;
@@ -103,5 +104,7 @@ struct ResultatRecherche {
 ResultatRecherche RechercherFilms(const DossierProgramme &dossier, BaseReference quelle, const QString &texte,
                                   OptionRecherche option);
 // The search over the ticked bases, in the order zone 2, zone 1, personal, sorted by title.
+// avantBase, when given, is told each base before it is searched (the page's loading caption).
 ResultatRecherche RechercherDansBases(const DossierProgramme &dossier, const QList<BaseReference> &cochees,
-                                      const QString &texte, OptionRecherche option);
+                                      const QString &texte, OptionRecherche option,
+                                      const std::function<void(BaseReference)> &avantBase = {});

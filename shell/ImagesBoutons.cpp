@@ -46,6 +46,30 @@ QPixmap ImageNon()
     });
 }
 
+QPixmap ImageRechercher()
+{
+    return dessiner(QColor(0x2F, 0x6F, 0xB5), [](QPainterPath &c) {
+        c.addEllipse(QPointF(13, 13), 8, 8);
+        c.moveTo(19, 19);
+        c.lineTo(27, 27);
+    });
+}
+
+QPixmap ImageExporter()
+{
+    return dessiner(QColor(0x2E, 0xA0, 0x43), [](QPainterPath &c) {
+        c.moveTo(16, 4);
+        c.lineTo(16, 19);
+        c.moveTo(10, 13);
+        c.lineTo(16, 19);
+        c.lineTo(22, 13);
+        c.moveTo(5, 21);
+        c.lineTo(5, 27);
+        c.lineTo(27, 27);
+        c.lineTo(27, 21);
+    });
+}
+
 void DisposerBouton(Tessaro::Pavonet *bouton, const QPixmap &image)
 {
     const int hauteur = bouton->height();

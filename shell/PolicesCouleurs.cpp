@@ -27,8 +27,10 @@ void donnerNomPolice(QWidget *controle, const QString &nom)
 void donnerCouleur(QWidget *controle, const QColor &couleur)
 {
     QPalette p = controle->palette();
+    // Disabled controls keep their greyed text, so that they still look disabled.
     for (const QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
-        p.setColor(role, couleur);
+        for (const QPalette::ColorGroup groupe : {QPalette::Active, QPalette::Inactive})
+            p.setColor(groupe, role, couleur);
     controle->setPalette(p);
 }
 

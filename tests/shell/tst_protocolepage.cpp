@@ -142,6 +142,9 @@ void TestProtocolePage::couleurSurLaPage()
     const QColor avant = page.bouton->palette().color(QPalette::ButtonText);
     page.ModifierFonts2(QStringLiteral("COULEUR"));
     QCOMPARE(page.etiquette->palette().color(QPalette::WindowText), QColor(255, 0, 0));
+    QCOMPARE(page.etiquette->palette().color(QPalette::Inactive, QPalette::WindowText), QColor(255, 0, 0));
+    // A disabled control keeps its greyed text.
+    QVERIFY(page.etiquette->palette().color(QPalette::Disabled, QPalette::WindowText) != QColor(255, 0, 0));
     QCOMPARE(page.bouton->palette().color(QPalette::ButtonText), avant);
     // An unreadable colour leaves the controls as they were.
     m_programme->reglages().ecrire(QStringLiteral("Couleur"), QStringLiteral("Couleur"),
