@@ -531,6 +531,16 @@ bool Base::tableExiste(const QString &table)
                .toInt() > 0;
 }
 
+QStringList Base::tables()
+{
+    QStringList noms;
+    Requete r =
+        requete(QStringLiteral("SELECT name FROM sqlite_schema WHERE type = 'table' AND name NOT LIKE 'sqlite[_]*'"));
+    while (r.suivant())
+        noms << r.valeur(0).toString();
+    return noms;
+}
+
 QStringList Base::colonnes(const QString &table)
 {
     QStringList noms;

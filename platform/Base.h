@@ -103,6 +103,8 @@ public:
                                          const QString &colonneNom = QStringLiteral("Nom"));
 
     bool tableExiste(const QString &table);
+    // The names of the tables of the file, SQLite's own left out.
+    QStringList tables();
     QStringList colonnes(const QString &table);
     bool colonneExiste(const QString &table, const QString &colonne);
     bool creerTable(const QString &table, const std::vector<Colonne> &colonnes);

@@ -205,63 +205,70 @@ bool MemeFichier(const QString &a, const QString &b)
 
 bool CopierFichierBase(const QString &source, const QString &cible, QString *raison)
 {
+    // The reasons name the source or the destination, never repeat their paths.
     auto echec = [raison](const QString &texte) {
         if (raison)
             *raison = texte;
         return false;
     };
     if (!QFileInfo(source).isFile())
-        return echec(QStringLiteral("%1 est introuvable").arg(source));
+        return echec(QStringLiteral("la source est introuvable"));
     QString destination = QFileInfo(cible).absoluteFilePath();
     const QFileInfo infoCible(destination);
     if (infoCible.isSymLink()) {
         if (!infoCible.exists())
-            return echec(
-                QStringLiteral("%1 est un lien vers %2, qui est introuvable").arg(cible, infoCible.symLinkTarget()));
+            return echec(QStringLiteral("la destination est un lien vers %1, qui est introuvable")
+                             .arg(infoCible.symLinkTarget()));
         destination = infoCible.canonicalFilePath();
     }
     if (MemeFichier(source, destination))
         return echec(QStringLiteral("la source et la destination sont le même fichier"));
     const bool remplace = QFileInfo::exists(destination);
     if (remplace && !QFileInfo(destination).isFile())
-        return echec(QStringLiteral("%1 n'est pas un fichier").arg(destination));
+        return echec(QStringLiteral("la destination n'est pas un fichier"));
     if (remplace && FichierEnLectureSeule(destination))
-        return echec(QStringLiteral("le fichier %1 est en lecture seule").arg(destination));
+        return echec(QStringLiteral("la destination est en lecture seule"));
     const QString dossier = QFileInfo(destination).absolutePath();
     if (!QFileInfo(dossier).isDir())
-        return echec(QStringLiteral("le dossier %1 est introuvable").arg(dossier));
+        return echec(QStringLiteral("le dossier de destination est introuvable"));
 
     FichierProvisoire provisoire(dossier, QFileInfo(destination).fileName());
     if (provisoire.chemin().isEmpty())
-        return echec(QStringLiteral("aucun fichier ne peut être créé dans %1 (%2)")
-                         .arg(dossier, RaisonSysteme(provisoire.erreur())));
+        return echec(QStringLiteral("le dossier de destination refuse un nouveau fichier (%1)")
+                         .arg(RaisonSysteme(provisoire.erreur())));
     {
         Poignee depart, arrivee;
+        auto lectureImpossible = [&echec, &depart](int rc) {
+            return echec(QStringLiteral("la source ne peut pas être lue (%1)").arg(raisonSqlite(rc, depart.db)));
+        };
+        auto ecritureImpossible = [&echec, &arrivee](int rc) {
+            return echec(QStringLiteral("la copie ne peut pas être écrite (%1)").arg(raisonSqlite(rc, arrivee.db)));
+        };
         int rc = depart.ouvrir(source, FichierEnLectureSeule(source) ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE);
         if (rc != SQLITE_OK)
-            return echec(QStringLiteral("%1 : %2").arg(source, raisonSqlite(rc, depart.db)));
+            return lectureImpossible(rc);
         sqlite3_busy_timeout(depart.db, kAttenteCopie);
         rc = arrivee.ouvrir(provisoire.chemin(), SQLITE_OPEN_READWRITE);
         if (rc != SQLITE_OK)
-            return echec(QStringLiteral("%1 : %2").arg(dossier, raisonSqlite(rc, arrivee.db)));
+            return ecritureImpossible(rc);
         sqlite3_backup *copie = sqlite3_backup_init(arrivee.db, "main", depart.db, "main");
         if (!copie)
-            return echec(
-                QStringLiteral("%1 : %2").arg(source, raisonSqlite(sqlite3_extended_errcode(arrivee.db), arrivee.db)));
+            return ecritureImpossible(sqlite3_extended_errcode(arrivee.db));
         rc = sqlite3_backup_step(copie, -1);
         sqlite3_backup_finish(copie);
         if (rc != SQLITE_DONE) {
-            // A failure of the reading names the source, one of the writing the target's folder.
+            // A failure of the reading is the source's, one of the writing the copy's.
             const int rcDepart = sqlite3_extended_errcode(depart.db);
+            if (verrouille(rc))
+                return lectureImpossible(rc);
             if (rcDepart != SQLITE_OK && rcDepart != SQLITE_DONE && rcDepart != SQLITE_ROW)
-                return echec(QStringLiteral("%1 : %2").arg(source, raisonSqlite(rcDepart, depart.db)));
-            return echec(QStringLiteral("%1 : %2").arg(verrouille(rc) ? source : dossier,
-                                                       raisonSqlite(rc, verrouille(rc) ? depart.db : arrivee.db)));
+                return lectureImpossible(rcDepart);
+            return ecritureImpossible(rc);
         }
         const QString verification = arrivee.premier("PRAGMA integrity_check(1)", &rc);
         if (rc != SQLITE_OK || verification != QLatin1String("ok"))
-            return echec(QStringLiteral("la copie de %1 n'est pas intègre (%2)")
-                             .arg(source, rc != SQLITE_OK ? raisonSqlite(rc, arrivee.db) : verification.left(120)));
+            return echec(QStringLiteral("la copie n'est pas intègre (%1)")
+                             .arg(rc != SQLITE_OK ? raisonSqlite(rc, arrivee.db) : verification.left(120)));
     }
     QFile::setPermissions(provisoire.chemin(), remplace ? QFile::permissions(destination)
                                                         : QFile::permissions(source) | QFileDevice::WriteOwner);
@@ -278,18 +285,19 @@ bool CopierFichierBase(const QString &source, const QString &cible, QString *rai
             rc = ancienne.executer("BEGIN EXCLUSIVE");
         }
         if (verrouille(rc))
-            return echec(QStringLiteral("%1 est utilisé par un autre programme").arg(destination));
+            return echec(QStringLiteral("la destination est utilisée par un autre programme"));
         if ((rc & 0xff) == SQLITE_NOTADB) {
             // Not a database: no program writes it, its journals are leftovers.
             ancienne.fermer();
             for (const char *suffixe : {"-journal", "-wal", "-shm"})
                 QFile::remove(destination + QLatin1String(suffixe));
         } else if (rc != SQLITE_OK) {
-            return echec(QStringLiteral("%1 : %2").arg(destination, raisonSqlite(rc, ancienne.db)));
+            return echec(
+                QStringLiteral("la destination ne peut pas être remplacée (%1)").arg(raisonSqlite(rc, ancienne.db)));
         }
     }
     if (std::rename(nomSysteme(provisoire.chemin()).constData(), nomSysteme(destination).constData()) != 0)
-        return echec(QStringLiteral("%1 ne peut pas être remplacé (%2)").arg(destination, RaisonSysteme(errno)));
+        return echec(QStringLiteral("la destination ne peut pas être remplacée (%1)").arg(RaisonSysteme(errno)));
     provisoire.garder();
     if (ancienne.db)
         ancienne.executer("ROLLBACK");

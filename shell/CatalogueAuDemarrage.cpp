@@ -44,6 +44,8 @@ bool commencerAvecUnCatalogueVide(const DossierProgramme &dossier)
 IssueCatalogue PreparerCatalogue(const DossierProgramme &dossier, bool dossierInscriptible)
 {
     const QString catalogue = dossier.fichier(QLatin1String(General::kNomCatalogue));
+    // The box is small: the catalogue goes by its name, its folder is the program's.
+    const QString nom = QFileInfo(catalogue).fileName();
     for (;;) {
         const VerificationCatalogue v = VerifierCatalogue(catalogue);
         switch (v.etat) {
@@ -53,7 +55,7 @@ IssueCatalogue PreparerCatalogue(const DossierProgramme &dossier, bool dossierIn
             if (v.lectureSeule) {
                 Informer(QStringLiteral("Le catalogue %1 est en lecture seule : vos modifications ne pourront pas y "
                                         "être enregistrées.")
-                             .arg(catalogue));
+                             .arg(nom));
                 return IssueCatalogue::ContinuerSansEcrire;
             }
             return IssueCatalogue::Continuer;
@@ -62,50 +64,49 @@ IssueCatalogue PreparerCatalogue(const DossierProgramme &dossier, bool dossierIn
             if (!dossierInscriptible) {
                 Informer(QStringLiteral("Le catalogue %1 est introuvable et ne peut pas être créé : le dossier "
                                         "n'accepte aucune écriture.")
-                             .arg(catalogue) +
+                             .arg(nom) +
                          kFermeture);
                 return IssueCatalogue::Quitter;
             }
-            if (!DemanderConfirmation(QStringLiteral("Le catalogue %1 est introuvable : il a été déplacé ou supprimé.\n"
+            if (!DemanderConfirmation(QStringLiteral("Le catalogue %1 est introuvable (déplacé ou supprimé ?).\n"
                                                      "Voulez vous commencer avec un catalogue vide ?\n"
                                                      "(Non : quitter Cinelarix)")
-                                          .arg(catalogue)))
+                                          .arg(nom)))
                 return IssueCatalogue::Quitter;
             if (!commencerAvecUnCatalogueVide(dossier))
                 return IssueCatalogue::Quitter;
             break;
 
         case VerificationCatalogue::Etat::LienCasse:
-            Informer(QStringLiteral("Le catalogue %1 n'est pas accessible : %2 (disque débranché ?).")
-                         .arg(catalogue, v.raison) +
-                     kFermeture);
+            Informer(
+                QStringLiteral("Le catalogue %1 n'est pas accessible : %2 (disque débranché ?).").arg(nom, v.raison) +
+                kFermeture);
             return IssueCatalogue::Quitter;
 
         case VerificationCatalogue::Etat::Verrouille:
             if (!DemanderConfirmation(QStringLiteral("Le catalogue %1 est verrouillé par un autre programme.\n"
-                                                     "Fermez ce programme puis répondez Oui pour réessayer, "
-                                                     "ou Non pour quitter Cinelarix.")
-                                          .arg(catalogue)))
+                                                     "Fermez ce programme puis répondez Oui pour réessayer.\n"
+                                                     "(Non : quitter Cinelarix)")
+                                          .arg(nom)))
                 return IssueCatalogue::Quitter;
             break;
 
         case VerificationCatalogue::Etat::Inutilisable: {
-            const QString message =
-                QStringLiteral("Le catalogue %1 ne peut pas être utilisé : %2.").arg(catalogue, v.raison);
+            const QString message = QStringLiteral("Le catalogue %1 est inutilisable : %2.").arg(nom, v.raison);
             if (!dossierInscriptible) {
                 Informer(message + kFermeture);
                 return IssueCatalogue::Quitter;
             }
             const QString deCote = nomDeCote(catalogue);
-            if (!DemanderConfirmation(message +
-                                      QStringLiteral("\nVoulez vous le garder sous le nom %1 et commencer avec un "
-                                                     "catalogue vide ?\n(Non : quitter sans rien changer)")
-                                          .arg(QFileInfo(deCote).fileName())))
+            if (!DemanderConfirmation(
+                    message + QStringLiteral("\nVoulez vous le renommer %1 et commencer avec un catalogue vide ? "
+                                             "(Non : quitter)")
+                                  .arg(QFileInfo(deCote).fileName())))
                 return IssueCatalogue::Quitter;
             if (std::rename(QFile::encodeName(catalogue).constData(), QFile::encodeName(deCote).constData()) != 0) {
-                Informer(QStringLiteral("Le catalogue %1 ne peut pas être renommé : %2.")
-                             .arg(catalogue, RaisonSysteme(errno)) +
-                         kFermeture);
+                Informer(
+                    QStringLiteral("Le catalogue %1 ne peut pas être renommé : %2.").arg(nom, RaisonSysteme(errno)) +
+                    kFermeture);
                 return IssueCatalogue::Quitter;
             }
             // Its journals go with it: left behind, they would be applied to the new file.

@@ -166,8 +166,7 @@ int Main(QApplication &application, const QByteArrayList &arguments, const FrmMa
         Informer(QStringLiteral("Les réglages de Cinelarix ne peuvent pas être enregistrés dans %1 : %2.")
                      .arg(QFileInfo(Reglages::fichierDe(QStringLiteral("Cinelarix"))).absolutePath(), instance.raison));
     if (!dossierInscriptible)
-        Informer(QStringLiteral("Le dossier du programme %1 n'accepte aucune écriture (%2) : rien ne pourra y être "
-                                "enregistré.")
+        Informer(QStringLiteral("Rien ne pourra être enregistré dans le dossier du programme %1 : %2.")
                      .arg(dossier.chemin(), verrouDossier.raison));
     else if (!prepare)
         Informer(erreur);

@@ -685,7 +685,7 @@ void FrmMain::nouvelleBase()
     if (mMain::DemanderConfirmation(lib()[10])) {
         QString erreur;
         if (!General::CreerCatalogueVide(dossier, &erreur))
-            return refuser(erreur + QStringLiteral("\nLa base actuelle n'a pas été remplacée."));
+            return refuser(erreur + QStringLiteral("\nLa base actuelle est conservée."));
         General::MettreAJourBase(catalogue);
         // No page keeps keys of the old file.
         Partage::DefinirListeARecharger(QStringLiteral("Open"));

@@ -34,20 +34,40 @@ bool PreparerDossierProgramme(const DossierProgramme &dossier, const QString &li
     return ok;
 }
 
+namespace {
+
+// The copy with the program's own refusals; the reason alone, for the callers to word.
+bool copier(const QString &source, const QString &cible, QString *raison)
+{
+    if (Base::transactionOuverteSur(source)) {
+        *raison = QStringLiteral("une écriture est en cours");
+        return false;
+    }
+    if (Base::estOuvertQuelquePart(cible)) {
+        *raison = QStringLiteral("la destination est en cours d'utilisation");
+        return false;
+    }
+    return CopierFichierBase(source, cible, raison);
+}
+
+} // namespace
+
 bool CreerCatalogueVide(const DossierProgramme &dossier, QString *erreur)
 {
     const QString vide = dossier.fichier(QLatin1String(kNomCatalogueVide));
     const QString catalogue = dossier.fichier(QLatin1String(kNomCatalogue));
     const VerificationCatalogue v = VerifierCatalogueVide(vide);
+    QString raison;
     if (!v.sain()) {
         if (erreur)
-            *erreur = QStringLiteral("Le catalogue vide %1 est inutilisable : %2.").arg(vide, v.raison);
+            *erreur =
+                QStringLiteral("Le catalogue vide %1 est inutilisable : %2.").arg(QFileInfo(vide).fileName(), v.raison);
         return false;
     }
-    QString raison;
-    if (!CopierBase(vide, catalogue, &raison)) {
+    if (!copier(vide, catalogue, &raison)) {
         if (erreur)
-            *erreur = QStringLiteral("Le catalogue %1 ne peut pas être remplacé : %2").arg(catalogue, raison);
+            *erreur = QStringLiteral("Le catalogue %1 ne peut pas être remplacé : %2.")
+                          .arg(QFileInfo(catalogue).fileName(), raison);
         return false;
     }
     return true;
@@ -55,19 +75,13 @@ bool CreerCatalogueVide(const DossierProgramme &dossier, QString *erreur)
 
 bool CopierBase(const QString &source, const QString &cible, QString *erreur)
 {
-    auto echec = [erreur, &source, &cible](const QString &raison) {
-        if (erreur)
-            *erreur = QStringLiteral("La copie de %1 vers %2 a échoué : %3.").arg(source, cible, raison);
-        return false;
-    };
-    if (Base::transactionOuverteSur(source))
-        return echec(QStringLiteral("une écriture est en cours"));
-    if (Base::estOuvertQuelquePart(cible))
-        return echec(QStringLiteral("le fichier de destination est en cours d'utilisation"));
     QString raison;
-    if (!CopierFichierBase(source, cible, &raison))
-        return echec(raison);
-    return true;
+    if (copier(source, cible, &raison))
+        return true;
+    if (erreur)
+        *erreur =
+            QStringLiteral("La copie de %1 vers %2 a échoué : %3.").arg(QFileInfo(source).fileName(), cible, raison);
+    return false;
 }
 
 QString RefusCibleCopie(const DossierProgramme &dossier, const QString &cible)
@@ -143,13 +157,7 @@ bool MettreAJourBase(const QString &cheminCatalogue)
     }
 
     // Every number column is indexed; an index already there is kept.
-    QStringList toutesTables;
-    {
-        Requete r = base.requete(
-            QStringLiteral("SELECT name FROM sqlite_schema WHERE type = 'table' AND name NOT LIKE 'sqlite[_]*'"));
-        while (r.suivant())
-            toutesTables << r.valeur(0).toString();
-    }
+    const QStringList toutesTables = base.tables();
     for (const QString &table : std::as_const(toutesTables)) {
         Requete r = base.requete(QStringLiteral("PRAGMA table_info(%1)").arg(Identifiant(table)));
         QStringList aIndexer;

@@ -27,16 +27,10 @@ bool colonneDeNumero(const QString &nom)
            nom.compare(QLatin1String("Rang"), Qt::CaseInsensitive) == 0;
 }
 
-// The first value of a number column that is not a whole number, as "table.colonne : valeur".
+// The first value of a number column that is not a whole number, as the reason of the refusal.
 QString premierNumeroFaux(Base &base)
 {
-    QStringList tables;
-    {
-        Requete r = base.requete(
-            QStringLiteral("SELECT name FROM sqlite_schema WHERE type = 'table' AND name NOT LIKE 'sqlite[_]*'"));
-        while (r.suivant())
-            tables << r.valeur(0).toString();
-    }
+    const QStringList tables = base.tables();
     for (const QString &table : std::as_const(tables)) {
         QStringList colonnes;
         for (const QString &c : base.colonnes(table))
@@ -58,8 +52,8 @@ QString premierNumeroFaux(Base &base)
         for (int i = 0; i < colonnes.size(); ++i) {
             const QVariant v = r.valeur(i);
             if (!v.isNull() && v.typeId() != QMetaType::LongLong)
-                return QStringLiteral("la colonne %1 de la table %2 contient « %3 », qui n'est pas un numéro")
-                    .arg(colonnes[i], table, v.toString().left(40));
+                return QStringLiteral("%1.%2 contient « %3 » au lieu d'un numéro")
+                    .arg(table, colonnes[i], v.toString().left(20));
         }
     }
     return {};

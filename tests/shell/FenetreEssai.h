@@ -1,9 +1,14 @@
 #pragma once
 
 #include "CreationCommandes.h"
+#include "DossierProgramme.h"
 #include "FrmMain.h"
+#include "Libelles.h"
+#include "OutilsTest.h"
 #include "Page.h"
 #include "Pages.h"
+#include "Partage.h"
+#include "Programme.h"
 #include "Questions.h"
 
 #include <QList>
@@ -40,6 +45,19 @@ inline Page *FabriquePagesEssai(int n, Programme &programme, QWidget *parent)
     if (n == 0)
         return new CatalogueEssai(programme, parent);
     return new PageEssai(programme, parent);
+}
+
+// The program of a test: its folder seeded, an empty catalogue, the texts, fresh shared state.
+inline std::unique_ptr<Programme> ProgrammeEssai(const EnvironnementTest &env)
+{
+    Partage::Reinitialiser();
+    const DossierProgramme dossier(env.dossierProgramme());
+    if (!dossier.amorcer(DossierLivreTest()) ||
+        CopierCatalogueVide(dossier.fichier(QStringLiteral("Video.ctg"))).isEmpty())
+        return nullptr;
+    DeclarationLibelles::ChargerLibelles(dossier);
+    return std::make_unique<Programme>(dossier,
+                                       std::make_unique<Reglages>(Reglages::fichierDe(QStringLiteral("Cinelarix"))));
 }
 
 // A main window on those pages, loaded; null when the load ends the program.

@@ -50,6 +50,34 @@ void catalogueEtranger(const QString &chemin, const QString &lignes)
                             lignes));
 }
 
+// Puts the catalogue file in the state a row names; a locked one stays held by tenue.
+void preparerCatalogue(const QString &genre, const QString &chemin, Base &tenue)
+{
+    if (genre == QLatin1String("lien")) {
+        QVERIFY(QFile::link(QStringLiteral("/media/absent/Video.ctg"), chemin));
+    } else if (genre == QLatin1String("vide")) {
+        ecrire(chemin, {});
+    } else if (genre == QLatin1String("dechets")) {
+        ecrire(chemin, QByteArray(4096, 'x'));
+    } else if (genre == QLatin1String("etranger")) {
+        ecrire(chemin, {});
+        QVERIFY(Base::ouvrir(chemin).executer(QStringLiteral("CREATE TABLE moz_places (id INTEGER, url TEXT)")));
+    } else if (genre == QLatin1String("texte")) {
+        catalogueEtranger(chemin, QStringLiteral("INSERT INTO Film VALUES (1, 'A'), ('abc', 'B');"));
+    } else if (genre == QLatin1String("decimal")) {
+        catalogueEtranger(chemin, QStringLiteral("INSERT INTO Genre VALUES (2.5, 'Drame');"));
+    } else if (genre != QLatin1String("absent")) {
+        QVERIFY(!CopierCatalogueVide(chemin).isEmpty());
+        QVERIFY(Base::ouvrir(chemin).executer(QStringLiteral("INSERT INTO LFilms (NFilm, TFilm) VALUES (1, 'ALIEN')")));
+        if (genre == QLatin1String("lecture seule"))
+            QVERIFY(QFile::setPermissions(chemin, QFileDevice::ReadOwner | QFileDevice::ReadGroup));
+        if (genre == QLatin1String("verrouille") || genre == QLatin1String("libere")) {
+            tenue = Base::ouvrir(chemin);
+            QVERIFY(tenue.executer(QStringLiteral("BEGIN IMMEDIATE")));
+        }
+    }
+}
+
 // Closes the plain message boxes of start-up and keeps their texts.
 class FermeurDeBoites : public QObject {
 public:
@@ -155,7 +183,7 @@ void TestDemarrage::verification_data()
     QTest::newRow("zero bytes") << "vide" << int(E::Inutilisable) << "vide";
     QTest::newRow("locked by another program") << "verrouille" << int(E::Verrouille) << "verrouillé";
     QTest::newRow("another program's database") << "etranger" << int(E::Inutilisable) << "table Film manque";
-    QTest::newRow("film number held as text") << "texte" << int(E::Inutilisable) << "NFilm de la table Film";
+    QTest::newRow("film number held as text") << "texte" << int(E::Inutilisable) << "Film.NFilm";
     QTest::newRow("name number held as a decimal") << "decimal" << int(E::Inutilisable) << "NGenre";
 }
 
@@ -166,24 +194,7 @@ void TestDemarrage::verification()
     QFETCH(QString, motif);
     const QString chemin = catalogue();
     Base tenue;
-    if (genre == QLatin1String("lien")) {
-        QVERIFY(QFile::link(QStringLiteral("/media/absent/Video.ctg"), chemin));
-    } else if (genre == QLatin1String("vide")) {
-        ecrire(chemin, {});
-    } else if (genre == QLatin1String("etranger")) {
-        ecrire(chemin, {});
-        QVERIFY(Base::ouvrir(chemin).executer(QStringLiteral("CREATE TABLE moz_places (id INTEGER, url TEXT)")));
-    } else if (genre == QLatin1String("texte")) {
-        catalogueEtranger(chemin, QStringLiteral("INSERT INTO Film VALUES (1, 'A'), ('abc', 'B');"));
-    } else if (genre == QLatin1String("decimal")) {
-        catalogueEtranger(chemin, QStringLiteral("INSERT INTO Genre VALUES (2.5, 'Drame');"));
-    } else if (genre != QLatin1String("absent")) {
-        QVERIFY(!CopierCatalogueVide(chemin).isEmpty());
-        if (genre == QLatin1String("verrouille")) {
-            tenue = Base::ouvrir(chemin);
-            QVERIFY(tenue.executer(QStringLiteral("BEGIN IMMEDIATE")));
-        }
-    }
+    preparerCatalogue(genre, chemin, tenue);
     const QByteArray avant = empreinte(chemin);
     const VerificationCatalogue v = VerifierCatalogue(chemin);
     QCOMPARE(int(v.etat), etat);
@@ -237,24 +248,7 @@ void TestDemarrage::catalogueAuDemarrage()
     QFETCH(QString, motif);
     const QString chemin = catalogue();
     Base tenue;
-    if (genre == QLatin1String("lien")) {
-        QVERIFY(QFile::link(QStringLiteral("/media/absent/Video.ctg"), chemin));
-    } else if (genre == QLatin1String("vide")) {
-        ecrire(chemin, {});
-    } else if (genre == QLatin1String("dechets")) {
-        ecrire(chemin, QByteArray(4096, 'x'));
-    } else if (genre == QLatin1String("texte")) {
-        catalogueEtranger(chemin, QStringLiteral("INSERT INTO Film VALUES ('abc', 'B');"));
-    } else if (genre != QLatin1String("absent")) {
-        QVERIFY(!CopierCatalogueVide(chemin).isEmpty());
-        QVERIFY(Base::ouvrir(chemin).executer(QStringLiteral("INSERT INTO LFilms (NFilm, TFilm) VALUES (1, 'ALIEN')")));
-        if (genre == QLatin1String("lecture seule"))
-            QVERIFY(QFile::setPermissions(chemin, QFileDevice::ReadOwner | QFileDevice::ReadGroup));
-        if (genre == QLatin1String("verrouille") || genre == QLatin1String("libere")) {
-            tenue = Base::ouvrir(chemin);
-            QVERIFY(tenue.executer(QStringLiteral("BEGIN IMMEDIATE")));
-        }
-    }
+    preparerCatalogue(genre, chemin, tenue);
     const QByteArray avant = empreinte(chemin);
     // The other program lets go of the catalogue when the user answers yes.
     repondre(reponses, [&tenue] {

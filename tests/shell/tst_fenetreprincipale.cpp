@@ -70,13 +70,8 @@ void TestFenetrePrincipale::initTestCase() { qputenv("QT_QPA_PLATFORM", "offscre
 void TestFenetrePrincipale::init()
 {
     m_env = std::make_unique<EnvironnementTest>();
-    Partage::Reinitialiser();
-    const DossierProgramme dossier(m_env->dossierProgramme());
-    QVERIFY(dossier.amorcer(DossierLivreTest()));
-    QVERIFY(!CopierCatalogueVide(dossier.fichier(QStringLiteral("Video.ctg"))).isEmpty());
-    DeclarationLibelles::ChargerLibelles(dossier);
-    m_programme = std::make_unique<Programme>(
-        dossier, std::make_unique<Reglages>(Reglages::fichierDe(QStringLiteral("Cinelarix"))));
+    m_programme = ProgrammeEssai(*m_env);
+    QVERIFY(m_programme);
 }
 
 void TestFenetrePrincipale::cleanup()
@@ -400,48 +395,27 @@ void TestFenetrePrincipale::uneSeuleInstance()
 
 void TestFenetrePrincipale::clesRejoueesInvalides_data()
 {
-    QTest::addColumn<QString>("section");
-    QTest::addColumn<QString>("cle");
-    QTest::addColumn<QString>("valeur");
-    QTest::newRow("view NEW") << "Tris"
-                              << "Tri"
-                              << "NEW";
-    QTest::newRow("view EXIT") << "Tris"
-                               << "Tri"
-                               << "EXIT";
-    QTest::newRow("view About") << "Tris"
-                                << "Tri"
-                                << "HELP:ABOUT";
-    QTest::newRow("view a sub-command") << "Tris"
-                                        << "Tri"
-                                        << "P:3";
-    QTest::newRow("menu style About") << "Style"
-                                      << "Style"
-                                      << "HELP:ABOUT";
-    QTest::newRow("menu style EXIT") << "Style"
-                                     << "Style"
-                                     << "EXIT";
-    QTest::newRow("frame NEW") << "SKINS"
-                               << "Skins"
-                               << "NEW";
-    QTest::newRow("background EXIT") << "SKINS"
-                                     << "Fond"
-                                     << "EXIT";
-    QTest::newRow("tab style a view") << "SKINS"
-                                      << "Onglet"
-                                      << "PM:1";
-    QTest::newRow("web template mark") << "SKINS"
-                                       << "INTERFACEWEBIndex"
-                                       << "STATUSBAR";
+    // "section/key=value", as a hand-edited or damaged settings file holds it.
+    QTest::addColumn<QString>("reglage");
+    QTest::newRow("view NEW") << "Tris/Tri=NEW";
+    QTest::newRow("view EXIT") << "Tris/Tri=EXIT";
+    QTest::newRow("view About") << "Tris/Tri=HELP:ABOUT";
+    QTest::newRow("view a sub-command") << "Tris/Tri=P:3";
+    QTest::newRow("menu style About") << "Style/Style=HELP:ABOUT";
+    QTest::newRow("menu style EXIT") << "Style/Style=EXIT";
+    QTest::newRow("frame NEW") << "SKINS/Skins=NEW";
+    QTest::newRow("background EXIT") << "SKINS/Fond=EXIT";
+    QTest::newRow("tab style a view") << "SKINS/Onglet=PM:1";
+    QTest::newRow("web template mark") << "SKINS/INTERFACEWEBIndex=STATUSBAR";
 }
 
 void TestFenetrePrincipale::clesRejoueesInvalides()
 {
-    QFETCH(QString, section);
-    QFETCH(QString, cle);
-    QFETCH(QString, valeur);
+    QFETCH(QString, reglage);
     Reglages &r = m_programme->reglages();
-    r.ecrire(section, cle, valeur);
+    const QString chemin = reglage.section(QLatin1Char('='), 0, 0);
+    r.ecrire(chemin.section(QLatin1Char('/'), 0, 0), chemin.section(QLatin1Char('/'), 1),
+             reglage.section(QLatin1Char('='), 1));
     r.ecrire(QStringLiteral("Style"), QStringLiteral("Statusbar"), QStringLiteral("False"));
     QStringList questions;
     mMain::DefinirRepondeur([&questions](const QString &message, const QString &) {

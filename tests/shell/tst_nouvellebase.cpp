@@ -61,13 +61,8 @@ void TestNouvelleBase::initTestCase() { qputenv("QT_QPA_PLATFORM", "offscreen");
 void TestNouvelleBase::init()
 {
     m_env = std::make_unique<EnvironnementTest>();
-    Partage::Reinitialiser();
-    const DossierProgramme dossier(m_env->dossierProgramme());
-    QVERIFY(dossier.amorcer(DossierLivreTest()));
-    QVERIFY(!CopierCatalogueVide(dossier.fichier(QStringLiteral("Video.ctg"))).isEmpty());
-    DeclarationLibelles::ChargerLibelles(dossier);
-    m_programme = std::make_unique<Programme>(
-        dossier, std::make_unique<Reglages>(Reglages::fichierDe(QStringLiteral("Cinelarix"))));
+    m_programme = ProgrammeEssai(*m_env);
+    QVERIFY(m_programme);
     m_fenetre = ChargerFenetreEssai(*m_programme);
     QVERIFY(m_fenetre);
     QVERIFY(
