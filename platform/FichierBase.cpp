@@ -73,7 +73,7 @@ QString raisonSqlite(int rc, sqlite3 *db)
     const int systeme = db ? sqlite3_system_errno(db) : 0;
     switch (rc & 0xff) {
     case SQLITE_BUSY:
-    case SQLITE_LOCKED: return QStringLiteral("il est verrouillé par un autre programme");
+    case SQLITE_LOCKED: return QStringLiteral("le fichier est verrouillé par un autre programme");
     case SQLITE_NOTADB: return QStringLiteral("ce n'est pas une base de données");
     case SQLITE_CORRUPT: return QStringLiteral("le fichier est endommagé");
     case SQLITE_FULL: return RaisonSysteme(ENOSPC);
