@@ -145,7 +145,8 @@ void TestDemarrage::init()
     m_env = std::make_unique<EnvironnementTest>();
     Partage::Reinitialiser();
     m_dossier = std::make_unique<DossierProgramme>(m_env->dossierProgramme());
-    QVERIFY(m_dossier->amorcer(DossierLivreTest()));
+    // Of the shipped files, only the empty catalogue matters here.
+    QVERIFY(QFile::copy(DossierLivreTest() + QStringLiteral("/NEW.Z"), m_dossier->fichier(QStringLiteral("NEW.Z"))));
     DeclarationLibelles::ChargerLibelles(*m_dossier);
     m_messages.clear();
     m_modes.clear();
