@@ -6,6 +6,7 @@
 #include "RaisonsSysteme.h"
 #include "VerificationCatalogue.h"
 
+#include <QFile>
 #include <QFileInfo>
 
 #include <cerrno>
@@ -95,6 +96,12 @@ IssueCatalogue PreparerCatalogue(const DossierProgramme &dossier, bool dossierIn
             const QString message = QStringLiteral("Le catalogue %1 est inutilisable : %2.").arg(nom, v.raison);
             if (!dossierInscriptible) {
                 Informer(message + kFermeture);
+                return IssueCatalogue::Quitter;
+            }
+            // Nothing is renamed unless the empty catalogue can take its place.
+            QString erreur;
+            if (!General::CatalogueVideUtilisable(dossier, &erreur)) {
+                Informer(message + QLatin1Char('\n') + erreur + kFermeture);
                 return IssueCatalogue::Quitter;
             }
             const QString deCote = nomDeCote(catalogue);

@@ -52,19 +52,25 @@ bool copier(const QString &source, const QString &cible, QString *raison)
 
 } // namespace
 
-bool CreerCatalogueVide(const DossierProgramme &dossier, QString *erreur)
+bool CatalogueVideUtilisable(const DossierProgramme &dossier, QString *erreur)
 {
     const QString vide = dossier.fichier(QLatin1String(kNomCatalogueVide));
-    const QString catalogue = dossier.fichier(QLatin1String(kNomCatalogue));
     const VerificationCatalogue v = VerifierCatalogueVide(vide);
-    QString raison;
-    if (!v.sain()) {
-        if (erreur)
-            *erreur =
-                QStringLiteral("Le catalogue vide %1 est inutilisable : %2.").arg(QFileInfo(vide).fileName(), v.raison);
+    if (v.sain())
+        return true;
+    if (erreur)
+        *erreur =
+            QStringLiteral("Le catalogue vide %1 est inutilisable : %2.").arg(QFileInfo(vide).fileName(), v.raison);
+    return false;
+}
+
+bool CreerCatalogueVide(const DossierProgramme &dossier, QString *erreur)
+{
+    if (!CatalogueVideUtilisable(dossier, erreur))
         return false;
-    }
-    if (!copier(vide, catalogue, &raison)) {
+    const QString catalogue = dossier.fichier(QLatin1String(kNomCatalogue));
+    QString raison;
+    if (!copier(dossier.fichier(QLatin1String(kNomCatalogueVide)), catalogue, &raison)) {
         if (erreur)
             *erreur = QStringLiteral("Le catalogue %1 ne peut pas être remplacé : %2.")
                           .arg(QFileInfo(catalogue).fileName(), raison);

@@ -16,8 +16,10 @@ inline constexpr const char *kNomMarqueDossier = ".cinelarix-dossier";
 // folder it also makes the catalogue from the empty one. False with the reason on failure.
 bool PreparerDossierProgramme(const DossierProgramme &dossier, const QString &livre, QString *erreur = nullptr);
 
-// Replaces the catalogue by a copy of the empty one, once the empty one is found sound and
-// without films. False with the reason; the catalogue is then as it was.
+// True when the empty catalogue is sound and without films; otherwise false with the reason.
+bool CatalogueVideUtilisable(const DossierProgramme &dossier, QString *erreur = nullptr);
+// Replaces the catalogue by a copy of the empty one, once the empty one is found usable.
+// False with the reason; the catalogue is then as it was.
 bool CreerCatalogueVide(const DossierProgramme &dossier, QString *erreur = nullptr);
 
 // The one copy of a database file: through SQLite into a temporary file, checked, then

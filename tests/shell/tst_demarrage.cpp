@@ -57,8 +57,10 @@ void preparerCatalogue(const QString &genre, const QString &chemin, Base &tenue)
         QVERIFY(QFile::link(QStringLiteral("/media/absent/Video.ctg"), chemin));
     } else if (genre == QLatin1String("vide")) {
         ecrire(chemin, {});
-    } else if (genre == QLatin1String("dechets")) {
+    } else if (genre.startsWith(QLatin1String("dechets"))) {
         ecrire(chemin, QByteArray(4096, 'x'));
+        if (genre == QLatin1String("dechets sans NEW.Z"))
+            ecrire(QFileInfo(chemin).absolutePath() + QStringLiteral("/NEW.Z"), {});
     } else if (genre == QLatin1String("etranger")) {
         ecrire(chemin, {});
         QVERIFY(Base::ouvrir(chemin).executer(QStringLiteral("CREATE TABLE moz_places (id INTEGER, url TEXT)")));
@@ -225,6 +227,8 @@ void TestDemarrage::catalogueAuDemarrage_data()
                                       << "vide (0 octet)";
     QTest::newRow("garbage, set aside") << "dechets" << oui << true << int(I::Continuer) << "R"
                                         << "pas une base de données";
+    QTest::newRow("garbage, no usable empty catalogue") << "dechets sans NEW.Z" << oui << true << int(I::Quitter) << "I"
+                                                        << "NEW.Z";
     QTest::newRow("number as text, quit") << "texte" << non << true << int(I::Quitter) << "R"
                                           << "abc";
     QTest::newRow("locked, quit") << "verrouille" << non << true << int(I::Quitter) << "R"
