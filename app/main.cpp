@@ -62,5 +62,9 @@ int main(int argc, char **argv)
     QApplication::setApplicationName(QStringLiteral("Cinelarix"));
     QApplication::setQuitOnLastWindowClosed(false);
     mMain::PreparerInterface(application);
-    return mMain::Main(application, FabriquerPage);
+    // The arguments Qt left, as bytes: a folder name is checked before it is decoded.
+    QByteArrayList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments << QByteArray(argv[i]);
+    return mMain::Main(application, arguments, FabriquerPage);
 }

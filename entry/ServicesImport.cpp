@@ -81,7 +81,7 @@ bool EnregistrerFichiersFilm(Base &catalogue, qint64 nFilm, const QList<FichierV
 QString FormeStockee(const QString &nom, int largeur)
 {
     // Cut, then trim again: a cut may end on a blank.
-    return TrimVb(TrimVb(nom).left(largeur));
+    return TrimVb(CouperALaLargeur(TrimVb(nom), largeur));
 }
 
 std::optional<qint64> TrouverOuAjouter(Base &base, const QString &table, const QString &colonneNumero,

@@ -2,6 +2,7 @@
 
 #include "Comparaison.h"
 #include "Journal.h"
+#include "Vb.h"
 
 #include <QDate>
 #include <QFile>
@@ -38,6 +39,7 @@ public:
     ModeOuverture mode = ModeOuverture::LectureEcriture;
     int profondeurTransaction = 0;
     std::map<QString, CarteNoms> cartes; // key: table|number|name, lower case
+    qint64 versionDonnees = -1;          // PRAGMA data_version when the maps were last trusted
 
     ~Connexion();
 
@@ -206,6 +208,16 @@ QString Identifiant(const QString &nom)
     QString t = nom;
     t.replace(QLatin1Char('"'), QStringLiteral("\"\""));
     return QLatin1Char('"') + t + QLatin1Char('"');
+}
+
+QString CouperALaLargeur(const QString &texte, qsizetype largeur)
+{
+    qsizetype caracteres = 0, i = 0;
+    while (i < texte.size() && caracteres < largeur) {
+        i += texte[i].isHighSurrogate() && i + 1 < texte.size() && texte[i + 1].isLowSurrogate() ? 2 : 1;
+        ++caracteres;
+    }
+    return texte.left(i);
 }
 
 QString DefinitionColonne(const Colonne &colonne)
@@ -467,12 +479,19 @@ std::optional<qint64> Base::chercherNumero(const QString &table, const QString &
     if (!m_connexion)
         return std::nullopt;
     const QString cle = (table + QLatin1Char('|') + colonneNumero + QLatin1Char('|') + colonneNom).toLower();
+    // Another program (or another connection) that wrote to the file makes every map stale.
+    const qint64 version = valeur(QStringLiteral("PRAGMA data_version")).toLongLong();
+    if (version != m_connexion->versionDonnees) {
+        m_connexion->invaliderCartes();
+        m_connexion->versionDonnees = version;
+    }
     CarteNoms &carte = m_connexion->cartes[cle];
     const QString selection = QStringLiteral("SELECT %1, %2 FROM %3")
                                   .arg(Identifiant(colonneNumero), Identifiant(colonneNom), Identifiant(table));
+    // Names are keyed trimmed: older catalogues hold some with outer blanks.
     auto retenir = [&carte](const Requete &r) {
         if (!r.valeur(0).isNull())
-            carte.numeros.insert(CleTexte(r.valeur(1).toString()), r.valeur(0).toLongLong());
+            carte.numeros.insert(CleTexte(TrimVb(r.valeur(1).toString())), r.valeur(0).toLongLong());
     };
     if (!carte.valide) {
         carte.table = table;
@@ -499,7 +518,7 @@ std::optional<qint64> Base::chercherNumero(const QString &table, const QString &
                 retenir(r);
         }
     }
-    const auto trouve = carte.numeros.constFind(CleTexte(nom));
+    const auto trouve = carte.numeros.constFind(CleTexte(TrimVb(nom)));
     if (trouve == carte.numeros.constEnd())
         return std::nullopt;
     return *trouve;
@@ -510,6 +529,16 @@ bool Base::tableExiste(const QString &table)
     return valeur(QStringLiteral("SELECT count(*) FROM sqlite_schema WHERE type = 'table' AND name = ? COLLATE NOCASE"),
                   {table})
                .toInt() > 0;
+}
+
+QStringList Base::tables()
+{
+    QStringList noms;
+    Requete r =
+        requete(QStringLiteral("SELECT name FROM sqlite_schema WHERE type = 'table' AND name NOT LIKE 'sqlite[_]*'"));
+    while (r.suivant())
+        noms << r.valeur(0).toString();
+    return noms;
 }
 
 QStringList Base::colonnes(const QString &table)

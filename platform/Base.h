@@ -27,6 +27,10 @@ struct Colonne {
 // SQL text of a column definition: "Nom" TEXT CHECK(length("Nom") <= 255)
 QString DefinitionColonne(const Colonne &colonne);
 
+// The text as a column of that width keeps it: at most largeur characters, counted as
+// SQLite's length() counts them, and never half of one.
+QString CouperALaLargeur(const QString &texte, qsizetype largeur);
+
 // A read cursor over one statement. Values are bound, never pasted into the SQL.
 class Requete {
 public:
@@ -92,12 +96,15 @@ public:
     // Highest number of the column plus one; 1 in an empty table or when it is Null.
     qint64 nouveauNumero(const QString &table, const QString &colonneNumero);
 
-    // Number of the last row (in table order) whose name equals nom under the program's
-    // comparison; answered from a name map kept with this connection's writes.
+    // Number of the last row (in table order) whose name, trimmed of outer blanks, equals
+    // nom trimmed under the program's comparison; answered from a name map kept with this
+    // connection's writes and dropped when another program changed the file.
     std::optional<qint64> chercherNumero(const QString &table, const QString &colonneNumero, const QString &nom,
                                          const QString &colonneNom = QStringLiteral("Nom"));
 
     bool tableExiste(const QString &table);
+    // The names of the tables of the file, SQLite's own left out.
+    QStringList tables();
     QStringList colonnes(const QString &table);
     bool colonneExiste(const QString &table, const QString &colonne);
     bool creerTable(const QString &table, const std::vector<Colonne> &colonnes);

@@ -1,6 +1,7 @@
 #include "DossierProgramme.h"
 
 #include "Journal.h"
+#include "RaisonsSysteme.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -8,6 +9,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QStandardPaths>
+#include <QStringDecoder>
 
 #include <algorithm>
 
@@ -18,17 +20,35 @@ QString DossierProgramme::cheminParDefaut()
     return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + QStringLiteral("/cinelarix");
 }
 
-QString DossierProgramme::choisir(const QStringList &arguments)
+namespace {
+
+// The name as the program will use it, or empty when its bytes are not UTF-8.
+QString nomUtf8(const QByteArray &octets, const char *origine, QString *erreur)
 {
-    const qsizetype i = arguments.indexOf(QStringLiteral("--dossier"));
+    QStringDecoder decodeur(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    const QString nom = decodeur(octets);
+    if (!decodeur.hasError())
+        return QDir(nom).absolutePath();
+    if (erreur)
+        *erreur = QStringLiteral("Le dossier donné par %1 n'a pas un nom lisible en UTF-8 : %2\n"
+                                 "Cinelarix ne démarre pas, pour ne pas travailler dans un autre dossier.")
+                      .arg(QLatin1String(origine), QString::fromUtf8(octets));
+    return {};
+}
+
+} // namespace
+
+QString DossierProgramme::choisir(const QByteArrayList &arguments, QString *erreur)
+{
+    const qsizetype i = arguments.indexOf(QByteArrayLiteral("--dossier"));
     if (i >= 0 && i + 1 < arguments.size())
-        return QDir(arguments[i + 1]).absolutePath();
-    for (const QString &a : arguments)
-        if (a.startsWith(QLatin1String("--dossier=")))
-            return QDir(a.mid(10)).absolutePath();
-    const QString env = qEnvironmentVariable("CINELARIX_DOSSIER");
+        return nomUtf8(arguments[i + 1], "--dossier", erreur);
+    for (const QByteArray &a : arguments)
+        if (a.startsWith("--dossier="))
+            return nomUtf8(a.mid(10), "--dossier", erreur);
+    const QByteArray env = qgetenv("CINELARIX_DOSSIER");
     if (!env.isEmpty())
-        return QDir(env).absolutePath();
+        return nomUtf8(env, "CINELARIX_DOSSIER", erreur);
     return cheminParDefaut();
 }
 
@@ -78,9 +98,10 @@ bool DossierProgramme::existe(const QString &nomRelatif) const { return QFileInf
 
 bool DossierProgramme::amorcer(const QString &livre, QString *erreur) const
 {
-    if (!QDir().mkpath(m_chemin)) {
+    QString raison;
+    if (!CreerDossier(m_chemin, &raison)) {
         if (erreur)
-            *erreur = QStringLiteral("Le dossier %1 ne peut pas être créé.").arg(m_chemin);
+            *erreur = QStringLiteral("Le dossier %1 ne peut pas être créé : %2.").arg(m_chemin, raison);
         return false;
     }
     const QDir source(livre);

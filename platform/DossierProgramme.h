@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArrayList>
 #include <QString>
 #include <QStringList>
 
@@ -12,7 +13,9 @@ public:
 
     // $XDG_DATA_HOME/cinelarix, or what "--dossier DIR" or CINELARIX_DOSSIER names.
     static QString cheminParDefaut();
-    static QString choisir(const QStringList &arguments);
+    // From the arguments as the system gave them: a name that is not valid UTF-8 cannot be
+    // told apart from another one once read, so it gives an empty text and the reason.
+    static QString choisir(const QByteArrayList &arguments, QString *erreur = nullptr);
     // Where the shipped files are: $CINELARIX_PARTAGE, else ../share/cinelarix beside the program.
     static QString dossierLivre();
 

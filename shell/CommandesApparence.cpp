@@ -1,5 +1,7 @@
 #include "CommandesApparence.h"
 
+#include "ClesRejouees.h"
+
 #include "Aiguillage.h"
 #include "Apparence.h"
 #include "BarreCommandes.h"
@@ -243,8 +245,8 @@ void AppliquerSkin(FrmMain &f)
     mMain::HabillerCadre(f);
     f.Form_Resize();
     Partage::DefinirChargementEnCours(true);
-    f.ExecuterCommande(
-        f.programme().reglages().lire(QStringLiteral("Tris"), QStringLiteral("Tri"), QStringLiteral("A:0")));
+    if (!f.ExecuterCommande(VueARejouer(f.programme().reglages())))
+        f.ExecuterCommande(QStringLiteral("A:0"));
     Partage::DefinirChargementEnCours(false);
     f.setUpdatesEnabled(true);
     f.show();

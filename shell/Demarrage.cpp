@@ -1,6 +1,8 @@
 #include "Demarrage.h"
 
 #include "BarreCommandes.h"
+#include "CatalogueAuDemarrage.h"
+#include "ClesRejouees.h"
 #include "CommandesApparence.h"
 #include "DossierProgramme.h"
 #include "General.h"
@@ -10,48 +12,28 @@
 #include "Partage.h"
 #include "Programme.h"
 #include "Questions.h"
+#include "RaisonsSysteme.h"
 #include "Reglages.h"
+#include "SignalArret.h"
 #include "Vb.h"
+#include "Verrous.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QLockFile>
 #include <QSessionManager>
 
 namespace mMain {
 
 namespace {
 
-// The lock that keeps a second instance out; a crashed instance's lock is taken over.
-std::unique_ptr<QLockFile> &verrou()
-{
-    static std::unique_ptr<QLockFile> v;
-    return v;
-}
+bool g_arrete = false;
+
+// The running marker: its own settings file, removed whole at the stop.
+void SupprimerMarqueur() { Reglages(Reglages::fichierDe(QStringLiteral("Quarn"))).supprimerTout(); }
 
 } // namespace
-
-bool PrendreVerrouInstance()
-{
-    const QString dossier = QFileInfo(Reglages::fichierDe(QStringLiteral("Cinelarix"))).absolutePath();
-    QDir().mkpath(dossier);
-    auto v = std::make_unique<QLockFile>(dossier + QStringLiteral("/cinelarix.lock"));
-    v->setStaleLockTime(0);
-    if (!v->tryLock(0))
-        return false;
-    verrou() = std::move(v);
-    return true;
-}
-
-void LibererVerrouInstance()
-{
-    if (verrou()) {
-        verrou()->unlock();
-        verrou().reset();
-    }
-}
 
 QStringList FichiersTemporaires()
 {
@@ -86,63 +68,128 @@ void Arreter(FrmMain &fenetre, Programme &programme)
     r.enregistrer();
     if (BarreCommandes *outils = fenetre.cmdBar(0))
         outils->afficherBarre(QString());
-    // Only the marker's own settings go.
-    Reglages(Reglages::fichierDe(QStringLiteral("Quarn"))).supprimerTout();
+    SupprimerMarqueur();
     for (const QString &nom : FichiersTemporaires()) {
         const QString chemin = programme.dossier().fichier(nom);
         if (QFileInfo(chemin).isFile())
             QFile::remove(chemin);
     }
-    LibererVerrouInstance();
+    LibererVerrous();
     fenetre.AccepterFermeture();
+    // Start-up reads the flag: a stop before the event loop runs ends the program too.
+    g_arrete = true;
     QApplication::exit(0);
 }
 
-int Main(QApplication &application, const FrmMain::FabriquePage &fabrique, const FrmMain::Fenetres &fenetres)
-{
-    const DossierProgramme dossier(DossierProgramme::choisir(QApplication::arguments()));
-    QString erreur;
-    const bool prepare = General::PreparerDossierProgramme(dossier, DossierProgramme::dossierLivre(), &erreur);
+bool ArretEffectue() { return g_arrete; }
 
-    // The texts come first, so that even the single-instance message has its text.
+int Main(QApplication &application, const QByteArrayList &arguments, const FrmMain::FabriquePage &fabrique,
+         const FrmMain::Fenetres &fenetres)
+{
+    g_arrete = false;
+    QString erreur;
+    const QString chemin = DossierProgramme::choisir(arguments, &erreur);
+    if (chemin.isEmpty()) {
+        MessageSysteme(erreur);
+        return 1;
+    }
+    const DossierProgramme dossier(chemin);
+
+    // The texts come first, only read, so that even the single-instance message has its text.
     QString erreurTextes;
-    const bool textesLus = DeclarationLibelles::ChargerLibelles(dossier, &erreurTextes);
+    bool textesLus = DeclarationLibelles::ChargerLibelles(dossier, &erreurTextes);
     const TableLibelles &lib = DeclarationLibelles::Libelles();
-    if (!PrendreVerrouInstance()) {
+
+    // The locks come before anything is written: a second copy changes nothing.
+    const Verrou instance = PrendreVerrouInstance();
+    if (instance.etat == Verrou::Etat::TenuAilleurs) {
         MessageSysteme(DeclarationLibelles::RemplacerValeur(lib[190], Programme::titre()));
         return 0;
     }
+    struct Liberation {
+        ~Liberation() { LibererVerrous(); }
+    } liberation;
+    QString raison;
+    if (!CreerDossier(dossier.chemin(), &raison)) {
+        MessageSysteme(
+            QStringLiteral("Le dossier du programme %1 ne peut pas être créé : %2.").arg(dossier.chemin(), raison));
+        return 1;
+    }
+    const Verrou verrouDossier = PrendreVerrouDossier(dossier.chemin());
+    if (verrouDossier.etat == Verrou::Etat::TenuAilleurs) {
+        MessageSysteme(QStringLiteral("Le dossier %1 est déjà utilisé par un autre Cinelarix (%2).")
+                           .arg(dossier.chemin(), verrouDossier.raison));
+        return 0;
+    }
+    const bool dossierInscriptible = verrouDossier.pris();
+    bool prepare = true;
+    if (dossierInscriptible) {
+        prepare = General::PreparerDossierProgramme(dossier, DossierProgramme::dossierLivre(), &erreur);
+        textesLus = DeclarationLibelles::ChargerLibelles(dossier, &erreurTextes);
+    }
+
     Programme programme(dossier, std::make_unique<Reglages>(Reglages::fichierDe(QStringLiteral("Cinelarix"))));
     {
         Reglages marqueur(Reglages::fichierDe(QStringLiteral("Quarn")));
         marqueur.ecrire(QStringLiteral("Param"), QStringLiteral("ok"), QStringLiteral("ok"));
         marqueur.enregistrer();
     }
-    // The catalogue is brought to the current format before anything reads it.
-    General::MettreAJourBase(programme.catalogue());
+    // Until the window exists, a stop only undoes what start-up did.
+    FrmMain *principale = nullptr;
+    auto arreter = [&principale, &programme] {
+        if (principale) {
+            Arreter(*principale, programme);
+            return;
+        }
+        SupprimerMarqueur();
+        g_arrete = true;
+        QApplication::exit(0);
+    };
+    InstallerQuestion(programme, nullptr, arreter);
+    SignalArret signalArret;
+    QObject::connect(&signalArret, &SignalArret::arretDemande, &signalArret, arreter);
 
-    FrmMain fenetre(programme, fabrique, fenetres);
-    InstallerQuestion(programme, &fenetre, [&fenetre, &programme] { Arreter(fenetre, programme); });
-    QObject::connect(&fenetre, &FrmMain::quitterDemande, &fenetre, [] { DemanderQuitter(); });
-    // The end of the session stops the program without a question.
-    QObject::connect(&application, &QGuiApplication::commitDataRequest, &fenetre,
-                     [&fenetre, &programme](QSessionManager &) { Arreter(fenetre, programme); });
-    if (!prepare)
+    // Each folder that cannot be written is told once.
+    if (instance.etat == Verrou::Etat::Erreur)
+        Informer(QStringLiteral("Les réglages de Cinelarix ne peuvent pas être enregistrés dans %1 : %2.")
+                     .arg(QFileInfo(Reglages::fichierDe(QStringLiteral("Cinelarix"))).absolutePath(), instance.raison));
+    if (!dossierInscriptible)
+        Informer(QStringLiteral("Rien ne pourra être enregistré dans le dossier du programme %1 : %2.")
+                     .arg(dossier.chemin(), verrouDossier.raison));
+    else if (!prepare)
         Informer(erreur);
     if (!textesLus)
         Informer(erreurTextes);
+
+    // The catalogue is looked at, then brought to the current format, before anything reads it.
+    const IssueCatalogue issue = PreparerCatalogue(dossier, dossierInscriptible);
+    if (issue == IssueCatalogue::Quitter || g_arrete) {
+        SupprimerMarqueur();
+        return 0;
+    }
+    if (issue == IssueCatalogue::Continuer)
+        General::MettreAJourBase(programme.catalogue());
+
+    FrmMain fenetre(programme, fabrique, fenetres);
+    principale = &fenetre;
+    InstallerQuestion(programme, &fenetre, arreter);
+    QObject::connect(&fenetre, &FrmMain::quitterDemande, &fenetre, [] { DemanderQuitter(); });
+    // The end of the session stops the program without a question.
+    QObject::connect(&application, &QGuiApplication::commitDataRequest, &fenetre,
+                     [arreter](QSessionManager &) { arreter(); });
     if (!fenetre.Charger(ListerApparence(dossier))) {
         fenetre.AccepterFermeture();
         return 0;
     }
+    if (g_arrete)
+        return 0;
     TraduireTout(fenetre);
     Partage::DefinirPlaylistAMettreAJour(true);
-    Partage::DefinirNumFond(
-        int(Val(
-            programme.reglages().lire(QStringLiteral("Skins"), QStringLiteral("Fond"), QStringLiteral("1")).mid(6))) +
-        1);
+    Partage::DefinirNumFond(int(Val(ApparenceARejouer(programme.reglages(), GenreApparence::Fond).mid(6))) + 1);
     GestionSkins::ChargerFond(dossier, Partage::NumFond());
     GestionSkins::RechargerFonds(fenetre);
+    if (g_arrete)
+        return 0;
     fenetre.show();
     return QApplication::exec();
 }

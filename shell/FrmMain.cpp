@@ -5,10 +5,12 @@
 #include "Base.h"
 #include "BoutonRuban.h"
 #include "CadrePrincipal.h"
+#include "ClesRejouees.h"
 #include "Commandes.h"
 #include "CommandesApparence.h"
 #include "CreationCommandes.h"
 #include "DeplacementFenetre.h"
+#include "DossierProgramme.h"
 #include "General.h"
 #include "GestionSkins.h"
 #include "Imprimante.h"
@@ -277,15 +279,16 @@ bool FrmMain::Charger(const ListesApparence &listes)
     }
 
     mMain::CreerBarreOutils(*m_commandes, lib());
-    mMain::CreerMenus(*m_commandes, lib(), listes,
-                      r.lire(QStringLiteral("Style"), QStringLiteral("Style"), QStringLiteral("STYLE:Office2003")));
+    mMain::CreerMenus(*m_commandes, lib(), listes, ApparenceARejouer(r, GenreApparence::Style));
     addActions(QList<QAction *>(m_commandes->toutes().cbegin(), m_commandes->toutes().cend()));
     m_cmdBar[1]->afficherBarre(QStringLiteral("MENU2"));
     m_cmdBar[0]->afficherBarre(QStringLiteral("MENU"));
     for (int i = 2; i < 8; ++i)
         m_cmdBar[size_t(i)]->setFixedHeight(px(kHauteurSousBarre));
 
-    ExecuterCommande(r.lire(QStringLiteral("Tris"), QStringLiteral("Tri"), QStringLiteral("A:0")));
+    // Saved keys replay only what they are for; one that names no command falls back too.
+    if (!ExecuterCommande(VueARejouer(r)))
+        ExecuterCommande(QStringLiteral("A:0"));
     for (int i = 2; i < 8; ++i)
         m_cmdBar[size_t(i)]->afficherBarre(QLatin1String(kBarresSousBarres[i]));
 
@@ -294,12 +297,11 @@ bool FrmMain::Charger(const ListesApparence &listes)
             c->setChecked(true);
     };
     cocher(r.lire(QStringLiteral("Langues"), QStringLiteral("Langue")));
-    const QString skin = r.lire(QStringLiteral("SKINS"), QStringLiteral("Skins"), QStringLiteral("Skins: 0"));
+    const QString skin = ApparenceARejouer(r, GenreApparence::Cadre);
     Partage::DefinirNumSkin(nombreApres(skin, 6) + 1);
     for (const QString &cle :
-         {skin, r.lire(QStringLiteral("SKINS"), QStringLiteral("Fond"), QStringLiteral("Fonds: 0")),
-          r.lire(QStringLiteral("SKINS"), QStringLiteral("Onglet"), QStringLiteral("onglet: 0")),
-          r.lire(QStringLiteral("Style"), QStringLiteral("Style"), QStringLiteral("STYLE:Office2003"))}) {
+         {skin, ApparenceARejouer(r, GenreApparence::Fond), ApparenceARejouer(r, GenreApparence::Onglet),
+          ApparenceARejouer(r, GenreApparence::Style)}) {
         ExecuterCommande(cle);
         cocher(cle);
     }
@@ -312,7 +314,7 @@ bool FrmMain::Charger(const ListesApparence &listes)
 
     // The skin in force: frame, layout, the view once more, and the window shown.
     GestionSkins::AppliquerSkin(*this);
-    cocher(r.lire(QStringLiteral("SKINS"), QStringLiteral("INTERFACEWEBIndex"), QStringLiteral("INTERFACEWEB: 0")));
+    cocher(ApparenceARejouer(r, GenreApparence::InterfaceWeb));
     mMain::RestaurerApparence(*this);
     Partage::DefinirChargementEnCours(false);
     return true;
@@ -616,34 +618,51 @@ void FrmMain::actionShell(const QString &cle)
 
 void FrmMain::nouvelleBase()
 {
+    const DossierProgramme &dossier = m_programme.dossier();
     const QString catalogue = m_programme.catalogue();
+    // Every refusal leaves the catalogue as it was.
+    auto refuser = [this](const QString &message) {
+        mMain::Informer(message);
+        show();
+    };
     if (mMain::DemanderConfirmation(lib()[29])) {
         const QString filtre = lib()[15] + Programme::titre() + QStringLiteral(" (*.Ctg *.ctg)");
         const QString titre = DeclarationLibelles::TexteAffiche(lib()[16]);
+        // The replacement question is asked below, on the name the copy really takes.
         QString copie = m_choixFichier ? m_choixFichier(this, titre, filtre)
-                                       : QFileDialog::getSaveFileName(this, titre, QDir::homePath(), filtre);
+                                       : QFileDialog::getSaveFileName(this, titre, QDir::homePath(), filtre, nullptr,
+                                                                      QFileDialog::DontConfirmOverwrite);
         if (!copie.isEmpty()) {
             if (QFileInfo(copie).suffix().isEmpty())
                 copie += QStringLiteral(".Ctg");
-            QString erreur;
-            if (!General::CopierBase(catalogue, copie, &erreur)) {
-                // Without its copy the catalogue is not replaced.
-                mMain::Informer(erreur);
+            if (const QString refus = General::RefusCibleCopie(dossier, copie); !refus.isEmpty())
+                return refuser(refus);
+            if ((QFileInfo::exists(copie) || QFileInfo(copie).isSymLink()) &&
+                !mMain::DemanderConfirmation(
+                    QStringLiteral("Le fichier %1 existe déjà.\nVoulez vous le remplacer ?").arg(copie))) {
                 show();
                 return;
             }
+            QString erreur;
+            // Without its copy the catalogue is not replaced.
+            if (!General::CopierBase(catalogue, copie, &erreur))
+                return refuser(erreur);
         }
     }
     if (mMain::DemanderConfirmation(lib()[10])) {
         QString erreur;
-        if (General::CopierBase(m_programme.dossier().fichier(QLatin1String(General::kNomCatalogueVide)), catalogue,
-                                &erreur)) {
-            General::MettreAJourBase(catalogue);
-            if (auto *video = qobject_cast<PageCatalogue *>(m_pages[0]))
-                video->ChargerListeFrmMain();
-        } else {
-            mMain::Informer(erreur);
-        }
+        if (!General::CreerCatalogueVide(dossier, &erreur))
+            return refuser(erreur + QStringLiteral("\nLa base actuelle est conservée."));
+        General::MettreAJourBase(catalogue);
+        // No page keeps keys of the old file.
+        Partage::DefinirListeARecharger(QStringLiteral("Open"));
+        Partage::DefinirMediasAMettreAJour(-1);
+        Partage::DefinirStatsCalculees(false);
+        Partage::DefinirStatsARecharger(true);
+        Partage::DefinirPretsARecharger(true);
+        Partage::DefinirPlaylistAMettreAJour(true);
+        if (auto *video = qobject_cast<PageCatalogue *>(m_pages[0]))
+            video->ChargerListeFrmMain();
     }
     show();
 }

@@ -2,61 +2,106 @@
 
 #include "Base.h"
 #include "DossierProgramme.h"
-#include "Journal.h"
+#include "FichierBase.h"
+#include "Libelles.h"
+#include "VerificationCatalogue.h"
 
 #include <QFile>
 #include <QFileInfo>
-#include <cerrno>
-#include <cstdio>
-#include <cstring>
 
 namespace General {
 
 bool PreparerDossierProgramme(const DossierProgramme &dossier, const QString &livre, QString *erreur)
 {
+    const QString marque = dossier.fichier(QLatin1String(kNomMarqueDossier));
+    const QString catalogue = dossier.fichier(QLatin1String(kNomCatalogue));
+    const bool premierDemarrage = !QFileInfo::exists(marque);
     bool ok = dossier.amorcer(livre, erreur);
-    if (!dossier.existe(QLatin1String(kNomCatalogue))) {
-        const QString vide = dossier.fichier(QLatin1String(kNomCatalogueVide));
-        const QString cible = dossier.fichier(QLatin1String(kNomCatalogue));
-        const QString provisoire = cible + QStringLiteral(".partiel");
-        QFile::remove(provisoire);
-        if (!QFile::copy(vide, provisoire) || !QFile::rename(provisoire, cible)) {
-            QFile::remove(provisoire);
-            if (erreur)
-                *erreur = QStringLiteral("Le catalogue %1 ne peut pas être créé à partir de %2.").arg(cible, vide);
+    // Nothing at all under the catalogue's name, not even a broken link.
+    if (premierDemarrage && !QFileInfo::exists(catalogue) && !QFileInfo(catalogue).isSymLink()) {
+        QString raison;
+        if (!CreerCatalogueVide(dossier, &raison)) {
+            if (erreur && ok)
+                *erreur = raison;
             return false;
         }
-        QFile::setPermissions(cible, QFile::permissions(cible) | QFileDevice::WriteOwner);
+    }
+    if (premierDemarrage && QFileInfo::exists(catalogue)) {
+        QFile f(marque);
+        if (f.open(QIODevice::WriteOnly))
+            f.write("Dossier de programme de Cinelarix.\n");
     }
     return ok;
 }
 
-bool CopierBase(const QString &source, const QString &cible, QString *erreur)
+namespace {
+
+// The copy with the program's own refusals; the reason alone, for the callers to word.
+bool copier(const QString &source, const QString &cible, QString *raison)
 {
-    auto echec = [erreur, &source, &cible](const QString &raison) {
-        if (erreur)
-            *erreur = QStringLiteral("La copie de %1 vers %2 a échoué : %3").arg(source, cible, raison);
+    if (Base::transactionOuverteSur(source)) {
+        *raison = QStringLiteral("une écriture est en cours");
         return false;
-    };
-    if (!QFileInfo(source).isFile())
-        return echec(QStringLiteral("le fichier est introuvable."));
-    if (Base::transactionOuverteSur(source))
-        return echec(QStringLiteral("une écriture est en cours."));
-    if (Base::estOuvertQuelquePart(cible))
-        return echec(QStringLiteral("le fichier de destination est en cours d'utilisation."));
-    const QString provisoire = cible + QStringLiteral(".partiel");
-    QFile::remove(provisoire);
-    QFile f(source);
-    if (!f.copy(provisoire))
-        return echec(f.errorString());
-    QFile::setPermissions(provisoire, QFile::permissions(provisoire) | QFileDevice::WriteOwner);
-    // rename() replaces the target in one step.
-    if (std::rename(QFile::encodeName(provisoire).constData(), QFile::encodeName(cible).constData()) != 0) {
-        const QString raison = QString::fromLocal8Bit(std::strerror(errno));
-        QFile::remove(provisoire);
-        return echec(raison);
+    }
+    if (Base::estOuvertQuelquePart(cible)) {
+        *raison = QStringLiteral("la destination est en cours d'utilisation");
+        return false;
+    }
+    return CopierFichierBase(source, cible, raison);
+}
+
+} // namespace
+
+bool CatalogueVideUtilisable(const DossierProgramme &dossier, QString *erreur)
+{
+    const QString vide = dossier.fichier(QLatin1String(kNomCatalogueVide));
+    const VerificationCatalogue v = VerifierCatalogueVide(vide);
+    if (v.sain())
+        return true;
+    if (erreur)
+        *erreur =
+            QStringLiteral("Le catalogue vide %1 est inutilisable : %2.").arg(QFileInfo(vide).fileName(), v.raison);
+    return false;
+}
+
+bool CreerCatalogueVide(const DossierProgramme &dossier, QString *erreur)
+{
+    if (!CatalogueVideUtilisable(dossier, erreur))
+        return false;
+    const QString catalogue = dossier.fichier(QLatin1String(kNomCatalogue));
+    QString raison;
+    if (!copier(dossier.fichier(QLatin1String(kNomCatalogueVide)), catalogue, &raison)) {
+        if (erreur)
+            *erreur = QStringLiteral("Le catalogue %1 ne peut pas être remplacé : %2.")
+                          .arg(QFileInfo(catalogue).fileName(), raison);
+        return false;
     }
     return true;
+}
+
+bool CopierBase(const QString &source, const QString &cible, QString *erreur)
+{
+    QString raison;
+    if (copier(source, cible, &raison))
+        return true;
+    if (erreur)
+        *erreur =
+            QStringLiteral("La copie de %1 vers %2 a échoué : %3.").arg(QFileInfo(source).fileName(), cible, raison);
+    return false;
+}
+
+QString RefusCibleCopie(const DossierProgramme &dossier, const QString &cible)
+{
+    const QFileInfo info(cible);
+    // Names in the program folder are found whatever their case.
+    const bool dansLeDossier = MemeFichier(info.absolutePath(), dossier.chemin());
+    for (const char *nom : {kNomCatalogue, kNomCatalogueVide}) {
+        const QString reserve = QLatin1String(nom);
+        if (MemeFichier(cible, dossier.fichier(reserve)) ||
+            (dansLeDossier && info.fileName().compare(reserve, Qt::CaseInsensitive) == 0))
+            return DeclarationLibelles::Libelles()[203] + QLatin1Char('(') + reserve + QStringLiteral(") !!!");
+    }
+    return {};
 }
 
 namespace {
@@ -73,11 +118,15 @@ struct TableCreee {
 
 } // namespace
 
-void MettreAJourBase(const QString &cheminCatalogue)
+bool MettreAJourBase(const QString &cheminCatalogue)
 {
     Base base = Base::ouvrir(cheminCatalogue);
     if (!base.estOuverte())
-        return;
+        return false;
+    // Held for the whole upgrade: another program's lock stops it at once rather than at
+    // every step, and a stop in the middle leaves the file as it was.
+    if (!base.executer(QStringLiteral("BEGIN IMMEDIATE")))
+        return false;
 
     const Colonne memo{QString(), TypeColonne::Memo, 0};
     auto texte = [](const char *nom, int largeur) { return Colonne{QLatin1String(nom), TypeColonne::Texte, largeur}; };
@@ -114,13 +163,7 @@ void MettreAJourBase(const QString &cheminCatalogue)
     }
 
     // Every number column is indexed; an index already there is kept.
-    QStringList toutesTables;
-    {
-        Requete r = base.requete(
-            QStringLiteral("SELECT name FROM sqlite_schema WHERE type = 'table' AND name NOT LIKE 'sqlite[_]*'"));
-        while (r.suivant())
-            toutesTables << r.valeur(0).toString();
-    }
+    const QStringList toutesTables = base.tables();
     for (const QString &table : std::as_const(toutesTables)) {
         Requete r = base.requete(QStringLiteral("PRAGMA table_info(%1)").arg(Identifiant(table)));
         QStringList aIndexer;
@@ -135,6 +178,10 @@ void MettreAJourBase(const QString &cheminCatalogue)
             base.executer(QStringLiteral("CREATE INDEX IF NOT EXISTS %1 ON %2 (%3)")
                               .arg(Identifiant(table + QLatin1Char('_') + nom), Identifiant(table), Identifiant(nom)));
     }
+    if (base.executer(QStringLiteral("COMMIT")))
+        return true;
+    base.executer(QStringLiteral("ROLLBACK"));
+    return false;
 }
 
 } // namespace General

@@ -1,5 +1,7 @@
 #include "Habillage.h"
 
+#include "ClesRejouees.h"
+
 #include "BoutonRuban.h"
 #include "FenetreHabillee.h"
 #include "Libelles.h"
@@ -122,8 +124,7 @@ void PreparerFenetre(FenetreHabillee &f, const Reglages &reglages)
         const QPoint p = PositionDialogue(f.objectName(), actuelle, taille, ecranTw);
         f.move(ecran->geometry().topLeft() + QPoint(PixelsDepuisTwips(p.x()), PixelsDepuisTwips(p.y())));
     }
-    const QString style =
-        reglages.lire(QStringLiteral("Style"), QStringLiteral("Style"), QStringLiteral("STYLE:Office2003"));
+    const QString style = ApparenceARejouer(reglages, GenreApparence::Style);
     const QString styles[] = {QStringLiteral("STYLE:OfficeXP"), QStringLiteral("STYLE:Office2003"),
                               QStringLiteral("STYLE:Money"), QStringLiteral("STYLE:System")};
     for (int i = 0; i < 4; ++i)

@@ -132,6 +132,14 @@ void TestServices::trouverOuAjouter()
     QCOMPARE(base.valeur(QStringLiteral("SELECT length(Nom) FROM Distr WHERE NDistr = ?"), {coupe}).toInt(), 50);
     QCOMPARE(TrouverOuAjouter(base, QStringLiteral("Distr"), QStringLiteral("NDistr"), long60, 50), coupe);
     QCOMPARE(base.valeur(QStringLiteral("SELECT count(*) FROM Distr")).toInt(), 1);
+    // A cut never falls inside a character: the emoji at the edge is kept whole and found again.
+    const QString sourire = QString::fromUtf8("\xF0\x9F\x98\x80");
+    const QString emoji = QString(49, QLatin1Char('y')) + sourire + sourire;
+    const qint64 avecEmoji = *TrouverOuAjouter(base, QStringLiteral("Distr"), QStringLiteral("NDistr"), emoji, 50);
+    QCOMPARE(TrouverOuAjouter(base, QStringLiteral("Distr"), QStringLiteral("NDistr"), emoji, 50), avecEmoji);
+    QCOMPARE(base.valeur(QStringLiteral("SELECT Nom FROM Distr WHERE NDistr = ?"), {avecEmoji}).toString(),
+             QString(49, QLatin1Char('y')) + sourire);
+    QCOMPARE(base.valeur(QStringLiteral("SELECT count(*) FROM Distr")).toInt(), 2);
 
     QVERIFY(!TrouverOuAjouter(base, QStringLiteral("Absente"), QStringLiteral("N"), QStringLiteral("x")));
 }

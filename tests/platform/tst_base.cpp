@@ -2,6 +2,7 @@
 #include "OutilsTest.h"
 
 #include <QFile>
+#include <QProcess>
 #include <QTest>
 
 class TestBase : public QObject {
@@ -15,6 +16,9 @@ private slots:
     void nouveauNumero();
     void rechercheDeNom();
     void carteDeNomsSuitLesEcritures();
+    void carteDeNomsEtAutresProgrammes();
+    void coupeALaLargeur_data();
+    void coupeALaLargeur();
     void ordreEtLikeDansLesRequetes();
     void typesImposes();
     void recordset();
@@ -144,6 +148,52 @@ void TestBase::carteDeNomsSuitLesEcritures()
         QCOMPARE(*base.chercherNumero(g, n, QStringLiteral("muet")), 1);
     } // rolled back
     QVERIFY(!base.chercherNumero(g, n, QStringLiteral("muet")));
+}
+
+void TestBase::carteDeNomsEtAutresProgrammes()
+{
+    Base base = Base::ouvrir(m_catalogue);
+    const QString a = QStringLiteral("Acteur"), n = QStringLiteral("NActeur");
+    // An older catalogue kept some names with outer blanks: found by their trimmed form.
+    QVERIFY(base.executer(QStringLiteral("INSERT INTO Acteur (NActeur, Nom) VALUES (3, 'Jean Gabin ')")));
+    QCOMPARE(base.chercherNumero(a, n, QStringLiteral("Jean Gabin")).value_or(-1), 3);
+    QCOMPARE(base.chercherNumero(a, n, QStringLiteral(" JEAN GABIN")).value_or(-1), 3);
+
+    // A row written meanwhile by the sqlite3 program is found, not added a second time.
+    QVERIFY(!base.chercherNumero(a, n, QStringLiteral("Arletty")));
+    QProcess sqlite;
+    sqlite.start(QStringLiteral("sqlite3"),
+                 {m_catalogue, QStringLiteral("INSERT INTO Acteur (NActeur, Nom) VALUES (4, 'Arletty');")});
+    QVERIFY(sqlite.waitForFinished());
+    QCOMPARE(sqlite.exitCode(), 0);
+    QCOMPARE(base.chercherNumero(a, n, QStringLiteral("ARLETTY")).value_or(-1), 4);
+}
+
+void TestBase::coupeALaLargeur_data()
+{
+    QTest::addColumn<QString>("texte");
+    QTest::addColumn<int>("largeur");
+    QTest::addColumn<QString>("coupe");
+    const QString sourire = QString::fromUtf8("\xF0\x9F\x98\x80"); // two UTF-16 units, one character
+    QTest::newRow("short") << QStringLiteral("abc") << 5 << QStringLiteral("abc");
+    QTest::newRow("plain cut") << QStringLiteral("abcdef") << 4 << QStringLiteral("abcd");
+    QTest::newRow("emoji kept whole") << QStringLiteral("ab") + sourire + QStringLiteral("c") << 3
+                                      << QStringLiteral("ab") + sourire;
+    QTest::newRow("emoji dropped whole") << QStringLiteral("abc") + sourire << 3 << QStringLiteral("abc");
+    QTest::newRow("counted as characters") << sourire + sourire + sourire << 2 << sourire + sourire;
+}
+
+void TestBase::coupeALaLargeur()
+{
+    QFETCH(QString, texte);
+    QFETCH(int, largeur);
+    QFETCH(QString, coupe);
+    QCOMPARE(CouperALaLargeur(texte, largeur), coupe);
+    // The column of that width takes it as it is.
+    Base base = Base::ouvrir(m_catalogue);
+    QVERIFY(base.creerTable(QStringLiteral("Essai"), {Colonne{QStringLiteral("Nom"), TypeColonne::Texte, largeur}}));
+    QVERIFY(base.executer(QStringLiteral("INSERT INTO Essai VALUES (?)"), {coupe}));
+    QCOMPARE(base.valeur(QStringLiteral("SELECT Nom FROM Essai")).toString(), coupe);
 }
 
 void TestBase::ordreEtLikeDansLesRequetes()

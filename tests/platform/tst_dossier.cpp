@@ -90,12 +90,22 @@ void TestDossier::listeTriee()
 
 void TestDossier::choixDuDossier()
 {
-    QCOMPARE(
-        DossierProgramme::choisir({QStringLiteral("cinelarix"), QStringLiteral("--dossier"), QStringLiteral("/tmp/x")}),
-        QStringLiteral("/tmp/x"));
-    QCOMPARE(DossierProgramme::choisir({QStringLiteral("cinelarix")}), m_env.dossierProgramme());
+    QCOMPARE(DossierProgramme::choisir({"cinelarix", "--dossier", "/tmp/x"}), QStringLiteral("/tmp/x"));
+    QCOMPARE(DossierProgramme::choisir({"cinelarix", "--dossier=/tmp/caf\xC3\xA9"}), QStringLiteral("/tmp/café"));
+    QCOMPARE(DossierProgramme::choisir({"cinelarix"}), m_env.dossierProgramme());
+
+    // A name that is not UTF-8 is refused with the reason, never read as another folder.
+    QString erreur;
+    QVERIFY(DossierProgramme::choisir({"cinelarix", "--dossier", "/tmp/caf\xE9"}, &erreur).isEmpty());
+    QVERIFY(erreur.contains(QLatin1String("--dossier")));
+    QVERIFY(erreur.contains(QLatin1String("UTF-8")));
+    qputenv("CINELARIX_DOSSIER", "/tmp/caf\xE9");
+    erreur.clear();
+    QVERIFY(DossierProgramme::choisir({"cinelarix"}, &erreur).isEmpty());
+    QVERIFY(erreur.contains(QLatin1String("CINELARIX_DOSSIER")));
+
     qunsetenv("CINELARIX_DOSSIER");
-    QVERIFY(DossierProgramme::choisir({QStringLiteral("cinelarix")}).endsWith(QLatin1String("/cinelarix")));
+    QVERIFY(DossierProgramme::choisir({"cinelarix"}).endsWith(QLatin1String("/cinelarix")));
 }
 
 QTEST_GUILESS_MAIN(TestDossier)

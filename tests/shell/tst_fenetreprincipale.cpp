@@ -6,6 +6,7 @@
 #include "Demarrage.h"
 #include "Disposition.h"
 #include "DossierProgramme.h"
+#include "FenetreEssai.h"
 #include "FrmMain.h"
 #include "Libelles.h"
 #include "OutilsAccessibilite.h"
@@ -15,7 +16,9 @@
 #include "Partage.h"
 #include "Programme.h"
 #include "Questions.h"
+#include "Verrous.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QMenu>
@@ -25,38 +28,6 @@
 #include <QToolButton>
 
 namespace {
-
-// A page that records the sub-commands it is handed.
-class PageEssai : public Page {
-public:
-    using Page::Page;
-    void SousCommande(int n) override { recues << n; }
-    QList<int> recues;
-};
-
-class CatalogueEssai : public PageCatalogue {
-public:
-    using PageCatalogue::PageCatalogue;
-    void SousCommande(int n) override { recues << n; }
-    void ChargerListeFrmMain() override { ++rechargements; }
-    void Modifier_Click() override {}
-    void Supprimer_Click() override {}
-    void Modifier2_Click() override {}
-    void Supprimer2_Click() override {}
-    void VisuPhotoFilm_Click(int) override {}
-    void VisuPhoto_Click(int) override {}
-    void VisuPhotoGal_Click(int) override {}
-    void VisuPhotoGalA_Click(int) override {}
-    QList<int> recues;
-    int rechargements = 0;
-};
-
-Page *fabrique(int n, Programme &programme, QWidget *parent)
-{
-    if (n == 0)
-        return new CatalogueEssai(programme, parent);
-    return new PageEssai(programme, parent);
-}
 
 int pagesVisibles(const FrmMain &f)
 {
@@ -84,8 +55,6 @@ private slots:
     void sousCommandesEtVueEnregistree();
     void barresEtCommandes();
     void playlist();
-    void nouvelleBaseGardeLAncienneSiLaCopieEchoue();
-    void nouvelleBaseRemplace();
     void arretEtPlacement();
     void placementRestaure();
     void fermetureParLeGestionnaire();
@@ -94,6 +63,8 @@ private slots:
     void deroulantesOuvertesParUnClic_data();
     void deroulantesOuvertesParUnClic();
     void boutonsNommes();
+    void clesRejoueesInvalides_data();
+    void clesRejoueesInvalides();
 
 private:
     std::unique_ptr<FrmMain> nouvelleFenetre();
@@ -106,13 +77,8 @@ void TestFenetrePrincipale::initTestCase() { qputenv("QT_QPA_PLATFORM", "offscre
 void TestFenetrePrincipale::init()
 {
     m_env = std::make_unique<EnvironnementTest>();
-    Partage::Reinitialiser();
-    const DossierProgramme dossier(m_env->dossierProgramme());
-    QVERIFY(dossier.amorcer(DossierLivreTest()));
-    QVERIFY(!CopierCatalogueVide(dossier.fichier(QStringLiteral("Video.ctg"))).isEmpty());
-    DeclarationLibelles::ChargerLibelles(dossier);
-    m_programme = std::make_unique<Programme>(
-        dossier, std::make_unique<Reglages>(Reglages::fichierDe(QStringLiteral("Cinelarix"))));
+    m_programme = ProgrammeEssai(*m_env);
+    QVERIFY(m_programme);
 }
 
 void TestFenetrePrincipale::cleanup()
@@ -122,18 +88,7 @@ void TestFenetrePrincipale::cleanup()
     m_env.reset();
 }
 
-std::unique_ptr<FrmMain> TestFenetrePrincipale::nouvelleFenetre()
-{
-    auto f = std::make_unique<FrmMain>(*m_programme, fabrique);
-    mMain::InstallerQuestion(*m_programme, f.get(), [] {});
-    ListesApparence listes;
-    listes.NomsFonds = {QStringLiteral("Fond")};
-    listes.NomsOnglets = {QStringLiteral("Onglet")};
-    listes.Langues = {QStringLiteral("English"), QStringLiteral("Français")};
-    if (!f->Charger(listes))
-        return nullptr;
-    return f;
-}
+std::unique_ptr<FrmMain> TestFenetrePrincipale::nouvelleFenetre() { return ChargerFenetreEssai(*m_programme); }
 
 void TestFenetrePrincipale::disposition_data()
 {
@@ -369,54 +324,6 @@ void TestFenetrePrincipale::playlist()
     QVERIFY(Partage::PlaylistAMettreAJour());
 }
 
-void TestFenetrePrincipale::nouvelleBaseGardeLAncienneSiLaCopieEchoue()
-{
-    auto f = nouvelleFenetre();
-    {
-        Base base = Base::ouvrir(m_programme->catalogue());
-        QVERIFY(base.executer(QStringLiteral("INSERT INTO LFilms (NFilm, TFilm) VALUES (1, 'ALIEN')")));
-    }
-    QStringList messages;
-    mMain::DefinirRepondeur([&messages](const QString &message, const QString &) {
-        messages << message;
-        return true;
-    });
-    f->DefinirChoixFichier([this](QWidget *, const QString &, const QString &) {
-        return m_env->racine() + QStringLiteral("/absent/copie.Ctg");
-    });
-    f->ExecuterCommande(QStringLiteral("NEW"));
-    QCOMPARE(messages.size(), 2);
-    QVERIFY(messages[1].contains(QLatin1String("absent/copie.Ctg")));
-    Base base = Base::ouvrir(m_programme->catalogue());
-    QCOMPARE(base.valeur(QStringLiteral("SELECT TFilm FROM LFilms")).toString(), QStringLiteral("ALIEN"));
-}
-
-void TestFenetrePrincipale::nouvelleBaseRemplace()
-{
-    auto f = nouvelleFenetre();
-    auto *video = static_cast<CatalogueEssai *>(f->page(0));
-    {
-        Base base = Base::ouvrir(m_programme->catalogue());
-        QVERIFY(base.executer(QStringLiteral("INSERT INTO LFilms (NFilm, TFilm) VALUES (1, 'ALIEN')")));
-    }
-    const QString copie = m_env->racine() + QStringLiteral("/copie.Ctg");
-    // Yes to the copy, then yes: the old catalogue is kept in the copy.
-    mMain::DefinirRepondeur([](const QString &, const QString &) { return true; });
-    f->DefinirChoixFichier([&copie](QWidget *, const QString &, const QString &) { return copie; });
-    f->ExecuterCommande(QStringLiteral("NEW"));
-    QCOMPARE(Base::ouvrir(copie).valeur(QStringLiteral("SELECT count(*) FROM LFilms")).toInt(), 1);
-    QCOMPARE(Base::ouvrir(m_programme->catalogue()).valeur(QStringLiteral("SELECT count(*) FROM LFilms")).toInt(), 0);
-    QCOMPARE(video->rechargements, 1);
-
-    // No to the copy, then yes: replaced without a copy.
-    QFile::remove(copie);
-    int reponse = 0;
-    mMain::DefinirRepondeur([&reponse](const QString &, const QString &) { return reponse++ > 0; });
-    f->ExecuterCommande(QStringLiteral("NEW"));
-    QVERIFY(!QFile::exists(copie));
-    QCOMPARE(video->rechargements, 2);
-}
-
 void TestFenetrePrincipale::arretEtPlacement()
 {
     auto f = nouvelleFenetre();
@@ -486,11 +393,72 @@ void TestFenetrePrincipale::fermetureParLeGestionnaire()
 
 void TestFenetrePrincipale::uneSeuleInstance()
 {
-    QVERIFY(mMain::PrendreVerrouInstance());
-    QVERIFY(!mMain::PrendreVerrouInstance());
-    mMain::LibererVerrouInstance();
-    QVERIFY(mMain::PrendreVerrouInstance());
-    mMain::LibererVerrouInstance();
+    QVERIFY(mMain::PrendreVerrouInstance().pris());
+    QCOMPARE(mMain::PrendreVerrouInstance().etat, mMain::Verrou::Etat::TenuAilleurs);
+    mMain::LibererVerrous();
+    QVERIFY(mMain::PrendreVerrouInstance().pris());
+    mMain::LibererVerrous();
+}
+
+void TestFenetrePrincipale::clesRejoueesInvalides_data()
+{
+    // "section/key=value", as a hand-edited or damaged settings file holds it.
+    QTest::addColumn<QString>("reglage");
+    QTest::newRow("view NEW") << "Tris/Tri=NEW";
+    QTest::newRow("view EXIT") << "Tris/Tri=EXIT";
+    QTest::newRow("view About") << "Tris/Tri=HELP:ABOUT";
+    QTest::newRow("view a sub-command") << "Tris/Tri=P:3";
+    QTest::newRow("menu style About") << "Style/Style=HELP:ABOUT";
+    QTest::newRow("menu style EXIT") << "Style/Style=EXIT";
+    QTest::newRow("frame NEW") << "SKINS/Skins=NEW";
+    QTest::newRow("background EXIT") << "SKINS/Fond=EXIT";
+    QTest::newRow("tab style a view") << "SKINS/Onglet=PM:1";
+    QTest::newRow("web template mark") << "SKINS/INTERFACEWEBIndex=STATUSBAR";
+}
+
+void TestFenetrePrincipale::clesRejoueesInvalides()
+{
+    QFETCH(QString, reglage);
+    Reglages &r = m_programme->reglages();
+    const QString chemin = reglage.section(QLatin1Char('='), 0, 0);
+    r.ecrire(chemin.section(QLatin1Char('/'), 0, 0), chemin.section(QLatin1Char('/'), 1),
+             reglage.section(QLatin1Char('='), 1));
+    r.ecrire(QStringLiteral("Style"), QStringLiteral("Statusbar"), QStringLiteral("False"));
+    QStringList questions;
+    mMain::DefinirRepondeur([&questions](const QString &message, const QString &) {
+        questions << message;
+        return true;
+    });
+    // A window opened by the replay (the About box) is counted and closed.
+    int fenetresModales = 0;
+    QTimer garde;
+    connect(&garde, &QTimer::timeout, this, [&fenetresModales] {
+        if (QWidget *w = QApplication::activeModalWidget()) {
+            ++fenetresModales;
+            w->close();
+        }
+    });
+    garde.start(10);
+    std::unique_ptr<FrmMain> f(new FrmMain(*m_programme, FabriquePagesEssai));
+    QSignalSpy quitter(f.get(), &FrmMain::quitterDemande);
+    mMain::InstallerQuestion(*m_programme, f.get(), [] {});
+    ListesApparence listes;
+    listes.NomsFonds = {QStringLiteral("Fond")};
+    listes.NomsOnglets = {QStringLiteral("Onglet")};
+    QVERIFY(f->Charger(listes));
+    garde.stop();
+
+    // Nothing but the default is replayed: no question, no window, no quit.
+    QCOMPARE(questions, QStringList());
+    QCOMPARE(fenetresModales, 0);
+    QCOMPARE(quitter.size(), 0);
+    QCOMPARE(f->PageCourante(), 0);
+    QVERIFY(f->page(0)->isVisibleTo(f.get()));
+    QCOMPARE(pagesVisibles(*f), 1);
+    for (int n = 2; n < kNombrePages; ++n)
+        QCOMPARE(static_cast<PageEssai *>(f->page(n))->recues, QList<int>());
+    QCOMPARE(Partage::NumSkin(), 1);
+    QVERIFY(!f->commandes().commande(QStringLiteral("STATUSBAR"))->isChecked());
 }
 
 void TestFenetrePrincipale::raccourciEditionWeb()

@@ -1,0 +1,305 @@
+#include "FichierBase.h"
+
+#include "Journal.h"
+#include "RaisonsSysteme.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+#include <sqlite3.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+// Another program's lock is waited for this long at most (milliseconds).
+constexpr int kAttenteExamen = 250;
+constexpr int kAttenteCopie = 1000;
+
+QByteArray nomSysteme(const QString &chemin) { return QFile::encodeName(chemin); }
+
+// One private connection, closed with its scope; never one of the shared connections.
+class Poignee {
+public:
+    Poignee() = default;
+    Poignee(const Poignee &) = delete;
+    Poignee &operator=(const Poignee &) = delete;
+    ~Poignee() { fermer(); }
+
+    int ouvrir(const QString &chemin, int drapeaux)
+    {
+        const int rc = sqlite3_open_v2(nomSysteme(chemin).constData(), &db, drapeaux | SQLITE_OPEN_NOMUTEX, nullptr);
+        if (db)
+            sqlite3_extended_result_codes(db, 1);
+        return rc;
+    }
+    int executer(const char *sql) { return sqlite3_exec(db, sql, nullptr, nullptr, nullptr); }
+    // First column of the first row of a statement; rc receives the statement's result.
+    QString premier(const char *sql, int *rc)
+    {
+        sqlite3_stmt *instruction = nullptr;
+        *rc = sqlite3_prepare_v2(db, sql, -1, &instruction, nullptr);
+        QString texte;
+        if (*rc == SQLITE_OK) {
+            *rc = sqlite3_step(instruction);
+            if (*rc == SQLITE_ROW) {
+                texte = QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(instruction, 0)));
+                *rc = SQLITE_OK;
+            } else if (*rc == SQLITE_DONE) {
+                *rc = SQLITE_OK;
+            }
+        }
+        sqlite3_finalize(instruction);
+        return texte;
+    }
+    void fermer()
+    {
+        if (db)
+            sqlite3_close_v2(db);
+        db = nullptr;
+    }
+
+    sqlite3 *db = nullptr;
+};
+
+bool verrouille(int rc) { return (rc & 0xff) == SQLITE_BUSY || (rc & 0xff) == SQLITE_LOCKED; }
+
+// The reason of an SQLite failure, in the program's words.
+QString raisonSqlite(int rc, sqlite3 *db)
+{
+    const int systeme = db ? sqlite3_system_errno(db) : 0;
+    switch (rc & 0xff) {
+    case SQLITE_BUSY:
+    case SQLITE_LOCKED: return QStringLiteral("le fichier est verrouillé par un autre programme");
+    case SQLITE_NOTADB: return QStringLiteral("ce n'est pas une base de données");
+    case SQLITE_CORRUPT: return QStringLiteral("le fichier est endommagé");
+    case SQLITE_FULL: return RaisonSysteme(ENOSPC);
+    case SQLITE_PERM:
+    case SQLITE_AUTH: return RaisonSysteme(EACCES);
+    case SQLITE_READONLY:
+        if (rc == SQLITE_READONLY_ROLLBACK)
+            return QStringLiteral("une écriture interrompue ne peut pas y être annulée (fichier en lecture seule)");
+        return QStringLiteral("le fichier est en lecture seule");
+    case SQLITE_CANTOPEN:
+    case SQLITE_IOERR:
+        if (systeme != 0)
+            return RaisonSysteme(systeme);
+        return QStringLiteral("erreur de lecture ou d'écriture sur le disque");
+    default: return db ? QString::fromUtf8(sqlite3_errmsg(db)) : QString::fromUtf8(sqlite3_errstr(rc));
+    }
+}
+
+EtatFichierBase etatDe(int rc)
+{
+    switch (rc & 0xff) {
+    case SQLITE_BUSY:
+    case SQLITE_LOCKED: return EtatFichierBase::Verrouillee;
+    case SQLITE_NOTADB: return EtatFichierBase::PasUneBase;
+    case SQLITE_CORRUPT: return EtatFichierBase::Endommagee;
+    default: return EtatFichierBase::Illisible;
+    }
+}
+
+QString cheminCanonique(const QString &chemin)
+{
+    const QFileInfo info(chemin);
+    if (info.exists())
+        return info.canonicalFilePath();
+    const QString parent = QFileInfo(info.absolutePath()).canonicalFilePath();
+    if (!parent.isEmpty())
+        return parent + QLatin1Char('/') + info.fileName();
+    return info.absoluteFilePath();
+}
+
+// The temporary file a copy is written to, beside its target so that the rename stays on
+// one disk; removed with its journals unless it was renamed into place.
+class FichierProvisoire {
+public:
+    FichierProvisoire(const QString &dossier, const QString &nom)
+    {
+        QByteArray modele = nomSysteme(dossier + QStringLiteral("/.") + nom + QStringLiteral(".XXXXXX"));
+        const int fd = ::mkstemp(modele.data());
+        if (fd < 0) {
+            m_erreur = errno;
+            return;
+        }
+        ::close(fd);
+        m_chemin = QFile::decodeName(modele);
+    }
+    ~FichierProvisoire()
+    {
+        if (m_chemin.isEmpty() || m_garde)
+            return;
+        for (const char *suffixe : {"", "-journal", "-wal", "-shm"})
+            QFile::remove(m_chemin + QLatin1String(suffixe));
+    }
+    QString chemin() const { return m_chemin; }
+    int erreur() const { return m_erreur; }
+    void garder() { m_garde = true; }
+
+private:
+    QString m_chemin;
+    int m_erreur = 0;
+    bool m_garde = false;
+};
+
+} // namespace
+
+ExamenFichierBase ExaminerFichierBase(const QString &chemin)
+{
+    ExamenFichierBase e;
+    auto etat = [&e](EtatFichierBase valeur, const QString &raison) {
+        e.etat = valeur;
+        e.raison = raison;
+        return e;
+    };
+    const QFileInfo info(chemin);
+    if (!info.exists()) {
+        if (info.isSymLink())
+            return etat(EtatFichierBase::LienCasse,
+                        QStringLiteral("c'est un lien vers %1, qui est introuvable").arg(info.symLinkTarget()));
+        return etat(EtatFichierBase::Absente, QStringLiteral("le fichier est introuvable"));
+    }
+    if (!info.isFile())
+        return etat(EtatFichierBase::PasUnFichier, QStringLiteral("ce n'est pas un fichier"));
+    if (!info.isReadable())
+        return etat(EtatFichierBase::Illisible, RaisonSysteme(EACCES));
+    e.lectureSeule = FichierEnLectureSeule(chemin);
+    if (info.size() == 0)
+        return etat(EtatFichierBase::Vide, QStringLiteral("le fichier est vide (0 octet)"));
+
+    Poignee base;
+    // Read-write when allowed, so that SQLite can roll back an interrupted write.
+    int rc = base.ouvrir(chemin, e.lectureSeule ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE);
+    if (rc != SQLITE_OK)
+        return etat(etatDe(rc), raisonSqlite(rc, base.db));
+    sqlite3_busy_timeout(base.db, kAttenteExamen);
+    const QString resultat = base.premier("PRAGMA quick_check(1)", &rc);
+    if (rc != SQLITE_OK)
+        return etat(etatDe(rc), raisonSqlite(rc, base.db));
+    if (resultat != QLatin1String("ok"))
+        return etat(EtatFichierBase::Endommagee,
+                    QStringLiteral("le fichier est endommagé (%1)").arg(resultat.left(120)));
+    if (!e.lectureSeule) {
+        // Readers leave the file free; a writer of another program does not.
+        rc = base.executer("BEGIN IMMEDIATE");
+        if (rc == SQLITE_OK)
+            base.executer("ROLLBACK");
+        else if (verrouille(rc))
+            return etat(EtatFichierBase::Verrouillee, raisonSqlite(rc, base.db));
+    }
+    return e;
+}
+
+bool MemeFichier(const QString &a, const QString &b)
+{
+    struct stat sa {};
+    struct stat sb {};
+    if (::stat(nomSysteme(a).constData(), &sa) == 0 && ::stat(nomSysteme(b).constData(), &sb) == 0)
+        return sa.st_dev == sb.st_dev && sa.st_ino == sb.st_ino;
+    return cheminCanonique(a) == cheminCanonique(b);
+}
+
+bool CopierFichierBase(const QString &source, const QString &cible, QString *raison)
+{
+    // The reasons name the source or the destination, never repeat their paths.
+    auto echec = [raison](const QString &texte) {
+        if (raison)
+            *raison = texte;
+        return false;
+    };
+    if (!QFileInfo(source).isFile())
+        return echec(QStringLiteral("la source est introuvable"));
+    QString destination = QFileInfo(cible).absoluteFilePath();
+    const QFileInfo infoCible(destination);
+    if (infoCible.isSymLink()) {
+        if (!infoCible.exists())
+            return echec(QStringLiteral("la destination est un lien vers %1, qui est introuvable")
+                             .arg(infoCible.symLinkTarget()));
+        destination = infoCible.canonicalFilePath();
+    }
+    if (MemeFichier(source, destination))
+        return echec(QStringLiteral("la source et la destination sont le même fichier"));
+    const bool remplace = QFileInfo::exists(destination);
+    if (remplace && !QFileInfo(destination).isFile())
+        return echec(QStringLiteral("la destination n'est pas un fichier"));
+    if (remplace && FichierEnLectureSeule(destination))
+        return echec(QStringLiteral("la destination est en lecture seule"));
+    const QString dossier = QFileInfo(destination).absolutePath();
+    if (!QFileInfo(dossier).isDir())
+        return echec(QStringLiteral("le dossier de destination est introuvable"));
+
+    FichierProvisoire provisoire(dossier, QFileInfo(destination).fileName());
+    if (provisoire.chemin().isEmpty())
+        return echec(QStringLiteral("le dossier de destination refuse un nouveau fichier (%1)")
+                         .arg(RaisonSysteme(provisoire.erreur())));
+    {
+        Poignee depart, arrivee;
+        auto lectureImpossible = [&echec, &depart](int rc) {
+            return echec(QStringLiteral("la source ne peut pas être lue (%1)").arg(raisonSqlite(rc, depart.db)));
+        };
+        auto ecritureImpossible = [&echec, &arrivee](int rc) {
+            return echec(QStringLiteral("la copie ne peut pas être écrite (%1)").arg(raisonSqlite(rc, arrivee.db)));
+        };
+        int rc = depart.ouvrir(source, FichierEnLectureSeule(source) ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE);
+        if (rc != SQLITE_OK)
+            return lectureImpossible(rc);
+        sqlite3_busy_timeout(depart.db, kAttenteCopie);
+        rc = arrivee.ouvrir(provisoire.chemin(), SQLITE_OPEN_READWRITE);
+        if (rc != SQLITE_OK)
+            return ecritureImpossible(rc);
+        sqlite3_backup *copie = sqlite3_backup_init(arrivee.db, "main", depart.db, "main");
+        if (!copie)
+            return ecritureImpossible(sqlite3_extended_errcode(arrivee.db));
+        rc = sqlite3_backup_step(copie, -1);
+        sqlite3_backup_finish(copie);
+        if (rc != SQLITE_DONE) {
+            // A failure of the reading is the source's, one of the writing the copy's.
+            const int rcDepart = sqlite3_extended_errcode(depart.db);
+            if (verrouille(rc))
+                return lectureImpossible(rc);
+            if (rcDepart != SQLITE_OK && rcDepart != SQLITE_DONE && rcDepart != SQLITE_ROW)
+                return lectureImpossible(rcDepart);
+            return ecritureImpossible(rc);
+        }
+        const QString verification = arrivee.premier("PRAGMA integrity_check(1)", &rc);
+        if (rc != SQLITE_OK || verification != QLatin1String("ok"))
+            return echec(QStringLiteral("la copie n'est pas intègre (%1)")
+                             .arg(rc != SQLITE_OK ? raisonSqlite(rc, arrivee.db) : verification.left(120)));
+    }
+    QFile::setPermissions(provisoire.chemin(), remplace ? QFile::permissions(destination)
+                                                        : QFile::permissions(source) | QFileDevice::WriteOwner);
+
+    // The file replaced is held while it goes: no other program is in the middle of a
+    // write, and an interrupted write of its own is rolled back before the rename, so its
+    // journal can never be applied to the new file.
+    Poignee ancienne;
+    if (remplace) {
+        int rc = ancienne.ouvrir(destination, SQLITE_OPEN_READWRITE);
+        if (rc == SQLITE_OK) {
+            if (ancienne.premier("PRAGMA journal_mode", &rc).compare(QLatin1String("wal"), Qt::CaseInsensitive) == 0)
+                ancienne.executer("PRAGMA wal_checkpoint(TRUNCATE)");
+            rc = ancienne.executer("BEGIN EXCLUSIVE");
+        }
+        if (verrouille(rc))
+            return echec(QStringLiteral("la destination est utilisée par un autre programme"));
+        if ((rc & 0xff) == SQLITE_NOTADB) {
+            // Not a database: no program writes it, its journals are leftovers.
+            ancienne.fermer();
+            for (const char *suffixe : {"-journal", "-wal", "-shm"})
+                QFile::remove(destination + QLatin1String(suffixe));
+        } else if (rc != SQLITE_OK) {
+            return echec(
+                QStringLiteral("la destination ne peut pas être remplacée (%1)").arg(raisonSqlite(rc, ancienne.db)));
+        }
+    }
+    if (std::rename(nomSysteme(provisoire.chemin()).constData(), nomSysteme(destination).constData()) != 0)
+        return echec(QStringLiteral("la destination ne peut pas être remplacée (%1)").arg(RaisonSysteme(errno)));
+    provisoire.garder();
+    if (ancienne.db)
+        ancienne.executer("ROLLBACK");
+    return true;
+}

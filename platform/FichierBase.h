@@ -1,0 +1,40 @@
+#pragma once
+
+#include <QString>
+
+// Database files seen as files: what state one is in, and the one way to copy one.
+// Both go through SQLite, never the bare bytes: a journal left by a program that crashed
+// in the middle of a write is rolled back first, as every opening by SQLite does.
+
+enum class EtatFichierBase {
+    Saine,
+    Absente,
+    LienCasse,    // a symbolic link whose target is missing
+    PasUnFichier, // a folder or a device
+    Vide,         // zero bytes
+    PasUneBase,   // not an SQLite file
+    Endommagee,   // the file's own check fails, or it is cut short
+    Verrouillee,  // another program holds a lock on it
+    Illisible,    // the system refuses to read it
+};
+
+struct ExamenFichierBase {
+    EtatFichierBase etat = EtatFichierBase::Saine;
+    QString raison;            // in the program's words, for the user
+    bool lectureSeule = false; // the program must not write into it
+};
+
+// Looks at a database file without creating it and without writing a row:
+// its SQLite check (quick_check), and whether another program holds it locked. Never waits
+// long for another program.
+ExamenFichierBase ExaminerFichierBase(const QString &chemin);
+
+// True when both names lead to one file: other spelling, "..", symbolic or hard link.
+bool MemeFichier(const QString &a, const QString &b);
+
+// Copies the database source to cible: SQLite's backup into a temporary file beside cible,
+// the copy checked (integrity_check), then renamed over cible in one step. A target that
+// is a symbolic link is replaced at the place it names. Refused, with cible untouched:
+// the source itself as target, a read-only target, a target another program is using.
+// False with the reason.
+bool CopierFichierBase(const QString &source, const QString &cible, QString *raison = nullptr);

@@ -1,0 +1,102 @@
+#include "VerificationCatalogue.h"
+
+#include "Base.h"
+#include "FichierBase.h"
+
+#include <QRegularExpression>
+
+namespace {
+
+using Etat = VerificationCatalogue::Etat;
+
+VerificationCatalogue inutilisable(const QString &raison)
+{
+    VerificationCatalogue v;
+    v.etat = Etat::Inutilisable;
+    v.raison = raison;
+    return v;
+}
+
+// Columns that hold numbers of the catalogue: the N... numbers (not Nom, not Nb...), the
+// film and artist numbers of the later tables, the play list's key.
+bool colonneDeNumero(const QString &nom)
+{
+    static const QRegularExpression numero(QStringLiteral("^(N[A-Z]|Nt[A-Z]|Num[A-Z])"));
+    return numero.match(nom).hasMatch() || nom.compare(QLatin1String("Cle"), Qt::CaseInsensitive) == 0 ||
+           nom.compare(QLatin1String("CodeArtiste"), Qt::CaseInsensitive) == 0 ||
+           nom.compare(QLatin1String("Rang"), Qt::CaseInsensitive) == 0;
+}
+
+// The first value of a number column that is not a whole number, as the reason of the refusal.
+QString premierNumeroFaux(Base &base)
+{
+    const QStringList tables = base.tables();
+    for (const QString &table : std::as_const(tables)) {
+        QStringList colonnes;
+        for (const QString &c : base.colonnes(table))
+            if (colonneDeNumero(c))
+                colonnes << c;
+        if (colonnes.isEmpty())
+            continue;
+        // One pass over the table for all its number columns.
+        QStringList conditions, choix;
+        for (const QString &c : std::as_const(colonnes)) {
+            conditions << QStringLiteral("typeof(%1) NOT IN ('integer', 'null')").arg(Identifiant(c));
+            choix << Identifiant(c);
+        }
+        Requete r = base.requete(
+            QStringLiteral("SELECT %1 FROM %2 WHERE %3 LIMIT 1")
+                .arg(choix.join(QStringLiteral(", ")), Identifiant(table), conditions.join(QStringLiteral(" OR "))));
+        if (!r.suivant())
+            continue;
+        for (int i = 0; i < colonnes.size(); ++i) {
+            const QVariant v = r.valeur(i);
+            if (!v.isNull() && v.typeId() != QMetaType::LongLong)
+                return QStringLiteral("%1.%2 contient « %3 » au lieu d'un numéro")
+                    .arg(table, colonnes[i], v.toString().left(20));
+        }
+    }
+    return {};
+}
+
+} // namespace
+
+VerificationCatalogue VerifierCatalogue(const QString &chemin)
+{
+    const ExamenFichierBase examen = ExaminerFichierBase(chemin);
+    VerificationCatalogue v;
+    v.raison = examen.raison;
+    v.lectureSeule = examen.lectureSeule;
+    switch (examen.etat) {
+    case EtatFichierBase::Saine: break;
+    case EtatFichierBase::Absente: v.etat = Etat::Absent; return v;
+    case EtatFichierBase::LienCasse: v.etat = Etat::LienCasse; return v;
+    case EtatFichierBase::Verrouillee: v.etat = Etat::Verrouille; return v;
+    default: v.etat = Etat::Inutilisable; return v;
+    }
+
+    Base base = Base::ouvrir(chemin, ModeOuverture::LectureSeule);
+    if (!base.estOuverte())
+        return inutilisable(base.erreur());
+    for (const char *table : {"Film", "LFilms"})
+        if (!base.tableExiste(QLatin1String(table)) ||
+            !base.colonneExiste(QLatin1String(table), QStringLiteral("NFilm")))
+            return inutilisable(QStringLiteral("ce n'est pas un catalogue de Cinelarix (la table %1 manque)")
+                                    .arg(QLatin1String(table)));
+    if (const QString faux = premierNumeroFaux(base); !faux.isEmpty())
+        return inutilisable(faux);
+    return v;
+}
+
+VerificationCatalogue VerifierCatalogueVide(const QString &chemin)
+{
+    VerificationCatalogue v = VerifierCatalogue(chemin);
+    if (!v.sain())
+        return v;
+    Base base = Base::ouvrir(chemin, ModeOuverture::LectureSeule);
+    const qint64 films =
+        base.valeur(QStringLiteral("SELECT (SELECT count(*) FROM Film) + (SELECT count(*) FROM LFilms)")).toLongLong();
+    if (films > 0)
+        return inutilisable(QStringLiteral("il contient déjà des films"));
+    return v;
+}

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QString>
+
+// What a catalogue file is before anything writes into it: the upgrade, NEW and the start
+// only go on with a sound one. Reads the file, never writes it.
+struct VerificationCatalogue {
+    enum class Etat {
+        Sain,
+        Absent,
+        LienCasse,    // a symbolic link to a missing file (a drive not plugged in)
+        Verrouille,   // another program is writing it
+        Inutilisable, // empty, not a database, damaged, foreign, or numbers that are not numbers
+    };
+    Etat etat = Etat::Sain;
+    QString raison;            // in the program's words, names the cause
+    bool lectureSeule = false; // sound, but the program must not write into it
+    bool sain() const { return etat == Etat::Sain; }
+};
+
+// The file's SQLite check, the catalogue's own tables (Film and LFilms with their NFilm),
+// and every number column holding whole numbers only.
+VerificationCatalogue VerifierCatalogue(const QString &chemin);
+
+// A sound catalogue without a single film: what the empty catalogue must be before it
+// replaces one.
+VerificationCatalogue VerifierCatalogueVide(const QString &chemin);

@@ -1,0 +1,268 @@
+#include "Base.h"
+#include "FichierBase.h"
+#include "OutilsTest.h"
+#include "RaisonsSysteme.h"
+
+#include <QCryptographicHash>
+#include <QDir>
+#include <QFile>
+#include <QTest>
+
+#include <unistd.h>
+
+namespace {
+
+void ecrire(const QString &chemin, const QByteArray &contenu)
+{
+    QFile f(chemin);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write(contenu);
+}
+
+QByteArray empreinte(const QString &chemin)
+{
+    QFile f(chemin);
+    return f.open(QIODevice::ReadOnly) ? QCryptographicHash::hash(f.readAll(), QCryptographicHash::Sha256) : "absent";
+}
+
+// Rows whose text was changed by the interrupted write; -1 when the file cannot be read.
+int lignesChangees(const QString &chemin)
+{
+    Base base = Base::ouvrir(chemin);
+    const QVariant n = base.valeur(QStringLiteral("SELECT sum(substr(texte, 500, 1) = '1') FROM t"));
+    return n.isValid() ? n.toInt() : -1;
+}
+
+bool integre(const QString &chemin)
+{
+    Base base = Base::ouvrir(chemin);
+    return base.valeur(QStringLiteral("PRAGMA integrity_check")).toString() == QLatin1String("ok");
+}
+
+} // namespace
+
+class TestFichierBase : public QObject {
+    Q_OBJECT
+private slots:
+    void init();
+    void examen_data();
+    void examen();
+    void memeFichier_data();
+    void memeFichier();
+    void copieAvecJournalInterrompu();
+    void copieRefusee_data();
+    void copieRefusee();
+    void copieGardeLesDroits();
+
+private:
+    // A database as a program that crashed in the middle of a write leaves it: pages of the
+    // file already changed, their old content in a journal beside it.
+    QString baseInterrompue(const QString &nom);
+    QString m_dossier;
+    std::unique_ptr<EnvironnementTest> m_env;
+};
+
+void TestFichierBase::init()
+{
+    m_env = std::make_unique<EnvironnementTest>();
+    m_dossier = m_env->racine();
+}
+
+QString TestFichierBase::baseInterrompue(const QString &nom)
+{
+    const QString vivante = m_dossier + QStringLiteral("/vivante-") + nom;
+    const QString cible = m_dossier + QLatin1Char('/') + nom;
+    ecrire(vivante, {});
+    Base base = Base::ouvrir(vivante);
+    base.executerScript(QStringLiteral("CREATE TABLE t (n INTEGER, texte TEXT);"
+                                       "WITH RECURSIVE c(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM c WHERE i < 2000)"
+                                       "INSERT INTO t SELECT i, printf('%0500d', 0) FROM c;"));
+    // A small cache makes SQLite write changed pages into the file before the commit.
+    base.executer(QStringLiteral("PRAGMA cache_size = 5"));
+    base.executer(QStringLiteral("BEGIN"));
+    base.executer(QStringLiteral("UPDATE t SET texte = printf('%0500d', 1)"));
+    QFile::copy(vivante, cible);
+    QFile::copy(vivante + QStringLiteral("-journal"), cible + QStringLiteral("-journal"));
+    base.executer(QStringLiteral("ROLLBACK"));
+    return cible;
+}
+
+void TestFichierBase::examen_data()
+{
+    QTest::addColumn<QString>("genre");
+    QTest::addColumn<int>("etat");
+    QTest::addColumn<bool>("lectureSeule");
+    using E = EtatFichierBase;
+    QTest::newRow("sound") << "saine" << int(E::Saine) << false;
+    QTest::newRow("missing") << "absente" << int(E::Absente) << false;
+    QTest::newRow("broken link") << "lien" << int(E::LienCasse) << false;
+    QTest::newRow("folder") << "dossier" << int(E::PasUnFichier) << false;
+    QTest::newRow("zero bytes") << "vide" << int(E::Vide) << false;
+    QTest::newRow("garbage") << "dechets" << int(E::PasUneBase) << false;
+    QTest::newRow("cut short") << "tronquee" << int(E::Endommagee) << false;
+    QTest::newRow("written by another program") << "verrouillee" << int(E::Verrouillee) << false;
+    QTest::newRow("read-only") << "lecture seule" << int(E::Saine) << true;
+}
+
+void TestFichierBase::examen()
+{
+    QFETCH(QString, genre);
+    QFETCH(int, etat);
+    QFETCH(bool, lectureSeule);
+    const QString chemin = m_dossier + QStringLiteral("/examen.ctg");
+    Base tenue;
+    if (genre == QLatin1String("lien")) {
+        QVERIFY(QFile::link(m_dossier + QStringLiteral("/ailleurs/Video.ctg"), chemin));
+    } else if (genre == QLatin1String("dossier")) {
+        QVERIFY(QDir().mkpath(chemin));
+    } else if (genre == QLatin1String("vide")) {
+        ecrire(chemin, {});
+    } else if (genre == QLatin1String("dechets")) {
+        ecrire(chemin, QByteArray(4096, 'x'));
+    } else if (genre != QLatin1String("absente")) {
+        QVERIFY(!CopierCatalogueVide(chemin).isEmpty());
+        if (genre == QLatin1String("tronquee"))
+            QVERIFY(QFile::resize(chemin, QFileInfo(chemin).size() / 2));
+        if (genre == QLatin1String("lecture seule"))
+            QVERIFY(QFile::setPermissions(chemin, QFileDevice::ReadOwner | QFileDevice::ReadGroup));
+        if (genre == QLatin1String("verrouillee")) {
+            tenue = Base::ouvrir(chemin);
+            QVERIFY(tenue.executer(QStringLiteral("BEGIN IMMEDIATE")));
+        }
+    }
+    const QByteArray avant = empreinte(chemin);
+    const ExamenFichierBase e = ExaminerFichierBase(chemin);
+    QCOMPARE(int(e.etat), etat);
+    QCOMPARE(e.lectureSeule, lectureSeule);
+    QCOMPARE(e.raison.isEmpty(), etat == int(EtatFichierBase::Saine));
+    // Looking changes nothing and creates nothing.
+    QCOMPARE(empreinte(chemin), avant);
+    QVERIFY(!QFile::exists(chemin + QStringLiteral("-journal")) || genre == QLatin1String("verrouillee"));
+}
+
+void TestFichierBase::memeFichier_data()
+{
+    QTest::addColumn<QString>("autre");
+    QTest::addColumn<bool>("meme");
+    QTest::newRow("same name") << "Video.ctg" << true;
+    QTest::newRow("dot dot") << "sous/../Video.ctg" << true;
+    QTest::newRow("symbolic link") << "lien.ctg" << true;
+    QTest::newRow("hard link") << "dur.ctg" << true;
+    QTest::newRow("other file") << "copie.ctg" << false;
+    QTest::newRow("missing file") << "absent.ctg" << false;
+}
+
+void TestFichierBase::memeFichier()
+{
+    QFETCH(QString, autre);
+    QFETCH(bool, meme);
+    const QString catalogue = m_dossier + QStringLiteral("/Video.ctg");
+    ecrire(catalogue, "x");
+    ecrire(m_dossier + QStringLiteral("/copie.ctg"), "x");
+    QVERIFY(QDir().mkpath(m_dossier + QStringLiteral("/sous")));
+    QVERIFY(QFile::link(catalogue, m_dossier + QStringLiteral("/lien.ctg")));
+    QCOMPARE(::link(QFile::encodeName(catalogue).constData(), QFile::encodeName(m_dossier + "/dur.ctg").constData()),
+             0);
+    QCOMPARE(MemeFichier(catalogue, m_dossier + QLatin1Char('/') + autre), meme);
+}
+
+void TestFichierBase::copieAvecJournalInterrompu()
+{
+    // The fixture is what it says: a bare copy of the bytes holds half-written rows.
+    const QString interrompue = baseInterrompue(QStringLiteral("interrompue.db"));
+    const QString brute = m_dossier + QStringLiteral("/brute.db");
+    QVERIFY(QFile::copy(interrompue, brute));
+    QVERIFY(lignesChangees(brute) != 0 || !integre(brute));
+
+    // Through SQLite the interrupted write is rolled back: the copy holds the committed rows.
+    const QString copie = m_dossier + QStringLiteral("/copie.db");
+    QString raison;
+    QVERIFY2(CopierFichierBase(interrompue, copie, &raison), qPrintable(raison));
+    QCOMPARE(lignesChangees(copie), 0);
+    QVERIFY(integre(copie));
+
+    // A target left with such a journal is replaced without the journal ever reaching the new file.
+    const QString cible = baseInterrompue(QStringLiteral("cible.db"));
+    const QString source = CopierCatalogueVide(m_dossier + QStringLiteral("/source.ctg"));
+    QVERIFY2(CopierFichierBase(source, cible, &raison), qPrintable(raison));
+    QVERIFY(integre(cible));
+    QCOMPARE(
+        Base::ouvrir(cible).valeur(QStringLiteral("SELECT count(*) FROM sqlite_schema WHERE name = 'Film'")).toInt(),
+        1);
+    QVERIFY(!QFile::exists(cible + QStringLiteral("-journal")));
+    // Nothing of the work is left beside it.
+    QCOMPARE(QDir(m_dossier).entryList(QDir::Hidden | QDir::Files).filter(QStringLiteral(".cible")), QStringList());
+}
+
+void TestFichierBase::copieRefusee_data()
+{
+    QTest::addColumn<QString>("genre");
+    QTest::addColumn<QString>("motif");
+    QTest::newRow("onto itself") << "elle-meme"
+                                 << "même fichier";
+    QTest::newRow("onto itself through a link") << "lien"
+                                                << "même fichier";
+    QTest::newRow("read-only target") << "lecture seule"
+                                      << "lecture seule";
+    QTest::newRow("target written by another program") << "verrouillee"
+                                                       << "autre programme";
+    QTest::newRow("garbage source") << "dechets"
+                                    << "pas une base";
+    QTest::newRow("missing folder") << "dossier absent"
+                                    << "introuvable";
+}
+
+void TestFichierBase::copieRefusee()
+{
+    QFETCH(QString, genre);
+    QFETCH(QString, motif);
+    QString source = CopierCatalogueVide(m_dossier + QStringLiteral("/source.ctg"));
+    QString cible = CopierCatalogueVide(m_dossier + QStringLiteral("/cible.ctg"));
+    {
+        Base b = Base::ouvrir(cible);
+        QVERIFY(b.executer(QStringLiteral("INSERT INTO LFilms (NFilm, TFilm) VALUES (1, 'ALIEN')")));
+    }
+    Base tenue;
+    if (genre == QLatin1String("elle-meme")) {
+        source = cible;
+        cible = m_dossier + QStringLiteral("/./cible.ctg");
+    } else if (genre == QLatin1String("lien")) {
+        QVERIFY(QFile::link(cible, m_dossier + QStringLiteral("/lien.ctg")));
+        source = m_dossier + QStringLiteral("/lien.ctg");
+    } else if (genre == QLatin1String("lecture seule")) {
+        QVERIFY(QFile::setPermissions(cible, QFileDevice::ReadOwner | QFileDevice::ReadGroup));
+    } else if (genre == QLatin1String("verrouillee")) {
+        tenue = Base::ouvrir(cible);
+        QVERIFY(tenue.executer(QStringLiteral("BEGIN IMMEDIATE")));
+    } else if (genre == QLatin1String("dechets")) {
+        ecrire(source, QByteArray(4096, 'x'));
+    } else if (genre == QLatin1String("dossier absent")) {
+        cible = m_dossier + QStringLiteral("/absent/cible.ctg");
+    }
+    const QByteArray avant = empreinte(cible);
+    QString raison;
+    QVERIFY(!CopierFichierBase(source, cible, &raison));
+    QVERIFY2(raison.contains(motif), qPrintable(raison));
+    QCOMPARE(empreinte(cible), avant);
+}
+
+void TestFichierBase::copieGardeLesDroits()
+{
+    const QString source = CopierCatalogueVide(m_dossier + QStringLiteral("/source.ctg"));
+    const QString cible = CopierCatalogueVide(m_dossier + QStringLiteral("/cible.ctg"));
+    const auto droits =
+        QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup | QFileDevice::WriteGroup;
+    QVERIFY(QFile::setPermissions(cible, droits));
+    QVERIFY(CopierFichierBase(source, cible));
+    QCOMPARE(QFile::permissions(cible) & ~(QFileDevice::ReadUser | QFileDevice::WriteUser | QFileDevice::ExeUser),
+             droits);
+    // A target that is a link is replaced at the place it names; the link stays.
+    const QString lien = m_dossier + QStringLiteral("/lien.ctg");
+    QVERIFY(QFile::link(cible, lien));
+    QVERIFY(CopierFichierBase(source, lien));
+    QVERIFY(QFileInfo(lien).isSymLink());
+    QVERIFY(integre(cible));
+}
+
+QTEST_GUILESS_MAIN(TestFichierBase)
+#include "tst_fichierbase.moc"

@@ -1,0 +1,404 @@
+#include "Base.h"
+#include "CatalogueAuDemarrage.h"
+#include "Demarrage.h"
+#include "DossierProgramme.h"
+#include "FenetreEssai.h"
+#include "General.h"
+#include "Libelles.h"
+#include "OutilsTest.h"
+#include "Partage.h"
+#include "Questions.h"
+#include "Reglages.h"
+#include "SignalArret.h"
+#include "VerificationCatalogue.h"
+#include "Verrous.h"
+
+#include <QApplication>
+#include <QCryptographicHash>
+#include <QDir>
+#include <QFile>
+#include <QMessageBox>
+#include <QSignalSpy>
+#include <QTest>
+#include <QTimer>
+
+#include <csignal>
+
+namespace {
+
+QByteArray empreinte(const QString &chemin)
+{
+    QFile f(chemin);
+    return f.open(QIODevice::ReadOnly) ? QCryptographicHash::hash(f.readAll(), QCryptographicHash::Sha256) : "absent";
+}
+
+void ecrire(const QString &chemin, const QByteArray &contenu)
+{
+    QFile f(chemin);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write(contenu);
+}
+
+// A catalogue written by another tool: plain tables, no declared types.
+void catalogueEtranger(const QString &chemin, const QString &lignes)
+{
+    ecrire(chemin, {});
+    Base base = Base::ouvrir(chemin);
+    QVERIFY(
+        base.executerScript(QStringLiteral("CREATE TABLE Film (NFilm, TOriginal); CREATE TABLE LFilms (NFilm, TFilm);"
+                                           "CREATE TABLE Genre (NGenre, Nom);") +
+                            lignes));
+}
+
+// Puts the catalogue file in the state a row names; a locked one stays held by tenue.
+void preparerCatalogue(const QString &genre, const QString &chemin, Base &tenue)
+{
+    if (genre == QLatin1String("lien")) {
+        QVERIFY(QFile::link(QStringLiteral("/media/absent/Video.ctg"), chemin));
+    } else if (genre == QLatin1String("vide")) {
+        ecrire(chemin, {});
+    } else if (genre.startsWith(QLatin1String("dechets"))) {
+        ecrire(chemin, QByteArray(4096, 'x'));
+        if (genre == QLatin1String("dechets sans NEW.Z"))
+            ecrire(QFileInfo(chemin).absolutePath() + QStringLiteral("/NEW.Z"), {});
+    } else if (genre == QLatin1String("etranger")) {
+        ecrire(chemin, {});
+        QVERIFY(Base::ouvrir(chemin).executer(QStringLiteral("CREATE TABLE moz_places (id INTEGER, url TEXT)")));
+    } else if (genre == QLatin1String("texte")) {
+        catalogueEtranger(chemin, QStringLiteral("INSERT INTO Film VALUES (1, 'A'), ('abc', 'B');"));
+    } else if (genre == QLatin1String("decimal")) {
+        catalogueEtranger(chemin, QStringLiteral("INSERT INTO Genre VALUES (2.5, 'Drame');"));
+    } else if (genre != QLatin1String("absent")) {
+        QVERIFY(!CopierCatalogueVide(chemin).isEmpty());
+        QVERIFY(Base::ouvrir(chemin).executer(QStringLiteral("INSERT INTO LFilms (NFilm, TFilm) VALUES (1, 'ALIEN')")));
+        if (genre == QLatin1String("lecture seule"))
+            QVERIFY(QFile::setPermissions(chemin, QFileDevice::ReadOwner | QFileDevice::ReadGroup));
+        if (genre == QLatin1String("verrouille") || genre == QLatin1String("libere")) {
+            tenue = Base::ouvrir(chemin);
+            QVERIFY(tenue.executer(QStringLiteral("BEGIN IMMEDIATE")));
+        }
+    }
+}
+
+// Closes the plain message boxes of start-up and keeps their texts.
+class FermeurDeBoites : public QObject {
+public:
+    FermeurDeBoites()
+    {
+        connect(&m_minuterie, &QTimer::timeout, this, [this] {
+            if (auto *boite = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
+                textes << boite->text();
+                boite->close();
+            }
+        });
+        m_minuterie.start(10);
+    }
+    QStringList textes;
+
+private:
+    QTimer m_minuterie;
+};
+
+// A page whose texts are loaded by start-up asks to quit, as a replayed EXIT answered yes did.
+class PageQuiQuitte : public PageEssai {
+public:
+    using PageEssai::PageEssai;
+    void ChargerLib() override { mMain::DemanderQuitter(); }
+};
+
+Page *fabriqueQuiQuitte(int n, Programme &programme, QWidget *parent)
+{
+    if (n == 2)
+        return new PageQuiQuitte(programme, parent);
+    return FabriquePagesEssai(n, programme, parent);
+}
+
+} // namespace
+
+class TestDemarrage : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void verification_data();
+    void verification();
+    void catalogueAuDemarrage_data();
+    void catalogueAuDemarrage();
+    void premierDemarrage();
+    void verrous();
+    void secondeCopieNEcritRien();
+    void arretAvantLaBoucle();
+    void signalDeFin();
+
+private:
+    // Answers the questions in turn (no when the list runs out) and keeps messages and modes.
+    void repondre(QList<bool> reponses, std::function<void()> avantOui = {});
+    QString catalogue() const { return m_dossier->fichier(QStringLiteral("Video.ctg")); }
+    std::unique_ptr<EnvironnementTest> m_env;
+    std::unique_ptr<DossierProgramme> m_dossier;
+    QStringList m_messages, m_modes;
+};
+
+void TestDemarrage::initTestCase() { qputenv("QT_QPA_PLATFORM", "offscreen"); }
+
+void TestDemarrage::init()
+{
+    m_env = std::make_unique<EnvironnementTest>();
+    Partage::Reinitialiser();
+    m_dossier = std::make_unique<DossierProgramme>(m_env->dossierProgramme());
+    // Of the shipped files, only the empty catalogue matters here.
+    QVERIFY(QFile::copy(DossierLivreTest() + QStringLiteral("/NEW.Z"), m_dossier->fichier(QStringLiteral("NEW.Z"))));
+    DeclarationLibelles::ChargerLibelles(*m_dossier);
+    m_messages.clear();
+    m_modes.clear();
+}
+
+void TestDemarrage::cleanup()
+{
+    mMain::DefinirRepondeur({});
+    mMain::LibererVerrous();
+    m_dossier.reset();
+    m_env.reset();
+}
+
+void TestDemarrage::repondre(QList<bool> reponses, std::function<void()> avantOui)
+{
+    mMain::DefinirRepondeur([this, reponses, avantOui](const QString &message, const QString &mode) mutable {
+        m_messages << message;
+        m_modes << mode;
+        const bool oui = !reponses.isEmpty() && reponses.takeFirst();
+        if (oui && avantOui)
+            avantOui();
+        return oui;
+    });
+}
+
+void TestDemarrage::verification_data()
+{
+    QTest::addColumn<QString>("genre");
+    QTest::addColumn<int>("etat");
+    QTest::addColumn<QString>("motif");
+    using E = VerificationCatalogue::Etat;
+    QTest::newRow("sound") << "sain" << int(E::Sain) << "";
+    QTest::newRow("missing") << "absent" << int(E::Absent) << "introuvable";
+    QTest::newRow("link to a missing drive") << "lien" << int(E::LienCasse) << "/media/absent/Video.ctg";
+    QTest::newRow("zero bytes") << "vide" << int(E::Inutilisable) << "vide";
+    QTest::newRow("locked by another program") << "verrouille" << int(E::Verrouille) << "verrouillé";
+    QTest::newRow("another program's database") << "etranger" << int(E::Inutilisable) << "table Film manque";
+    QTest::newRow("film number held as text") << "texte" << int(E::Inutilisable) << "Film.NFilm";
+    QTest::newRow("name number held as a decimal") << "decimal" << int(E::Inutilisable) << "NGenre";
+}
+
+void TestDemarrage::verification()
+{
+    QFETCH(QString, genre);
+    QFETCH(int, etat);
+    QFETCH(QString, motif);
+    const QString chemin = catalogue();
+    Base tenue;
+    preparerCatalogue(genre, chemin, tenue);
+    const QByteArray avant = empreinte(chemin);
+    const VerificationCatalogue v = VerifierCatalogue(chemin);
+    QCOMPARE(int(v.etat), etat);
+    QVERIFY2(v.raison.contains(motif), qPrintable(v.raison));
+    QCOMPARE(empreinte(chemin), avant);
+}
+
+void TestDemarrage::catalogueAuDemarrage_data()
+{
+    QTest::addColumn<QString>("genre");
+    QTest::addColumn<QList<bool>>("reponses");
+    QTest::addColumn<bool>("inscriptible");
+    QTest::addColumn<int>("issue");
+    QTest::addColumn<QString>("modes");
+    QTest::addColumn<QString>("motif");
+    using I = mMain::IssueCatalogue;
+    const QList<bool> non{false}, oui{true};
+    QTest::newRow("sound") << "sain" << non << true << int(I::Continuer) << ""
+                           << "";
+    QTest::newRow("missing, quit") << "absent" << non << true << int(I::Quitter) << "R"
+                                   << "introuvable";
+    QTest::newRow("missing, empty one") << "absent" << oui << true << int(I::Continuer) << "R"
+                                        << "introuvable";
+    QTest::newRow("missing, folder read-only") << "absent" << oui << false << int(I::Quitter) << "I"
+                                               << "aucune écriture";
+    QTest::newRow("zero bytes, quit") << "vide" << non << true << int(I::Quitter) << "R"
+                                      << "vide (0 octet)";
+    QTest::newRow("garbage, set aside") << "dechets" << oui << true << int(I::Continuer) << "R"
+                                        << "pas une base de données";
+    QTest::newRow("garbage, no usable empty catalogue") << "dechets sans NEW.Z" << oui << true << int(I::Quitter) << "I"
+                                                        << "NEW.Z";
+    QTest::newRow("number as text, quit") << "texte" << non << true << int(I::Quitter) << "R"
+                                          << "abc";
+    QTest::newRow("locked, quit") << "verrouille" << non << true << int(I::Quitter) << "R"
+                                  << "verrouillé";
+    QTest::newRow("locked, tried again once free") << "libere" << oui << true << int(I::Continuer) << "R"
+                                                   << "verrouillé";
+    QTest::newRow("link to a missing drive") << "lien" << oui << true << int(I::Quitter) << "I"
+                                             << "débranché";
+    QTest::newRow("read-only") << "lecture seule" << non << true << int(I::ContinuerSansEcrire) << "I"
+                               << "lecture seule";
+    QTest::newRow("sound, folder read-only") << "sain" << non << false << int(I::ContinuerSansEcrire) << ""
+                                             << "";
+}
+
+void TestDemarrage::catalogueAuDemarrage()
+{
+    QFETCH(QString, genre);
+    QFETCH(QList<bool>, reponses);
+    QFETCH(bool, inscriptible);
+    QFETCH(int, issue);
+    QFETCH(QString, modes);
+    QFETCH(QString, motif);
+    const QString chemin = catalogue();
+    Base tenue;
+    preparerCatalogue(genre, chemin, tenue);
+    const QByteArray avant = empreinte(chemin);
+    // The other program lets go of the catalogue when the user answers yes.
+    repondre(reponses, [&tenue] {
+        tenue.executer(QStringLiteral("ROLLBACK"));
+        tenue.fermer();
+    });
+    QCOMPARE(int(mMain::PreparerCatalogue(*m_dossier, inscriptible)), issue);
+    QCOMPARE(m_modes.join(QString()), modes);
+    if (!motif.isEmpty())
+        QVERIFY2(m_messages.value(0).contains(motif), qPrintable(m_messages.value(0)));
+
+    const QString deCote = m_dossier->fichier(QStringLiteral("Video-inutilisable.ctg"));
+    if (issue == int(mMain::IssueCatalogue::Quitter)) {
+        // Quitting leaves everything as it was: nothing written, made or renamed.
+        QCOMPARE(empreinte(chemin), avant);
+        QCOMPARE(QFileInfo(chemin).isSymLink(), genre == QLatin1String("lien"));
+        QVERIFY(!QFile::exists(deCote));
+    } else {
+        QVERIFY(VerifierCatalogue(chemin).sain());
+    }
+    if (genre == QLatin1String("dechets"))
+        QCOMPARE(QFileInfo(deCote).size(), 4096);
+    if (genre == QLatin1String("absent") && issue == int(mMain::IssueCatalogue::Continuer))
+        QCOMPARE(Base::ouvrir(chemin).valeur(QStringLiteral("SELECT count(*) FROM LFilms")).toInt(), 0);
+    if (genre == QLatin1String("libere"))
+        QCOMPARE(empreinte(chemin), avant);
+}
+
+void TestDemarrage::premierDemarrage()
+{
+    // First start in a folder: the catalogue is made without a word.
+    const DossierProgramme neuf(m_env->racine() + QStringLiteral("/neuf"));
+    QString erreur;
+    QVERIFY2(General::PreparerDossierProgramme(neuf, DossierLivreTest(), &erreur), qPrintable(erreur));
+    const QString catalogueNeuf = neuf.fichier(QStringLiteral("Video.ctg"));
+    QVERIFY(VerifierCatalogueVide(catalogueNeuf).sain());
+
+    // Later it is never made again behind the user's back.
+    QVERIFY(QFile::remove(catalogueNeuf));
+    QVERIFY(General::PreparerDossierProgramme(neuf, DossierLivreTest()));
+    QVERIFY(!QFile::exists(catalogueNeuf));
+    repondre({false});
+    QCOMPARE(mMain::PreparerCatalogue(neuf, true), mMain::IssueCatalogue::Quitter);
+    QVERIFY(!QFile::exists(catalogueNeuf));
+
+    // A folder of an earlier version, with its catalogue: kept, and marked as started.
+    QVERIFY(!CopierCatalogueVide(catalogue()).isEmpty());
+    QVERIFY(
+        Base::ouvrir(catalogue()).executer(QStringLiteral("INSERT INTO LFilms (NFilm, TFilm) VALUES (1, 'ALIEN')")));
+    const QByteArray avant = empreinte(catalogue());
+    QVERIFY(General::PreparerDossierProgramme(*m_dossier, DossierLivreTest()));
+    QCOMPARE(empreinte(catalogue()), avant);
+    QVERIFY(QFile::remove(catalogue()));
+    QVERIFY(General::PreparerDossierProgramme(*m_dossier, DossierLivreTest()));
+    QVERIFY(!QFile::exists(catalogue()));
+}
+
+void TestDemarrage::verrous()
+{
+    using E = mMain::Verrou::Etat;
+    // A settings folder that cannot be written is an error, never "already running".
+    ecrire(m_env->racine() + QStringLiteral("/fichier"), "x");
+    qputenv("CINELARIX_REGLAGES", QFile::encodeName(m_env->racine() + QStringLiteral("/fichier/reglages")));
+    mMain::Verrou v = mMain::PrendreVerrouInstance();
+    QCOMPARE(v.etat, E::Erreur);
+    QVERIFY2(v.raison.contains(QLatin1String("n'est pas un dossier")), qPrintable(v.raison));
+    const QString lecture = m_env->racine() + QStringLiteral("/lecture");
+    QVERIFY(QDir().mkpath(lecture));
+    QVERIFY(QFile::setPermissions(lecture, QFileDevice::ReadOwner | QFileDevice::ExeOwner));
+    qputenv("CINELARIX_REGLAGES", QFile::encodeName(lecture));
+    v = mMain::PrendreVerrouInstance();
+    QCOMPARE(v.etat, E::Erreur);
+    QVERIFY2(v.raison.contains(QLatin1String("lecture seule")), qPrintable(v.raison));
+
+    // Two accounts on one program folder: each has its own instance lock, only one runs.
+    qputenv("CINELARIX_REGLAGES", QFile::encodeName(m_env->dossierReglages()));
+    QVERIFY(mMain::PrendreVerrouInstance().pris());
+    QVERIFY(mMain::PrendreVerrouDossier(m_dossier->chemin()).pris());
+    qputenv("CINELARIX_REGLAGES", QFile::encodeName(m_env->racine() + QStringLiteral("/autre-compte")));
+    QCOMPARE(mMain::PrendreVerrouDossier(m_dossier->chemin()).etat, E::TenuAilleurs);
+    mMain::LibererVerrous();
+    QVERIFY(mMain::PrendreVerrouDossier(m_dossier->chemin()).pris());
+}
+
+void TestDemarrage::secondeCopieNEcritRien()
+{
+    auto &application = *static_cast<QApplication *>(QCoreApplication::instance());
+    // The same account starts a second copy on a folder never used: nothing is made.
+    QVERIFY(mMain::PrendreVerrouInstance().pris());
+    const QString neuf = m_env->racine() + QStringLiteral("/neuf");
+    {
+        FermeurDeBoites boites;
+        QCOMPARE(mMain::Main(application, {"cinelarix", "--dossier", QFile::encodeName(neuf)}, FabriquePagesEssai), 0);
+        QCOMPARE(boites.textes.size(), 1);
+        QVERIFY2(boites.textes[0].contains(QStringLiteral("en cours d'exécution")), qPrintable(boites.textes[0]));
+    }
+    QVERIFY(!QFileInfo::exists(neuf));
+    mMain::LibererVerrous();
+
+    // Another account on a folder in use: told so, and nothing of the folder changes.
+    QVERIFY(!CopierCatalogueVide(catalogue()).isEmpty());
+    QVERIFY(mMain::PrendreVerrouDossier(m_dossier->chemin()).pris());
+    const QString autreCompte = m_env->racine() + QStringLiteral("/autre-compte");
+    qputenv("CINELARIX_REGLAGES", QFile::encodeName(autreCompte));
+    const QByteArray avant = empreinte(catalogue());
+    {
+        FermeurDeBoites boites;
+        QCOMPARE(mMain::Main(application, {"cinelarix"}, FabriquePagesEssai), 0);
+        QCOMPARE(boites.textes.size(), 1);
+        QVERIFY(boites.textes[0].contains(m_dossier->chemin()));
+    }
+    QCOMPARE(empreinte(catalogue()), avant);
+    QVERIFY(!QFile::exists(m_dossier->fichier(QLatin1String(General::kNomMarqueDossier))));
+    QVERIFY(!QFile::exists(autreCompte + QStringLiteral("/Quarn.ini")));
+}
+
+void TestDemarrage::arretAvantLaBoucle()
+{
+    auto &application = *static_cast<QApplication *>(QCoreApplication::instance());
+    QVERIFY(!CopierCatalogueVide(catalogue()).isEmpty());
+    // Yes to the quit question asked while the window loads.
+    repondre({true});
+    // Were the event loop reached, it would end with another code.
+    QTimer garde;
+    garde.setSingleShot(true);
+    connect(&garde, &QTimer::timeout, &application, [] { QApplication::exit(99); });
+    garde.start(0);
+    QCOMPARE(mMain::Main(application, {"cinelarix"}, fabriqueQuiQuitte), 0);
+    QVERIFY(mMain::ArretEffectue());
+    QCOMPARE(m_modes, QStringList{QStringLiteral("Q")});
+    // The stop ran: marker gone, locks free for the next start.
+    QVERIFY(!QFile::exists(Reglages::fichierDe(QStringLiteral("Quarn"))));
+    QVERIFY(Reglages(Reglages::fichierDe(QStringLiteral("Cinelarix")))
+                .existe(QStringLiteral("Screen"), QStringLiteral("WindowState")));
+    QVERIFY(mMain::PrendreVerrouInstance().pris());
+    QVERIFY(mMain::PrendreVerrouDossier(m_dossier->chemin()).pris());
+}
+
+void TestDemarrage::signalDeFin()
+{
+    SignalArret pont;
+    QSignalSpy arret(&pont, &SignalArret::arretDemande);
+    QCOMPARE(std::raise(SIGTERM), 0);
+    QTRY_COMPARE(arret.size(), 1);
+}
+
+QTEST_MAIN(TestDemarrage)
+#include "tst_demarrage.moc"
