@@ -233,6 +233,27 @@ QByteArray CleTexte(QStringView texte)
     return cle;
 }
 
+QByteArray CleTri(QStringView texte)
+{
+    // Every primary weight first (plus one, so that the end mark sorts before any letter),
+    // then the accents: a difference of letters always wins over a difference of accents.
+    QByteArray primaires, secondaires;
+    primaires.reserve(texte.size() * 4 + 4);
+    secondaires.reserve(texte.size() * 2);
+    FluxUnites<LecteurUtf16> flux{LecteurUtf16{texte}, {}, 0};
+    flux.courant.n = 0;
+    Unite u;
+    while (flux.suivant(u)) {
+        const quint32 p = u.primaire + 1;
+        const char octets[4] = {char(p >> 24), char(p >> 16), char(p >> 8), char(p)};
+        primaires.append(octets, 4);
+        secondaires.append(char(u.secondaire >> 8));
+        secondaires.append(char(u.secondaire));
+    }
+    primaires.append(4, '\0');
+    return primaires + secondaires;
+}
+
 namespace {
 
 struct Jeton {
