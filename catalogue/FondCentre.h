@@ -1,6 +1,7 @@
 #pragma once
 
 #include "DispositionCatalogue.h"
+#include "ListesCatalogue.h"
 #include "Pages.h"
 
 #include <QImage>
@@ -82,6 +83,7 @@ protected:
 
 private:
     void construireListes();
+    void remplirListe(int index, ElementsListe elements);
     void construireRecherches();
     int listeIndex() const;
     QString titreListe(int index) const;

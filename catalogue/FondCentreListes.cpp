@@ -110,16 +110,24 @@ void FondCentre::Boutons_Click(int index, bool valeur)
         m_saisie->setFocus();
 }
 
-void FondCentre::ChargerListe(int index)
+void FondCentre::remplirListe(int index, ElementsListe elements)
 {
-    Base base = Base::ouvrir(m_programme.catalogue());
     VueListe *vue = m_listes[size_t(index)];
     // The entry chosen before the reload stays chosen when it is still there.
     const std::optional<qint64> avant =
         vue->ligneChoisie() >= 0 ? std::optional(vue->modele()->element(vue->ligneChoisie())->numero) : std::nullopt;
-    vue->modele()->Remplir(LireListe(base, index));
+    vue->modele()->Remplir(std::move(elements));
     const int ligne = avant ? vue->modele()->LigneDeNumero(*avant) : -1;
     vue->choisirLigne(ligne >= 0 ? ligne : 0);
+}
+
+void FondCentre::ChargerListe(int index)
+{
+    Base base = Base::ouvrir(m_programme.catalogue());
+    bool ok = false;
+    ElementsListe elements = LireListe(base, index, &ok);
+    if (ok)
+        remplirListe(index, std::move(elements));
 }
 
 void FondCentre::ChargerListeFrmMain()
@@ -129,8 +137,18 @@ void FondCentre::ChargerListeFrmMain()
     // Whatever the card showed may be gone: it is cleared until a film is chosen again.
     viderCarte();
     m_artiste->DesActiverInfoArtiste();
-    for (int i = 0; i < 6; ++i)
-        ChargerListe(i);
+    {
+        Base base = Base::ouvrir(m_programme.catalogue());
+        std::array<bool, kNombreListes> lues{};
+        std::array<ElementsListe, kNombreListes> listes = LireListes(base, &lues);
+        // A table that cannot be read empties its list and the ones after it: no list keeps
+        // entries of a catalogue it can no longer read.
+        bool lu = true;
+        for (int i = 0; i < kNombreListes; ++i) {
+            lu = lu && lues[size_t(i)];
+            remplirListe(i, lu ? std::move(listes[size_t(i)]) : ElementsListe());
+        }
+    }
     // The shared current film stays only while it is still in the catalogue.
     bool ok = false;
     const qint64 courant = Partage::CleFilmCourant().toLongLong(&ok);

@@ -7,7 +7,8 @@
 #include <QVariant>
 
 #include <algorithm>
-#include <numeric>
+#include <cstring>
+#include <future>
 #include <unordered_set>
 
 namespace {
@@ -44,6 +45,29 @@ void garderPremiers(ElementsListe &elements)
     std::erase_if(elements, [&vus](const ElementListe &e) { return !vus.insert(e.numero).second; });
 }
 
+// One character in lower case; letters of plain ASCII without a table look-up.
+inline char16_t minuscule(QChar c)
+{
+    const char16_t u = c.unicode();
+    if (u < 0x80)
+        return u >= 'A' && u <= 'Z' ? char16_t(u + 32) : u;
+    return char16_t(QChar::toLower(u));
+}
+
+// Whether the text, each character lowered, holds the (lowered) search text; no copy made.
+bool contientEnMinuscules(QStringView texte, QStringView motif)
+{
+    const qsizetype n = texte.size(), m = motif.size();
+    for (qsizetype i = 0; i + m <= n; ++i) {
+        qsizetype j = 0;
+        while (j < m && minuscule(texte[i + j]) == motif[j].unicode())
+            ++j;
+        if (j == m)
+            return true;
+    }
+    return false;
+}
+
 } // namespace
 
 const DefinitionListe &DefinitionDeListe(int index) { return kListes[index >= 0 && index < kNombreListes ? index : 0]; }
@@ -63,39 +87,97 @@ QString TexteElement(const QVariant &nom) { return nom.isNull() ? QStringLiteral
 
 void TrierFrancais(ElementsListe &elements)
 {
-    // Sorting on keys made once costs far less than comparing the texts at each step.
-    std::vector<QByteArray> cles;
+    // Sorting on keys made once, in one buffer, costs far less than comparing the texts at
+    // each step; the first bytes of each key, kept beside it, settle most comparisons.
+    struct Cle {
+        quint64 debutCle;
+        qsizetype position, longueur;
+        int index;
+    };
+    QByteArray tampon;
+    tampon.reserve(qsizetype(elements.size()) * 48);
+    std::vector<Cle> cles;
     cles.reserve(elements.size());
-    for (const ElementListe &e : elements)
-        cles.push_back(CleTri(e.texte));
-    std::vector<int> ordre(elements.size());
-    std::iota(ordre.begin(), ordre.end(), 0);
-    std::sort(ordre.begin(), ordre.end(), [&](int a, int b) {
-        const int c = cles[size_t(a)].compare(cles[size_t(b)]);
-        return c != 0 ? c < 0 : elements[size_t(a)].numero < elements[size_t(b)].numero;
+    for (int i = 0; i < int(elements.size()); ++i) {
+        const qsizetype position = tampon.size();
+        AjouterCleTri(elements[size_t(i)].texte, tampon);
+        Cle c{0, position, tampon.size() - position, i};
+        for (qsizetype b = 0; b < 8; ++b)
+            c.debutCle = (c.debutCle << 8) | quint8(b < c.longueur ? tampon[position + b] : 0);
+        cles.push_back(c);
+    }
+    const char *octets = tampon.constData();
+    std::sort(cles.begin(), cles.end(), [&](const Cle &a, const Cle &b) {
+        if (a.debutCle != b.debutCle)
+            return a.debutCle < b.debutCle;
+        const int c = std::memcmp(octets + a.position, octets + b.position, size_t(std::min(a.longueur, b.longueur)));
+        if (c != 0)
+            return c < 0;
+        if (a.longueur != b.longueur)
+            return a.longueur < b.longueur;
+        return elements[size_t(a.index)].numero < elements[size_t(b.index)].numero;
     });
     ElementsListe tries;
     tries.reserve(elements.size());
-    for (const int i : ordre)
-        tries.push_back(std::move(elements[size_t(i)]));
+    for (const Cle &c : cles)
+        tries.push_back(std::move(elements[size_t(c.index)]));
     elements = std::move(tries);
 }
 
-ElementsListe LireListe(Base &base, int index, bool *ok)
+namespace {
+
+// The rows of a list as they come, before the sort.
+ElementsListe lireNonTriee(Base &base, int index, bool *ok)
 {
     const DefinitionListe &d = DefinitionDeListe(index);
     Requete r = base.requete(QStringLiteral("SELECT %1, %2 FROM %3")
                                  .arg(Identifiant(QLatin1String(d.colonneNumero)),
                                       Identifiant(QLatin1String(d.colonneNom)), Identifiant(QLatin1String(d.table))));
     if (!r.ok()) {
-        if (ok)
-            *ok = false;
+        *ok = false;
         return {};
     }
-    ElementsListe elements = lireLignes(r, ok);
+    return lireLignes(r, ok);
+}
+
+void trierEtDedoubler(ElementsListe &elements)
+{
     TrierFrancais(elements);
     garderPremiers(elements);
+}
+
+} // namespace
+
+ElementsListe LireListe(Base &base, int index, bool *ok)
+{
+    bool lu = true;
+    ElementsListe elements = lireNonTriee(base, index, &lu);
+    trierEtDedoubler(elements);
+    if (ok)
+        *ok = lu;
     return elements;
+}
+
+std::array<ElementsListe, kNombreListes> LireListes(Base &base, std::array<bool, kNombreListes> *ok)
+{
+    std::array<ElementsListe, kNombreListes> listes;
+    std::array<bool, kNombreListes> lus;
+    lus.fill(true);
+    for (int i = 0; i < kNombreListes; ++i)
+        listes[size_t(i)] = lireNonTriee(base, i, &lus[size_t(i)]);
+    // The reading needs the one connection; the sorts need only the rows, so they run
+    // side by side on the machine's cores.
+    std::vector<std::future<void>> tris;
+    for (ElementsListe &l : listes)
+        if (l.size() > 1000)
+            tris.push_back(std::async(std::launch::async, [&l] { trierEtDedoubler(l); }));
+        else
+            trierEtDedoubler(l);
+    for (std::future<void> &t : tris)
+        t.get();
+    if (ok)
+        *ok = lus;
+    return listes;
 }
 
 ElementsListe LireFilmsLies(Base &base, int index, qint64 numero, bool *ok)
@@ -126,11 +208,13 @@ ElementsListe LireFilmsLies(Base &base, int index, qint64 numero, bool *ok)
 
 std::vector<int> Rechercher(const ElementsListe &elements, const QString &recherche)
 {
-    const QString s = TrimVb(recherche.toLower());
+    QString s = TrimVb(recherche);
+    for (QChar &c : s)
+        c = QChar(minuscule(c));
     std::vector<int> trouves;
     for (int i = 0; i < int(elements.size()); ++i) {
         const QString &t = elements[size_t(i)].texte;
-        if (s.isEmpty() ? !t.isEmpty() : t.toLower().contains(s))
+        if (s.isEmpty() ? !t.isEmpty() : contientEnMinuscules(t, s))
             trouves.push_back(i);
     }
     return trouves;

@@ -3,6 +3,7 @@
 #include <QString>
 #include <QVariant>
 
+#include <array>
 #include <optional>
 #include <vector>
 
@@ -43,6 +44,10 @@ QString TexteElement(const QVariant &nom);
 // One list, in French order of its texts (then by number); one item per number.
 // ok is false when the table could not be read (the list is then empty).
 ElementsListe LireListe(Base &base, int index, bool *ok = nullptr);
+
+// The six lists at once (the sorts run side by side); ok tells, list by list, whether
+// its table could be read.
+std::array<ElementsListe, kNombreListes> LireListes(Base &base, std::array<bool, kNombreListes> *ok = nullptr);
 
 // The films linked to entry numero of list index (1 to 5), each once, in French order
 // of their titles; a link without its title row, or with a Null title, gives nothing.

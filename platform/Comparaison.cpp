@@ -1,6 +1,7 @@
 #include "Comparaison.h"
 
 #include <QList>
+#include <QVarLengthArray>
 
 #include <array>
 #include <vector>
@@ -233,25 +234,32 @@ QByteArray CleTexte(QStringView texte)
     return cle;
 }
 
-QByteArray CleTri(QStringView texte)
+void AjouterCleTri(QStringView texte, QByteArray &cle)
 {
-    // Every primary weight first (plus one, so that the end mark sorts before any letter),
-    // then the accents: a difference of letters always wins over a difference of accents.
-    QByteArray primaires, secondaires;
-    primaires.reserve(texte.size() * 4 + 4);
-    secondaires.reserve(texte.size() * 2);
+    // Every primary weight first (plus one, so that the end mark sorts before any letter;
+    // three bytes hold any of them), then the accents: a difference of letters always wins
+    // over a difference of accents.
+    QVarLengthArray<char, 256> secondaires;
     FluxUnites<LecteurUtf16> flux{LecteurUtf16{texte}, {}, 0};
     flux.courant.n = 0;
     Unite u;
     while (flux.suivant(u)) {
         const quint32 p = u.primaire + 1;
-        const char octets[4] = {char(p >> 24), char(p >> 16), char(p >> 8), char(p)};
-        primaires.append(octets, 4);
+        const char octets[3] = {char(p >> 16), char(p >> 8), char(p)};
+        cle.append(octets, 3);
         secondaires.append(char(u.secondaire >> 8));
         secondaires.append(char(u.secondaire));
     }
-    primaires.append(4, '\0');
-    return primaires + secondaires;
+    cle.append(3, '\0');
+    cle.append(secondaires.constData(), secondaires.size());
+}
+
+QByteArray CleTri(QStringView texte)
+{
+    QByteArray cle;
+    cle.reserve(texte.size() * 5 + 3);
+    AjouterCleTri(texte, cle);
+    return cle;
 }
 
 namespace {
