@@ -555,7 +555,15 @@ void CarteFilm::ajusterJaquette(int i)
         photo->hide();
         return;
     }
-    photo->setPixmap(QPixmap::fromImage(image.scaled(px.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation)));
+    // The placeholder is scaled once per size: browsing films without covers costs nothing.
+    if (pasPhoto) {
+        if (m_pasPhotoAjuste.size() != px.size())
+            m_pasPhotoAjuste =
+                QPixmap::fromImage(image.scaled(px.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+        photo->setPixmap(m_pasPhotoAjuste);
+    } else {
+        photo->setPixmap(QPixmap::fromImage(image.scaled(px.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation)));
+    }
     photo->show();
 }
 

@@ -39,7 +39,11 @@ public:
 
     void ChargerLib(const TableLibelles &libelles);
     void ChargerOnglets(const ImagesOnglet &images);
-    void DefinirPasPhoto(const QImage &image) { m_pasPhoto = image; }
+    void DefinirPasPhoto(const QImage &image)
+    {
+        m_pasPhoto = image;
+        m_pasPhotoAjuste = QPixmap();
+    }
     // Places the strip, the containers and everything inside them.
     void Disposer(const RectTw &panelFilm, const RectTw &ss, const DispositionCarte &disposition);
 
@@ -106,6 +110,7 @@ private:
     std::array<QImage, 2> m_images;
     std::array<bool, 2> m_pasPhotoAffiche{{true, true}};
     QImage m_pasPhoto;
+    QPixmap m_pasPhotoAjuste;
     DispositionCarte m_disposition;
     qint64 m_largeur = 0;
 };

@@ -118,6 +118,8 @@ void FondCentre::Supprimer_Click()
     // Nothing to delete, or nothing a delete would remove: no question.
     if (!ListeModifiable(index) || vue->modele()->nombre() == 0)
         return;
+    // A label edit still open must not write to an entry about to go.
+    vue->modele()->setEditionPermise(false);
     if (!mMain::DemanderConfirmation(DeclarationLibelles::Libelles()[205]))
         return;
     if (vue->ligneChoisie() < 0)
@@ -155,6 +157,8 @@ void FondCentre::Supprimer2_Click()
 {
     if (m_listeBas->modele()->nombre() == 0)
         return;
+    m_listeBas->modele()->setEditionPermise(false);
+    m_listes[0]->modele()->setEditionPermise(false);
     if (!mMain::DemanderConfirmation(DeclarationLibelles::Libelles()[205]))
         return;
     if (m_listeBas->ligneChoisie() < 0)
