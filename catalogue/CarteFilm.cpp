@@ -567,7 +567,7 @@ void CarteFilm::ajusterJaquette(int i)
     photo->show();
 }
 
-void CarteFilm::ActiverInfoFilm()
+void CarteFilm::activerChampsFilm(bool oui)
 {
     for (const char *nom : {"TOriginal",
                             "Pays",
@@ -590,44 +590,21 @@ void CarteFilm::ActiverInfoFilm()
                             "Musique(1)",
                             "B_Actions(5)",
                             "B_Actions(6)"})
-        trouver<QWidget>(QLatin1String(nom))->setEnabled(true);
+        trouver<QWidget>(QLatin1String(nom))->setEnabled(oui);
     for (const char *b : kEquipes)
-        trouver<QWidget>(QLatin1String(b))->setEnabled(true);
+        trouver<QWidget>(QLatin1String(b))->setEnabled(oui);
     for (int i = 0; i < 4; ++i) {
-        trouver<QWidget>(n("B_AFilm", i))->setEnabled(true);
-        trouver<QWidget>(n("B_A", i))->setEnabled(true);
+        trouver<QWidget>(n("B_AFilm", i))->setEnabled(oui);
+        trouver<QWidget>(n("B_A", i))->setEnabled(oui);
     }
 }
+
+void CarteFilm::ActiverInfoFilm() { activerChampsFilm(true); }
 
 void CarteFilm::DesActiverInfoFilm()
 {
     m_numero = 0;
-    for (const char *nom : {"TOriginal",
-                            "Pays",
-                            "Genre",
-                            "Coll",
-                            "Acteurs",
-                            "Realis",
-                            "Hist",
-                            "Infos",
-                            "Annee",
-                            "Duree",
-                            "Qualite",
-                            "RectoVersoFilm(0)",
-                            "RectoVersoFilm(1)",
-                            "LiensFilm(0)",
-                            "LiensFilm(1)",
-                            "BaFilm(0)",
-                            "BaFilm(1)",
-                            "Musique(0)",
-                            "Musique(1)",
-                            "B_Actions(5)",
-                            "B_Actions(6)"})
-        trouver<QWidget>(QLatin1String(nom))->setEnabled(false);
-    for (int i = 0; i < 4; ++i) {
-        trouver<QWidget>(n("B_AFilm", i))->setEnabled(false);
-        trouver<QWidget>(n("B_A", i))->setEnabled(false);
-    }
+    activerChampsFilm(false);
     // Cleared whole: nothing of a film that is no longer on the card stays in sight.
     for (const char *nom : {"TOriginal", "LiensFilm(0)", "LiensFilm(1)", "BaFilm(0)", "BaFilm(1)", "Duree", "Annee",
                             "Musique(0)", "Musique(1)"}) {
@@ -642,11 +619,8 @@ void CarteFilm::DesActiverInfoFilm()
         b->setLegende(QString());
         b->setToolTip(QString());
     }
-    for (const char *b : kEquipes) {
-        auto *bouton = trouver<BoutonValeur>(QLatin1String(b));
-        bouton->setLegende(QString());
-        bouton->setEnabled(false);
-    }
+    for (const char *b : kEquipes)
+        trouver<BoutonValeur>(QLatin1String(b))->setLegende(QString());
     auto *qualite = trouver<Panneau3D>(QStringLiteral("Qualite"));
     qualite->resize(0, qualite->height());
     qualite->setToolTip(QString());

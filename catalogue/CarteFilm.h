@@ -78,6 +78,7 @@ private:
     QLineEdit *champ(QWidget *parent, const QString &nom);
     BoutonValeur *bouton(QWidget *parent, const QString &nom);
     QPlainTextEdit *texteLong(QWidget *parent, const QString &nom);
+    void activerChampsFilm(bool oui);
     void construireInfoFilm();
     void construireInfoDivers();
     void construireInfoLiens();

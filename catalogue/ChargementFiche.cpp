@@ -7,9 +7,19 @@
 
 #include <QVariant>
 
+#include <optional>
+
 namespace {
 
 QString texte(const QVariant &v) { return v.isNull() ? QString() : v.toString(); }
+
+// A stored code as a number; nothing when it is empty or not a number.
+std::optional<qint64> codeStocke(const QVariant &v)
+{
+    bool ok = false;
+    const qint64 c = v.toString().trimmed().toLongLong(&ok);
+    return ok ? std::optional(c) : std::nullopt;
+}
 
 // A link caption: the names of the entries linked to the film, joined by ", "; a link
 // whose entry is missing adds nothing. An entry number listed twice in its own table
@@ -188,17 +198,13 @@ Qualite QualiteAffichee(int valeur)
 
 int QualiteDepuisValeur(const QVariant &valeur)
 {
-    bool ok = false;
-    const qint64 v = valeur.toString().trimmed().toLongLong(&ok);
-    return ok && v >= 1 && v <= 5 ? int(v) : 1;
+    const qint64 v = codeStocke(valeur).value_or(0);
+    return v >= 1 && v <= 5 ? int(v) : 1;
 }
 
 QString CouleurAffichee(const QVariant &code, const TableLibelles &libelles)
 {
-    bool ok = false;
-    const qint64 c = code.toString().trimmed().toLongLong(&ok);
-    if (!ok)
-        return Partage::PointsVides();
+    const qint64 c = codeStocke(code).value_or(-1);
     const QString sep = QStringLiteral(", ");
     switch (c) {
     case 1: return libelles[161];
@@ -214,24 +220,20 @@ QString CouleurAffichee(const QVariant &code, const TableLibelles &libelles)
 
 QString FormatVideoAffiche(const QVariant &code)
 {
-    bool ok = false;
-    const qint64 c = code.toString().trimmed().toLongLong(&ok);
-    if (ok && c == 0)
-        return QStringLiteral("16/9 compatible 4/3");
-    if (ok && c == 1)
-        return QStringLiteral("4/3");
-    return Partage::PointsVides();
+    switch (codeStocke(code).value_or(-1)) {
+    case 0: return QStringLiteral("16/9 compatible 4/3");
+    case 1: return QStringLiteral("4/3");
+    default: return Partage::PointsVides();
+    }
 }
 
 QString StandardAffiche(const QVariant &code)
 {
-    bool ok = false;
-    const qint64 c = code.toString().trimmed().toLongLong(&ok);
-    if (ok && c == 2)
-        return QStringLiteral("  SECAM");
-    if (ok && c == 3)
-        return QStringLiteral("  NTSC");
-    return QStringLiteral("  PAL");
+    switch (codeStocke(code).value_or(-1)) {
+    case 2: return QStringLiteral("  SECAM");
+    case 3: return QStringLiteral("  NTSC");
+    default: return QStringLiteral("  PAL");
+    }
 }
 
 QString NombreAffiche(const QVariant &valeur)

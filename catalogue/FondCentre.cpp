@@ -29,6 +29,24 @@ QString n(const char *nom, int i) { return QStringLiteral("%1(%2)").arg(QLatin1S
 
 const TableLibelles &lib() { return DeclarationLibelles::Libelles(); }
 
+// A list's title bar: the title on the left, the count at its right end.
+Panneau3D *barreTitre(QWidget *parent, const char *nom)
+{
+    auto *p = new Panneau3D(parent);
+    p->setObjectName(QLatin1String(nom));
+    p->setAlignementTexte(Qt::AlignLeft | Qt::AlignVCenter);
+    return p;
+}
+
+QLabel *compte(QWidget *parent, const char *nom)
+{
+    auto *l = new QLabel(parent);
+    l->setObjectName(QLatin1String(nom));
+    l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    l->setTextFormat(Qt::PlainText);
+    return l;
+}
+
 } // namespace
 
 FondCentre::FondCentre(Programme &programme, QWidget *parent) : PageCatalogue(programme, parent)
@@ -44,13 +62,8 @@ FondCentre::FondCentre(Programme &programme, QWidget *parent) : PageCatalogue(pr
     ombre.setColor(QPalette::Window, QColor(64, 64, 64));
     m_ombre->setPalette(ombre);
 
-    m_titreListe = new Panneau3D(fond);
-    m_titreListe->setObjectName(QStringLiteral("TitreListe"));
-    m_titreListe->setAlignementTexte(Qt::AlignLeft | Qt::AlignVCenter);
-    m_nombre = new QLabel(m_titreListe);
-    m_nombre->setObjectName(QStringLiteral("Nombre"));
-    m_nombre->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    m_nombre->setTextFormat(Qt::PlainText);
+    m_titreListe = barreTitre(fond, "TitreListe");
+    m_nombre = compte(m_titreListe, "Nombre");
 
     construireListes();
     construireRecherches();
@@ -112,13 +125,8 @@ void FondCentre::construireListes()
         m_boutons[size_t(i)] = b;
     }
 
-    m_titreListeBas = new Panneau3D(fond);
-    m_titreListeBas->setObjectName(QStringLiteral("TitreListeBas"));
-    m_titreListeBas->setAlignementTexte(Qt::AlignLeft | Qt::AlignVCenter);
-    m_nombreBas = new QLabel(fond);
-    m_nombreBas->setObjectName(QStringLiteral("NombreBas"));
-    m_nombreBas->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    m_nombreBas->setTextFormat(Qt::PlainText);
+    m_titreListeBas = barreTitre(fond, "TitreListeBas");
+    m_nombreBas = compte(fond, "NombreBas");
     m_listeBas = new VueListe(fond);
     m_listeBas->setObjectName(QStringLiteral("ListeFilmsBas"));
     m_listeBas->modele()->setIcone(Commandes::Icone(21));

@@ -12,6 +12,7 @@
 class BoutonRuban;
 class CarteArtiste;
 class CarteFilm;
+class ModeleListe;
 class Panneau3D;
 class QLabel;
 class QLineEdit;
@@ -96,6 +97,10 @@ private:
     bool renommer(VueListe *vue, int index, int ligne, const QString &texte);
     void commencerRenommage(VueListe *vue);
     void supprimerDeListe(VueListe *vue, int ligne);
+    // Deletes the entry in the catalogue, says what failed; true when the entry is gone.
+    bool effacer(int index, qint64 numero);
+    // Fills result list k with the items of source that match texte; false when none does.
+    bool remplirResultats(int k, const ModeleListe &source, const QString &texte);
     void informerPlusTard(const QString &message);
     bool executer(const QString &cle);
 

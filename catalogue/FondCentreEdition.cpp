@@ -111,6 +111,16 @@ void FondCentre::viderCarte()
     m_carte->DesActiverSupportFilm();
 }
 
+bool FondCentre::effacer(int index, qint64 numero)
+{
+    Base base = Base::ouvrir(m_programme.catalogue());
+    const ResultatEcriture r = Supprimer(base, index, numero);
+    base.fermer();
+    if (!r.echecs.isEmpty())
+        mMain::Informer(texteEchec(QStringLiteral("La suppression n'a pas pu être faite entièrement."), r.echecs));
+    return r.ok;
+}
+
 void FondCentre::Supprimer_Click()
 {
     const int index = listeIndex();
@@ -127,12 +137,7 @@ void FondCentre::Supprimer_Click()
     const int ligne = vue->ligneChoisie();
     const qint64 numero = vue->modele()->element(ligne)->numero;
     m_nFilmCourant = QString::number(numero);
-    Base base = Base::ouvrir(m_programme.catalogue());
-    const ResultatEcriture r = Supprimer(base, index, numero);
-    base.fermer();
-    if (!r.echecs.isEmpty())
-        mMain::Informer(texteEchec(QStringLiteral("La suppression n'a pas pu être faite entièrement."), r.echecs));
-    if (!r.ok)
+    if (!effacer(index, numero))
         return;
     supprimerDeListe(vue, ligne);
     if (index == kListeFilms) {
@@ -165,12 +170,7 @@ void FondCentre::Supprimer2_Click()
         m_listeBas->choisirLigne(0);
     const int ligne = m_listeBas->ligneChoisie();
     const qint64 numero = m_listeBas->modele()->element(ligne)->numero;
-    Base base = Base::ouvrir(m_programme.catalogue());
-    const ResultatEcriture r = Supprimer(base, kListeFilms, numero);
-    base.fermer();
-    if (!r.echecs.isEmpty())
-        mMain::Informer(texteEchec(QStringLiteral("La suppression n'a pas pu être faite entièrement."), r.echecs));
-    if (!r.ok)
+    if (!effacer(kListeFilms, numero))
         return;
     const int ligneFilms = m_listes[0]->modele()->LigneDeNumero(numero);
     if (ligneFilms >= 0)

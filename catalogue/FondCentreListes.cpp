@@ -289,27 +289,34 @@ void FondCentre::ListeFilmsBas_DblClick()
     m_listes[0]->setFocus();
 }
 
+bool FondCentre::remplirResultats(int k, const ModeleListe &source, const QString &texte)
+{
+    VueListe *rec = m_listesRec[size_t(k)];
+    const ElementsListe &elements = source.elements();
+    ElementsListe trouves;
+    for (const int i : Rechercher(elements, texte))
+        trouves.push_back(elements[size_t(i)]);
+    rec->modele()->setIcone(source.icone());
+    rec->modele()->Remplir(std::move(trouves));
+    if (rec->modele()->nombre() == 0) {
+        rec->hide();
+        return false;
+    }
+    rec->choisirLigne(0);
+    ListeRec_Click(k);
+    rec->show();
+    rec->raise();
+    return true;
+}
+
 void FondCentre::B_Recherche_Click(int k)
 {
     VueListe *rec = m_listesRec[size_t(k)];
     if (k == 0) {
         const int index = listeIndex();
         VueListe *liste = m_listes[size_t(index)];
-        const ElementsListe &elements = liste->modele()->elements();
-        ElementsListe trouves;
-        for (const int i : Rechercher(elements, m_saisie->text()))
-            trouves.push_back(elements[size_t(i)]);
-        rec->modele()->setIcone(liste->modele()->data(liste->modele()->index(0), Qt::DecorationRole).value<QIcon>());
-        rec->modele()->Remplir(std::move(trouves));
         rec->setAccessibleName(titreListe(index).trimmed());
-        if (rec->modele()->nombre() == 0) {
-            rec->hide();
-        } else {
-            rec->choisirLigne(0);
-            ListeRec_Click(0);
-            rec->show();
-            rec->raise();
-        }
+        remplirResultats(0, *liste->modele(), m_saisie->text());
         // No list counts as chosen now: the next switch runs in full and hides the results.
         m_boutons[size_t(index)]->setValue(false);
         m_boutonCourant = 99;
@@ -319,21 +326,8 @@ void FondCentre::B_Recherche_Click(int k)
         return;
     }
     rec->setGeometry(m_listeBas->geometry());
-    const ElementsListe &elements = m_listeBas->modele()->elements();
-    ElementsListe trouves;
-    for (const int i : Rechercher(elements, m_saisie2->text()))
-        trouves.push_back(elements[size_t(i)]);
-    rec->modele()->setIcone(Commandes::Icone(21));
-    rec->modele()->Remplir(std::move(trouves));
+    remplirResultats(1, *m_listeBas->modele(), m_saisie2->text());
     RetaillerListe();
-    if (rec->modele()->nombre() == 0) {
-        rec->hide();
-    } else {
-        rec->choisirLigne(0);
-        ListeRec_Click(1);
-        rec->show();
-        rec->raise();
-    }
     m_saisie2->setFocus();
 }
 

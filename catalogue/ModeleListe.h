@@ -18,6 +18,7 @@ public:
     explicit ModeleListe(QObject *parent = nullptr);
 
     void setIcone(const QIcon &icone) { m_icone = icone; }
+    QIcon icone() const { return m_icone; }
     // All the rows at once (one reset).
     void Remplir(ElementsListe elements);
     void Vider() { Remplir({}); }
