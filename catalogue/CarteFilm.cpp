@@ -313,6 +313,8 @@ void CarteFilm::peindreOnglets()
 
 void CarteFilm::CouleursFixes()
 {
+    // The saved tab's white caption stands on the selected tab's picture.
+    peindreOnglets();
     const int choisi = ongletSauve();
     for (int i = 0; i < 5; ++i) {
         QPalette p = m_onglets[size_t(i)]->palette();
@@ -366,6 +368,12 @@ void CarteFilm::ChoisirOnglet(int i)
     }
     m_programme.reglages().ecrire(QStringLiteral("Settings"), QStringLiteral("Onglet"), QString::number(i));
     peindreOnglets();
+}
+
+void CarteFilm::ChoisirFace(int i)
+{
+    for (int k = 0; k < 2; ++k)
+        trouver<BoutonRuban>(n("RectoVersoFilm", k))->setValue(k == i);
 }
 
 void CarteFilm::Montrer(bool oui)

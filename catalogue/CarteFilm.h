@@ -60,6 +60,8 @@ public:
     // The tab click with its pressed state set first; records the tab in the settings.
     void ChoisirOnglet(int i);
     void AfficherPageFilm(int n);
+    // The cover slot last chosen (0 front, 1 back) is the pressed one.
+    void ChoisirFace(int i);
     // Shows or hides the strip and the container of the saved tab.
     void Montrer(bool oui);
     // The saved tab ("Settings"/"Onglet", default 0): its caption is white.

@@ -94,6 +94,8 @@ FondCentre::FondCentre(Programme &programme, QWidget *parent) : PageCatalogue(pr
     m_carte->DesActiverSupportFilm();
     m_artiste->DesActiverInfoArtiste();
     Partage::DefinirListeARecharger(QStringLiteral("1"));
+    m_carte->ChoisirFace(
+        int(programme.reglages().lireEntier(QStringLiteral("Photo"), QStringLiteral("RectoVersoFilm"), 0, 0, 1)));
     m_carte->AfficherPageFilm(0);
     ChargerOnglets(Partage::NumSkinOnglet());
     ChargerLib();

@@ -58,6 +58,8 @@ private slots:
     void supprimerDansLaListeBas();
     void nouveauCatalogue();
     void reglagesHorsLimites();
+    void largeurDeColonne();
+    void parcoursSansEcriture();
     void accessibilite();
 
 private:
@@ -504,6 +506,46 @@ void TestFondCentre::reglagesHorsLimites()
     // An unreadable saved tab counts as unset: a film opens on the photos.
     QCOMPARE(r.lire(QStringLiteral("Settings"), QStringLiteral("Onglet")), QStringLiteral("4"));
     QVERIFY(p.findChild<QWidget *>(QStringLiteral("InfoGalerie"))->isVisible());
+    QVERIFY(p.findChild<BoutonRuban *>(QStringLiteral("RectoVersoFilm(0)"))->Value());
+    QVERIFY(!p.findChild<BoutonRuban *>(QStringLiteral("RectoVersoFilm(1)"))->Value());
+}
+
+void TestFondCentre::largeurDeColonne()
+{
+    // Items that fit: the column is as wide as the list; one more than fits: 300 twips less.
+    FondCentre &p = page();
+    p.BoutonFC(3);
+    VueListe *v = p.Liste(3);
+    const int ligne = v->sizeHintForRow(0);
+    v->resize(300, ligne * 30 + 2 * v->frameWidth());
+    v->RetaillerListe();
+    QCOMPARE(v->columnWidth(0), 300 - 2 * v->frameWidth());
+    v->resize(300, ligne * 30 - 1);
+    v->RetaillerListe();
+    QCOMPARE(v->columnWidth(0), 300 - 20);
+}
+
+void TestFondCentre::parcoursSansEcriture()
+{
+    // Browsing every list, every entry, every tab writes nothing to the catalogue.
+    const QByteArray avant = EmpreinteFichier(m_programme->catalogue());
+    FondCentre &p = page();
+    for (int liste = 0; liste < 6; ++liste) {
+        p.BoutonFC(liste);
+        for (int i = 0; i < p.Liste(liste)->modele()->nombre(); ++i) {
+            p.Liste(liste)->choisirLigne(i);
+            p.Liste_Click(liste);
+            for (int k = 0; k < p.ListeFilmsBas()->modele()->nombre(); ++k) {
+                p.ListeFilmsBas()->choisirLigne(k);
+                p.ListeFilmsBas_Click();
+            }
+        }
+    }
+    for (int onglet = 0; onglet < 5; ++onglet)
+        p.carte()->ChoisirOnglet(onglet);
+    p.saisie()->setText(QStringLiteral("a"));
+    p.B_Recherche_Click(0);
+    QCOMPARE(EmpreinteFichier(m_programme->catalogue()), avant);
 }
 
 void TestFondCentre::accessibilite()
