@@ -13,8 +13,6 @@
 
 namespace {
 
-QString n(const char *nom, int i) { return QStringLiteral("%1(%2)").arg(QLatin1String(nom)).arg(i); }
-
 } // namespace
 
 QWidget *CarteArtiste::ajouter(QWidget *w, const QString &nom)
@@ -38,28 +36,28 @@ CarteArtiste::CarteArtiste(QWidget *fond)
     m_photos->setObjectName(QStringLiteral("InfoPhotoArtiste"));
     for (int i = 0; i < 2; ++i) {
         m_onglets[size_t(i)] = new BoutonRuban(m_panelArtiste);
-        ajouter(m_onglets[size_t(i)], n("OngletA", i));
+        ajouter(m_onglets[size_t(i)], NomIndice("OngletA", i));
     }
     for (const char *e : {"LDNaiss", "LLiens", "LBA", "LLieu", "LBiog", "LObs"})
         ajouter(new QLabel(m_info), QLatin1String(e));
     for (const char *c : {"DNaiss", "Lieu"})
         ajouter(new QLineEdit(m_info), QLatin1String(c));
     for (int i = 0; i < 2; ++i) {
-        static_cast<BoutonValeur *>(ajouter(new BoutonValeur(m_info), n("B_Actions", i)))->setIcone(ImageWeb());
-        static_cast<BoutonValeur *>(ajouter(new BoutonValeur(m_info), n("B_AArtiste", i)))
+        static_cast<BoutonValeur *>(ajouter(new BoutonValeur(m_info), NomIndice("B_Actions", i)))->setIcone(ImageWeb());
+        static_cast<BoutonValeur *>(ajouter(new BoutonValeur(m_info), NomIndice("B_AArtiste", i)))
             ->setIcone(ImageBandeAnnonce());
-        ajouter(new BoutonValeur(m_info), n("B_B", i));
+        ajouter(new BoutonValeur(m_info), NomIndice("B_B", i));
     }
     for (int i = 0; i < 2; ++i) {
-        ajouter(new QLineEdit(m_info), n("Liens", i));
-        ajouter(new QLineEdit(m_info), n("BA", i));
+        ajouter(new QLineEdit(m_info), NomIndice("Liens", i));
+        ajouter(new QLineEdit(m_info), NomIndice("BA", i));
     }
     ajouter(new QPlainTextEdit(m_info), QStringLiteral("Biog"));
     ajouter(new QPlainTextEdit(m_info), QStringLiteral("Obs"));
 
     auto *cadre = ajouter(new QGroupBox(m_photos), QStringLiteral("PanneauPhoto"));
     for (int i = 0; i < 2; ++i)
-        ajouter(new QWidget(cadre), n("Cadre", i));
+        ajouter(new QWidget(cadre), NomIndice("Cadre", i));
     auto *galerie = ajouter(new QGroupBox(m_photos), QStringLiteral("GalerieArtiste"));
     auto *ss4 = static_cast<QScrollArea *>(ajouter(new QScrollArea(galerie), QStringLiteral("SS4")));
     ss4->setFrameShape(QFrame::NoFrame);

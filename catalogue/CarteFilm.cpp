@@ -19,8 +19,6 @@
 
 namespace {
 
-QString n(const char *nom, int i) { return QStringLiteral("%1(%2)").arg(QLatin1String(nom)).arg(i); }
-
 const char *const kEquipes[kNombreEquipes] = {"Distributeur", "Musicien",   "Scenariste", "Producteur",
                                               "Monteur",      "Decorateur", "Costumier",  "EffSpe"};
 
@@ -90,7 +88,7 @@ CarteFilm::CarteFilm(Programme &programme, QWidget *fond)
     m_panelFilm->setObjectName(QStringLiteral("PanelFilm"));
     for (int i = 0; i < 5; ++i) {
         auto *o = new BoutonRuban(m_panelFilm);
-        o->setObjectName(n("Onglet", i));
+        o->setObjectName(NomIndice("Onglet", i));
         o->setFocusPolicy(Qt::TabFocus);
         m_onglets[size_t(i)] = o;
         connect(o, &QAbstractButton::clicked, this, [this, i] {
@@ -146,7 +144,7 @@ void CarteFilm::construireInfoFilm()
 void CarteFilm::construireInfoDivers()
 {
     for (int i : {0, 1, 2, 10, 11, 12, 13, 14})
-        etiquette(m_pages[1], n("L", i));
+        etiquette(m_pages[1], NomIndice("L", i));
     for (const char *b : kEquipes)
         bouton(m_pages[1], QLatin1String(b));
 }
@@ -155,18 +153,18 @@ void CarteFilm::construireInfoLiens()
 {
     QWidget *p = m_pages[2];
     for (int i : {3, 4, 5})
-        etiquette(p, n("L", i));
+        etiquette(p, NomIndice("L", i));
     // The buttons first: the text boxes lie over them.
     for (int i = 0; i < 2; ++i)
-        bouton(p, n("B_Actions", 5 + i))->setIcone(ImageWeb());
+        bouton(p, NomIndice("B_Actions", 5 + i))->setIcone(ImageWeb());
     for (int i = 0; i < 4; ++i) {
-        bouton(p, n("B_A", i));
-        bouton(p, n("B_AFilm", i))->setIcone(i < 2 ? ImageBandeAnnonce() : ImageAudio());
+        bouton(p, NomIndice("B_A", i));
+        bouton(p, NomIndice("B_AFilm", i))->setIcone(i < 2 ? ImageBandeAnnonce() : ImageAudio());
     }
     for (int i = 0; i < 2; ++i) {
-        champ(p, n("LiensFilm", i));
-        champ(p, n("BaFilm", i));
-        champ(p, n("Musique", i));
+        champ(p, NomIndice("LiensFilm", i));
+        champ(p, NomIndice("BaFilm", i));
+        champ(p, NomIndice("Musique", i));
     }
 }
 
@@ -176,14 +174,14 @@ void CarteFilm::construireInfoGalerie()
     m_panneauPhotoFilm = creer<QGroupBox>(p, QStringLiteral("PanneauPhotoFilm"));
     for (int i = 0; i < 2; ++i) {
         // The cells only give the pictures their place.
-        creer<QWidget>(m_panneauPhotoFilm, n("Cadre2", i));
+        creer<QWidget>(m_panneauPhotoFilm, NomIndice("Cadre2", i));
         auto *photo = new QLabel(m_panneauPhotoFilm);
-        photo->setObjectName(n("PhotoFilm", i));
+        photo->setObjectName(NomIndice("PhotoFilm", i));
         photo->setScaledContents(true);
         m_photos[size_t(i)] = photo;
         m_parNom.insert(photo->objectName(), photo);
         auto *rv = new BoutonRuban(p);
-        rv->setObjectName(n("RectoVersoFilm", i));
+        rv->setObjectName(NomIndice("RectoVersoFilm", i));
         rv->hide();
         m_parNom.insert(rv->objectName(), rv);
     }
@@ -191,31 +189,6 @@ void CarteFilm::construireInfoGalerie()
     auto *ss3 = creer<QScrollArea>(gal, QStringLiteral("SS3"));
     ss3->setFrameShape(QFrame::NoFrame);
     ss3->setEnabled(false);
-}
-
-void CarteFilm::construireTechnique()
-{
-    QWidget *p = m_contenuSS2;
-    for (const char *e : {"LNom", "LCouleur", "LStandard", "LFVideo", "LFCinema", "LFichiers", "LF(0)"})
-        etiquette(p, QLatin1String(e));
-    champ(p, QStringLiteral("Nom"));
-    for (const char *b : {"Couleur", "Standard", "FVideo", "FCinema", "Fichiers(0)", "SuppFic(0)"})
-        bouton(p, QLatin1String(b));
-    trouver<QLabel>(QStringLiteral("LF(0)"))->setText(QStringLiteral("1)"));
-    auto *fichier = trouver<BoutonValeur>(QStringLiteral("Fichiers(0)"));
-    fichier->setLegende(Partage::PointsVides());
-    fichier->setEnabled(false);
-    trouver<BoutonValeur>(QStringLiteral("SuppFic(0)"))->hide();
-    m_lPiste = new QLabel(p);
-    m_lPiste->setObjectName(QStringLiteral("LPiste"));
-    m_lSTitre = new QLabel(p);
-    m_lSTitre->setObjectName(QStringLiteral("LSTitre"));
-    for (QLabel *l : {m_lPiste, m_lSTitre}) {
-        l->setTextFormat(Qt::PlainText);
-        m_parNom.insert(l->objectName(), l);
-    }
-    definirBoutonsListe(m_pistes, "Piste", {});
-    definirBoutonsListe(m_sousTitres, "STitre", {});
 }
 
 void CarteFilm::ChargerLib(const TableLibelles &lib)
@@ -266,15 +239,15 @@ void CarteFilm::ChargerLib(const TableLibelles &lib)
         nomAccessible(QLatin1String(nm.controle), trouver<QLabel>(QLatin1String(nm.etiquette))->text());
     for (int i = 0; i < 2; ++i) {
         const QString rang = QStringLiteral(" %1").arg(i + 1);
-        nomAccessible(n("LiensFilm", i), lib[233].trimmed() + rang);
-        nomAccessible(n("B_Actions", 5 + i), lib[233].trimmed() + rang);
-        nomAccessible(n("BaFilm", i), lib[234].trimmed() + rang);
-        nomAccessible(n("B_A", i), lib[234].trimmed() + rang);
-        nomAccessible(n("B_AFilm", i), lib[234].trimmed() + rang);
-        nomAccessible(n("Musique", i), lib[235].trimmed() + rang);
-        nomAccessible(n("B_A", i + 2), lib[235].trimmed() + rang);
-        nomAccessible(n("B_AFilm", i + 2), lib[235].trimmed() + rang);
-        nomAccessible(n("PhotoFilm", i), lib[251].trimmed() + rang);
+        nomAccessible(NomIndice("LiensFilm", i), lib[233].trimmed() + rang);
+        nomAccessible(NomIndice("B_Actions", 5 + i), lib[233].trimmed() + rang);
+        nomAccessible(NomIndice("BaFilm", i), lib[234].trimmed() + rang);
+        nomAccessible(NomIndice("B_A", i), lib[234].trimmed() + rang);
+        nomAccessible(NomIndice("B_AFilm", i), lib[234].trimmed() + rang);
+        nomAccessible(NomIndice("Musique", i), lib[235].trimmed() + rang);
+        nomAccessible(NomIndice("B_A", i + 2), lib[235].trimmed() + rang);
+        nomAccessible(NomIndice("B_AFilm", i + 2), lib[235].trimmed() + rang);
+        nomAccessible(NomIndice("PhotoFilm", i), lib[251].trimmed() + rang);
     }
     for (BoutonValeur *b : m_pistes)
         b->setAccessibleName(lib[249].trimmed());
@@ -373,7 +346,7 @@ void CarteFilm::ChoisirOnglet(int i)
 void CarteFilm::ChoisirFace(int i)
 {
     for (int k = 0; k < 2; ++k)
-        trouver<BoutonRuban>(n("RectoVersoFilm", k))->setValue(k == i);
+        trouver<BoutonRuban>(NomIndice("RectoVersoFilm", k))->setValue(k == i);
 }
 
 void CarteFilm::Montrer(bool oui)
@@ -404,47 +377,6 @@ void CarteFilm::Disposer(const RectTw &panelFilm, const RectTw &ss, const Dispos
     disposerPistes();
     // The scrolled height of the saved tab's page.
     definirHauteurSS(HauteurDefilee(d, ongletSauve()));
-}
-
-void CarteFilm::definirBoutonsListe(std::vector<BoutonValeur *> &boutons, const char *nom, const QStringList &legendes)
-{
-    // One button per entry, then one empty button to add to the list; a single empty
-    // button when there is none.
-    const int voulus = legendes.isEmpty() ? 1 : int(legendes.size()) + 1;
-    while (int(boutons.size()) > voulus) {
-        delete boutons.back();
-        boutons.pop_back();
-    }
-    while (int(boutons.size()) < voulus) {
-        auto *b = new BoutonValeur(m_contenuSS2);
-        b->setObjectName(n(nom, int(boutons.size())));
-        if (!boutons.empty()) {
-            b->setAccessibleName(boutons.front()->accessibleName());
-            b->setEnabled(boutons.front()->isEnabled());
-            b->setFont(boutons.front()->font());
-            b->setPalette(boutons.front()->palette());
-        }
-        b->show();
-        boutons.push_back(b);
-    }
-    for (int i = 0; i < voulus; ++i) {
-        boutons[size_t(i)]->setLegende(i < legendes.size() ? legendes[i] : Partage::PointsVides());
-        boutons[size_t(i)]->setValue(false);
-    }
-}
-
-void CarteFilm::disposerPistes()
-{
-    if (m_largeur <= 0)
-        return;
-    const DispositionPistes p = DisposerPistes(m_disposition, int(m_pistes.size()), int(m_sousTitres.size()));
-    m_lPiste->setGeometry(EnPixels(p.lPiste));
-    m_lSTitre->setGeometry(EnPixels(p.lSTitre));
-    for (size_t i = 0; i < m_pistes.size(); ++i)
-        m_pistes[i]->setGeometry(EnPixels(p.pistes[i]));
-    for (size_t i = 0; i < m_sousTitres.size(); ++i)
-        m_sousTitres[i]->setGeometry(EnPixels(p.sousTitres[i]));
-    m_contenuSS2->resize(PixelsDepuisTwips(m_largeur), PixelsDepuisTwips(p.hauteurDefilee));
 }
 
 void CarteFilm::Afficher(const FicheAffichee &f)
@@ -489,90 +421,21 @@ void CarteFilm::Afficher(const FicheAffichee &f)
     trouver<QPlainTextEdit>(QStringLiteral("Hist"))->setPlainText(f.histoire);
     trouver<QPlainTextEdit>(QStringLiteral("Infos"))->setPlainText(f.commentaire);
     for (int i = 0; i < 2; ++i) {
-        texteChamp(qPrintable(n("LiensFilm", i)), f.liens[size_t(i)]);
-        trouver<QWidget>(n("B_Actions", 5 + i))->setEnabled(!f.liens[size_t(i)].isEmpty());
-        texteChamp(qPrintable(n("BaFilm", i)), f.bandesAnnonces[size_t(i)]);
-        trouver<QWidget>(n("B_AFilm", i))->setEnabled(!f.bandesAnnonces[size_t(i)].isEmpty());
-        texteChamp(qPrintable(n("Musique", i)), f.musiques[size_t(i)]);
-        trouver<QWidget>(n("B_AFilm", i + 2))->setEnabled(!f.musiques[size_t(i)].isEmpty());
+        texteChamp(qPrintable(NomIndice("LiensFilm", i)), f.liens[size_t(i)]);
+        trouver<QWidget>(NomIndice("B_Actions", 5 + i))->setEnabled(!f.liens[size_t(i)].isEmpty());
+        texteChamp(qPrintable(NomIndice("BaFilm", i)), f.bandesAnnonces[size_t(i)]);
+        trouver<QWidget>(NomIndice("B_AFilm", i))->setEnabled(!f.bandesAnnonces[size_t(i)].isEmpty());
+        texteChamp(qPrintable(NomIndice("Musique", i)), f.musiques[size_t(i)]);
+        trouver<QWidget>(NomIndice("B_AFilm", i + 2))->setEnabled(!f.musiques[size_t(i)].isEmpty());
     }
     const QString photos[2] = {f.photo1, f.photo2};
     for (int i = 0; i < 2; ++i) {
-        trouver<BoutonRuban>(n("RectoVersoFilm", i))->setTag(TrimVb(photos[i]));
+        trouver<BoutonRuban>(NomIndice("RectoVersoFilm", i))->setTag(TrimVb(photos[i]));
         m_photos[size_t(i)]->setToolTip(photos[i]);
         afficherJaquette(i, photos[i]);
     }
 
-    // Medium and technical data.
-    texteChamp("Nom", f.nomSupport);
-    legendeBouton(QStringLiteral("Standard"), f.standard);
-    trouver<BoutonValeur>(QStringLiteral("Standard"))->setTag(f.standardCode);
-    definirBoutonsListe(m_sousTitres, "STitre", f.sousTitres);
-    definirBoutonsListe(m_pistes, "Piste", f.pistes);
-    legendeBouton(QStringLiteral("FCinema"), f.formatCinema);
-    trouver<BoutonValeur>(QStringLiteral("FCinema"))
-        ->setToolTip(f.formatCinema == Partage::PointsVides() ? QString() : f.formatCinema);
-    disposerPistes();
-}
-
-void CarteFilm::afficherJaquette(int i, const QString &chemin)
-{
-    // The placeholder first; a readable picture file replaces it.
-    m_images[size_t(i)] = QImage();
-    m_pasPhotoAffiche[size_t(i)] = true;
-    const QString fichier = TrimVb(chemin).replace(QLatin1Char('\\'), QLatin1Char('/'));
-    if (!fichier.isEmpty() && QFileInfo(fichier).isFile()) {
-        const RectTw cellule = m_disposition.zone(n("Cadre2", i));
-        const QSize affichage(std::max(1, PixelsDepuisTwips(cellule.largeur)),
-                              std::max(1, PixelsDepuisTwips(cellule.hauteur)));
-        const ImageLue lue = LireImage(fichier, affichage * 2);
-        if (lue.ok()) {
-            m_images[size_t(i)] = lue.image;
-            m_images[size_t(i)].setText(QStringLiteral("largeurNaturelle"),
-                                        QString::number(lue.tailleNaturelle.width()));
-            m_images[size_t(i)].setText(QStringLiteral("hauteurNaturelle"),
-                                        QString::number(lue.tailleNaturelle.height()));
-            m_pasPhotoAffiche[size_t(i)] = false;
-        }
-    }
-    ajusterJaquette(i);
-}
-
-void CarteFilm::ajusterJaquette(int i)
-{
-    QLabel *photo = m_photos[size_t(i)];
-    const bool pasPhoto = m_pasPhotoAffiche[size_t(i)];
-    const QImage &image = pasPhoto ? m_pasPhoto : m_images[size_t(i)];
-    if (image.isNull()) {
-        photo->clear();
-        photo->hide();
-        return;
-    }
-    QSize naturelle = image.size();
-    if (!pasPhoto)
-        naturelle = QSize(image.text(QStringLiteral("largeurNaturelle")).toInt(),
-                          image.text(QStringLiteral("hauteurNaturelle")).toInt());
-    const QSize tw = TailleNaturelleTwips(naturelle);
-    const RectTw c = m_disposition.zone(n("Cadre2", i));
-    const RectTwips place = ReafficherPhoto({double(c.gauche), double(c.haut), double(c.largeur), double(c.hauteur)},
-                                            tw.width(), tw.height(), kAjustementCatalogue);
-    const QRect px(PixelsDepuisTwips(qint64(place.gauche)), PixelsDepuisTwips(qint64(place.haut)),
-                   PixelsDepuisTwips(qint64(place.largeur)), PixelsDepuisTwips(qint64(place.hauteur)));
-    photo->setGeometry(px);
-    if (px.isEmpty()) {
-        photo->hide();
-        return;
-    }
-    // The placeholder is scaled once per size: browsing films without covers costs nothing.
-    if (pasPhoto) {
-        if (m_pasPhotoAjuste.size() != px.size())
-            m_pasPhotoAjuste =
-                QPixmap::fromImage(image.scaled(px.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
-        photo->setPixmap(m_pasPhotoAjuste);
-    } else {
-        photo->setPixmap(QPixmap::fromImage(image.scaled(px.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation)));
-    }
-    photo->show();
+    afficherSupport(f);
 }
 
 void CarteFilm::activerChampsFilm(bool oui)
@@ -602,8 +465,8 @@ void CarteFilm::activerChampsFilm(bool oui)
     for (const char *b : kEquipes)
         trouver<QWidget>(QLatin1String(b))->setEnabled(oui);
     for (int i = 0; i < 4; ++i) {
-        trouver<QWidget>(n("B_AFilm", i))->setEnabled(oui);
-        trouver<QWidget>(n("B_A", i))->setEnabled(oui);
+        trouver<QWidget>(NomIndice("B_AFilm", i))->setEnabled(oui);
+        trouver<QWidget>(NomIndice("B_A", i))->setEnabled(oui);
     }
 }
 
@@ -633,46 +496,13 @@ void CarteFilm::DesActiverInfoFilm()
     qualite->resize(0, qualite->height());
     qualite->setToolTip(QString());
     for (int i = 0; i < 2; ++i) {
-        trouver<BoutonRuban>(n("RectoVersoFilm", i))->setTag(QString());
+        trouver<BoutonRuban>(NomIndice("RectoVersoFilm", i))->setTag(QString());
         m_photos[size_t(i)]->clear();
         m_photos[size_t(i)]->setToolTip(QString());
         m_photos[size_t(i)]->hide();
         m_images[size_t(i)] = QImage();
         m_pasPhotoAffiche[size_t(i)] = false;
     }
-}
-
-void CarteFilm::ActiverSupportFilm()
-{
-    for (const char *nom : {"Nom", "Couleur", "FVideo", "FCinema", "Standard"})
-        trouver<QWidget>(QLatin1String(nom))->setEnabled(true);
-    for (BoutonValeur *b : m_pistes)
-        b->setEnabled(true);
-    for (BoutonValeur *b : m_sousTitres)
-        b->setEnabled(true);
-}
-
-void CarteFilm::DesActiverSupportFilm()
-{
-    trouver<QLineEdit>(QStringLiteral("Nom"))->clear();
-    for (const char *nom : {"Couleur", "FVideo", "FCinema", "Standard"}) {
-        auto *b = trouver<BoutonValeur>(QLatin1String(nom));
-        b->setLegende(QString());
-        b->setTag(QString());
-        b->setToolTip(QString());
-    }
-    for (const char *nom : {"Nom", "Couleur", "FVideo", "FCinema", "Standard"})
-        trouver<QWidget>(QLatin1String(nom))->setEnabled(false);
-    // Only the first track and subtitle buttons stay, empty.
-    for (auto *boutons : {&m_pistes, &m_sousTitres}) {
-        while (boutons->size() > 1) {
-            delete boutons->back();
-            boutons->pop_back();
-        }
-        boutons->front()->setLegende(QString());
-        boutons->front()->setEnabled(false);
-    }
-    disposerPistes();
 }
 
 QString CarteFilm::legende(const QString &nom) const
@@ -689,5 +519,3 @@ QString CarteFilm::texte(const QString &nom) const
         return t->toPlainText();
     return {};
 }
-
-QString CarteFilm::PhotoStockee(int i) const { return i == 0 || i == 1 ? m_photos[size_t(i)]->toolTip() : QString(); }

@@ -88,6 +88,7 @@ private:
     void construireTechnique();
     void definirBoutonsListe(std::vector<BoutonValeur *> &boutons, const char *nom, const QStringList &legendes);
     void disposerPistes();
+    void afficherSupport(const FicheAffichee &fiche);
     void afficherJaquette(int i, const QString &chemin);
     void ajusterJaquette(int i);
     void peindreOnglets();

@@ -19,8 +19,6 @@ private:
     std::map<QString, RectTw> &m_z;
 };
 
-QString n(const char *nom, int i) { return QStringLiteral("%1(%2)").arg(QLatin1String(nom)).arg(i); }
-
 // Designed widths of the captions the rules place by their width.
 constexpr qint64 kL6 = 1400, kLColl = 1000, kLGenre = 1300, kLDuree = 1300, kLargeurNombre = 800, kL7 = 300;
 constexpr qint64 kLargeurStandard = 1600, kLargeurLecture = 400, kLargeurSuppFic = 315, kLargeurLF = 350;
@@ -66,7 +64,7 @@ void infoDivers(Zones &z, qint64 S, DispositionCarte &d)
     const int etiquettes[] = {0, 1, 2, 10, 11, 12, 13, 14};
     qint64 haut = 150;
     for (int i = 0; i < 8; ++i, haut += 700) {
-        z(n("L", etiquettes[i]), m, haut, S - 2 * m - 300, kHauteurEtiquette);
+        z(NomIndice("L", etiquettes[i]), m, haut, S - 2 * m - 300, kHauteurEtiquette);
         z(QLatin1String(boutons[i]), m, haut + 255, S - 2 * m - 300, kHauteurLigne);
     }
     d.hauteurInfoDivers = haut;
@@ -79,17 +77,18 @@ void infoLiens(Zones &z, qint64 S, DispositionCarte &d)
     const qint64 largeurBA = largeurAction - kLargeurLecture - 40;
     z(QStringLiteral("L(3)"), m, 150, largeurAction, kHauteurEtiquette);
     for (int i = 0; i < 2; ++i) {
-        const RectTw &b = z(n("B_Actions", 5 + i), m, 405 + i * 400, largeurAction, kHauteurLigne);
-        z(n("LiensFilm", i), m + 10, b.haut + 15, largeurAction - 450, kHauteurLigne - 30);
+        const RectTw &b = z(NomIndice("B_Actions", 5 + i), m, 405 + i * 400, largeurAction, kHauteurLigne);
+        z(NomIndice("LiensFilm", i), m + 10, b.haut + 15, largeurAction - 450, kHauteurLigne - 30);
     }
     // Trailers (rows 0 and 1), then music (rows 2 and 3), each with its play button.
     z(QStringLiteral("L(4)"), m, 1350, largeurAction, kHauteurEtiquette);
     z(QStringLiteral("L(5)"), m, 2550, largeurAction, kHauteurEtiquette);
     const qint64 hauts[] = {1605, 2005, 2805, 3205};
     for (int i = 0; i < 4; ++i) {
-        const RectTw &b = z(n("B_A", i), m, hauts[i], largeurBA, kHauteurLigne);
-        z(n("B_AFilm", i), b.droite() + 30, b.haut, kLargeurLecture, kHauteurLigne);
-        z(i < 2 ? n("BaFilm", i) : n("Musique", i - 2), m + 10, b.haut + 15, largeurBA - 80, kHauteurLigne - 30);
+        const RectTw &b = z(NomIndice("B_A", i), m, hauts[i], largeurBA, kHauteurLigne);
+        z(NomIndice("B_AFilm", i), b.droite() + 30, b.haut, kLargeurLecture, kHauteurLigne);
+        z(i < 2 ? NomIndice("BaFilm", i) : NomIndice("Musique", i - 2), m + 10, b.haut + 15, largeurBA - 80,
+          kHauteurLigne - 30);
     }
     d.hauteurInfoLiens = 3800;
 }
@@ -142,11 +141,11 @@ void infoArtiste(Zones &z, qint64 A, qint64 hauteur)
     z(QStringLiteral("LBA"), lNaiss.gauche, 2000, naiss.largeur, kHauteurEtiquette);
     const qint64 largeurLien = naiss.largeur - 500;
     for (int i = 0; i < 2; ++i) {
-        const RectTw &b = z(n("B_Actions", i), lNaiss.gauche, 1105 + i * 400, naiss.largeur, kHauteurLigne);
-        z(n("Liens", i), lNaiss.gauche + 30, b.haut + 15, largeurLien, kHauteurLigne - 30);
-        const RectTw &bb = z(n("B_B", i), lNaiss.gauche, 2255 + i * 400, largeurLien + 60, kHauteurLigne);
-        z(n("BA", i), lNaiss.gauche + 30, bb.haut + 15, largeurLien - 60, kHauteurLigne - 30);
-        z(n("B_AArtiste", i), bb.droite() + 50, bb.haut, kLargeurLecture, kHauteurLigne);
+        const RectTw &b = z(NomIndice("B_Actions", i), lNaiss.gauche, 1105 + i * 400, naiss.largeur, kHauteurLigne);
+        z(NomIndice("Liens", i), lNaiss.gauche + 30, b.haut + 15, largeurLien, kHauteurLigne - 30);
+        const RectTw &bb = z(NomIndice("B_B", i), lNaiss.gauche, 2255 + i * 400, largeurLien + 60, kHauteurLigne);
+        z(NomIndice("BA", i), lNaiss.gauche + 30, bb.haut + 15, largeurLien - 60, kHauteurLigne - 30);
+        z(NomIndice("B_AArtiste", i), bb.droite() + 50, bb.haut, kLargeurLecture, kHauteurLigne);
     }
     z(QStringLiteral("LLieu"), m, 3150, A - m - 200, kHauteurEtiquette);
     z(QStringLiteral("Lieu"), m, 3405, A - m - 200, kHauteurLigne);
@@ -163,8 +162,8 @@ void photoArtiste(Zones &z, qint64 hauteur, int etatFenetre)
     const RectTw &ppf = z[QStringLiteral("PanneauPhotoFilm")];
     const RectTw &pp = z(QStringLiteral("PanneauPhoto"), ppf.gauche, ppf.haut, ppf.largeur + 150, ppf.hauteur - 300);
     for (int i = 0; i < 2; ++i) {
-        const RectTw &c2 = z[n("Cadre2", i)];
-        z(n("Cadre", i), c2.gauche, (pp.hauteur - c2.hauteur) / 2 + 50, c2.largeur, c2.hauteur);
+        const RectTw &c2 = z[NomIndice("Cadre2", i)];
+        z(NomIndice("Cadre", i), c2.gauche, (pp.hauteur - c2.hauteur) / 2 + 50, c2.largeur, c2.hauteur);
     }
     const qint64 haut = ppf.bas() + 100 - (etatFenetre == 0 ? 300 : 0);
     const qint64 h = etatFenetre == 0 ? hauteur - haut - 150 : ppf.hauteur / 2 + 600;

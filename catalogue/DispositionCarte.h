@@ -11,6 +11,9 @@
 // width and height, in twips. Every control is found by its name ("Duree", "L(7)",
 // "B_Actions(5)"...); positions inside a page are relative to that page.
 
+// The name of element i of a control array: "Onglet(4)".
+inline QString NomIndice(const char *nom, int i) { return QStringLiteral("%1(%2)").arg(QLatin1String(nom)).arg(i); }
+
 inline constexpr qint64 kMargeCarte = 150;
 inline constexpr qint64 kHauteurLigne = 315, kHauteurEtiquette = 255;
 inline constexpr qint64 kLargeurQualiteMaximale = 1155;

@@ -25,8 +25,6 @@
 
 namespace {
 
-QString n(const char *nom, int i) { return QStringLiteral("%1(%2)").arg(QLatin1String(nom)).arg(i); }
-
 const TableLibelles &lib() { return DeclarationLibelles::Libelles(); }
 
 // A list's title bar: the title on the left, the count at its right end.
@@ -110,7 +108,7 @@ void FondCentre::construireListes()
     QWidget *fond = fondCentre();
     for (int i = 0; i < 6; ++i) {
         auto *vue = new VueListe(fond);
-        vue->setObjectName(n("Liste", i));
+        vue->setObjectName(NomIndice("Liste", i));
         vue->modele()->setIcone(Commandes::Icone(21 + i));
         vue->hide();
         m_listes[size_t(i)] = vue;
@@ -122,7 +120,7 @@ void FondCentre::construireListes()
 
         // The hidden list buttons remember which list is shown.
         auto *b = new BoutonRuban(fond);
-        b->setObjectName(n("Boutons", i));
+        b->setObjectName(NomIndice("Boutons", i));
         b->hide();
         m_boutons[size_t(i)] = b;
     }
@@ -142,7 +140,7 @@ void FondCentre::construireListes()
 
     for (int k = 0; k < 2; ++k) {
         auto *rec = new VueListe(fond);
-        rec->setObjectName(n("ListeRec", k));
+        rec->setObjectName(NomIndice("ListeRec", k));
         rec->hide();
         m_listesRec[size_t(k)] = rec;
         connect(rec, &QAbstractItemView::clicked, this, [this, k] { ListeRec_Click(k); });
@@ -160,7 +158,7 @@ void FondCentre::construireRecherches()
         (*saisie)->setObjectName(QLatin1String(nomSaisie));
         (*saisie)->setAccessibleName(QStringLiteral("Recherche"));
         *bouton = new Tessaro::Pavonet(p);
-        (*bouton)->setObjectName(n("B_Recherche", k));
+        (*bouton)->setObjectName(NomIndice("B_Recherche", k));
         (*bouton)->setCaption(QStringLiteral("OK"));
         return p;
     };
