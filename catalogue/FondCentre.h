@@ -1,29 +1,127 @@
 #pragma once
 
+#include "DispositionCatalogue.h"
+#include "ListesCatalogue.h"
 #include "Pages.h"
-// Page 0 of the main window.
+
+#include <QImage>
+
+#include <array>
+#include <functional>
+
+class BoutonRuban;
+class CarteArtiste;
+class CarteFilm;
+class ModeleListe;
+class Panneau3D;
+class QLabel;
+class QLineEdit;
+class VueListe;
+namespace Tessaro {
+class Pavonet;
+}
+
+// Page 0 of the main window: the six entity lists with their search, the lower film list,
+// the loan button, the film card and the artist card's regions.
 class FondCentre : public PageCatalogue {
     Q_OBJECT
 public:
-    explicit FondCentre(Programme &programme, QWidget *parent = nullptr) : PageCatalogue(programme, parent)
-    {
-        setObjectName(QStringLiteral("video"));
-    }
-    void ChargerLib() override {}
-    void modifierSkins() override {}
-    void ChargerOnglets(int num) override { Q_UNUSED(num); }
-    void BoutonFC(int n) { Q_UNUSED(n); }
+    explicit FondCentre(Programme &programme, QWidget *parent = nullptr);
+    ~FondCentre() override;
+
+    void ChargerLib() override;
+    void modifierSkins() override;
+    void RechargerFond() override;
+    void ChargerOnglets(int num) override;
     void SousCommande(int n) override { BoutonFC(n); }
-    void ChargerListeFrmMain() override {}
-    void Modifier_Click() override {}
-    void Supprimer_Click() override {}
-    void Modifier2_Click() override {}
-    void Supprimer2_Click() override {}
+
+    void ChargerListeFrmMain() override;
+    void Modifier_Click() override;
+    void Supprimer_Click() override;
+    void Modifier2_Click() override;
+    void Supprimer2_Click() override;
     void VisuPhotoFilm_Click(int) override {}
     void VisuPhoto_Click(int) override {}
     void VisuPhotoGal_Click(int) override {}
     void VisuPhotoGalA_Click(int) override {}
 
+    // Shows list n (0 to 5).
+    void BoutonFC(int n);
+    // The list switch, run whenever hidden list button index becomes pressed.
+    void Boutons_Click(int index, bool valeur);
+    // Loads list index from its table.
+    void ChargerListe(int index);
+    // The dispatch on the selected entry of list index.
+    void Liste_Click(int index);
+    void ChargerFilmsBis(int index);
+    void ListeFilmsBas_Click();
+    void ListeFilmsBas_DblClick();
+    // k: 0 the upper search, 1 the lower one.
+    void B_Recherche_Click(int k);
+    void ListeRec_Click(int k);
+    void RetaillerListe();
+    void B_Pret_Click();
+
+    VueListe *Liste(int i) const { return m_listes[size_t(i)]; }
+    VueListe *ListeFilmsBas() const { return m_listeBas; }
+    VueListe *ListeRec(int k) const { return m_listesRec[size_t(k)]; }
+    QLineEdit *saisie() const { return m_saisie; }
+    QLineEdit *Saisie2() const { return m_saisie2; }
+    CarteFilm *carte() const { return m_carte; }
+    CarteArtiste *carteArtiste() const { return m_artiste; }
+    BoutonRuban *B_Pret() const { return m_pret; }
+    int BoutonCourant() const { return m_boutonCourant; }
+    QString NFilmCourant() const { return m_nFilmCourant; }
+
+    // Commands are run through the main window's dispatcher; tests give their own.
+    using ExecutionCommande = std::function<bool(const QString &cle)>;
+    void DefinirExecutionCommande(ExecutionCommande execution) { m_executer = std::move(execution); }
+
 protected:
     qint64 ReductionHauteur() const override { return 495; }
+    void Disposer() override;
+    void Afficher() override;
+
+private:
+    void construireListes();
+    void remplirListe(int index, ElementsListe elements);
+    void construireRecherches();
+    int listeIndex() const;
+    QString titreListe(int index) const;
+    void majNombre(QLabel *etiquette, int nombre);
+    void montrerListeBas(bool oui);
+    void placerListeBas(int position);
+    void afficherFilm(qint64 numero);
+    void viderCarte();
+    void oublierFilmCourant(qint64 numero);
+    bool renommer(VueListe *vue, int index, int ligne, const QString &texte);
+    void commencerRenommage(VueListe *vue);
+    void supprimerDeListe(VueListe *vue, int ligne);
+    // Deletes the entry in the catalogue, says what failed; true when the entry is gone.
+    bool effacer(int index, qint64 numero);
+    // Fills result list k with the items of source that match texte; false when none does.
+    bool remplirResultats(int k, const ModeleListe &source, const QString &texte);
+    void informerPlusTard(const QString &message);
+    bool executer(const QString &cle);
+
+    int m_boutonCourant = 99;
+    QString m_nFilmCourant;
+    bool m_photosVisibles = true;
+    std::array<QString, 6> m_titresListes;
+    QImage m_pasPhoto;
+
+    Panneau3D *m_titreListe, *m_titreListeBas, *m_panneauRec, *m_panneauRec2;
+    QLabel *m_nombre, *m_nombreBas;
+    QLineEdit *m_saisie, *m_saisie2;
+    Tessaro::Pavonet *m_recherche0, *m_recherche1;
+    std::array<VueListe *, 6> m_listes{};
+    std::array<BoutonRuban *, 6> m_boutons{};
+    std::array<VueListe *, 2> m_listesRec{};
+    VueListe *m_listeBas;
+    QWidget *m_ombre;
+    BoutonRuban *m_pret;
+    CarteFilm *m_carte;
+    CarteArtiste *m_artiste;
+    DispositionPage m_disposition;
+    ExecutionCommande m_executer;
 };

@@ -1,6 +1,7 @@
 #include "Comparaison.h"
 
 #include <QList>
+#include <QVarLengthArray>
 
 #include <array>
 #include <vector>
@@ -230,6 +231,34 @@ QByteArray CleTexte(QStringView texte)
                                 char(u.primaire),       char(u.secondaire >> 8), char(u.secondaire)};
         cle.append(octets, 6);
     }
+    return cle;
+}
+
+void AjouterCleTri(QStringView texte, QByteArray &cle)
+{
+    // Every primary weight first (plus one, so that the end mark sorts before any letter;
+    // three bytes hold any of them), then the accents: a difference of letters always wins
+    // over a difference of accents.
+    QVarLengthArray<char, 256> secondaires;
+    FluxUnites<LecteurUtf16> flux{LecteurUtf16{texte}, {}, 0};
+    flux.courant.n = 0;
+    Unite u;
+    while (flux.suivant(u)) {
+        const quint32 p = u.primaire + 1;
+        const char octets[3] = {char(p >> 16), char(p >> 8), char(p)};
+        cle.append(octets, 3);
+        secondaires.append(char(u.secondaire >> 8));
+        secondaires.append(char(u.secondaire));
+    }
+    cle.append(3, '\0');
+    cle.append(secondaires.constData(), secondaires.size());
+}
+
+QByteArray CleTri(QStringView texte)
+{
+    QByteArray cle;
+    cle.reserve(texte.size() * 5 + 3);
+    AjouterCleTri(texte, cle);
     return cle;
 }
 

@@ -16,6 +16,12 @@ int ComparerTextesUtf8(const char *a, int longueurA, const char *b, int longueur
 // A key equal for two texts exactly when ComparerTextes says they are equal.
 QByteArray CleTexte(QStringView texte);
 
+// A key whose byte order (memcmp, shorter first on a common prefix) is the order of
+// ComparerTextes: big lists are sorted on it without comparing texts again and again.
+QByteArray CleTri(QStringView texte);
+// The same key appended to cle (one buffer for a whole list).
+void AjouterCleTri(QStringView texte, QByteArray &cle);
+
 // Jet's LIKE: "*" any run, "?" one character, "#" one digit, "[abc]", "[a-z]", "[!abc]";
 // case ignored as above; "%" and "_" are ordinary characters.
 bool JetLike(QStringView valeur, QStringView motif);

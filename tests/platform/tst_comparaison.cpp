@@ -11,6 +11,7 @@ private slots:
     void egalite();
     void ordreFrancais();
     void utf8CommeUtf16();
+    void cleTriCommeComparaison();
     void jetLike_data();
     void jetLike();
 };
@@ -70,6 +71,21 @@ void TestComparaison::utf8CommeUtf16()
                      ComparerTextes(a, b));
         }
     }
+}
+
+void TestComparaison::cleTriCommeComparaison()
+{
+    // Prefixes, accents against letters, ligatures, case, digits and an empty text.
+    const QStringList textes = {QStringLiteral("été"),     QStringLiteral("Ete"),     QStringLiteral("etes"),
+                                QStringLiteral("ÉTÉ"),     QStringLiteral("éta"),     QStringLiteral("Œdipe"),
+                                QStringLiteral("Oedipe"),  QStringLiteral("Odile"),   QStringLiteral("La Mer"),
+                                QStringLiteral("La"),      QStringLiteral("L'AMOUR"), QStringLiteral("10 ans"),
+                                QStringLiteral("2 flics"), QStringLiteral(" "),       QString(),
+                                QStringLiteral("Straße")};
+    auto signe = [](int v) { return v < 0 ? -1 : v > 0 ? 1 : 0; };
+    for (const QString &a : textes)
+        for (const QString &b : textes)
+            QCOMPARE(signe(CleTri(a).compare(CleTri(b))), signe(ComparerTextes(a, b)));
 }
 
 void TestComparaison::jetLike_data()

@@ -1,0 +1,120 @@
+#pragma once
+
+#include "ChargementFiche.h"
+#include "DispositionCarte.h"
+#include "ImagesCatalogue.h"
+
+#include <QHash>
+#include <QImage>
+#include <QObject>
+
+#include <array>
+#include <vector>
+
+class BoutonRuban;
+class BoutonValeur;
+class Panneau3D;
+class Programme;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPlainTextEdit;
+class QScrollArea;
+class TableLibelles;
+
+// The film card of the catalogue page: the tab strip PanelFilm, the container SS with its
+// four pages (InfoFilm, InfoDivers, InfoLiens, InfoGalerie) and the technical container
+// SS2. Every control bears its name ("Duree", "Onglet(4)", "STitre(1)") and can be found
+// with findChild, so that the editing can be plugged onto it; filling the card is never
+// an edit and writes nothing.
+class CarteFilm : public QObject {
+    Q_OBJECT
+public:
+    CarteFilm(Programme &programme, QWidget *fond);
+
+    Panneau3D *PanelFilm() const { return m_panelFilm; }
+    QScrollArea *SS() const { return m_ss; }
+    QScrollArea *SS2() const { return m_ss2; }
+    BoutonRuban *Onglet(int i) const { return m_onglets[size_t(i)]; }
+
+    void ChargerLib(const TableLibelles &libelles);
+    void ChargerOnglets(const ImagesOnglet &images);
+    void DefinirPasPhoto(const QImage &image)
+    {
+        m_pasPhoto = image;
+        m_pasPhotoAjuste = QPixmap();
+    }
+    // Places the strip, the containers and everything inside them.
+    void Disposer(const RectTw &panelFilm, const RectTw &ss, const DispositionCarte &disposition);
+
+    // Puts a film on the card (the loaders' part: no enabling, no tab).
+    void Afficher(const FicheAffichee &fiche);
+    void ActiverInfoFilm();
+    void DesActiverInfoFilm();
+    void ActiverSupportFilm();
+    void DesActiverSupportFilm();
+    // True while a film is on the card (shown and enabled).
+    bool filmAffiche() const { return m_numero > 0; }
+    qint64 numero() const { return m_numero; }
+
+    // The tab click with its pressed state set first; records the tab in the settings.
+    void ChoisirOnglet(int i);
+    void AfficherPageFilm(int n);
+    // The cover slot last chosen (0 front, 1 back) is the pressed one.
+    void ChoisirFace(int i);
+    // Shows or hides the strip and the container of the saved tab.
+    void Montrer(bool oui);
+    // The saved tab ("Settings"/"Onglet", default 0): its caption is white.
+    void CouleursFixes();
+
+    // What the card shows, for the shared current film.
+    QString legende(const QString &nom) const;
+    QString texte(const QString &nom) const;
+    // The path of cover i as stored (empty when none).
+    QString PhotoStockee(int i) const;
+
+private:
+    template <typename T> T *creer(QWidget *parent, const QString &nom);
+    template <typename T> T *trouver(const QString &nom) const { return qobject_cast<T *>(m_parNom.value(nom)); }
+    QLabel *etiquette(QWidget *parent, const QString &nom);
+    QLineEdit *champ(QWidget *parent, const QString &nom);
+    BoutonValeur *bouton(QWidget *parent, const QString &nom);
+    QPlainTextEdit *texteLong(QWidget *parent, const QString &nom);
+    void activerChampsFilm(bool oui);
+    void construireInfoFilm();
+    void construireInfoDivers();
+    void construireInfoLiens();
+    void construireInfoGalerie();
+    void construireTechnique();
+    void definirBoutonsListe(std::vector<BoutonValeur *> &boutons, const char *nom, const QStringList &legendes);
+    void disposerPistes();
+    void afficherSupport(const FicheAffichee &fiche);
+    void afficherJaquette(int i, const QString &chemin);
+    void ajusterJaquette(int i);
+    void peindreOnglets();
+    int ongletSauve() const;
+    void definirHauteurSS(qint64 twips);
+
+    Programme &m_programme;
+    qint64 m_numero = 0;
+    Panneau3D *m_panelFilm;
+    std::array<BoutonRuban *, 5> m_onglets{};
+    ImagesOnglet m_imagesOnglet;
+    int m_ongletSurvole = -1;
+    QScrollArea *m_ss, *m_ss2;
+    QWidget *m_contenuSS, *m_contenuSS2;
+    std::array<QWidget *, 4> m_pages{};
+    // Controls laid out from the disposition by their name.
+    std::vector<QWidget *> m_places;
+    QHash<QString, QWidget *> m_parNom;
+    std::vector<BoutonValeur *> m_pistes, m_sousTitres;
+    QLabel *m_lPiste = nullptr, *m_lSTitre = nullptr;
+    QGroupBox *m_panneauPhotoFilm = nullptr;
+    std::array<QLabel *, 2> m_photos{};
+    std::array<QImage, 2> m_images;
+    std::array<bool, 2> m_pasPhotoAffiche{{true, true}};
+    QImage m_pasPhoto;
+    QPixmap m_pasPhotoAjuste;
+    DispositionCarte m_disposition;
+    qint64 m_largeur = 0;
+};

@@ -1,0 +1,126 @@
+#include "EditionListes.h"
+
+#include "Base.h"
+#include "ListesCatalogue.h"
+#include "Partage.h"
+
+namespace {
+
+constexpr int kLongueurTexte = 255;
+
+// A film's rows, table by table: every table keyed by the film, so that a later film
+// taking the same number inherits nothing.
+struct TableFilm {
+    const char *table;
+    const char *colonne;
+};
+const TableFilm kTablesFilm[] = {
+    {"LFilms", "NFilm"},         {"Film", "NFilm"},          {"ActeurFilms", "NFilm"},
+    {"CollFilms", "NFilm"},      {"CostumeFilms", "NFilm"},  {"DecorFilms", "NFilm"},
+    {"DistrFilms", "NFilm"},     {"EffetsFilms", "NFilm"},   {"FormatCinemaFilms", "NFilm"},
+    {"GenreFilms", "NFilm"},     {"LangueFilms", "NFilm"},   {"MonteurFilms", "NFilm"},
+    {"MusicienFilms", "NFilm"},  {"PaysFilms", "NFilm"},     {"ProdFilms", "NFilm"},
+    {"RealisFilms", "NFilm"},    {"ScenFilms", "NFilm"},     {"SupportFilms", "NFilm"},
+    {"TSonoreFilms", "NFilm"},   {"TSupportFilms", "NFilm"}, {"Galerie", "NumFilm"},
+    {"SousTitreFilms", "NFilm"}, {"BonusFilms", "NFilm"},    {"FichiersFilm", "NFilm"},
+    {"Playlist", "Cle"},
+};
+
+bool supprimerLignes(Base &base, const char *table, const QString &condition, const QVariantList &valeurs,
+                     ResultatEcriture &resultat)
+{
+    const QString sql = QStringLiteral("DELETE FROM %1 WHERE %2").arg(Identifiant(QLatin1String(table)), condition);
+    if (base.executer(sql, valeurs))
+        return true;
+    resultat.echecs << QStringLiteral("%1 : %2").arg(QLatin1String(table), base.derniereErreur());
+    return false;
+}
+
+} // namespace
+
+bool ListeModifiable(int index) { return index >= kListeFilms && index <= kListeMedias; }
+
+bool MajElement(Base &base, const QString &table, const QString &colonneNumero, qint64 numero, int position,
+                const QString &valeur, bool ajouterSiAbsent, QString *erreur)
+{
+    auto echec = [&](const QString &raison) {
+        if (erreur)
+            *erreur = raison;
+        return false;
+    };
+    if (!base.estOuverte())
+        return echec(base.erreur());
+    const QStringList colonnes = base.colonnes(table);
+    if (position < 0 || position >= colonnes.size())
+        return echec(QStringLiteral("colonne %1 absente de %2").arg(position).arg(table));
+    const QString texte = valeur == Partage::PointsVides() ? QStringLiteral(" ") : QString(valeur).left(kLongueurTexte);
+    const QString t = Identifiant(table), n = Identifiant(colonneNumero), c = Identifiant(colonnes[position]);
+    Transaction transaction(base);
+    if (!base.executer(QStringLiteral("UPDATE %1 SET %2 = ? WHERE %3 = ?").arg(t, c, n), {texte, numero}))
+        return echec(base.derniereErreur());
+    if (base.lignesModifiees() == 0) {
+        if (!ajouterSiAbsent)
+            return echec(QStringLiteral("aucune ligne %1 pour le numéro %2").arg(table).arg(numero));
+        if (!base.executer(QStringLiteral("INSERT INTO %1 (%2, %3) VALUES (?, ?)").arg(t, n, c), {numero, texte}))
+            return echec(base.derniereErreur());
+    }
+    if (!transaction.valider())
+        return echec(base.derniereErreur());
+    return true;
+}
+
+ResultatEcriture Renommer(Base &base, int index, qint64 numero, const QString &texte)
+{
+    ResultatEcriture resultat;
+    if (!ListeModifiable(index))
+        return resultat;
+    const DefinitionListe &d = DefinitionDeListe(index);
+    QString erreur;
+    resultat.ok =
+        MajElement(base, QLatin1String(d.table), QLatin1String(d.colonneNumero), numero, 1, texte, false, &erreur);
+    if (!resultat.ok)
+        resultat.echecs << erreur;
+    else if (index == kListeMedias)
+        Partage::DefinirMediasAMettreAJour(-1);
+    return resultat;
+}
+
+ResultatEcriture Supprimer(Base &base, int index, qint64 numero)
+{
+    ResultatEcriture resultat;
+    if (!ListeModifiable(index))
+        return resultat;
+    if (!base.estOuverte()) {
+        resultat.echecs << base.erreur();
+        return resultat;
+    }
+    Transaction transaction(base);
+    // A failing statement is skipped and the others still go; the entry counts as removed
+    // when its own row went.
+    const QVariantList n{numero};
+    if (index == kListeFilms) {
+        for (const TableFilm &t : kTablesFilm) {
+            const bool fait = supprimerLignes(
+                base, t.table, Identifiant(QLatin1String(t.colonne)) + QStringLiteral(" = ?"), n, resultat);
+            if (qstrcmp(t.table, "LFilms") == 0)
+                resultat.ok = fait;
+        }
+    } else {
+        const DefinitionListe &d = DefinitionDeListe(index);
+        const QString condition = Identifiant(QLatin1String(d.colonneNumero)) + QStringLiteral(" = ?");
+        resultat.ok = supprimerLignes(base, d.table, condition, n, resultat);
+        supprimerLignes(base, d.tableLien, Identifiant(QLatin1String(d.colonneLien)) + QStringLiteral(" = ?"), n,
+                        resultat);
+        if (index == kListeActeurs || index == kListeRealisateurs)
+            supprimerLignes(base, "GalerieArtiste", QStringLiteral("NumArtiste = ? AND CodeArtiste = ?"),
+                            {numero, index == kListeActeurs ? 1 : 2}, resultat);
+    }
+    if (!transaction.valider()) {
+        resultat.ok = false;
+        resultat.echecs << base.derniereErreur();
+        return resultat;
+    }
+    if (index == kListeMedias)
+        Partage::DefinirMediasAMettreAJour(-1);
+    return resultat;
+}

@@ -1,0 +1,369 @@
+// The catalogue page's lists: the list switch, the click on an entry, the lower film list,
+// the searches and the loan button.
+
+#include "Base.h"
+#include "BoutonRuban.h"
+#include "CarteArtiste.h"
+#include "CarteFilm.h"
+#include "ChargementFiche.h"
+#include "Commandes.h"
+#include "FondCentre.h"
+#include "ImagesCatalogue.h"
+#include "Libelles.h"
+#include "ListesCatalogue.h"
+#include "ModeleListe.h"
+#include "Panneau3D.h"
+#include "Partage.h"
+#include "Pavonet.h"
+#include "Programme.h"
+#include "Vb.h"
+#include "VueListe.h"
+
+#include <QGuiApplication>
+#include <QLabel>
+#include <QLineEdit>
+
+namespace {
+
+const TableLibelles &lib() { return DeclarationLibelles::Libelles(); }
+
+// The hourglass while the catalogue is read.
+class Sablier {
+public:
+    Sablier() { QGuiApplication::setOverrideCursor(Qt::WaitCursor); }
+    ~Sablier() { QGuiApplication::restoreOverrideCursor(); }
+    Sablier(const Sablier &) = delete;
+    Sablier &operator=(const Sablier &) = delete;
+};
+
+// The selected item's number in a list; nothing when the list is empty.
+std::optional<qint64> numeroChoisi(VueListe *vue)
+{
+    if (vue->modele()->nombre() == 0)
+        return std::nullopt;
+    if (vue->ligneChoisie() < 0)
+        vue->choisirLigne(0);
+    return vue->modele()->element(vue->ligneChoisie())->numero;
+}
+
+} // namespace
+
+void FondCentre::BoutonFC(int n)
+{
+    if (n < 0 || n > 5)
+        return;
+    m_boutons[size_t(n)]->setValue(true);
+    Boutons_Click(n, true);
+    RetaillerListe();
+}
+
+void FondCentre::Boutons_Click(int index, bool valeur)
+{
+    Q_UNUSED(valeur);
+    if (index == m_boutonCourant)
+        return;
+    m_boutonCourant = index;
+    if (!m_boutons[size_t(index)]->Value())
+        return;
+    for (VueListe *rec : m_listesRec)
+        rec->hide();
+    m_listesRec[0]->setGeometry(m_listes[0]->geometry());
+    const bool rechercheBas = index == kListeGenres || index == kListeTypesSupport;
+    m_panneauRec2->setVisible(rechercheBas);
+    m_panneauRec->setVisible(!rechercheBas);
+    for (VueListe *v : m_listes)
+        v->modele()->setEditionPermise(false);
+    for (int i = 0; i < 6; ++i)
+        m_listes[size_t(i)]->setVisible(i == index);
+    m_programme.reglages().ecrire(QStringLiteral("Liste"), QStringLiteral("ListeIndex"), QString::number(index));
+    m_titreListe->setCaption(titreListe(index));
+    m_titreListe->setAccessibleName(titreListe(index).trimmed());
+
+    switch (index) {
+    case kListeFilms:
+        m_pret->hide();
+        montrerListeBas(false);
+        m_artiste->Montrer(false, 0);
+        m_carte->Montrer(true);
+        break;
+    case kListeActeurs:
+    case kListeRealisateurs:
+        m_artiste->Montrer(true, int(m_programme.reglages().lireEntier(QStringLiteral("Settings"),
+                                                                       QStringLiteral("OngletA"), 0, 0, 1)));
+        m_carte->Montrer(false);
+        placerListeBas(0);
+        break;
+    default:
+        placerListeBas(1);
+        m_artiste->Montrer(false, 0);
+        m_carte->Montrer(false);
+        break;
+    }
+    majNombre(m_nombre, m_listes[size_t(index)]->modele()->nombre());
+    const RectTw &liste = m_disposition.listes[size_t(index == kListeMedias ? 4 : 0)];
+    m_ombre->resize(PixelsDepuisTwips(m_disposition.listes[0].largeur + 10), PixelsDepuisTwips(liste.hauteur + 10));
+    m_listeBas->modele()->Vider();
+    if (m_listes[size_t(index)]->modele()->nombre() == 0)
+        return;
+    Liste_Click(index);
+    if (m_saisie->isVisible())
+        m_saisie->setFocus();
+}
+
+void FondCentre::remplirListe(int index, ElementsListe elements)
+{
+    VueListe *vue = m_listes[size_t(index)];
+    // The entry chosen before the reload stays chosen when it is still there.
+    const std::optional<qint64> avant =
+        vue->ligneChoisie() >= 0 ? std::optional(vue->modele()->element(vue->ligneChoisie())->numero) : std::nullopt;
+    vue->modele()->Remplir(std::move(elements));
+    const int ligne = avant ? vue->modele()->LigneDeNumero(*avant) : -1;
+    vue->choisirLigne(ligne >= 0 ? ligne : 0);
+}
+
+void FondCentre::ChargerListe(int index)
+{
+    Base base = Base::ouvrir(m_programme.catalogue());
+    bool ok = false;
+    ElementsListe elements = LireListe(base, index, &ok);
+    if (ok)
+        remplirListe(index, std::move(elements));
+}
+
+void FondCentre::ChargerListeFrmMain()
+{
+    Sablier sablier;
+    m_pret->setEnabled(false);
+    // Whatever the card showed may be gone: it is cleared until a film is chosen again.
+    viderCarte();
+    m_artiste->DesActiverInfoArtiste();
+    {
+        Base base = Base::ouvrir(m_programme.catalogue());
+        std::array<bool, kNombreListes> lues{};
+        std::array<ElementsListe, kNombreListes> listes = LireListes(base, &lues);
+        // A table that cannot be read empties its list and the ones after it: no list keeps
+        // entries of a catalogue it can no longer read.
+        bool lu = true;
+        for (int i = 0; i < kNombreListes; ++i) {
+            lu = lu && lues[size_t(i)];
+            remplirListe(i, lu ? std::move(listes[size_t(i)]) : ElementsListe());
+        }
+    }
+    // The shared current film stays only while it is still in the catalogue.
+    bool ok = false;
+    const qint64 courant = Partage::CleFilmCourant().toLongLong(&ok);
+    if (ok && m_listes[0]->modele()->LigneDeNumero(courant) < 0)
+        oublierFilmCourant(courant);
+    const int n = listeIndex();
+    m_boutons[size_t(n)]->setValue(true);
+    Boutons_Click(n, true);
+    Liste_Click(n);
+    majNombre(m_nombre, m_listes[size_t(n)]->modele()->nombre());
+}
+
+void FondCentre::Liste_Click(int index)
+{
+    VueListe *vue = m_listes[size_t(index)];
+    const std::optional<qint64> numero = numeroChoisi(vue);
+    if (!numero)
+        return;
+    ChargerFilmsBis(index);
+    majNombre(m_nombreBas, m_listeBas->modele()->nombre());
+    m_pret->hide();
+    Reglages &r = m_programme.reglages();
+    switch (index) {
+    case kListeFilms: {
+        m_photosVisibles = true;
+        Partage::DefinirCleFilmCourant(QString::number(*numero));
+        afficherFilm(*numero);
+        Partage::FicheFilm film;
+        film.Titre = vue->modele()->element(vue->ligneChoisie())->texte;
+        film.Realisateurs = m_carte->legende(QStringLiteral("Realis"));
+        film.Acteurs = m_carte->legende(QStringLiteral("Acteurs"));
+        film.Duree = m_carte->texte(QStringLiteral("Duree"));
+        film.Genres = m_carte->legende(QStringLiteral("Genre"));
+        film.Annee = m_carte->texte(QStringLiteral("Annee"));
+        film.Pays = m_carte->legende(QStringLiteral("Pays"));
+        film.Histoire = m_carte->texte(QStringLiteral("Hist"));
+        film.Distributeurs = m_carte->legende(QStringLiteral("Distributeur"));
+        film.Photo1 = m_carte->PhotoStockee(0);
+        film.Photo2 = m_carte->PhotoStockee(1);
+        Partage::DefinirFilmCourant(film);
+        r.ecrire(QStringLiteral("Liste"), QStringLiteral("Position"), QStringLiteral("H"));
+        m_carte->ChoisirOnglet(int(r.lireEntier(QStringLiteral("Settings"), QStringLiteral("Onglet"), 4, 0, 4)));
+        m_carte->ActiverInfoFilm();
+        m_carte->ActiverSupportFilm();
+        break;
+    }
+    case kListeActeurs:
+    case kListeRealisateurs: {
+        const int ongletA = int(r.lireEntier(QStringLiteral("Settings"), QStringLiteral("OngletA"), 0, 0, 1));
+        r.ecrire(QStringLiteral("Liste"), QStringLiteral("Position"), QStringLiteral("B"));
+        m_carte->Montrer(false);
+        m_artiste->Montrer(true, ongletA);
+        break;
+    }
+    case kListeMedias: {
+        m_pret->show();
+        Base base = Base::ouvrir(m_programme.catalogue());
+        m_pret->setEnabled(!LireEmprunteur(base, *numero).isEmpty());
+        break;
+    }
+    default: break;
+    }
+    m_listesRec[1]->hide();
+}
+
+void FondCentre::ChargerFilmsBis(int index)
+{
+    const std::optional<qint64> numero = numeroChoisi(m_listes[size_t(index)]);
+    if (!numero)
+        return;
+    m_nFilmCourant = QString::number(*numero);
+    if (index == kListeFilms)
+        return;
+    // ChargerListesBis: the films of the entry, read in one query.
+    Sablier sablier;
+    Base base = Base::ouvrir(m_programme.catalogue());
+    m_listeBas->modele()->Remplir(LireFilmsLies(base, index, *numero));
+    m_listeBas->choisirLigne(0);
+}
+
+void FondCentre::montrerListeBas(bool oui)
+{
+    m_titreListeBas->setVisible(oui);
+    m_nombreBas->setVisible(oui);
+    m_listeBas->setVisible(oui);
+}
+
+void FondCentre::placerListeBas(int position)
+{
+    montrerListeBas(false);
+    const TailleTwips t = TaillePage();
+    PlacerListeBas(m_disposition, std::max(t.largeur, kLargeurMinimale), position);
+    m_titreListeBas->setGeometry(EnPixels(m_disposition.titreListeBas));
+    m_titreListeBas->setCaption(titreListe(0));
+    m_nombreBas->setGeometry(EnPixels(m_disposition.nombreBas));
+    m_listeBas->setGeometry(EnPixels(m_disposition.listeFilmsBas));
+    m_listeBas->RetaillerListe();
+    montrerListeBas(true);
+    m_nombreBas->raise();
+}
+
+void FondCentre::afficherFilm(qint64 numero)
+{
+    Sablier sablier;
+    Base base = Base::ouvrir(m_programme.catalogue());
+    m_carte->Afficher(ChargerFiche(base, numero, lib()));
+}
+
+void FondCentre::ListeFilmsBas_Click()
+{
+    const std::optional<qint64> f = numeroChoisi(m_listeBas);
+    if (!f)
+        return;
+    // Beside the genres, media and types the lower list only lists; below an artist it
+    // shows the film on the card.
+    if (m_listeBas->x() != m_listes[0]->x())
+        return;
+    m_nFilmCourant = QString::number(*f);
+    afficherFilm(*f);
+    m_artiste->Montrer(false, 0);
+    m_carte->Montrer(true);
+    m_carte->ChoisirOnglet(0);
+    m_carte->ActiverInfoFilm();
+    m_carte->ActiverSupportFilm();
+}
+
+void FondCentre::ListeFilmsBas_DblClick()
+{
+    const std::optional<qint64> f = numeroChoisi(m_listeBas);
+    if (!f)
+        return;
+    const int ligne = m_listes[0]->modele()->LigneDeNumero(*f);
+    if (ligne >= 0)
+        m_listes[0]->choisirLigne(ligne);
+    Liste_Click(kListeFilms);
+    m_boutons[0]->setValue(true);
+    Boutons_Click(kListeFilms, true);
+    m_listes[0]->setFocus();
+}
+
+bool FondCentre::remplirResultats(int k, const ModeleListe &source, const QString &texte)
+{
+    VueListe *rec = m_listesRec[size_t(k)];
+    const ElementsListe &elements = source.elements();
+    ElementsListe trouves;
+    for (const int i : Rechercher(elements, texte))
+        trouves.push_back(elements[size_t(i)]);
+    rec->modele()->setIcone(source.icone());
+    rec->modele()->Remplir(std::move(trouves));
+    if (rec->modele()->nombre() == 0) {
+        rec->hide();
+        return false;
+    }
+    rec->choisirLigne(0);
+    ListeRec_Click(k);
+    rec->show();
+    rec->raise();
+    return true;
+}
+
+void FondCentre::B_Recherche_Click(int k)
+{
+    VueListe *rec = m_listesRec[size_t(k)];
+    if (k == 0) {
+        const int index = listeIndex();
+        VueListe *liste = m_listes[size_t(index)];
+        rec->setAccessibleName(titreListe(index).trimmed());
+        remplirResultats(0, *liste->modele(), m_saisie->text());
+        // No list counts as chosen now: the next switch runs in full and hides the results.
+        m_boutons[size_t(index)]->setValue(false);
+        m_boutonCourant = 99;
+        rec->setGeometry(m_listes[0]->x(), m_listes[0]->y(), liste->width(), liste->height());
+        RetaillerListe();
+        m_saisie->setFocus();
+        return;
+    }
+    rec->setGeometry(m_listeBas->geometry());
+    remplirResultats(1, *m_listeBas->modele(), m_saisie2->text());
+    RetaillerListe();
+    m_saisie2->setFocus();
+}
+
+void FondCentre::ListeRec_Click(int k)
+{
+    VueListe *rec = m_listesRec[size_t(k)];
+    const std::optional<qint64> numero = numeroChoisi(rec);
+    if (!numero)
+        return;
+    VueListe *cible = k == 0 ? m_listes[size_t(listeIndex())] : m_listeBas;
+    const int ligne = cible->modele()->LigneDeNumero(*numero);
+    if (ligne >= 0)
+        cible->choisirLigne(ligne);
+    if (k == 0)
+        Liste_Click(listeIndex());
+    else
+        ListeFilmsBas_Click();
+}
+
+void FondCentre::B_Pret_Click()
+{
+    Reglages &r = m_programme.reglages();
+    bool ok = false;
+    const qint64 support = m_nFilmCourant.toLongLong(&ok);
+    QString emprunteur;
+    if (ok) {
+        Base base = Base::ouvrir(m_programme.catalogue());
+        emprunteur = LireEmprunteur(base, support);
+    }
+    if (!emprunteur.isEmpty())
+        Partage::DefinirClePreselection(QStringLiteral("A- ") + QString(emprunteur).remove(QLatin1Char(' ')));
+    if (Partage::ClePreselection().isEmpty())
+        Liste_Click(kListeFilms);
+    executer(QStringLiteral("PM:0"));
+    r.ecrire(QStringLiteral("Tris"), QStringLiteral("Tri"), QStringLiteral("A:2"));
+    r.ecrire(QStringLiteral("Liste"), QStringLiteral("ListeIndex"), QStringLiteral("4"));
+    m_pret->setPicture(ImagePret(lib().LibEchanges()[0], false));
+    m_pret->setValue(false);
+}

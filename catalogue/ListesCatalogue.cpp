@@ -1,0 +1,228 @@
+#include "ListesCatalogue.h"
+
+#include "Base.h"
+#include "Comparaison.h"
+#include "Vb.h"
+
+#include <QVariant>
+
+#include <algorithm>
+#include <cstring>
+#include <future>
+#include <unordered_set>
+
+namespace {
+
+const DefinitionListe kListes[kNombreListes] = {
+    {"LFilms", "NFilm", "TFilm", nullptr, nullptr},
+    {"Acteur", "NActeur", "Nom", "ActeurFilms", "NActeur"},
+    {"Realis", "NReal", "Nom", "RealisFilms", "NReal"},
+    {"Genre", "NGenre", "Nom", "GenreFilms", "NGenre"},
+    {"Support", "NSupport", "Nom", "SupportFilms", "NSupport"},
+    {"TSupport", "NTSupport", "Nom", "TSupportFilms", "NTSupport"},
+};
+
+// Reads (number, name) rows; rows without a number give no item.
+ElementsListe lireLignes(Requete &requete, bool *ok)
+{
+    ElementsListe elements;
+    while (requete.suivant()) {
+        const QVariant numero = requete.valeur(0);
+        if (numero.isNull())
+            continue;
+        elements.push_back({numero.toLongLong(), TexteElement(requete.valeur(1))});
+    }
+    if (ok)
+        *ok = requete.ok();
+    return elements;
+}
+
+// A number listed twice keeps its first item: one key, one item.
+void garderPremiers(ElementsListe &elements)
+{
+    std::unordered_set<qint64> vus;
+    vus.reserve(elements.size());
+    std::erase_if(elements, [&vus](const ElementListe &e) { return !vus.insert(e.numero).second; });
+}
+
+// One character in lower case; letters of plain ASCII without a table look-up.
+inline char16_t minuscule(QChar c)
+{
+    const char16_t u = c.unicode();
+    if (u < 0x80)
+        return u >= 'A' && u <= 'Z' ? char16_t(u + 32) : u;
+    return char16_t(QChar::toLower(u));
+}
+
+// Whether the text, each character lowered, holds the (lowered) search text; no copy made.
+bool contientEnMinuscules(QStringView texte, QStringView motif)
+{
+    const qsizetype n = texte.size(), m = motif.size();
+    for (qsizetype i = 0; i + m <= n; ++i) {
+        qsizetype j = 0;
+        while (j < m && minuscule(texte[i + j]) == motif[j].unicode())
+            ++j;
+        if (j == m)
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
+const DefinitionListe &DefinitionDeListe(int index) { return kListes[index >= 0 && index < kNombreListes ? index : 0]; }
+
+QString CleListe(qint64 numero) { return QStringLiteral("N ") + Str(numero); }
+
+std::optional<qint64> NumeroDeCle(const QString &cle)
+{
+    bool ok = false;
+    const qint64 n = cle.mid(2).trimmed().toLongLong(&ok);
+    if (!ok)
+        return std::nullopt;
+    return n;
+}
+
+QString TexteElement(const QVariant &nom) { return nom.isNull() ? QStringLiteral(" ") : nom.toString(); }
+
+void TrierFrancais(ElementsListe &elements)
+{
+    // Sorting on keys made once, in one buffer, costs far less than comparing the texts at
+    // each step; the first bytes of each key, kept beside it, settle most comparisons.
+    struct Cle {
+        quint64 debutCle;
+        qsizetype position, longueur;
+        int index;
+    };
+    QByteArray tampon;
+    tampon.reserve(qsizetype(elements.size()) * 48);
+    std::vector<Cle> cles;
+    cles.reserve(elements.size());
+    for (int i = 0; i < int(elements.size()); ++i) {
+        const qsizetype position = tampon.size();
+        AjouterCleTri(elements[size_t(i)].texte, tampon);
+        Cle c{0, position, tampon.size() - position, i};
+        for (qsizetype b = 0; b < 8; ++b)
+            c.debutCle = (c.debutCle << 8) | quint8(b < c.longueur ? tampon[position + b] : 0);
+        cles.push_back(c);
+    }
+    const char *octets = tampon.constData();
+    std::sort(cles.begin(), cles.end(), [&](const Cle &a, const Cle &b) {
+        if (a.debutCle != b.debutCle)
+            return a.debutCle < b.debutCle;
+        const int c = std::memcmp(octets + a.position, octets + b.position, size_t(std::min(a.longueur, b.longueur)));
+        if (c != 0)
+            return c < 0;
+        if (a.longueur != b.longueur)
+            return a.longueur < b.longueur;
+        return elements[size_t(a.index)].numero < elements[size_t(b.index)].numero;
+    });
+    ElementsListe tries;
+    tries.reserve(elements.size());
+    for (const Cle &c : cles)
+        tries.push_back(std::move(elements[size_t(c.index)]));
+    elements = std::move(tries);
+}
+
+namespace {
+
+// The rows of a list as they come, before the sort.
+ElementsListe lireNonTriee(Base &base, int index, bool *ok)
+{
+    const DefinitionListe &d = DefinitionDeListe(index);
+    Requete r = base.requete(QStringLiteral("SELECT %1, %2 FROM %3")
+                                 .arg(Identifiant(QLatin1String(d.colonneNumero)),
+                                      Identifiant(QLatin1String(d.colonneNom)), Identifiant(QLatin1String(d.table))));
+    if (!r.ok()) {
+        *ok = false;
+        return {};
+    }
+    return lireLignes(r, ok);
+}
+
+void trierEtDedoubler(ElementsListe &elements)
+{
+    TrierFrancais(elements);
+    garderPremiers(elements);
+}
+
+} // namespace
+
+ElementsListe LireListe(Base &base, int index, bool *ok)
+{
+    bool lu = true;
+    ElementsListe elements = lireNonTriee(base, index, &lu);
+    trierEtDedoubler(elements);
+    if (ok)
+        *ok = lu;
+    return elements;
+}
+
+std::array<ElementsListe, kNombreListes> LireListes(Base &base, std::array<bool, kNombreListes> *ok)
+{
+    std::array<ElementsListe, kNombreListes> listes;
+    std::array<bool, kNombreListes> lus;
+    lus.fill(true);
+    for (int i = 0; i < kNombreListes; ++i)
+        listes[size_t(i)] = lireNonTriee(base, i, &lus[size_t(i)]);
+    // The reading needs the one connection; the sorts need only the rows, so they run
+    // side by side on the machine's cores.
+    std::vector<std::future<void>> tris;
+    for (ElementsListe &l : listes)
+        if (l.size() > 1000)
+            tris.push_back(std::async(std::launch::async, [&l] { trierEtDedoubler(l); }));
+        else
+            trierEtDedoubler(l);
+    for (std::future<void> &t : tris)
+        t.get();
+    if (ok)
+        *ok = lus;
+    return listes;
+}
+
+ElementsListe LireFilmsLies(Base &base, int index, qint64 numero, bool *ok)
+{
+    const DefinitionListe &d = DefinitionDeListe(index);
+    if (!d.tableLien) {
+        if (ok)
+            *ok = true;
+        return {};
+    }
+    // One query for the whole list: a film linked twice, or with two title rows, is read
+    // once, from its first title row.
+    Requete r =
+        base.requete(QStringLiteral("SELECT NFilm, TFilm FROM LFilms WHERE rowid IN "
+                                    "(SELECT min(rowid) FROM LFilms WHERE NFilm IN (SELECT NFilm FROM %1 WHERE %2 = ?) "
+                                    "GROUP BY NFilm) AND TFilm IS NOT NULL")
+                         .arg(Identifiant(QLatin1String(d.tableLien)), Identifiant(QLatin1String(d.colonneLien))),
+                     {numero});
+    if (!r.ok()) {
+        if (ok)
+            *ok = false;
+        return {};
+    }
+    ElementsListe elements = lireLignes(r, ok);
+    TrierFrancais(elements);
+    return elements;
+}
+
+std::vector<int> Rechercher(const ElementsListe &elements, const QString &recherche)
+{
+    QString s = TrimVb(recherche);
+    for (QChar &c : s)
+        c = QChar(minuscule(c));
+    std::vector<int> trouves;
+    for (int i = 0; i < int(elements.size()); ++i) {
+        const QString &t = elements[size_t(i)].texte;
+        if (s.isEmpty() ? !t.isEmpty() : contientEnMinuscules(t, s))
+            trouves.push_back(i);
+    }
+    return trouves;
+}
+
+QString LireEmprunteur(Base &base, qint64 numeroSupport)
+{
+    const QVariant v =
+        base.valeur(QStringLiteral("SELECT PersPret FROM Support WHERE NSupport = ? LIMIT 1"), {numeroSupport});
+    return v.isNull() ? QString() : v.toString().trimmed();
+}

@@ -1,0 +1,64 @@
+#pragma once
+
+#include <QString>
+#include <QVariant>
+
+#include <array>
+#include <optional>
+#include <vector>
+
+class Base;
+
+// The six entity lists of the catalogue page (films, actors, directors, genres, media,
+// types of medium), the films linked to one entry, and the search over a list.
+// Window-free: the page and the tests call these directly.
+
+inline constexpr int kNombreListes = 6;
+inline constexpr int kListeFilms = 0, kListeActeurs = 1, kListeRealisateurs = 2, kListeGenres = 3, kListeMedias = 4,
+                     kListeTypesSupport = 5;
+
+struct DefinitionListe {
+    const char *table;         // rows of the list
+    const char *colonneNumero; // column 0
+    const char *colonneNom;    // column 1, the item's text
+    const char *tableLien;     // link table to the films (none for the film list)
+    const char *colonneLien;   // the entry's column in the link table
+};
+// Index 0 to 5; anything else gives the film list.
+const DefinitionListe &DefinitionDeListe(int index);
+
+struct ElementListe {
+    qint64 numero = 0;
+    QString texte;
+};
+using ElementsListe = std::vector<ElementListe>;
+
+// The item key: "N " and the number with its leading blank ("N  42" for 42).
+QString CleListe(qint64 numero);
+// The number of a key, read from its third character; nothing when it is not a number.
+std::optional<qint64> NumeroDeCle(const QString &cle);
+
+// The text an item shows for a stored name: a Null name reads as one blank.
+QString TexteElement(const QVariant &nom);
+
+// One list, in French order of its texts (then by number); one item per number.
+// ok is false when the table could not be read (the list is then empty).
+ElementsListe LireListe(Base &base, int index, bool *ok = nullptr);
+
+// The six lists at once (the sorts run side by side); ok tells, list by list, whether
+// its table could be read.
+std::array<ElementsListe, kNombreListes> LireListes(Base &base, std::array<bool, kNombreListes> *ok = nullptr);
+
+// The films linked to entry numero of list index (1 to 5), each once, in French order
+// of their titles; a link without its title row, or with a Null title, gives nothing.
+ElementsListe LireFilmsLies(Base &base, int index, qint64 numero, bool *ok = nullptr);
+
+// Sorts in French order of the texts, then by number.
+void TrierFrancais(ElementsListe &elements);
+
+// Positions, in list order, of the items whose text in lower case contains the search
+// text lowered and trimmed (an empty search finds every item whose text is not empty).
+std::vector<int> Rechercher(const ElementsListe &elements, const QString &recherche);
+
+// The borrower column of a medium, trimmed; empty when it is not lent or not found.
+QString LireEmprunteur(Base &base, qint64 numeroSupport);

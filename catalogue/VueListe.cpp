@@ -1,0 +1,65 @@
+#include "VueListe.h"
+
+#include "ModeleListe.h"
+#include "Vb.h"
+
+#include <QAbstractItemDelegate>
+#include <QHeaderView>
+#include <QKeyEvent>
+
+VueListe::VueListe(QWidget *parent) : QTreeView(parent), m_modele(new ModeleListe(this))
+{
+    setModel(m_modele);
+    setHeaderHidden(true);
+    setRootIsDecorated(false);
+    setItemsExpandable(false);
+    setUniformRowHeights(true);
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    setSelectionBehavior(QAbstractItemView::SelectRows);
+    setEditTriggers(QAbstractItemView::NoEditTriggers);
+    setTextElideMode(Qt::ElideRight);
+    setIconSize(QSize(16, 16));
+    header()->setStretchLastSection(false);
+    connect(itemDelegate(), &QAbstractItemDelegate::closeEditor, this, &VueListe::editionFermee);
+}
+
+int VueListe::ligneChoisie() const
+{
+    const QModelIndex i = currentIndex();
+    return i.isValid() && selectionModel()->isSelected(i) ? i.row() : -1;
+}
+
+void VueListe::choisirLigne(int ligne)
+{
+    if (ligne < 0 || ligne >= m_modele->nombre()) {
+        clearSelection();
+        return;
+    }
+    const QModelIndex i = m_modele->index(ligne);
+    setCurrentIndex(i);
+    scrollTo(i, QAbstractItemView::EnsureVisible);
+}
+
+void VueListe::RetaillerListe()
+{
+    const qint64 largeur = TwipsDepuisPixels(width());
+    const int n = m_modele->nombre();
+    const bool deborde = n > 0 && qint64(sizeHintForRow(0)) * n > height();
+    // Never wider than the room inside the frame: no horizontal scroll bar for nothing.
+    const int colonne = PixelsDepuisTwips(deborde ? largeur - 300 : largeur);
+    setColumnWidth(0, std::max(0, std::min(colonne, width() - 2 * frameWidth())));
+}
+
+void VueListe::keyReleaseEvent(QKeyEvent *evenement)
+{
+    QTreeView::keyReleaseEvent(evenement);
+    if (evenement->isAutoRepeat())
+        return;
+    switch (evenement->key()) {
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+    case Qt::Key_PageUp:
+    case Qt::Key_PageDown: emit toucheRelachee(); break;
+    default: break;
+    }
+}

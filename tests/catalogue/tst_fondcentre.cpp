@@ -1,0 +1,577 @@
+#include "BoutonRuban.h"
+#include "BoutonValeur.h"
+#include "CarteFilm.h"
+#include "FixtureCatalogue.h"
+#include "FondCentre.h"
+#include "Libelles.h"
+#include "ModeleListe.h"
+#include "Partage.h"
+#include "Programme.h"
+#include "Questions.h"
+#include "VueListe.h"
+
+#include <QAbstractItemModelTester>
+#include <QAccessible>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QScrollArea>
+#include <QTest>
+
+namespace {
+
+// Enter in a label editor: the view commits the edit once back in the event loop.
+void valider(QLineEdit *editeur)
+{
+    QTest::keyClick(editeur, Qt::Key_Return);
+    QCoreApplication::processEvents();
+}
+
+QList<qint64> numeros(VueListe *vue)
+{
+    QList<qint64> n;
+    for (const ElementListe &e : vue->modele()->elements())
+        n << e.numero;
+    return n;
+}
+
+} // namespace
+
+class TestFondCentre : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void premierAffichage();
+    void choixDUnFilm();
+    void filmSansLigneFilm();
+    void listeBasSousUnArtiste();
+    void listeBasAcoteDUnGenre();
+    void recherche();
+    void clavier();
+    void preselectionEtPret();
+    void renommer();
+    void renommerRefuse();
+    void supprimerDansLaListe();
+    void supprimerJusquAuDernier();
+    void supprimerDansLaListeBas();
+    void nouveauCatalogue();
+    void reglagesHorsLimites();
+    void largeurDeColonne();
+    void parcoursSansEcriture();
+    void accessibilite();
+
+private:
+    FondCentre &page();
+    void choisir(int liste, qint64 numero);
+    QString valeur(const QString &sql);
+
+    std::unique_ptr<EnvironnementTest> m_env;
+    std::unique_ptr<Programme> m_programme;
+    std::unique_ptr<FondCentre> m_page;
+    QStringList m_commandes, m_messages;
+    bool m_reponse = true;
+};
+
+void TestFondCentre::initTestCase()
+{
+    mMain::DefinirRepondeur([this](const QString &message, const QString &) {
+        m_messages << message;
+        return m_reponse;
+    });
+}
+
+void TestFondCentre::init()
+{
+    m_env = std::make_unique<EnvironnementTest>();
+    Partage::Reinitialiser();
+    Partage::DefinirTailleZone(QStringLiteral("18000-12000"));
+    const DossierProgramme dossier(m_env->dossierProgramme());
+    QVERIFY(!CreerCatalogueEssai(dossier.fichier(QStringLiteral("Video.ctg"))).isEmpty());
+    DeclarationLibelles::ChargerLibelles(dossier);
+    m_programme = std::make_unique<Programme>(
+        dossier, std::make_unique<Reglages>(Reglages::fichierDe(QStringLiteral("Cinelarix"))));
+    m_commandes.clear();
+    m_messages.clear();
+    m_reponse = true;
+}
+
+void TestFondCentre::cleanup()
+{
+    m_page.reset();
+    m_programme.reset();
+    m_env.reset();
+}
+
+FondCentre &TestFondCentre::page()
+{
+    if (!m_page) {
+        m_page = std::make_unique<FondCentre>(*m_programme);
+        m_page->DefinirExecutionCommande([this](const QString &cle) {
+            m_commandes << cle;
+            return true;
+        });
+        m_page->resize(1200, 790);
+        m_page->show();
+        m_page->BoutonFC(
+            int(m_programme->reglages().lireEntier(QStringLiteral("Liste"), QStringLiteral("ListeIndex"), 0, 0, 5)));
+    }
+    return *m_page;
+}
+
+void TestFondCentre::choisir(int liste, qint64 numero)
+{
+    VueListe *vue = liste < 0 ? page().ListeFilmsBas() : page().Liste(liste);
+    vue->choisirLigne(vue->modele()->LigneDeNumero(numero));
+    if (liste < 0)
+        page().ListeFilmsBas_Click();
+    else
+        page().Liste_Click(liste);
+}
+
+QString TestFondCentre::valeur(const QString &sql)
+{
+    Base base = Base::ouvrir(m_programme->catalogue());
+    return base.valeur(sql).toString();
+}
+
+void TestFondCentre::premierAffichage()
+{
+    FondCentre &p = page();
+    QVERIFY(Partage::ListeARecharger().isEmpty());
+    QCOMPARE(p.Liste(0)->modele()->nombre(), 12);
+    QCOMPARE(p.Liste(1)->modele()->nombre(), 3);
+    QCOMPARE(p.Liste(3)->modele()->nombre(), 30);
+    QCOMPARE(p.Liste(5)->modele()->nombre(), 10);
+    QVERIFY(p.Liste(0)->isVisible());
+    QCOMPARE(p.findChild<QLabel *>(QStringLiteral("Nombre"))->text(), QStringLiteral(" 12 élément(s)"));
+    QCOMPARE(p.Liste(0)->modele()->data(p.Liste(0)->modele()->index(0), ModeleListe::RoleCle).toString(),
+             QStringLiteral("N  7"));
+    QAbstractItemModelTester testeur(p.Liste(0)->modele(), QAbstractItemModelTester::FailureReportingMode::QtTest);
+
+    // A second show with nothing to reload reads nothing: the lists stay though the
+    // catalogue is gone; the flag makes the next show read again.
+    QVERIFY(QFile::remove(m_programme->catalogue()));
+    p.hide();
+    p.show();
+    QCOMPARE(p.Liste(0)->modele()->nombre(), 12);
+    Partage::DefinirListeARecharger(QStringLiteral("moviecovers"));
+    p.hide();
+    p.show();
+    QVERIFY(Partage::ListeARecharger().isEmpty());
+    QCOMPARE(p.Liste(0)->modele()->nombre(), 0);
+    QVERIFY(!p.carte()->filmAffiche());
+}
+
+void TestFondCentre::choixDUnFilm()
+{
+    FondCentre &p = page();
+    choisir(0, 1);
+    QCOMPARE(Partage::CleFilmCourant(), QStringLiteral("1"));
+    QCOMPARE(p.NFilmCourant(), QStringLiteral("1"));
+    const Partage::FicheFilm &f = Partage::FilmCourant();
+    QCOMPARE(f.Titre, QStringLiteral("LA MER"));
+    QCOMPARE(f.Acteurs, QStringLiteral("Michèle Morgan, Jean Gabin, Jean Gabin"));
+    QCOMPARE(f.Realisateurs, QStringLiteral("Marcel Carné"));
+    QCOMPARE(f.Duree, QStringLiteral("130"));
+    QCOMPARE(f.Annee, QStringLiteral("1983"));
+    QCOMPARE(f.Genres, QStringLiteral("Drame, Film noir"));
+    QCOMPARE(f.Distributeurs, QStringLiteral("Pathé, Gaumont"));
+    QCOMPARE(f.Histoire, QStringLiteral("Une histoire & des « guillemets »."));
+    QCOMPARE(f.Photo2, QStringLiteral("/nulle/part/verso.jpg"));
+    // The card as displayed.
+    QCOMPARE(p.findChild<QLineEdit *>(QStringLiteral("Duree"))->text(), QStringLiteral("130"));
+    QCOMPARE(p.findChild<QLineEdit *>(QStringLiteral("TOriginal"))->text(), QStringLiteral("The Sea"));
+    QCOMPARE(p.findChild<BoutonValeur *>(QStringLiteral("Standard"))->Legende(), QStringLiteral("  SECAM"));
+    QCOMPARE(p.findChild<BoutonValeur *>(QStringLiteral("STitre(2)"))->Legende(), Partage::PointsVides());
+    QCOMPARE(p.findChild<BoutonValeur *>(QStringLiteral("Piste(1)"))->Legende(), QStringLiteral("ANGLAIS -  "));
+    QCOMPARE(p.findChild<BoutonValeur *>(QStringLiteral("Acteurs"))->toolTip(), f.Acteurs);
+    QCOMPARE(p.findChild<BoutonValeur *>(QStringLiteral("Costumier"))->Legende(), Partage::PointsVides());
+    QCOMPARE(p.findChild<QWidget *>(QStringLiteral("Qualite"))->width(), 1155 / 15);
+    // A missing cover file shows the placeholder; its stored path stays.
+    QVERIFY(p.findChild<QLabel *>(QStringLiteral("PhotoFilm(1)"))->isVisible());
+    QCOMPARE(p.findChild<QLabel *>(QStringLiteral("PhotoFilm(1)"))->toolTip(), f.Photo2);
+    // With no saved tab, a film opens on the photos; the settings record it.
+    QCOMPARE(m_programme->reglages().lire(QStringLiteral("Settings"), QStringLiteral("Onglet")), QStringLiteral("4"));
+    QCOMPARE(m_programme->reglages().lire(QStringLiteral("Liste"), QStringLiteral("Position")), QStringLiteral("H"));
+    QVERIFY(p.findChild<QWidget *>(QStringLiteral("InfoGalerie"))->isVisible());
+    QVERIFY(p.findChild<QWidget *>(QStringLiteral("Acteurs"))->isEnabled());
+    QVERIFY(p.carte()->filmAffiche());
+}
+
+void TestFondCentre::filmSansLigneFilm()
+{
+    FondCentre &p = page();
+    choisir(0, 1);
+    choisir(0, 12);
+    QCOMPARE(p.findChild<QLineEdit *>(QStringLiteral("Duree"))->text(), QStringLiteral("0"));
+    QCOMPARE(p.findChild<QLineEdit *>(QStringLiteral("Annee"))->text(), QStringLiteral("0"));
+    QCOMPARE(p.findChild<QLineEdit *>(QStringLiteral("TOriginal"))->text(), QString());
+    QCOMPARE(p.findChild<QLineEdit *>(QStringLiteral("LiensFilm(0)"))->text(), QString());
+    QCOMPARE(p.findChild<BoutonValeur *>(QStringLiteral("Acteurs"))->Legende(), Partage::PointsVides());
+    QCOMPARE(p.findChild<BoutonValeur *>(QStringLiteral("Standard"))->Legende(), QStringLiteral("  PAL"));
+    QCOMPARE(p.findChild<QLineEdit *>(QStringLiteral("Nom"))->text(), QString());
+    QCOMPARE(Partage::FilmCourant().Duree, QStringLiteral("0"));
+}
+
+void TestFondCentre::listeBasSousUnArtiste()
+{
+    FondCentre &p = page();
+    choisir(0, 2);
+    p.BoutonFC(1);
+    choisir(1, 3);
+    // A duplicated link, a link to a film without its title row and one to a Null title.
+    QCOMPARE(numeros(p.ListeFilmsBas()), (QList<qint64>{1, 2}));
+    QCOMPARE(p.findChild<QLabel *>(QStringLiteral("NombreBas"))->text(), QStringLiteral(" 2 élément(s)"));
+    QCOMPARE(p.ListeFilmsBas()->x(), p.Liste(0)->x());
+    QCOMPARE(m_programme->reglages().lire(QStringLiteral("Liste"), QStringLiteral("Position")), QStringLiteral("B"));
+    QVERIFY(!p.carte()->SS()->isVisible());
+    // A film of the lower list goes on the card, on its first tab; the shared film stays.
+    choisir(-1, 1);
+    QCOMPARE(p.carte()->numero(), qint64(1));
+    QCOMPARE(p.NFilmCourant(), QStringLiteral("1"));
+    QVERIFY(p.carte()->SS()->isVisible());
+    QVERIFY(p.findChild<QWidget *>(QStringLiteral("InfoFilm"))->isVisible());
+    QCOMPARE(Partage::CleFilmCourant(), QStringLiteral("2"));
+    QCOMPARE(Partage::FilmCourant().Titre, QStringLiteral("MERCURE"));
+    QCOMPARE(Partage::FilmCourant().Photo1, QString());
+}
+
+void TestFondCentre::listeBasAcoteDUnGenre()
+{
+    FondCentre &p = page();
+    p.BoutonFC(3);
+    choisir(3, 12);
+    QCOMPARE(numeros(p.ListeFilmsBas()), (QList<qint64>{1, 2}));
+    QVERIFY(p.ListeFilmsBas()->x() > p.Liste(0)->x());
+    // Beside the list a click loads nothing; a double click shows the film in the film list.
+    const qint64 avant = p.carte()->numero();
+    choisir(-1, 2);
+    QCOMPARE(p.carte()->numero(), avant);
+    p.ListeFilmsBas_DblClick();
+    QCOMPARE(p.BoutonCourant(), 0);
+    QVERIFY(p.Liste(0)->isVisible());
+    QCOMPARE(p.Liste(0)->modele()->element(p.Liste(0)->ligneChoisie())->numero, qint64(2));
+    QCOMPARE(p.carte()->numero(), qint64(2));
+    QCOMPARE(Partage::CleFilmCourant(), QStringLiteral("2"));
+    // A medium without film: an empty lower list counted 0.
+    p.BoutonFC(4);
+    Base base = Base::ouvrir(m_programme->catalogue());
+    QVERIFY(base.executer(QStringLiteral("INSERT INTO Support (NSupport, Nom) VALUES (20, 'AAA vide')")));
+    base.fermer();
+    p.ChargerListeFrmMain();
+    choisir(4, 20);
+    QCOMPARE(p.ListeFilmsBas()->modele()->nombre(), 0);
+    QCOMPARE(p.findChild<QLabel *>(QStringLiteral("NombreBas"))->text(), QStringLiteral(" 0 élément(s)"));
+}
+
+void TestFondCentre::recherche()
+{
+    // 120 films, 40 of them with "mer" in their title.
+    {
+        Base base = Base::ouvrir(m_programme->catalogue());
+        QVERIFY(base.executer(QStringLiteral("DELETE FROM LFilms")));
+        for (int i = 1; i <= 120; ++i)
+            QVERIFY(base.executer(
+                QStringLiteral("INSERT INTO LFilms (NFilm, TFilm) VALUES (?, ?)"),
+                {i, i % 3 == 0 ? QStringLiteral("OUTRE-MER %1").arg(i) : QStringLiteral("TERRE %1").arg(i)}));
+    }
+    FondCentre &p = page();
+    p.saisie()->setText(QStringLiteral(" mer "));
+    QTest::keyClick(p.saisie(), Qt::Key_Return);
+    VueListe *rec = p.ListeRec(0);
+    QVERIFY(rec->isVisible());
+    QCOMPARE(rec->modele()->nombre(), 40);
+    QCOMPARE(rec->ligneChoisie(), 0);
+    const qint64 premier = rec->modele()->element(0)->numero;
+    QCOMPARE(p.carte()->numero(), premier);
+    QCOMPARE(Partage::CleFilmCourant(), QString::number(premier));
+    QCOMPARE(p.BoutonCourant(), 99);
+    // A result chosen selects its film in the list.
+    rec->choisirLigne(5);
+    p.ListeRec_Click(0);
+    QCOMPARE(p.carte()->numero(), rec->modele()->element(5)->numero);
+    // The next switch, even to the same list, hides the results.
+    p.BoutonFC(0);
+    QVERIFY(!rec->isVisible());
+    // No match: no results, the list as it was.
+    p.saisie()->setText(QStringLiteral("zzz"));
+    p.B_Recherche_Click(0);
+    QVERIFY(!rec->isVisible());
+}
+
+void TestFondCentre::clavier()
+{
+    FondCentre &p = page();
+    p.Liste(0)->setFocus();
+    choisir(0, 7);
+    const QString avant = Partage::CleFilmCourant();
+    // Held down: the selection moves at every repeat, the card waits for the release.
+    for (int i = 0; i < 3; ++i) {
+        QKeyEvent presse(QEvent::KeyPress, Qt::Key_Down, Qt::NoModifier, QString(), i > 0);
+        QApplication::sendEvent(p.Liste(0), &presse);
+        QKeyEvent repetition(QEvent::KeyRelease, Qt::Key_Down, Qt::NoModifier, QString(), true);
+        QApplication::sendEvent(p.Liste(0), &repetition);
+    }
+    QCOMPARE(Partage::CleFilmCourant(), avant);
+    QKeyEvent relache(QEvent::KeyRelease, Qt::Key_Down, Qt::NoModifier);
+    QApplication::sendEvent(p.Liste(0), &relache);
+    const qint64 attendu = p.Liste(0)->modele()->element(3)->numero;
+    QCOMPARE(p.Liste(0)->ligneChoisie(), 3);
+    QCOMPARE(Partage::CleFilmCourant(), QString::number(attendu));
+}
+
+void TestFondCentre::preselectionEtPret()
+{
+    // From the loans page: medium 3 of the media list.
+    Partage::DefinirClePreselection(QStringLiteral("N  3"));
+    Partage::DefinirIndexPreselection(4);
+    m_programme->reglages().ecrire(QStringLiteral("Liste"), QStringLiteral("ListeIndex"), QStringLiteral("4"));
+    FondCentre &p = page();
+    QVERIFY(Partage::ClePreselection().isEmpty());
+    QCOMPARE(p.Liste(4)->modele()->element(p.Liste(4)->ligneChoisie())->numero, qint64(3));
+    QVERIFY(p.B_Pret()->isVisible());
+    QVERIFY(p.B_Pret()->isEnabled());
+    p.B_Pret()->setValue(true);
+    p.B_Pret_Click();
+    QCOMPARE(Partage::ClePreselection(), QStringLiteral("A- 5"));
+    QCOMPARE(m_commandes, QStringList{QStringLiteral("PM:0")});
+    QCOMPARE(m_programme->reglages().lire(QStringLiteral("Tris"), QStringLiteral("Tri")), QStringLiteral("A:2"));
+    QCOMPARE(m_programme->reglages().lire(QStringLiteral("Liste"), QStringLiteral("ListeIndex")), QStringLiteral("4"));
+    QVERIFY(!p.B_Pret()->Value());
+    // A blank borrower: the button is shown disabled.
+    choisir(4, 7);
+    QVERIFY(p.B_Pret()->isVisible());
+    QVERIFY(!p.B_Pret()->isEnabled());
+    // A key the list does not hold selects nothing and is cleared.
+    Partage::DefinirClePreselection(QStringLiteral("N  404"));
+    p.hide();
+    p.show();
+    QVERIFY(Partage::ClePreselection().isEmpty());
+    QCOMPARE(p.Liste(4)->modele()->element(p.Liste(4)->ligneChoisie())->numero, qint64(7));
+}
+
+void TestFondCentre::renommer()
+{
+    FondCentre &p = page();
+    choisir(0, 2);
+    // Only the rename command starts an edit.
+    QVERIFY(!p.Liste(0)->modele()->setData(p.Liste(0)->currentIndex(), QStringLiteral("X")));
+    p.Modifier_Click();
+    auto *editeur = p.Liste(0)->findChild<QLineEdit *>();
+    QVERIFY(editeur);
+    const QString nom = QStringLiteral("L'\"ÉTÉ\" d'O'Brien");
+    editeur->setText(nom);
+    valider(editeur);
+    QCOMPARE(valeur(QStringLiteral("SELECT TFilm FROM LFilms WHERE NFilm = 2")), nom);
+    QCOMPARE(p.Liste(0)->modele()->element(p.Liste(0)->ligneChoisie())->texte, nom);
+    QCOMPARE(Partage::FilmCourant().Titre, nom);
+    QVERIFY(!p.Liste(0)->modele()->editionPermise());
+    // From the lower list: the film list shows the new name at once.
+    p.BoutonFC(1);
+    choisir(1, 3);
+    choisir(-1, 1);
+    p.Modifier2_Click();
+    editeur = p.ListeFilmsBas()->findChild<QLineEdit *>();
+    QVERIFY(editeur);
+    editeur->setText(QStringLiteral("LA GRANDE MER"));
+    valider(editeur);
+    QCOMPARE(valeur(QStringLiteral("SELECT TFilm FROM LFilms WHERE NFilm = 1")), QStringLiteral("LA GRANDE MER"));
+    QCOMPARE(p.Liste(0)->modele()->element(p.Liste(0)->modele()->LigneDeNumero(1))->texte,
+             QStringLiteral("LA GRANDE MER"));
+    QVERIFY(m_messages.isEmpty());
+}
+
+void TestFondCentre::renommerRefuse()
+{
+    FondCentre &p = page();
+    p.BoutonFC(4);
+    choisir(4, 3);
+    // A blank name is refused and the old one stays.
+    p.Modifier_Click();
+    auto *editeur = p.Liste(4)->findChild<QLineEdit *>();
+    QVERIFY(editeur);
+    editeur->setText(QStringLiteral("   "));
+    valider(editeur);
+    QTRY_COMPARE(m_messages, QStringList{QStringLiteral("Veuillez saisir une information valide !")});
+    QCOMPARE(valeur(QStringLiteral("SELECT Nom FROM Support WHERE NSupport = 3")), QStringLiteral("DVD La Mer"));
+    QCOMPARE(p.Liste(4)->modele()->element(p.Liste(4)->ligneChoisie())->texte, QStringLiteral("DVD La Mer"));
+    // A write that fails puts the old name back and says so.
+    m_messages.clear();
+    {
+        Base base = Base::ouvrir(m_programme->catalogue());
+        QVERIFY(base.executer(QStringLiteral("DELETE FROM Support WHERE NSupport = 3")));
+    }
+    p.Modifier_Click();
+    editeur = p.Liste(4)->findChild<QLineEdit *>();
+    editeur->setText(QStringLiteral("Nouveau nom"));
+    valider(editeur);
+    QTRY_COMPARE(m_messages.size(), 1);
+    QVERIFY(m_messages.front().startsWith(QStringLiteral("Le nouveau nom n'a pas pu être enregistré.")));
+    QCOMPARE(p.Liste(4)->modele()->element(p.Liste(4)->ligneChoisie())->texte, QStringLiteral("DVD La Mer"));
+    QCOMPARE(valeur(QStringLiteral("SELECT count(*) FROM Support WHERE NSupport = 3")), QStringLiteral("0"));
+    // The types of medium are not renamed.
+    p.BoutonFC(5);
+    p.Modifier_Click();
+    QVERIFY(!p.Liste(5)->findChild<QLineEdit *>());
+}
+
+void TestFondCentre::supprimerDansLaListe()
+{
+    FondCentre &p = page();
+    choisir(0, 1);
+    const int ligne = p.Liste(0)->ligneChoisie();
+    const qint64 suivant = p.Liste(0)->modele()->element(ligne + 1)->numero;
+    // "No" leaves everything.
+    m_reponse = false;
+    p.Supprimer_Click();
+    QCOMPARE(m_messages, QStringList{DeclarationLibelles::Libelles()[205]});
+    QCOMPARE(valeur(QStringLiteral("SELECT count(*) FROM LFilms WHERE NFilm = 1")), QStringLiteral("1"));
+    QCOMPARE(p.Liste(0)->modele()->nombre(), 12);
+    // "Yes": gone from the catalogue and the list, the next film on the card.
+    m_reponse = true;
+    p.Supprimer_Click();
+    QCOMPARE(valeur(QStringLiteral("SELECT count(*) FROM LFilms WHERE NFilm = 1")), QStringLiteral("0"));
+    QCOMPARE(p.Liste(0)->modele()->nombre(), 11);
+    QCOMPARE(p.Liste(0)->ligneChoisie(), ligne);
+    QCOMPARE(p.carte()->numero(), suivant);
+    QCOMPARE(Partage::CleFilmCourant(), QString::number(suivant));
+}
+
+void TestFondCentre::supprimerJusquAuDernier()
+{
+    FondCentre &p = page();
+    choisir(0, 1);
+    while (p.Liste(0)->modele()->nombre() > 0)
+        p.Supprimer_Click();
+    // The card is cleared and disabled; nothing typed on it can create rows.
+    QVERIFY(!p.carte()->filmAffiche());
+    QVERIFY(Partage::CleFilmCourant().isEmpty());
+    QVERIFY(Partage::FilmCourant().Titre.isEmpty());
+    auto *duree = p.findChild<QLineEdit *>(QStringLiteral("Duree"));
+    QVERIFY(!duree->isEnabled());
+    QCOMPARE(duree->text(), QString());
+    QCOMPARE(p.findChild<BoutonValeur *>(QStringLiteral("Acteurs"))->Legende(), QString());
+    QVERIFY(!p.findChild<QWidget *>(QStringLiteral("Standard"))->isEnabled());
+    QTest::keyClicks(duree, QStringLiteral("95"));
+    QTest::keyClick(duree, Qt::Key_Return);
+    QCOMPARE(valeur(QStringLiteral("SELECT count(*) FROM Film")), QStringLiteral("0"));
+    QCOMPARE(valeur(QStringLiteral("SELECT count(*) FROM LFilms")), QStringLiteral("0"));
+    // Deleting from an empty list asks nothing.
+    m_messages.clear();
+    p.Supprimer_Click();
+    QVERIFY(m_messages.isEmpty());
+}
+
+void TestFondCentre::supprimerDansLaListeBas()
+{
+    FondCentre &p = page();
+    choisir(0, 1);
+    p.BoutonFC(1);
+    choisir(1, 3);
+    choisir(-1, 1);
+    p.Supprimer2_Click();
+    QCOMPARE(valeur(QStringLiteral("SELECT count(*) FROM Film WHERE NFilm = 1")), QStringLiteral("0"));
+    QCOMPARE(p.Liste(0)->modele()->LigneDeNumero(1), -1);
+    QCOMPARE(numeros(p.ListeFilmsBas()), QList<qint64>{2});
+    // The deleted film was the shared one and the card's: neither names it any longer.
+    QVERIFY(Partage::CleFilmCourant().isEmpty());
+    QCOMPARE(p.carte()->numero(), qint64(2));
+    p.Supprimer2_Click();
+    QCOMPARE(p.ListeFilmsBas()->modele()->nombre(), 0);
+    QVERIFY(!p.carte()->filmAffiche());
+}
+
+void TestFondCentre::nouveauCatalogue()
+{
+    FondCentre &p = page();
+    choisir(0, 1);
+    QVERIFY(!CopierCatalogueVide(m_programme->catalogue()).isEmpty());
+    p.ChargerListeFrmMain();
+    QCOMPARE(p.Liste(0)->modele()->nombre(), 0);
+    QVERIFY(!p.carte()->filmAffiche());
+    QVERIFY(!p.findChild<QWidget *>(QStringLiteral("Acteurs"))->isEnabled());
+    QVERIFY(Partage::CleFilmCourant().isEmpty());
+}
+
+void TestFondCentre::reglagesHorsLimites()
+{
+    Reglages &r = m_programme->reglages();
+    r.ecrire(QStringLiteral("Liste"), QStringLiteral("ListeIndex"), QStringLiteral("9"));
+    r.ecrire(QStringLiteral("Settings"), QStringLiteral("Onglet"), QStringLiteral("-3"));
+    r.ecrire(QStringLiteral("Photo"), QStringLiteral("RectoVersoFilm"), QStringLiteral("abc"));
+    FondCentre &p = page();
+    QVERIFY(p.Liste(0)->isVisible());
+    // An unreadable saved tab counts as unset: a film opens on the photos.
+    QCOMPARE(r.lire(QStringLiteral("Settings"), QStringLiteral("Onglet")), QStringLiteral("4"));
+    QVERIFY(p.findChild<QWidget *>(QStringLiteral("InfoGalerie"))->isVisible());
+    QVERIFY(p.findChild<BoutonRuban *>(QStringLiteral("RectoVersoFilm(0)"))->Value());
+    QVERIFY(!p.findChild<BoutonRuban *>(QStringLiteral("RectoVersoFilm(1)"))->Value());
+}
+
+void TestFondCentre::largeurDeColonne()
+{
+    // Items that fit: the column is as wide as the list; one more than fits: 300 twips less.
+    FondCentre &p = page();
+    p.BoutonFC(3);
+    VueListe *v = p.Liste(3);
+    const int ligne = v->sizeHintForRow(0);
+    v->resize(300, ligne * 30 + 2 * v->frameWidth());
+    v->RetaillerListe();
+    QCOMPARE(v->columnWidth(0), 300 - 2 * v->frameWidth());
+    v->resize(300, ligne * 30 - 1);
+    v->RetaillerListe();
+    QCOMPARE(v->columnWidth(0), 300 - 20);
+}
+
+void TestFondCentre::parcoursSansEcriture()
+{
+    // Browsing every list, every entry, every tab writes nothing to the catalogue.
+    const QByteArray avant = EmpreinteFichier(m_programme->catalogue());
+    FondCentre &p = page();
+    for (int liste = 0; liste < 6; ++liste) {
+        p.BoutonFC(liste);
+        for (int i = 0; i < p.Liste(liste)->modele()->nombre(); ++i) {
+            p.Liste(liste)->choisirLigne(i);
+            p.Liste_Click(liste);
+            for (int k = 0; k < p.ListeFilmsBas()->modele()->nombre(); ++k) {
+                p.ListeFilmsBas()->choisirLigne(k);
+                p.ListeFilmsBas_Click();
+            }
+        }
+    }
+    for (int onglet = 0; onglet < 5; ++onglet)
+        p.carte()->ChoisirOnglet(onglet);
+    p.saisie()->setText(QStringLiteral("a"));
+    p.B_Recherche_Click(0);
+    QCOMPARE(EmpreinteFichier(m_programme->catalogue()), avant);
+}
+
+void TestFondCentre::accessibilite()
+{
+    FondCentre &p = page();
+    choisir(0, 1);
+    auto nom = [](QWidget *w) { return QAccessible::queryAccessibleInterface(w)->text(QAccessible::Name); };
+    const QStringList titres = {QStringLiteral("Films"),        QStringLiteral("Acteurs"),
+                                QStringLiteral("Réalisateurs"), QStringLiteral("Genres de films"),
+                                QStringLiteral("Médias"),       QStringLiteral("Types de support")};
+    for (int i = 0; i < 6; ++i)
+        QCOMPARE(nom(p.Liste(i)), titres[i]);
+    QAccessibleInterface *liste = QAccessible::queryAccessibleInterface(p.Liste(0));
+    QVERIFY(liste->childCount() > 0);
+    QCOMPARE(nom(p.ListeFilmsBas()), QStringLiteral("Liste des films"));
+    QCOMPARE(nom(p.findChild<QWidget *>(QStringLiteral("Acteurs"))), QStringLiteral("Acteur(s)"));
+    QCOMPARE(QAccessible::queryAccessibleInterface(p.findChild<QWidget *>(QStringLiteral("Acteurs")))
+                 ->text(QAccessible::Description),
+             QStringLiteral("Michèle Morgan, Jean Gabin, Jean Gabin"));
+    QAccessibleInterface *duree =
+        QAccessible::queryAccessibleInterface(p.findChild<QWidget *>(QStringLiteral("Duree")));
+    QCOMPARE(duree->text(QAccessible::Name), QStringLiteral("Durée du film"));
+    QCOMPARE(duree->text(QAccessible::Value), QStringLiteral("130"));
+    QCOMPARE(nom(p.findChild<QWidget *>(QStringLiteral("Onglet(4)"))), QStringLiteral("Photos"));
+    QCOMPARE(nom(p.saisie()), QStringLiteral("Recherche"));
+}
+
+QTEST_MAIN(TestFondCentre)
+#include "tst_fondcentre.moc"

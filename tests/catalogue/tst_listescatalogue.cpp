@@ -1,0 +1,187 @@
+#include "Comparaison.h"
+#include "FixtureCatalogue.h"
+#include "GenerateurCatalogue.h"
+#include "ListesCatalogue.h"
+
+#include <QTest>
+
+namespace {
+
+QList<qint64> numeros(const ElementsListe &elements)
+{
+    QList<qint64> n;
+    for (const ElementListe &e : elements)
+        n << e.numero;
+    return n;
+}
+
+} // namespace
+
+class TestListesCatalogue : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void cles();
+    void listeDesFilms();
+    void rechercher_data();
+    void rechercher();
+    void filmsLies_data();
+    void filmsLies();
+    void emprunteur_data();
+    void emprunteur();
+    void catalogueGenere();
+    void tableIlisible();
+
+private:
+    std::unique_ptr<EnvironnementTest> m_env;
+    QString m_catalogue;
+};
+
+void TestListesCatalogue::initTestCase()
+{
+    m_env = std::make_unique<EnvironnementTest>();
+    m_catalogue = CreerCatalogueEssai(m_env->racine() + QStringLiteral("/essai.ctg"));
+    QVERIFY(!m_catalogue.isEmpty());
+}
+
+void TestListesCatalogue::cles()
+{
+    QCOMPARE(CleListe(42), QStringLiteral("N  42"));
+    QCOMPARE(CleListe(0), QStringLiteral("N  0"));
+    QCOMPARE(NumeroDeCle(QStringLiteral("N  42")), std::optional<qint64>(42));
+    QCOMPARE(NumeroDeCle(QStringLiteral("N 7")), std::optional<qint64>(7));
+    QCOMPARE(NumeroDeCle(QStringLiteral("N ")), std::nullopt);
+    QCOMPARE(NumeroDeCle(QStringLiteral("N abc")), std::nullopt);
+}
+
+void TestListesCatalogue::listeDesFilms()
+{
+    Base base = Base::ouvrir(m_catalogue);
+    bool ok = false;
+    const ElementsListe films = LireListe(base, kListeFilms, &ok);
+    QVERIFY(ok);
+    // French order: the Null title (a blank) first, digits before letters, "_" and "'" before
+    // letters, case ignored (ties by number), accents only after the letters.
+    QCOMPARE(numeros(films), (QList<qint64>{7, 8, 9, 3, 6, 5, 1, 11, 2, 4, 12, 10}));
+    QCOMPARE(films.front().texte, QStringLiteral(" "));
+    QCOMPARE(films[5].texte, QStringLiteral("L'ÉTÉ"));
+
+    // Other lists: their own table, by name.
+    const ElementsListe acteurs = LireListe(base, kListeActeurs);
+    QCOMPARE(numeros(acteurs), (QList<qint64>{3, 7, 9}));
+    const ElementsListe medias = LireListe(base, kListeMedias);
+    QCOMPARE(numeros(medias), (QList<qint64>{9, 3, 7}));
+    QCOMPARE(int(LireListe(base, kListeGenres).size()),
+             base.valeur(QStringLiteral("SELECT count(*) FROM Genre")).toInt());
+
+    // A number listed twice keeps one item: one key, one item.
+    QVERIFY(base.executer(QStringLiteral("INSERT INTO Realis (NReal, Nom) VALUES (1, 'Autre nom')")));
+    QCOMPARE(int(LireListe(base, kListeRealisateurs).size()), 1);
+    QVERIFY(base.executer(QStringLiteral("DELETE FROM Realis WHERE Nom = 'Autre nom'")));
+}
+
+void TestListesCatalogue::rechercher_data()
+{
+    QTest::addColumn<QString>("texte");
+    QTest::addColumn<QList<qint64>>("trouves");
+    QTest::newRow("blanks around, accent counts") << QStringLiteral("  mer ") << QList<qint64>{3, 1, 11, 2};
+    QTest::newRow("capitals typed") << QStringLiteral("MER") << QList<qint64>{3, 1, 11, 2};
+    QTest::newRow("accented letters") << QStringLiteral("été") << QList<qint64>{6, 5};
+    QTest::newRow("accent missing finds nothing") << QStringLiteral("ete") << QList<qint64>{};
+    QTest::newRow("apostrophe") << QStringLiteral("l'") << QList<qint64>{5};
+    QTest::newRow("percent is a character") << QStringLiteral("%") << QList<qint64>{8};
+    QTest::newRow("underscore is a character") << QStringLiteral("_") << QList<qint64>{9};
+    QTest::newRow("star is a character") << QStringLiteral("*") << QList<qint64>{10};
+    QTest::newRow("empty: every text, the blank one too")
+        << QString() << QList<qint64>{7, 8, 9, 3, 6, 5, 1, 11, 2, 4, 12, 10};
+    QTest::newRow("inner blank kept") << QStringLiteral("a m") << QList<qint64>{1, 11};
+}
+
+void TestListesCatalogue::rechercher()
+{
+    QFETCH(QString, texte);
+    QFETCH(QList<qint64>, trouves);
+    Base base = Base::ouvrir(m_catalogue);
+    const ElementsListe films = LireListe(base, kListeFilms);
+    QList<qint64> n;
+    for (const int i : Rechercher(films, texte))
+        n << films[size_t(i)].numero;
+    QCOMPARE(n, trouves);
+}
+
+void TestListesCatalogue::filmsLies_data()
+{
+    QTest::addColumn<int>("liste");
+    QTest::addColumn<qint64>("numero");
+    QTest::addColumn<QList<qint64>>("films");
+    // Links to film 1 twice, to a film without its title row and to a Null title.
+    QTest::newRow("actor") << int(kListeActeurs) << qint64(3) << QList<qint64>{1, 2};
+    QTest::newRow("genre") << int(kListeGenres) << qint64(12) << QList<qint64>{1, 2};
+    QTest::newRow("medium") << int(kListeMedias) << qint64(9) << QList<qint64>{2};
+    QTest::newRow("medium without film") << int(kListeMedias) << qint64(8) << QList<qint64>{};
+    QTest::newRow("type of medium") << int(kListeTypesSupport) << qint64(8) << QList<qint64>{1};
+    QTest::newRow("films have none") << int(kListeFilms) << qint64(1) << QList<qint64>{};
+}
+
+void TestListesCatalogue::filmsLies()
+{
+    QFETCH(int, liste);
+    QFETCH(qint64, numero);
+    QFETCH(QList<qint64>, films);
+    Base base = Base::ouvrir(m_catalogue);
+    bool ok = false;
+    QCOMPARE(numeros(LireFilmsLies(base, liste, numero, &ok)), films);
+    QVERIFY(ok);
+}
+
+void TestListesCatalogue::emprunteur_data()
+{
+    QTest::addColumn<qint64>("support");
+    QTest::addColumn<QString>("emprunteur");
+    QTest::newRow("lent") << qint64(3) << QStringLiteral("5");
+    QTest::newRow("blank") << qint64(7) << QString();
+    QTest::newRow("Null") << qint64(9) << QString();
+    QTest::newRow("no such medium") << qint64(404) << QString();
+}
+
+void TestListesCatalogue::emprunteur()
+{
+    QFETCH(qint64, support);
+    QFETCH(QString, emprunteur);
+    Base base = Base::ouvrir(m_catalogue);
+    QCOMPARE(LireEmprunteur(base, support), emprunteur);
+}
+
+void TestListesCatalogue::catalogueGenere()
+{
+    const QString chemin = m_env->racine() + QStringLiteral("/genere.ctg");
+    QVERIFY(GenererCatalogue(chemin, 2000));
+    Base base = Base::ouvrir(chemin);
+    std::array<bool, kNombreListes> lues{};
+    const std::array<ElementsListe, kNombreListes> listes = LireListes(base, &lues);
+    for (int i = 0; i < kNombreListes; ++i) {
+        QVERIFY(lues[size_t(i)]);
+        const DefinitionListe &d = DefinitionDeListe(i);
+        QCOMPARE(qsizetype(listes[size_t(i)].size()),
+                 base.valeur(QStringLiteral("SELECT count(DISTINCT %1) FROM %2")
+                                 .arg(QLatin1String(d.colonneNumero), QLatin1String(d.table)))
+                     .toLongLong());
+        for (size_t k = 1; k < listes[size_t(i)].size(); ++k)
+            QVERIFY(ComparerTextes(listes[size_t(i)][k - 1].texte, listes[size_t(i)][k].texte) <= 0);
+        QCOMPARE(numeros(listes[size_t(i)]), numeros(LireListe(base, i)));
+    }
+}
+
+void TestListesCatalogue::tableIlisible()
+{
+    const QString chemin = m_env->racine() + QStringLiteral("/sans-genres.ctg");
+    QVERIFY(!CopierCatalogueVide(chemin).isEmpty());
+    Base base = Base::ouvrir(chemin);
+    QVERIFY(base.executer(QStringLiteral("DROP TABLE Genre")));
+    std::array<bool, kNombreListes> lues{};
+    LireListes(base, &lues);
+    QCOMPARE(lues, (std::array<bool, kNombreListes>{true, true, true, false, true, true}));
+}
+
+QTEST_GUILESS_MAIN(TestListesCatalogue)
+#include "tst_listescatalogue.moc"
