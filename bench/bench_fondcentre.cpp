@@ -167,7 +167,8 @@ void ListeDesFilms(benchmark::State &etat)
 {
     const Dossier &d = dossier(int(etat.range(0)));
     Base base = Base::ouvrir(d.catalogue);
-    mesurer(etat, meilleurNu(d.catalogue, {kFilmsNu}), [&] { benchmark::DoNotOptimize(LireListe(base, kListeFilms)); });
+    mesurer(etat, meilleurNu(d.catalogue, {kFilmsNu}),
+            [&] { benchmark::DoNotOptimize(LireListe(base, kEntiteFilms)); });
 }
 
 void SixListes(benchmark::State &etat)
@@ -225,7 +226,7 @@ void ChoixDUnFilm(benchmark::State &etat)
     const qint64 echantillon = films->modele()->element(films->modele()->nombre() / 2)->numero;
     mesurer(etat, meilleurNu(dossier(int(etat.range(0))).catalogue, requetesFiche(echantillon)), [&] {
         films->choisirLigne(ligne = (ligne + 9973) % films->modele()->nombre());
-        page.Liste_Click(kListeFilms);
+        page.Liste_Click(kEntiteFilms);
     });
 }
 
@@ -237,8 +238,8 @@ void BasculeListes(benchmark::State &etat)
     FondCentre &page = *p->page;
     const int ordre[] = {1, 3, 4, 2, 5, 0};
     int i = 0;
-    const DefinitionListe &genres = DefinitionDeListe(kListeGenres);
-    const qint64 genre = page.Liste(kListeGenres)->modele()->element(0)->numero;
+    const DefinitionListe &genres = DefinitionDeListe(kEntiteGenres);
+    const qint64 genre = page.Liste(kEntiteGenres)->modele()->element(0)->numero;
     const QString nu = QStringLiteral("SELECT l.NFilm, l.TFilm FROM LFilms l WHERE l.NFilm IN (SELECT NFilm FROM %1 "
                                       "WHERE %2 = %3) ORDER BY l.TFilm")
                            .arg(QLatin1String(genres.tableLien), QLatin1String(genres.colonneLien))
@@ -256,7 +257,7 @@ void FilmsDUnGenre(benchmark::State &etat)
     const QString nu = QStringLiteral("SELECT l.NFilm, l.TFilm FROM LFilms l WHERE l.NFilm IN (SELECT NFilm FROM "
                                       "GenreFilms WHERE NGenre = 7) ORDER BY l.TFilm");
     mesurer(etat, meilleurNu(d.catalogue, {nu}),
-            [&] { benchmark::DoNotOptimize(LireFilmsLies(base, kListeGenres, 7)); });
+            [&] { benchmark::DoNotOptimize(LireFilmsLies(base, kEntiteGenres, 7)); });
 }
 
 } // namespace

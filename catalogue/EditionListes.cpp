@@ -38,7 +38,7 @@ bool supprimerLignes(Base &base, const char *table, const QString &condition, co
 
 } // namespace
 
-bool ListeModifiable(int index) { return index >= kListeFilms && index <= kListeMedias; }
+bool ListeModifiable(int index) { return index >= kEntiteFilms && index <= kEntiteMedias; }
 
 bool MajElement(Base &base, const QString &table, const QString &colonneNumero, qint64 numero, int position,
                 const QString &valeur, bool ajouterSiAbsent, QString *erreur)
@@ -80,7 +80,7 @@ ResultatEcriture Renommer(Base &base, int index, qint64 numero, const QString &t
         MajElement(base, QLatin1String(d.table), QLatin1String(d.colonneNumero), numero, 1, texte, false, &erreur);
     if (!resultat.ok)
         resultat.echecs << erreur;
-    else if (index == kListeMedias)
+    else if (index == kEntiteMedias)
         Partage::DefinirMediasAMettreAJour(-1);
     return resultat;
 }
@@ -98,7 +98,7 @@ ResultatEcriture Supprimer(Base &base, int index, qint64 numero)
     // A failing statement is skipped and the others still go; the entry counts as removed
     // when its own row went.
     const QVariantList n{numero};
-    if (index == kListeFilms) {
+    if (index == kEntiteFilms) {
         for (const TableFilm &t : kTablesFilm) {
             const bool fait = supprimerLignes(
                 base, t.table, Identifiant(QLatin1String(t.colonne)) + QStringLiteral(" = ?"), n, resultat);
@@ -111,16 +111,16 @@ ResultatEcriture Supprimer(Base &base, int index, qint64 numero)
         resultat.ok = supprimerLignes(base, d.table, condition, n, resultat);
         supprimerLignes(base, d.tableLien, Identifiant(QLatin1String(d.colonneLien)) + QStringLiteral(" = ?"), n,
                         resultat);
-        if (index == kListeActeurs || index == kListeRealisateurs)
+        if (index == kEntiteActeurs || index == kEntiteRealisateurs)
             supprimerLignes(base, "GalerieArtiste", QStringLiteral("NumArtiste = ? AND CodeArtiste = ?"),
-                            {numero, index == kListeActeurs ? 1 : 2}, resultat);
+                            {numero, index == kEntiteActeurs ? 1 : 2}, resultat);
     }
     if (!transaction.valider()) {
         resultat.ok = false;
         resultat.echecs << base.derniereErreur();
         return resultat;
     }
-    if (index == kListeMedias)
+    if (index == kEntiteMedias)
         Partage::DefinirMediasAMettreAJour(-1);
     return resultat;
 }

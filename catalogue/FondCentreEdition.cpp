@@ -70,13 +70,13 @@ bool FondCentre::renommer(VueListe *vue, int index, int ligne, const QString &te
         return false;
     }
     Base base = Base::ouvrir(m_programme.catalogue());
-    const ResultatEcriture r = Renommer(base, index < 0 ? kListeFilms : index, numero, texte);
+    const ResultatEcriture r = Renommer(base, index < 0 ? kEntiteFilms : index, numero, texte);
     if (!r.ok) {
         // The old name stays on screen, as in the catalogue.
         informerPlusTard(texteEchec(QStringLiteral("Le nouveau nom n'a pas pu être enregistré."), r.echecs));
         return false;
     }
-    if (index <= kListeFilms) {
+    if (index <= kEntiteFilms) {
         if (index < 0)
             m_listes[0]->modele()->DefinirTexte(m_listes[0]->modele()->LigneDeNumero(numero), texte);
         if (Partage::CleFilmCourant() == QString::number(numero)) {
@@ -140,16 +140,16 @@ void FondCentre::Supprimer_Click()
     if (!effacer(index, numero))
         return;
     supprimerDeListe(vue, ligne);
-    if (index == kListeFilms) {
+    if (index == kEntiteFilms) {
         oublierFilmCourant(numero);
         const int rec = m_listesRec[0]->modele()->LigneDeNumero(numero);
         if (rec >= 0)
             m_listesRec[0]->modele()->Retirer(rec);
     }
-    if (index > kListeRealisateurs)
+    if (index > kEntiteRealisateurs)
         return;
     if (vue->modele()->nombre() == 0) {
-        if (index == kListeFilms)
+        if (index == kEntiteFilms)
             viderCarte();
         else
             carteArtiste()->DesActiverInfoArtiste();
@@ -170,7 +170,7 @@ void FondCentre::Supprimer2_Click()
         m_listeBas->choisirLigne(0);
     const int ligne = m_listeBas->ligneChoisie();
     const qint64 numero = m_listeBas->modele()->element(ligne)->numero;
-    if (!effacer(kListeFilms, numero))
+    if (!effacer(kEntiteFilms, numero))
         return;
     const int ligneFilms = m_listes[0]->modele()->LigneDeNumero(numero);
     if (ligneFilms >= 0)

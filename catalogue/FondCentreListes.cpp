@@ -68,7 +68,7 @@ void FondCentre::Boutons_Click(int index, bool valeur)
     for (VueListe *rec : m_listesRec)
         rec->hide();
     m_listesRec[0]->setGeometry(m_listes[0]->geometry());
-    const bool rechercheBas = index == kListeGenres || index == kListeTypesSupport;
+    const bool rechercheBas = index == kEntiteGenres || index == kEntiteTypesSupport;
     m_panneauRec2->setVisible(rechercheBas);
     m_panneauRec->setVisible(!rechercheBas);
     for (VueListe *v : m_listes)
@@ -80,14 +80,14 @@ void FondCentre::Boutons_Click(int index, bool valeur)
     m_titreListe->setAccessibleName(titreListe(index).trimmed());
 
     switch (index) {
-    case kListeFilms:
+    case kEntiteFilms:
         m_pret->hide();
         montrerListeBas(false);
         m_artiste->Montrer(false, 0);
         m_carte->Montrer(true);
         break;
-    case kListeActeurs:
-    case kListeRealisateurs:
+    case kEntiteActeurs:
+    case kEntiteRealisateurs:
         m_artiste->Montrer(true, int(m_programme.reglages().lireEntier(QStringLiteral("Settings"),
                                                                        QStringLiteral("OngletA"), 0, 0, 1)));
         m_carte->Montrer(false);
@@ -100,7 +100,7 @@ void FondCentre::Boutons_Click(int index, bool valeur)
         break;
     }
     majNombre(m_nombre, m_listes[size_t(index)]->modele()->nombre());
-    const RectTw &liste = m_disposition.listes[size_t(index == kListeMedias ? 4 : 0)];
+    const RectTw &liste = m_disposition.listes[size_t(index == kEntiteMedias ? 4 : 0)];
     m_ombre->resize(PixelsDepuisTwips(m_disposition.listes[0].largeur + 10), PixelsDepuisTwips(liste.hauteur + 10));
     m_listeBas->modele()->Vider();
     if (m_listes[size_t(index)]->modele()->nombre() == 0)
@@ -172,7 +172,7 @@ void FondCentre::Liste_Click(int index)
     m_pret->hide();
     Reglages &r = m_programme.reglages();
     switch (index) {
-    case kListeFilms: {
+    case kEntiteFilms: {
         m_photosVisibles = true;
         Partage::DefinirCleFilmCourant(QString::number(*numero));
         afficherFilm(*numero);
@@ -195,15 +195,15 @@ void FondCentre::Liste_Click(int index)
         m_carte->ActiverSupportFilm();
         break;
     }
-    case kListeActeurs:
-    case kListeRealisateurs: {
+    case kEntiteActeurs:
+    case kEntiteRealisateurs: {
         const int ongletA = int(r.lireEntier(QStringLiteral("Settings"), QStringLiteral("OngletA"), 0, 0, 1));
         r.ecrire(QStringLiteral("Liste"), QStringLiteral("Position"), QStringLiteral("B"));
         m_carte->Montrer(false);
         m_artiste->Montrer(true, ongletA);
         break;
     }
-    case kListeMedias: {
+    case kEntiteMedias: {
         m_pret->show();
         Base base = Base::ouvrir(m_programme.catalogue());
         m_pret->setEnabled(!LireEmprunteur(base, *numero).isEmpty());
@@ -220,7 +220,7 @@ void FondCentre::ChargerFilmsBis(int index)
     if (!numero)
         return;
     m_nFilmCourant = QString::number(*numero);
-    if (index == kListeFilms)
+    if (index == kEntiteFilms)
         return;
     // ChargerListesBis: the films of the entry, read in one query.
     Sablier sablier;
@@ -283,9 +283,9 @@ void FondCentre::ListeFilmsBas_DblClick()
     const int ligne = m_listes[0]->modele()->LigneDeNumero(*f);
     if (ligne >= 0)
         m_listes[0]->choisirLigne(ligne);
-    Liste_Click(kListeFilms);
+    Liste_Click(kEntiteFilms);
     m_boutons[0]->setValue(true);
-    Boutons_Click(kListeFilms, true);
+    Boutons_Click(kEntiteFilms, true);
     m_listes[0]->setFocus();
 }
 
@@ -360,7 +360,7 @@ void FondCentre::B_Pret_Click()
     if (!emprunteur.isEmpty())
         Partage::DefinirClePreselection(QStringLiteral("A- ") + QString(emprunteur).remove(QLatin1Char(' ')));
     if (Partage::ClePreselection().isEmpty())
-        Liste_Click(kListeFilms);
+        Liste_Click(kEntiteFilms);
     executer(QStringLiteral("PM:0"));
     r.ecrire(QStringLiteral("Tris"), QStringLiteral("Tri"), QStringLiteral("A:2"));
     r.ecrire(QStringLiteral("Liste"), QStringLiteral("ListeIndex"), QStringLiteral("4"));

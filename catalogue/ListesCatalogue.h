@@ -14,8 +14,8 @@ class Base;
 // Window-free: the page and the tests call these directly.
 
 inline constexpr int kNombreListes = 6;
-inline constexpr int kListeFilms = 0, kListeActeurs = 1, kListeRealisateurs = 2, kListeGenres = 3, kListeMedias = 4,
-                     kListeTypesSupport = 5;
+inline constexpr int kEntiteFilms = 0, kEntiteActeurs = 1, kEntiteRealisateurs = 2, kEntiteGenres = 3,
+                     kEntiteMedias = 4, kEntiteTypesSupport = 5;
 
 struct DefinitionListe {
     const char *table;         // rows of the list

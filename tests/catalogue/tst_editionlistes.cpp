@@ -66,15 +66,15 @@ void TestEditionListes::renommer_data()
     QTest::addColumn<int>("liste");
     QTest::addColumn<qint64>("numero");
     QTest::addColumn<QString>("sql");
-    QTest::newRow("film") << int(kListeFilms) << qint64(2)
+    QTest::newRow("film") << int(kEntiteFilms) << qint64(2)
                           << QStringLiteral("SELECT TFilm FROM LFilms WHERE NFilm = 2");
-    QTest::newRow("actor") << int(kListeActeurs) << qint64(7)
+    QTest::newRow("actor") << int(kEntiteActeurs) << qint64(7)
                            << QStringLiteral("SELECT Nom FROM Acteur WHERE NActeur = 7");
-    QTest::newRow("director") << int(kListeRealisateurs) << qint64(1)
+    QTest::newRow("director") << int(kEntiteRealisateurs) << qint64(1)
                               << QStringLiteral("SELECT Nom FROM Realis WHERE NReal = 1");
-    QTest::newRow("genre") << int(kListeGenres) << qint64(12)
+    QTest::newRow("genre") << int(kEntiteGenres) << qint64(12)
                            << QStringLiteral("SELECT Nom FROM Genre WHERE NGenre = 12");
-    QTest::newRow("medium") << int(kListeMedias) << qint64(3)
+    QTest::newRow("medium") << int(kEntiteMedias) << qint64(3)
                             << QStringLiteral("SELECT Nom FROM Support WHERE NSupport = 3");
 }
 
@@ -91,14 +91,14 @@ void TestEditionListes::renommer()
     QVERIFY(r.echecs.isEmpty());
     QCOMPARE(base.valeur(sql).toString(), nom);
     QVERIFY(base.tableExiste(QStringLiteral("Film")));
-    QCOMPARE(Partage::MediasAMettreAJour(), liste == kListeMedias ? -1 : 0);
+    QCOMPARE(Partage::MediasAMettreAJour(), liste == kEntiteMedias ? -1 : 0);
 }
 
 void TestEditionListes::renommerSansLigne()
 {
     // An entry that is gone is not brought back by a rename.
     Base base = Base::ouvrir(m_catalogue);
-    const ResultatEcriture r = Renommer(base, kListeFilms, 404, QStringLiteral("FANTÔME"));
+    const ResultatEcriture r = Renommer(base, kEntiteFilms, 404, QStringLiteral("FANTÔME"));
     QVERIFY(!r.ok);
     QVERIFY(!r.echecs.isEmpty());
     QCOMPARE(compter(base, QStringLiteral("SELECT count(*) FROM LFilms WHERE NFilm = 404")), 0);
@@ -126,7 +126,7 @@ void TestEditionListes::supprimerFilm()
     Base base = Base::ouvrir(m_catalogue);
     const int genres = compter(base, QStringLiteral("SELECT count(*) FROM Genre"));
     QVERIFY(lignesDuFilm(base, 1) > 20);
-    const ResultatEcriture r = Supprimer(base, kListeFilms, 1);
+    const ResultatEcriture r = Supprimer(base, kEntiteFilms, 1);
     QVERIFY(r.ok);
     QVERIFY2(r.echecs.isEmpty(), qPrintable(r.echecs.join(QLatin1Char('\n'))));
     QCOMPARE(lignesDuFilm(base, 1), 0);
@@ -150,7 +150,7 @@ void TestEditionListes::nouveauFilmNHeriteRien()
     QVERIFY(base.executer(QStringLiteral("UPDATE Galerie SET NumFilm = 13 WHERE NumFilm = 1")));
     QVERIFY(base.executer(QStringLiteral("UPDATE Playlist SET Cle = 13 WHERE Cle = 1")));
     QVERIFY(lignesDuFilm(base, 13) > 20);
-    QVERIFY(Supprimer(base, kListeFilms, 13).ok);
+    QVERIFY(Supprimer(base, kEntiteFilms, 13).ok);
     QCOMPARE(base.nouveauNumero(QStringLiteral("LFilms"), QStringLiteral("NFilm")), qint64(13));
     QCOMPARE(lignesDuFilm(base, 13), 0);
 }
@@ -159,8 +159,8 @@ void TestEditionListes::supprimerArtiste_data()
 {
     QTest::addColumn<int>("liste");
     QTest::addColumn<int>("code");
-    QTest::newRow("actor") << int(kListeActeurs) << 1;
-    QTest::newRow("director") << int(kListeRealisateurs) << 2;
+    QTest::newRow("actor") << int(kEntiteActeurs) << 1;
+    QTest::newRow("director") << int(kEntiteRealisateurs) << 2;
 }
 
 void TestEditionListes::supprimerArtiste()
@@ -172,10 +172,10 @@ void TestEditionListes::supprimerArtiste()
     QVERIFY(base.executer(QStringLiteral("INSERT INTO Realis (NReal, Nom) VALUES (3, 'Jean Gabin')")));
     QVERIFY(base.executer(QStringLiteral("INSERT INTO RealisFilms VALUES (3, 2)")));
     QVERIFY(Supprimer(base, liste, 3).ok);
-    const QString table = liste == kListeActeurs ? QStringLiteral("Acteur") : QStringLiteral("Realis");
-    const QString autre = liste == kListeActeurs ? QStringLiteral("Realis") : QStringLiteral("Acteur");
-    const QString col = liste == kListeActeurs ? QStringLiteral("NActeur") : QStringLiteral("NReal");
-    const QString autreCol = liste == kListeActeurs ? QStringLiteral("NReal") : QStringLiteral("NActeur");
+    const QString table = liste == kEntiteActeurs ? QStringLiteral("Acteur") : QStringLiteral("Realis");
+    const QString autre = liste == kEntiteActeurs ? QStringLiteral("Realis") : QStringLiteral("Acteur");
+    const QString col = liste == kEntiteActeurs ? QStringLiteral("NActeur") : QStringLiteral("NReal");
+    const QString autreCol = liste == kEntiteActeurs ? QStringLiteral("NReal") : QStringLiteral("NActeur");
     QCOMPARE(compter(base, QStringLiteral("SELECT count(*) FROM %1 WHERE %2 = 3").arg(table, col)), 0);
     QCOMPARE(compter(base, QStringLiteral("SELECT count(*) FROM %1Films WHERE %2 = 3").arg(table, col)), 0);
     QCOMPARE(compter(base, QStringLiteral("SELECT count(*) FROM GalerieArtiste WHERE NumArtiste = 3 AND CodeArtiste "
@@ -196,12 +196,12 @@ void TestEditionListes::supprimerArtiste()
 void TestEditionListes::supprimerGenreEtMedia()
 {
     Base base = Base::ouvrir(m_catalogue);
-    QVERIFY(Supprimer(base, kListeGenres, 12).ok);
+    QVERIFY(Supprimer(base, kEntiteGenres, 12).ok);
     QCOMPARE(compter(base, QStringLiteral("SELECT count(*) FROM Genre WHERE NGenre = 12")), 0);
     QCOMPARE(compter(base, QStringLiteral("SELECT count(*) FROM GenreFilms WHERE NGenre = 12")), 0);
     QCOMPARE(compter(base, QStringLiteral("SELECT count(*) FROM GenreFilms WHERE NGenre = 16")), 1);
     QCOMPARE(Partage::MediasAMettreAJour(), 0);
-    QVERIFY(Supprimer(base, kListeMedias, 3).ok);
+    QVERIFY(Supprimer(base, kEntiteMedias, 3).ok);
     QCOMPARE(compter(base, QStringLiteral("SELECT count(*) FROM Support WHERE NSupport = 3")), 0);
     QCOMPARE(compter(base, QStringLiteral("SELECT count(*) FROM SupportFilms WHERE NSupport = 3")), 0);
     QCOMPARE(Partage::MediasAMettreAJour(), -1);
@@ -211,9 +211,9 @@ void TestEditionListes::supprimerGenreEtMedia()
 void TestEditionListes::typesDeSupportIntouches()
 {
     Base base = Base::ouvrir(m_catalogue);
-    QVERIFY(!ListeModifiable(kListeTypesSupport));
-    QVERIFY(!Renommer(base, kListeTypesSupport, 8, QStringLiteral("Disque")).ok);
-    QVERIFY(!Supprimer(base, kListeTypesSupport, 8).ok);
+    QVERIFY(!ListeModifiable(kEntiteTypesSupport));
+    QVERIFY(!Renommer(base, kEntiteTypesSupport, 8, QStringLiteral("Disque")).ok);
+    QVERIFY(!Supprimer(base, kEntiteTypesSupport, 8).ok);
     QCOMPARE(base.valeur(QStringLiteral("SELECT Nom FROM TSupport WHERE NTSupport = 8")).toString(),
              QStringLiteral("DVD"));
     QCOMPARE(compter(base, QStringLiteral("SELECT count(*) FROM TSupportFilms")), 1);
@@ -222,10 +222,10 @@ void TestEditionListes::typesDeSupportIntouches()
 void TestEditionListes::catalogueIntrouvable()
 {
     Base base = Base::ouvrir(m_env->racine() + QStringLiteral("/absent.ctg"));
-    const ResultatEcriture r = Supprimer(base, kListeFilms, 1);
+    const ResultatEcriture r = Supprimer(base, kEntiteFilms, 1);
     QVERIFY(!r.ok);
     QVERIFY(!r.echecs.isEmpty());
-    QVERIFY(!Renommer(base, kListeFilms, 1, QStringLiteral("X")).ok);
+    QVERIFY(!Renommer(base, kEntiteFilms, 1, QStringLiteral("X")).ok);
 }
 
 QTEST_GUILESS_MAIN(TestEditionListes)

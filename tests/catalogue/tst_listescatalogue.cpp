@@ -58,7 +58,7 @@ void TestListesCatalogue::listeDesFilms()
 {
     Base base = Base::ouvrir(m_catalogue);
     bool ok = false;
-    const ElementsListe films = LireListe(base, kListeFilms, &ok);
+    const ElementsListe films = LireListe(base, kEntiteFilms, &ok);
     QVERIFY(ok);
     // French order: the Null title (a blank) first, digits before letters, "_" and "'" before
     // letters, case ignored (ties by number), accents only after the letters.
@@ -67,16 +67,16 @@ void TestListesCatalogue::listeDesFilms()
     QCOMPARE(films[5].texte, QStringLiteral("L'ÉTÉ"));
 
     // Other lists: their own table, by name.
-    const ElementsListe acteurs = LireListe(base, kListeActeurs);
+    const ElementsListe acteurs = LireListe(base, kEntiteActeurs);
     QCOMPARE(numeros(acteurs), (QList<qint64>{3, 7, 9}));
-    const ElementsListe medias = LireListe(base, kListeMedias);
+    const ElementsListe medias = LireListe(base, kEntiteMedias);
     QCOMPARE(numeros(medias), (QList<qint64>{9, 3, 7}));
-    QCOMPARE(int(LireListe(base, kListeGenres).size()),
+    QCOMPARE(int(LireListe(base, kEntiteGenres).size()),
              base.valeur(QStringLiteral("SELECT count(*) FROM Genre")).toInt());
 
     // A number listed twice keeps one item: one key, one item.
     QVERIFY(base.executer(QStringLiteral("INSERT INTO Realis (NReal, Nom) VALUES (1, 'Autre nom')")));
-    QCOMPARE(int(LireListe(base, kListeRealisateurs).size()), 1);
+    QCOMPARE(int(LireListe(base, kEntiteRealisateurs).size()), 1);
     QVERIFY(base.executer(QStringLiteral("DELETE FROM Realis WHERE Nom = 'Autre nom'")));
 }
 
@@ -102,7 +102,7 @@ void TestListesCatalogue::rechercher()
     QFETCH(QString, texte);
     QFETCH(QList<qint64>, trouves);
     Base base = Base::ouvrir(m_catalogue);
-    const ElementsListe films = LireListe(base, kListeFilms);
+    const ElementsListe films = LireListe(base, kEntiteFilms);
     QList<qint64> n;
     for (const int i : Rechercher(films, texte))
         n << films[size_t(i)].numero;
@@ -115,12 +115,12 @@ void TestListesCatalogue::filmsLies_data()
     QTest::addColumn<qint64>("numero");
     QTest::addColumn<QList<qint64>>("films");
     // Links to film 1 twice, to a film without its title row and to a Null title.
-    QTest::newRow("actor") << int(kListeActeurs) << qint64(3) << QList<qint64>{1, 2};
-    QTest::newRow("genre") << int(kListeGenres) << qint64(12) << QList<qint64>{1, 2};
-    QTest::newRow("medium") << int(kListeMedias) << qint64(9) << QList<qint64>{2};
-    QTest::newRow("medium without film") << int(kListeMedias) << qint64(8) << QList<qint64>{};
-    QTest::newRow("type of medium") << int(kListeTypesSupport) << qint64(8) << QList<qint64>{1};
-    QTest::newRow("films have none") << int(kListeFilms) << qint64(1) << QList<qint64>{};
+    QTest::newRow("actor") << int(kEntiteActeurs) << qint64(3) << QList<qint64>{1, 2};
+    QTest::newRow("genre") << int(kEntiteGenres) << qint64(12) << QList<qint64>{1, 2};
+    QTest::newRow("medium") << int(kEntiteMedias) << qint64(9) << QList<qint64>{2};
+    QTest::newRow("medium without film") << int(kEntiteMedias) << qint64(8) << QList<qint64>{};
+    QTest::newRow("type of medium") << int(kEntiteTypesSupport) << qint64(8) << QList<qint64>{1};
+    QTest::newRow("films have none") << int(kEntiteFilms) << qint64(1) << QList<qint64>{};
 }
 
 void TestListesCatalogue::filmsLies()
