@@ -87,40 +87,15 @@ QString TexteElement(const QVariant &nom) { return nom.isNull() ? QStringLiteral
 
 void TrierFrancais(ElementsListe &elements)
 {
-    // Sorting on keys made once, in one buffer, costs far less than comparing the texts at
-    // each step; the first bytes of each key, kept beside it, settle most comparisons.
-    struct Cle {
-        quint64 debutCle;
-        qsizetype position, longueur;
-        int index;
-    };
-    QByteArray tampon;
-    tampon.reserve(qsizetype(elements.size()) * 48);
-    std::vector<Cle> cles;
-    cles.reserve(elements.size());
-    for (int i = 0; i < int(elements.size()); ++i) {
-        const qsizetype position = tampon.size();
-        AjouterCleTri(elements[size_t(i)].texte, tampon);
-        Cle c{0, position, tampon.size() - position, i};
-        for (qsizetype b = 0; b < 8; ++b)
-            c.debutCle = (c.debutCle << 8) | quint8(b < c.longueur ? tampon[position + b] : 0);
-        cles.push_back(c);
-    }
-    const char *octets = tampon.constData();
-    std::sort(cles.begin(), cles.end(), [&](const Cle &a, const Cle &b) {
-        if (a.debutCle != b.debutCle)
-            return a.debutCle < b.debutCle;
-        const int c = std::memcmp(octets + a.position, octets + b.position, size_t(std::min(a.longueur, b.longueur)));
-        if (c != 0)
-            return c < 0;
-        if (a.longueur != b.longueur)
-            return a.longueur < b.longueur;
-        return elements[size_t(a.index)].numero < elements[size_t(b.index)].numero;
-    });
+    // Equal texts go by number: the elements come in number order.
+    std::stable_sort(elements.begin(), elements.end(),
+                     [](const ElementListe &a, const ElementListe &b) { return a.numero < b.numero; });
+    const std::vector<int> ordre =
+        OrdreFrancais(int(elements.size()), [&elements](int i) { return QStringView(elements[size_t(i)].texte); });
     ElementsListe tries;
     tries.reserve(elements.size());
-    for (const Cle &c : cles)
-        tries.push_back(std::move(elements[size_t(c.index)]));
+    for (int i : ordre)
+        tries.push_back(std::move(elements[size_t(i)]));
     elements = std::move(tries);
 }
 

@@ -1,5 +1,8 @@
 #include "Comparaison.h"
 
+#include <algorithm>
+#include <cstring>
+
 #include <QList>
 #include <QVarLengthArray>
 
@@ -372,4 +375,52 @@ bool JetLike(QStringView valeur, QStringView motif)
     while (ij < jetons.size() && jetons[ij].genre == Jeton::Etoile)
         ++ij;
     return ij == jetons.size();
+}
+
+std::vector<int> OrdreFrancais(int n, const std::function<QStringView(int)> &texte)
+{
+    // Sorting on keys made once, in one buffer, costs far less than comparing the texts at
+    // each step; the first bytes of each key, kept beside it, settle most comparisons.
+    struct Cle {
+        quint64 debutCle;
+        qsizetype position, longueur;
+        int index;
+    };
+    QByteArray tampon;
+    tampon.reserve(qsizetype(n) * 48);
+    std::vector<Cle> cles;
+    cles.reserve(size_t(std::max(n, 0)));
+    for (int i = 0; i < n; ++i) {
+        const qsizetype position = tampon.size();
+        AjouterCleTri(texte(i), tampon);
+        Cle c{0, position, tampon.size() - position, i};
+        for (qsizetype b = 0; b < 8; ++b)
+            c.debutCle = (c.debutCle << 8) | quint8(b < c.longueur ? tampon[position + b] : 0);
+        cles.push_back(c);
+    }
+    const char *octets = tampon.constData();
+    std::stable_sort(cles.begin(), cles.end(), [&](const Cle &a, const Cle &b) {
+        if (a.debutCle != b.debutCle)
+            return a.debutCle < b.debutCle;
+        const int c = std::memcmp(octets + a.position, octets + b.position, size_t(std::min(a.longueur, b.longueur)));
+        if (c != 0)
+            return c < 0;
+        return a.longueur < b.longueur;
+    });
+    std::vector<int> ordre;
+    ordre.reserve(cles.size());
+    for (const Cle &c : cles)
+        ordre.push_back(c.index);
+    return ordre;
+}
+
+void TrierTextes(QStringList &textes)
+{
+    const std::vector<int> ordre =
+        OrdreFrancais(int(textes.size()), [&textes](int i) { return QStringView(textes[i]); });
+    QStringList tries;
+    tries.reserve(textes.size());
+    for (int i : ordre)
+        tries.append(std::move(textes[i]));
+    textes = std::move(tries);
 }

@@ -2,7 +2,11 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 #include <QStringView>
+
+#include <functional>
+#include <vector>
 
 // The program's one text comparison: letter case is ignored (accented capitals too),
 // accents count ("COMÉDIE" = "Comédie" ≠ "Comedie"), and the order is French:
@@ -21,6 +25,12 @@ QByteArray CleTexte(QStringView texte);
 QByteArray CleTri(QStringView texte);
 // The same key appended to cle (one buffer for a whole list).
 void AjouterCleTri(QStringView texte, QByteArray &cle);
+
+// The order in which to show n texts, by ComparerTextes; equal texts keep their order.
+// texte(i) gives text i. Keys are made once, so a list of 100,000 sorts in milliseconds.
+std::vector<int> OrdreFrancais(int n, const std::function<QStringView(int)> &texte);
+// Sorts the texts themselves by the same order.
+void TrierTextes(QStringList &textes);
 
 // Jet's LIKE: "*" any run, "?" one character, "#" one digit, "[abc]", "[a-z]", "[!abc]";
 // case ignored as above; "%" and "_" are ordinary characters.

@@ -57,6 +57,12 @@ void TestComparaison::ordreFrancais()
                                  QStringLiteral("Eve"),    QStringLiteral("Odile"),   QStringLiteral("Œdipe"),
                                  QStringLiteral("Zorro")};
     QCOMPARE(noms, attendu);
+
+    // The same order through the sort keys; equal texts keep their order.
+    std::reverse(noms.begin(), noms.end());
+    noms << QStringLiteral("ZORRO");
+    TrierTextes(noms);
+    QCOMPARE(noms, attendu + QStringList{QStringLiteral("ZORRO")});
 }
 
 void TestComparaison::utf8CommeUtf16()
