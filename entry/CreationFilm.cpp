@@ -107,18 +107,6 @@ int CodeCouleur(const std::array<bool, 3> &couleurs)
     return (couleurs[0] ? 1 : 0) + (couleurs[1] ? 2 : 0) + (couleurs[2] ? 4 : 0);
 }
 
-std::optional<int> CodeStandardVideo(const QString &standard)
-{
-    const QString s = TrimVb(standard);
-    if (s == QLatin1String("PAL"))
-        return 1;
-    if (s == QLatin1String("SECAM"))
-        return 2;
-    if (s == QLatin1String("NTSC"))
-        return 3;
-    return std::nullopt;
-}
-
 std::array<QString, 4> DecouperMorceaux(const QString &texte)
 {
     std::array<QString, 4> morceaux;
@@ -173,7 +161,7 @@ ResultatImport CreationFilm(const DossierProgramme &dossier, const FilmSaisi &fi
 
     // A medium of that name already holds other films: it is shared as the user left it.
     const QString nomSupport = FormeStockee(film.support);
-    const auto standard = CodeStandardVideo(film.standard);
+    const auto standard = CodeStandard(film.standard);
     const QVariantList valeursSupport = {0,
                                          0,
                                          standard ? QVariant(*standard) : QVariant(),

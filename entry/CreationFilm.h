@@ -6,7 +6,6 @@
 #include <QString>
 
 #include <array>
-#include <optional>
 
 class DossierProgramme;
 
@@ -37,9 +36,6 @@ inline constexpr int kLibelleSaisirTitreFilm = 158; // "Veuillez saisir le titre
 
 // 1 colour + 2 black and white + 4 colourised.
 int CodeCouleur(const std::array<bool, 3> &couleurs);
-
-// 1 "PAL", 2 "SECAM", 3 "NTSC"; nothing for another text.
-std::optional<int> CodeStandardVideo(const QString &standard);
 
 // A long text in the four 255-character pieces of the film record: the first three hold
 // 255 characters each, the fourth the rest, whatever its length. Characters are counted

@@ -20,7 +20,7 @@ struct ModeleSaisieManuelle {
         {6240, 120, 6000, 1050},  // Frames(3) cinema formats
         {120, 3420, 6000, 1800},  // Frames(4) story
         {120, 5220, 6000, 1800},  // Frames(5) extra information
-        {6240, 1230, 6000, 2830}, // Frames(6) lookup lists, Valider and AjoutPerso
+        {6240, 1230, 6000, 3045}, // Frames(6) lookup lists, Valider and AjoutPerso
     }};
     // Frames(0): the title and original title with their captions.
     CadreTwips label1{120, 330, 1400, 255};
@@ -58,8 +58,8 @@ struct ModeleSaisieManuelle {
     CadreTwips valider{120, 2400, 1800, 495};
     CadreTwips ajoutPerso{2100, 2497, 3780, 300};
     // The caption of the file rows and their scroll box.
-    CadreTwips label3{6240, 4110, 3000, 255};
-    CadreTwips ss{6240, 4385, 6000, 2000};
+    CadreTwips label3{6240, 4325, 3000, 255};
+    CadreTwips ss{6240, 4600, 6000, 2000};
     // A row of the scroll box: the file button and its remove button.
     CadreTwips fichier{500, 80, 5000, 300};
     qint64 largeurSuppression = 315;

@@ -272,17 +272,6 @@ private:
     QStringList &m_avertissements;
 };
 
-int CodeStandard(const QString &standard)
-{
-    if (standard == QLatin1String("PAL"))
-        return 1;
-    if (standard == QLatin1String("SECAM"))
-        return 2;
-    if (standard == QLatin1String("NTSC"))
-        return 3;
-    return 0;
-}
-
 bool ZoneDeBase(const QString &zone) { return zone == QLatin1String("1") || zone == QLatin1String("2"); }
 
 int TypeSupport(Type type, const QString &zone)
@@ -455,7 +444,7 @@ ResultatImport InsererFilmZone(const DossierProgramme &dossier, const FilmTrouve
     // The medium: a new one named after the title, or the one the easy entry page names.
     const QVariantList valeursSupport = {v.dureeSurSupport ? minutes : 0,
                                          0,
-                                         CodeStandard(TrimVb(film.saisie[kChampStandard])),
+                                         CodeStandard(film.saisie[kChampStandard]).value_or(0),
                                          QStringLiteral(""),
                                          QStringLiteral(""),
                                          TypeSupport(v.typeSupport, zone),

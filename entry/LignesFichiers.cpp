@@ -12,6 +12,8 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QStyle>
+#include <QStyleOptionButton>
+#include <QStylePainter>
 #include <QToolButton>
 
 namespace {
@@ -30,35 +32,32 @@ QString ChoisirFichierVideo(QWidget *parent, const QString &actuel)
 }
 
 // A file button: its caption from the left, a long path shortened in its middle so that
-// the file name stays in view; the full path in its tooltip.
+// the file name stays in view. Its text stays whole for accessibility tools.
 class BoutonFichier : public QPushButton {
 public:
-    explicit BoutonFichier(QWidget *parent) : QPushButton(parent)
-    {
-        setStyleSheet(QStringLiteral("text-align: left; padding: 0px 4px;"));
-        setFocusPolicy(Qt::StrongFocus);
-    }
+    explicit BoutonFichier(QWidget *parent) : QPushButton(parent) { setFocusPolicy(Qt::StrongFocus); }
     void definir(const QString &legende, bool abreger)
     {
-        m_legende = legende;
         m_abreger = abreger;
-        afficher();
+        setText(legende);
+        update();
     }
 
 protected:
-    void resizeEvent(QResizeEvent *evenement) override
+    void paintEvent(QPaintEvent *) override
     {
-        QPushButton::resizeEvent(evenement);
-        afficher();
+        QStylePainter p(this);
+        QStyleOptionButton option;
+        initStyleOption(&option);
+        option.text.clear();
+        p.drawControl(QStyle::CE_PushButtonBevel, option);
+        const QRect zone = rect().adjusted(4, 0, -4, 0);
+        const QString legende = m_abreger ? fontMetrics().elidedText(text(), Qt::ElideMiddle, zone.width()) : text();
+        p.drawItemText(zone, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, palette(), isEnabled(), legende,
+                       QPalette::ButtonText);
     }
 
 private:
-    void afficher()
-    {
-        setText(m_abreger ? fontMetrics().elidedText(m_legende, Qt::ElideMiddle, std::max(0, width() - 12))
-                          : m_legende);
-    }
-    QString m_legende;
     bool m_abreger = false;
 };
 

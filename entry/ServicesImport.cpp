@@ -98,6 +98,18 @@ std::optional<qint64> TrouverOuAjouter(Base &base, const QString &table, const Q
     return numero;
 }
 
+std::optional<int> CodeStandard(const QString &standard)
+{
+    const QString s = TrimVb(standard);
+    if (s == QLatin1String("PAL"))
+        return 1;
+    if (s == QLatin1String("SECAM"))
+        return 2;
+    if (s == QLatin1String("NTSC"))
+        return 3;
+    return std::nullopt;
+}
+
 std::optional<qint64> TrouverOuCreerSupport(Base &base, const QString &nom, bool existant, const QVariantList &valeurs)
 {
     if (existant) {

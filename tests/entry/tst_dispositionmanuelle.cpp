@@ -56,8 +56,8 @@ void TestDispositionManuelle::pageMinimale()
     QCOMPARE(d.histoire, (CadreTwips{120, 300, 5820 - 240, 2690 - 600 + 100}));
     // The file rows under the lists, down to the foot of the page.
     QCOMPARE(d.label3.gauche, 6060);
-    QCOMPARE(d.label3.haut, 1230 + 2830 + 50);
-    QCOMPARE(d.ss, (CadreTwips{6060, 4110 + 255 + 20, 5820, 9000 - (4110 + 255 + 200)}));
+    QCOMPARE(d.label3.haut, 1230 + 3045 + 50);
+    QCOMPARE(d.ss, (CadreTwips{6060, 4325 + 255 + 20, 5820, 9000 - (4325 + 255 + 200)}));
 }
 
 void TestDispositionManuelle::elargissement_data()
@@ -92,6 +92,7 @@ void TestDispositionManuelle::pageSansTaille()
     const EnvironnementTest env;
     Partage::Reinitialiser();
     Partage::DefinirTailleZone(QString());
+    QVERIFY(!CopierCatalogueVide(env.dossierProgramme() + QStringLiteral("/Video.ctg")).isEmpty());
     Programme programme(DossierProgramme(env.dossierProgramme()),
                         std::make_unique<Reglages>(Reglages::fichierDe(QStringLiteral("Cinelarix"))));
     SaisieManuelle page(programme);
