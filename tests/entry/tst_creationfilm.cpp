@@ -486,6 +486,8 @@ void TestCreationFilm::copiePerso()
         QCOMPARE(r.valeur(1).toString(), QStringLiteral("1"));
         QVERIFY(!r.suivant());
     }
+    QCOMPARE(base.valeur(QStringLiteral("SELECT Naudio FROM audio")).toInt(), 1);
+    QCOMPARE(base.valeur(QStringLiteral("SELECT Num FROM Genre")).toInt(), 1);
     QCOMPARE(base.valeur(QStringLiteral("SELECT count(*) FROM soustitre")).toInt(), 0);
     QCOMPARE(base.valeur(QStringLiteral("SELECT count(*) FROM soustitredvd")).toInt(), 0);
     base.fermer();

@@ -276,6 +276,8 @@ void TestSaisieManuelle::creationDepuisLaPage()
     QCOMPARE(catalogue(QStringLiteral("SELECT TFilm || '|' || Histoire || '|' || Commentaire FROM LFilms")).toString(),
              QStringLiteral("PIERROT LE FOU|Ferdinand & Marianne.|Tourné en 1965."));
     QCOMPARE(catalogue(QStringLiteral("SELECT Duree FROM Film")).toInt(), 110);
+    // "16/9", the format the page starts on.
+    QCOMPARE(catalogue(QStringLiteral("SELECT FormatVideo FROM Film")).toInt(), 0);
     QCOMPARE(catalogue(QStringLiteral("SELECT Nom FROM FichiersFilm WHERE Rang = 1")).toString(),
              QStringLiteral("/films/pierrot.avi"));
     // The page keeps its values for the next film.
