@@ -295,6 +295,8 @@ void DesignerJaquettes::Remplir()
 
 void DesignerJaquettes::AppliquerStyle(const StyleMaquettes &style)
 {
+    // Hidden while it changes; a jacket that was not shown stays so.
+    const bool jaquetteVisible = m_dvd->isVisibleTo(m_frame);
     m_dvd->hide();
     m_dvd->definirCouleur(style.fond);
     m_vcd->definirCouleur(style.fond);
@@ -313,7 +315,7 @@ void DesignerJaquettes::AppliquerStyle(const StyleMaquettes &style)
             t->definirPolice(policeMaquette(style.police, kTailleValeurs, style.titres()));
         }
     }
-    m_dvd->show();
+    m_dvd->setVisible(jaquetteVisible);
 
     // The distributors of the CD follow their caption on its line.
     const Emplacement legende = m_places.value(QStringLiteral("Lib(8)"));
