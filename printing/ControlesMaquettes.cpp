@@ -3,7 +3,6 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
-#include <QTextLayout>
 
 TexteMaquette::TexteMaquette(const QString &nom, QWidget *parent) : QWidget(parent)
 {
@@ -197,19 +196,14 @@ void FormeMaquette::paintEvent(QPaintEvent *)
     }
 }
 
-CibleMaquette::CibleMaquette(const QString &nom, QWidget *parent) : QAbstractButton(parent)
-{
-    setObjectName(nom);
-    setCursor(Qt::PointingHandCursor);
-    setFocusPolicy(Qt::TabFocus);
-}
+CibleMaquette::CibleMaquette(const QString &nom, QWidget *parent) : BoutonSurvole(parent) { setObjectName(nom); }
 
 void CibleMaquette::paintEvent(QPaintEvent *)
 {
     QPainter peintre(this);
     if (!text().isEmpty()) {
         QFont f = font();
-        f.setUnderline(m_survol);
+        f.setUnderline(survole());
         peintre.setFont(f);
         peintre.setPen(palette().color(QPalette::WindowText));
         peintre.drawText(rect(), Qt::AlignCenter | Qt::TextSingleLine, text());
@@ -218,18 +212,4 @@ void CibleMaquette::paintEvent(QPaintEvent *)
         peintre.setPen(QPen(palette().color(QPalette::Highlight), 1, Qt::DotLine));
         peintre.drawRect(rect().adjusted(0, 0, -1, -1));
     }
-}
-
-void CibleMaquette::enterEvent(QEnterEvent *evenement)
-{
-    m_survol = true;
-    update();
-    QAbstractButton::enterEvent(evenement);
-}
-
-void CibleMaquette::leaveEvent(QEvent *evenement)
-{
-    m_survol = false;
-    update();
-    QAbstractButton::leaveEvent(evenement);
 }

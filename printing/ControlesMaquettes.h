@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ControlesImpression.h"
+
 #include <QAbstractButton>
 #include <QColor>
 #include <QFont>
@@ -115,17 +117,11 @@ private:
 
 // A transparent click target (over a label slot, on a text that switches the editor's mode);
 // a text one is underlined under the pointer.
-class CibleMaquette : public QAbstractButton {
+class CibleMaquette : public BoutonSurvole {
     Q_OBJECT
 public:
     explicit CibleMaquette(const QString &nom, QWidget *parent = nullptr);
-    bool survole() const { return m_survol; }
 
 protected:
     void paintEvent(QPaintEvent *evenement) override;
-    void enterEvent(QEnterEvent *evenement) override;
-    void leaveEvent(QEvent *evenement) override;
-
-private:
-    bool m_survol = false;
 };

@@ -109,7 +109,7 @@ void DesignerJaquettes::creerJaquette(QWidget *frame)
 {
     m_dvd = new PanneauMaquette(QStringLiteral("DVD"), frame);
     m_dvd->setAccessibleName(QStringLiteral("Jaquette DVD"));
-    new ImageMaquette(QStringLiteral("Photo"), m_dvd);
+    (new ImageMaquette(QStringLiteral("Photo"), m_dvd))->setAccessibleName(QStringLiteral("Photo de la jaquette"));
     auto *droit = new QWidget(m_dvd);
     droit->setObjectName(QStringLiteral("droit"));
     droit->setAttribute(Qt::WA_TransparentForMouseEvents);
@@ -138,7 +138,7 @@ void DesignerJaquettes::creerDisque(QWidget *frame)
         tranche->definirTranche(true);
         m_textes.append(tranche);
     }
-    new ImageMaquette(QStringLiteral("PhotoVcd"), m_vcd);
+    (new ImageMaquette(QStringLiteral("PhotoVcd"), m_vcd))->setAccessibleName(QStringLiteral("Photo de la jaquette"));
     auto *droit = new QWidget(m_vcd);
     droit->setObjectName(QStringLiteral("droitVcd"));
     droit->setAttribute(Qt::WA_TransparentForMouseEvents);
@@ -394,43 +394,37 @@ void DesignerJaquettes::Dividi_Click()
     m_dividi.bouton->setValue(false);
 }
 
-void DesignerJaquettes::afficherBouton(Bascule &b, const QString &pictogramme)
+void DesignerJaquettes::afficherBouton(Bascule &b, const Etat &etat)
 {
     const QSize taille = b.bouton->size().isEmpty() ? QSize(41, 41) : b.bouton->size();
-    b.images = ImagesBoutonDesigner(pictogramme, taille * b.bouton->devicePixelRatioF());
+    b.images = ImagesBoutonDesigner(QLatin1String(etat.pictogramme), taille * b.bouton->devicePixelRatioF());
     for (QPixmap *p : {&b.images.normal, &b.images.survol, &b.images.enfonce})
         p->setDevicePixelRatio(b.bouton->devicePixelRatioF());
     // A toggle shows its state, pressed or not; the pointer over it shows its hover face.
-    const bool survole = b.bouton->underMouse();
-    b.bouton->setPicture(survole ? b.images.survol : b.images.normal);
+    b.bouton->setPicture(b.bouton->underMouse() ? b.images.survol : b.images.normal);
     b.bouton->setPictureDn(b.images.normal);
     b.bouton->setPictureDisabled(b.images.normal);
     b.bouton->setPictureDnDisabled(b.images.normal);
+    b.bouton->setAccessibleName(etat.nom);
+    b.bouton->setToolTip(etat.nom);
 }
 
 void DesignerJaquettes::AfficherBoutonImgRecto()
 {
-    const bool premiere = m_tagImgRecto == kTagPhoto1;
-    afficherBouton(m_imgRecto, premiere ? QStringLiteral("photo1") : QStringLiteral("photo2"));
-    const QString nom = premiere ? QStringLiteral("Photo 1 de la jaquette") : QStringLiteral("Photo 2 de la jaquette");
-    m_imgRecto.bouton->setAccessibleName(nom);
-    m_imgRecto.bouton->setToolTip(nom);
+    afficherBouton(m_imgRecto, m_tagImgRecto == kTagPhoto1 ? Etat{"photo1", QStringLiteral("Photo 1 de la jaquette")}
+                                                           : Etat{"photo2", QStringLiteral("Photo 2 de la jaquette")});
 }
 
 void DesignerJaquettes::AfficherBoutonRectoVerso()
 {
-    const bool faceSeule = m_reglages.lireDeuxEtats(kSectionDvd, QStringLiteral("RectoVerso"), false);
-    afficherBouton(m_rectoverso, faceSeule ? QStringLiteral("face-seule") : QStringLiteral("jaquette-entiere"));
-    const QString nom = faceSeule ? QStringLiteral("Face seule") : QStringLiteral("Jaquette entière");
-    m_rectoverso.bouton->setAccessibleName(nom);
-    m_rectoverso.bouton->setToolTip(nom);
+    afficherBouton(m_rectoverso, m_reglages.lireDeuxEtats(kSectionDvd, QStringLiteral("RectoVerso"), false)
+                                     ? Etat{"face-seule", QStringLiteral("Face seule")}
+                                     : Etat{"jaquette-entiere", QStringLiteral("Jaquette entière")});
 }
 
 void DesignerJaquettes::AfficherBoutonDvdVhs()
 {
-    const bool vhs = m_reglages.lireDeuxEtats(kSectionDvd, QStringLiteral("DvdVhs"), false);
-    afficherBouton(m_dividi, vhs ? QStringLiteral("vhs") : QStringLiteral("dvd"));
-    const QString nom = vhs ? QStringLiteral("Boîtier VHS") : QStringLiteral("Boîtier DVD");
-    m_dividi.bouton->setAccessibleName(nom);
-    m_dividi.bouton->setToolTip(nom);
+    afficherBouton(m_dividi, m_reglages.lireDeuxEtats(kSectionDvd, QStringLiteral("DvdVhs"), false)
+                                 ? Etat{"vhs", QStringLiteral("Boîtier VHS")}
+                                 : Etat{"dvd", QStringLiteral("Boîtier DVD")});
 }

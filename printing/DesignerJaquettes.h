@@ -91,7 +91,12 @@ private:
     void creerBascules(QWidget *frame);
     void creerChoix(QWidget *frame);
     void chargerPhoto(const QString &chemin);
-    void afficherBouton(Bascule &b, const QString &pictogramme);
+    // What a toggle shows for one state: its pictogram and its name.
+    struct Etat {
+        const char *pictogramme;
+        QString nom;
+    };
+    void afficherBouton(Bascule &b, const Etat &etat);
     void montrerDos(bool visible);
     TexteMaquette *texte(const QString &nom) const;
     ImageMaquette *image(const QString &nom) const;

@@ -108,6 +108,7 @@ void EtiquettesK7::creerFeuille(QWidget *frame)
     }
     m_imSelection = new ImageMaquette(QStringLiteral("ImSelection"), m_etiquette);
     m_imSelection->setAttribute(Qt::WA_TransparentForMouseEvents);
+    m_imSelection->setAccessibleName(QStringLiteral("Image de l'étiquette"));
     for (int i = 0; i < kNombreEmplacements; ++i) {
         auto *cible = new CibleMaquette(QStringLiteral("Cadre(%1)").arg(i), m_etiquette);
         cible->setToolTip(QStringLiteral("Sélectionner l'étiquette"));
@@ -289,7 +290,13 @@ void EtiquettesK7::Preparer()
 {
     montrerSelection();
     formerSurface();
-    // The lines follow the surface they stand on.
+    ajusterLignes();
+    NbLigne_Click(int(m_reglages.lireEntier(kSection, QStringLiteral("NbLigne"), 0, 0, kLignesMaximum - 1)));
+}
+
+void EtiquettesK7::ajusterLignes()
+{
+    // The lines follow the surface they stand on: 100 narrower, centred.
     const Emplacement surface = m_places.value(QStringLiteral("ShSaisie"));
     for (QLineEdit *ligne : m_lignes) {
         Emplacement &e = m_places[ligne->objectName()];
@@ -297,7 +304,6 @@ void EtiquettesK7::Preparer()
         e.gauche = (m_places.value(QStringLiteral("Ssaisie")).largeur - e.largeur) / 2;
         placer(ligne);
     }
-    NbLigne_Click(int(m_reglages.lireEntier(kSection, QStringLiteral("NbLigne"), 0, 0, kLignesMaximum - 1)));
 }
 
 qint64 EtiquettesK7::hauteurLigne() const { return m_places.value(QStringLiteral("Saisie(0)")).hauteur; }
@@ -399,14 +405,9 @@ void EtiquettesK7::STexte_Click(int i)
         m_fondSaisie->show();
         m_etiquette->hide();
         formerSurface();
-        const Emplacement surface = m_places.value(QStringLiteral("ShSaisie"));
-        for (QLineEdit *ligne : m_lignes) {
-            Emplacement &e = m_places[ligne->objectName()];
-            e.largeur = std::max<qint64>(0, surface.largeur - 100);
-            e.gauche = (m_places.value(QStringLiteral("Ssaisie")).largeur - e.largeur) / 2;
-            placer(ligne);
+        ajusterLignes();
+        for (QLineEdit *ligne : m_lignes)
             ligne->hide();
-        }
         NbLigne_Click(int(m_reglages.lireEntier(kSection, QStringLiteral("NbLigne"), 0, 0, kLignesMaximum - 1)));
     } else {
         m_reglages.ecrire(kSection, QStringLiteral("Etiquette"), QStringLiteral("1"));

@@ -81,6 +81,7 @@ private:
     int emplacement() const;
     void placer(QWidget *controle);
     void formerSurface();
+    void ajusterLignes();
     void disposerOptions();
     void nouvelleLigne();
     void ajusterPhoto();

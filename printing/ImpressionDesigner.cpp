@@ -15,19 +15,11 @@
 
 #include <QApplication>
 #include <QPrinter>
+#include <QScopeGuard>
 
 namespace {
 
 const QString kTagInitial = QStringLiteral("Photo N° 02");
-
-// The hourglass while the page works, whatever way the work ends.
-class Sablier {
-public:
-    Sablier() { QGuiApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~Sablier() { QGuiApplication::restoreOverrideCursor(); }
-    Sablier(const Sablier &) = delete;
-    Sablier &operator=(const Sablier &) = delete;
-};
 
 // What a render shows is the mock-up at rest: no focus frame, no hover face.
 void auRepos(QWidget *controle)
@@ -50,7 +42,8 @@ void Impression::RemplirListeFilms()
 
 void Impression::ChargerListeF()
 {
-    const Sablier sablier;
+    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    const auto normal = qScopeGuard([] { QGuiApplication::restoreOverrideCursor(); });
     QStringList titres;
     QString erreur;
     if (!LireTitresFilms(m_programme.catalogue(), titres, &erreur))
@@ -153,11 +146,9 @@ void Impression::Imprimer()
     if (m_catalogue.genre(choix.reference) == GenrePapier::EtiquettesK7 && !choix.modes.etiquetteImage)
         m_k7->QuitterLignes();
 
-    ResultatTirage resultat;
-    {
-        const Sablier sablier;
-        resultat = Tirer(ImprimanteProgramme(), *placement,
-                         [this](const ZonePlacee &zone, int ppp) { return RendreZone(zone, ppp); });
-    }
+    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    const ResultatTirage resultat = Tirer(ImprimanteProgramme(), *placement,
+                                          [this](const ZonePlacee &zone, int ppp) { return RendreZone(zone, ppp); });
+    QGuiApplication::restoreOverrideCursor();
     mMain::Informer(resultat.ok ? QStringLiteral("Impression terminée !") : resultat.erreur);
 }
