@@ -5,11 +5,15 @@
 #include "CataloguePapier.h"
 #include "ChoixPapier.h"
 #include "ControlesImpression.h"
+#include "DesignerJaquettes.h"
+#include "EtiquettesK7.h"
 #include "FormulaireImpression.h"
+#include "ImagesDesigner.h"
 #include "Libelles.h"
 #include "Panneau3D.h"
 #include "Partage.h"
 #include "Programme.h"
+#include "SousPageCouleurs.h"
 #include "SousPageMarges.h"
 #include "SousPagePapier.h"
 #include "Vb.h"
@@ -31,17 +35,6 @@ template <typename T = QWidget> T *controle(QWidget *parent, const QString &nom)
 {
     auto *w = new T(parent);
     w->setObjectName(nom);
-    return w;
-}
-
-// A panel of a mock-up: white until the covers' colours are applied.
-QWidget *panneauBlanc(QWidget *parent, const char *nom)
-{
-    QWidget *w = controle(parent, QLatin1String(nom));
-    w->setAutoFillBackground(true);
-    QPalette p = w->palette();
-    p.setColor(QPalette::Window, Qt::white);
-    w->setPalette(p);
     return w;
 }
 
@@ -106,32 +99,28 @@ void Impression::creerDesigner()
     auto *legende = BandeTitre(f, QStringLiteral("TPapier"));
     legende->setAccessibleName(QStringLiteral("Papier"));
     m_impr2 = controle<BoutonRuban>(f, QStringLiteral("Impr2"));
-    const QIcon icone(QStringLiteral(":/icones/icone-04.svg"));
     const QSize cote(px(615), px(615));
-    m_impr2->setPicture(icone.pixmap(cote));
-    m_impr2->setPictureDn(icone.pixmap(cote, QIcon::Active));
-    m_impr2->setPictureDisabled(icone.pixmap(cote, QIcon::Disabled));
-    m_impr2->setPictureDnDisabled(icone.pixmap(cote, QIcon::Disabled));
+    const ImagesBouton images = ImagesBoutonDesigner(QStringLiteral("imprimer"), cote);
+    m_impr2->setPicture(images.normal);
+    m_impr2->setPictureDn(images.enfonce);
+    m_impr2->setPictureDisabled(images.normal);
+    m_impr2->setPictureDnDisabled(images.enfonce);
+    m_impr2->setCursor(Qt::PointingHandCursor);
     m_impr2->setAccessibleName(DeclarationLibelles::TexteAffiche(DeclarationLibelles::Libelles()[3]));
+    m_impr2->setToolTip(m_impr2->accessibleName());
+    connect(m_impr2, &BoutonRuban::entree, this, [this, images] { m_impr2->setPicture(images.survol); });
+    connect(m_impr2, &BoutonRuban::sortie, this, [this, images] { m_impr2->setPicture(images.normal); });
     connect(m_impr2, &QAbstractButton::clicked, this, [this] {
         if (m_impr2->Value())
             Imprimer();
         m_impr2->setValue(false);
     });
 
-    QWidget *dvd = panneauBlanc(f, "DVD");
-    dvd->setAccessibleName(QStringLiteral("Jaquette DVD"));
-    for (const char *nom : {"Centre", "TitreDVD", "droit", "Photo"})
-        controle(dvd, QLatin1String(nom));
-    QWidget *vcd = panneauBlanc(f, "VCD");
-    vcd->setAccessibleName(QStringLiteral("Jaquette CD"));
-    for (const char *nom : {"TitreVCD(1)", "TitreVCD(0)", "Shape4", "Shape1(0)", "droitVcd"})
-        controle(vcd, QLatin1String(nom));
-    panneauBlanc(vcd, "cacheGauche")->hide();
-    panneauBlanc(vcd, "CacheDroit")->hide();
-    controle(vcd, QStringLiteral("cercle"));
-    for (const char *nom : {"Etiquette", "FondSaisie", "Jaq", "Etiq"})
-        controle(f, QLatin1String(nom))->hide();
+    m_jaquettes = new DesignerJaquettes(m_programme.reglages(), m_places, f);
+    m_k7 = new EtiquettesK7(m_programme.reglages(), m_places, m_programme.dossier(), f);
+    connect(m_jaquettes, &DesignerJaquettes::photoChangee, this,
+            [this](bool parBascule) { m_k7->DefinirPhoto(m_jaquettes->Photo(), parBascule); });
+    connect(m_jaquettes, &DesignerJaquettes::choixDvdVhs, this, &Impression::DvdVhs_Click);
 }
 
 void Impression::creerListeFilms()
@@ -147,7 +136,11 @@ void Impression::creerListeFilms()
     chargement->hide();
 }
 
-void Impression::creerCouleurs() { controle(m_frames[4], QStringLiteral("P(3)")); }
+void Impression::creerCouleurs()
+{
+    m_couleurs = new SousPageCouleurs(m_programme.reglages(), m_places, m_frames[4]);
+    connect(m_couleurs, &SousPageCouleurs::styleModifie, this, &Impression::ParametrerCouleurJaquette);
+}
 
 QWidget *Impression::Frames(int n) const { return n >= 0 && n < 5 ? m_frames[size_t(n)] : nullptr; }
 
@@ -168,6 +161,8 @@ void Impression::ChargerLib()
         message->setText(lib[87]);
     if (auto *titreListe = qobject_cast<Panneau3D *>(m_controles.value(QStringLiteral("Titre"))))
         titreListe->setCaption(QStringLiteral("  ") + lib[347]);
+    m_jaquettes->ChargerLib(lib);
+    m_couleurs->ChargerLib(lib);
 }
 
 void Impression::RechargerFond()
@@ -210,6 +205,7 @@ void Impression::Disposer()
     const Visibilite v = VisibiliteDisposition(m_catalogue.genre(cle),
                                                LireModesPapier(m_programme.reglages(), m_catalogue.reference(cle)));
     appliquerVisibilite(v.montrer, v.cacher);
+    m_jaquettes->Reajuster();
 }
 
 void Impression::appliquer()
@@ -284,8 +280,10 @@ void Impression::PreparerMaquette()
             legende->setCaption(reference->legende);
     const bool jaquette =
         genre == GenrePapier::JaquetteDvdPhoto || (genre == GenrePapier::FeuilleDvdVhs && modes.jaquette);
-    if (genre == GenrePapier::JaquetteDvdPhoto || genre == GenrePapier::FeuilleDvdVhs)
+    if (genre == GenrePapier::JaquetteDvdPhoto || genre == GenrePapier::FeuilleDvdVhs) {
         DvdVhs_Click(r.lireDeuxEtats(QStringLiteral("DVD"), QStringLiteral("DvdVhs"), false) ? 1 : 0);
+        m_jaquettes->AfficherBoutonDvdVhs();
+    }
     Emplacement &dvd = m_places[QStringLiteral("DVD")];
     dvd.gauche = largeurEcran();
     if (jaquette) {
@@ -313,5 +311,6 @@ void Impression::DvdVhs_Click(int index)
     m_programme.reglages().ecrire(QStringLiteral("DVD"), QStringLiteral("DvdVhs"), QString::number(index));
     m_vhs = index != 0;
     Disposer();
+    m_jaquettes->TerminerDvdVhs();
     dvd->show();
 }
