@@ -11,6 +11,7 @@
 class BoutonRuban;
 class CataloguePapier;
 class Panneau3D;
+class SousPageListe;
 class SousPageMarges;
 class SousPagePapier;
 
@@ -38,6 +39,7 @@ public:
     QWidget *Frames(int n) const;
     SousPagePapier *Papier() const { return m_papier; }
     SousPageMarges *Marges() const { return m_marges; }
+    SousPageListe *Liste() const { return m_liste; }
 
     // The DVD/VHS choice of the designer: 0 DVD, 1 VHS.
     void DvdVhs_Click(int index);
@@ -65,7 +67,7 @@ private:
     // designer's toggles, the colour and font lists, the cassette label lines, the covers'
     // colours and fonts, the designer's part of the show, the print.
     void RemplirListeFilms() {}
-    void InitialiserListeImpression() {}
+    void InitialiserListeImpression();
     void InitialiserDesigner() {}
     void InitialiserCouleurs() {}
     void InitialiserLignesEtiquette() {}
@@ -83,6 +85,7 @@ private:
     BoutonRuban *m_impr2 = nullptr;
     SousPagePapier *m_papier;
     SousPageMarges *m_marges = nullptr;
+    SousPageListe *m_liste = nullptr;
     int m_courante = kAucuneSousPage;
     bool m_vhs = false;
 };
