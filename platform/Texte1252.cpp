@@ -51,43 +51,65 @@ QByteArray VersWindows1252(QStringView texte)
 
 void AjouterWindows1252(QStringView texte, QByteArray &octets)
 {
-    octets.reserve(octets.size() + texte.size());
+    // At most one byte per UTF-16 unit: room is made once, then written through a pointer.
+    const qsizetype debut = octets.size();
+    octets.resize(debut + texte.size());
+    char *d = octets.data() + debut;
     for (qsizetype i = 0; i < texte.size(); ++i) {
         const char16_t c = texte[i].unicode();
+        if (c < 0x80) {
+            *d++ = char(c);
+            continue;
+        }
         if (const std::optional<char> b = octet1252(c)) {
-            octets.append(*b);
+            *d++ = *b;
             continue;
         }
         if (QChar::isHighSurrogate(c) && i + 1 < texte.size() && texte[i + 1].isLowSurrogate())
             ++i; // one "?" for the whole character
-        octets.append('?');
+        *d++ = '?';
     }
+    octets.resize(d - octets.constData());
 }
 
-QString TexteHtml1252(QStringView texte)
+QByteArray VersHtml1252(QStringView texte)
 {
-    QString html;
-    html.reserve(texte.size());
+    QByteArray octets;
+    AjouterHtml1252(texte, octets);
+    return octets;
+}
+
+void AjouterHtml1252(QStringView texte, QByteArray &octets)
+{
+    // The longest form of one unit is a reference such as "&#1114111;".
+    constexpr qsizetype kPlusLong = 10;
+    const qsizetype debut = octets.size();
+    octets.resize(debut + texte.size() * kPlusLong);
+    char *d = octets.data() + debut;
+    auto ecrire = [&d](const char *s) {
+        while (*s)
+            *d++ = *s++;
+    };
     for (qsizetype i = 0; i < texte.size(); ++i) {
         const char16_t c = texte[i].unicode();
         switch (c) {
-        case u'&': html += QLatin1String("&amp;"); continue;
-        case u'<': html += QLatin1String("&lt;"); continue;
-        case u'>': html += QLatin1String("&gt;"); continue;
-        case u'"': html += QLatin1String("&quot;"); continue;
-        case u'\'': html += QLatin1String("&#39;"); continue;
+        case u'&': ecrire("&amp;"); continue;
+        case u'<': ecrire("&lt;"); continue;
+        case u'>': ecrire("&gt;"); continue;
+        case u'"': ecrire("&quot;"); continue;
+        case u'\'': ecrire("&#39;"); continue;
         default: break;
         }
-        if (octet1252(c)) {
-            html += QChar(c);
+        if (const std::optional<char> b = octet1252(c)) {
+            *d++ = *b;
             continue;
         }
         char32_t point = c;
         if (QChar::isHighSurrogate(c) && i + 1 < texte.size() && texte[i + 1].isLowSurrogate())
             point = QChar::surrogateToUcs4(c, texte[++i].unicode());
-        html += QStringLiteral("&#%1;").arg(quint32(point));
+        ecrire(QByteArray("&#" + QByteArray::number(quint32(point)) + ';').constData());
     }
-    return html;
+    octets.resize(d - octets.constData());
 }
 
 QString DecoderTexte8Bits(const QByteArray &octets, bool *utf8)
@@ -190,6 +212,25 @@ void Ecrivain1252::ligne(QStringView texte)
         return;
     AjouterWindows1252(texte, m_tampon);
     m_tampon.append("\r\n", 2);
+    if (m_tampon.size() >= kTailleTampon)
+        vider();
+}
+
+void Ecrivain1252::ligneHtml(QStringView texte)
+{
+    if (!m_ok)
+        return;
+    AjouterHtml1252(texte, m_tampon);
+    m_tampon.append("\r\n", 2);
+    if (m_tampon.size() >= kTailleTampon)
+        vider();
+}
+
+void Ecrivain1252::octets(QByteArrayView octets)
+{
+    if (!m_ok)
+        return;
+    m_tampon.append(octets);
     if (m_tampon.size() >= kTailleTampon)
         vider();
 }

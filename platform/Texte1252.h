@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QSaveFile>
 #include <QString>
 #include <QStringList>
@@ -16,7 +17,8 @@ void AjouterWindows1252(QStringView texte, QByteArray &octets);
 
 // A text for an HTML page in Windows-1252: & < > " ' as entities, so that a value never
 // becomes markup, and every character without a Windows-1252 byte as a numeric reference.
-QString TexteHtml1252(QStringView texte);
+QByteArray VersHtml1252(QStringView texte);
+void AjouterHtml1252(QStringView texte, QByteArray &octets);
 
 // Decodes a text file's bytes: UTF-16 when it starts with a UTF-16 byte-order mark (as
 // other editors save "Unicode" text), UTF-8 when it starts with a UTF-8 mark or is valid
@@ -52,6 +54,10 @@ public:
     // False with the reason when the file cannot be made.
     bool ouvrir(QString *erreur = nullptr);
     void ligne(QStringView texte);
+    // A line of an HTML page holding a text (see VersHtml1252).
+    void ligneHtml(QStringView texte);
+    // Bytes already in Windows-1252, line endings included.
+    void octets(QByteArrayView octets);
     bool terminer(QString *erreur = nullptr);
 
 private:

@@ -10,87 +10,61 @@ namespace {
 // Progress is reported every so many rows.
 constexpr int kPasSuivi = 64;
 
-const QString kTable = QStringLiteral("<table width='100%' border='0' cellspacing='0' cellpadding='0'>");
-const QString kFinTable = QStringLiteral("</table>");
-const QString kPolice = QStringLiteral("<p><font face='verdana,arial,helvetica' size='2'><b>");
+// The page's fixed lines, made once as the bytes they are in the file.
+QByteArray Lignes(const QStringList &lignes)
+{
+    QByteArray octets;
+    for (const QString &ligne : lignes)
+        octets += VersWindows1252(ligne) + "\r\n";
+    return octets;
+}
 
 QString Espaces(int n) { return QStringLiteral("&nbsp;").repeated(n); }
 
-void Tete(Ecrivain1252 &f)
-{
-    f.ligne(u"<html><head>");
-    f.ligne(u"<meta http-equiv='Content-Type' content='text/html; charset=windows-1252'>");
-    f.ligne(u"<title>Liste des films</title>");
-    f.ligne(u"</head>");
-    f.ligne(u"<body topmargin='0' leftmargin='0' bgcolor='#333399' text='#FFFFFF'>");
-}
+struct BlocsHtml {
+    QByteArray tete, barreTitre, avantTitre, apresTitre, avantEntete, apresEntete, avantValeur, apresValeur, separateur,
+        fin;
+};
 
-void BarreTitre(Ecrivain1252 &f)
+const BlocsHtml &Blocs()
 {
-    f.ligne(kTable);
-    f.ligne(u"<tr bgcolor='#6666CC' valign='top' align='left'>");
-    f.ligne(u"    <td colspan='2' height='25'>");
-    f.ligne(QStringLiteral("      ") + kPolice + Espaces(8));
-    f.ligne(u"        Titre du film </b></font></p>");
-    f.ligne(u"    </td>");
-    f.ligne(u"  </tr>");
-    f.ligne(kFinTable);
+    static const BlocsHtml b = [] {
+        const QString table = QStringLiteral("<table width='100%' border='0' cellspacing='0' cellpadding='0'>");
+        const QString finTable = QStringLiteral("</table>");
+        const QString police = QStringLiteral("<p><font face='verdana,arial,helvetica' size='2'><b>");
+        const QString barre = QStringLiteral("<tr bgcolor='#6666CC' valign='top' align='left'>");
+        const QString cellule = QStringLiteral("<td colspan='2' height='25'>");
+        const QString jaune = QStringLiteral("</b><font color='#FFCC66'><b>");
+        const QString finJaune = QStringLiteral("</b></font></font></p>");
+        BlocsHtml h;
+        h.tete = Lignes({"<html><head>", "<meta http-equiv='Content-Type' content='text/html; charset=windows-1252'>",
+                         "<title>Liste des films</title>", "</head>",
+                         "<body topmargin='0' leftmargin='0' bgcolor='#333399' text='#FFFFFF'>"});
+        h.barreTitre = Lignes({table, barre, "    " + cellule, "      " + police + Espaces(8),
+                               "        Titre du film </b></font></p>", "    </td>", "  </tr>", finTable});
+        h.avantTitre = Lignes({table, "  <tr bgcolor='#CCCCCC' valign='top' align='left'>", "    " + cellule,
+                               "      " + police + Espaces(8), "        </b><font color='#000000'>"});
+        h.apresTitre = Lignes({"                </font></font></p>", "    </td>", "  </tr>", finTable});
+        h.avantEntete = Lignes({table, barre, cellule, police + Espaces(16), jaune});
+        h.apresEntete = Lignes({finJaune, "</td>", "</tr>", finTable});
+        h.avantValeur = Lignes({table, "<tr bgcolor='#FFFFFF' valign='top' align='left'>", cellule,
+                                police + Espaces(16) + '>' + Espaces(8), "</b><font color='#000066'>"});
+        h.apresValeur = Lignes({"</font></font></p>", "</td>", "</tr>", finTable});
+        h.separateur = Lignes({table, "<tr bgcolor='#0' valign='top' align='left'>", "    " + cellule,
+                               "      <p><font face='verdana,arial,helvetica' size='2'>", "</font></p>", "    </td>",
+                               "  </tr>", finTable});
+        h.fin = Lignes(
+            {table, barre, cellule, police + Espaces(8), jaune, finJaune, "</td>", "</tr>", finTable, "</body>"});
+        return h;
+    }();
+    return b;
 }
 
 void LigneTitre(Ecrivain1252 &f, const QString &titre)
 {
-    f.ligne(kTable);
-    f.ligne(u"  <tr bgcolor='#CCCCCC' valign='top' align='left'>");
-    f.ligne(u"    <td colspan='2' height='25'>");
-    f.ligne(QStringLiteral("      ") + kPolice + Espaces(8));
-    f.ligne(u"        </b><font color='#000000'>");
-    f.ligne(TexteHtml1252(titre));
-    f.ligne(u"                </font></font></p>");
-    f.ligne(u"    </td>");
-    f.ligne(u"  </tr>");
-    f.ligne(kFinTable);
-}
-
-// A bar of the page's colour with a text in yellow: a column's heading, or the closing bar.
-void BarreJaune(Ecrivain1252 &f, int espaces, const QString &texte)
-{
-    f.ligne(kTable);
-    f.ligne(u"<tr bgcolor='#6666CC' valign='top' align='left'>");
-    f.ligne(u"<td colspan='2' height='25'>");
-    f.ligne(kPolice + Espaces(espaces));
-    f.ligne(u"</b><font color='#FFCC66'><b>");
-    if (espaces == 16)
-        f.ligne(TexteHtml1252(texte));
-    f.ligne(u"</b></font></font></p>");
-    f.ligne(u"</td>");
-    f.ligne(u"</tr>");
-    f.ligne(kFinTable);
-}
-
-void LigneValeur(Ecrivain1252 &f, const QString &valeur)
-{
-    f.ligne(kTable);
-    f.ligne(u"<tr bgcolor='#FFFFFF' valign='top' align='left'>");
-    f.ligne(u"<td colspan='2' height='25'>");
-    f.ligne(kPolice + Espaces(16) + QLatin1Char('>') + Espaces(8));
-    f.ligne(u"</b><font color='#000066'>");
-    f.ligne(TexteHtml1252(valeur));
-    f.ligne(u"</font></font></p>");
-    f.ligne(u"</td>");
-    f.ligne(u"</tr>");
-    f.ligne(kFinTable);
-}
-
-void Separateur(Ecrivain1252 &f)
-{
-    f.ligne(kTable);
-    f.ligne(u"<tr bgcolor='#0' valign='top' align='left'>");
-    f.ligne(u"    <td colspan='2' height='25'>");
-    f.ligne(u"      <p><font face='verdana,arial,helvetica' size='2'>");
-    f.ligne(u"</font></p>");
-    f.ligne(u"    </td>");
-    f.ligne(u"  </tr>");
-    f.ligne(kFinTable);
+    f.octets(Blocs().avantTitre);
+    f.ligneHtml(titre);
+    f.octets(Blocs().apresTitre);
 }
 
 bool Suivre(const SuiviListe &suivi, int rang, int total)
@@ -123,30 +97,35 @@ template <typename Corps> bool Ecrire(const QString &chemin, QString *erreur, Co
 
 bool EcrireListeHtml(const QString &chemin, const ListeAExporter &liste, const SuiviListe &suivi, QString *erreur)
 {
+    const BlocsHtml &b = Blocs();
     return Ecrire(chemin, erreur, [&](Ecrivain1252 &f) {
-        Tete(f);
+        f.octets(b.tete);
         const int n = liste.nombre();
-        if (liste.genre == GenreListe::Simple)
-            BarreTitre(f);
+        const bool simple = liste.genre == GenreListe::Simple;
+        if (simple)
+            f.octets(b.barreTitre);
         for (int rang = 0; rang < n; ++rang) {
             const FilmListe &film = liste.film(rang);
-            if (liste.genre == GenreListe::Simple) {
-                LigneTitre(f, film.titre);
-            } else {
-                BarreTitre(f);
-                LigneTitre(f, film.titre);
+            if (!simple)
+                f.octets(b.barreTitre);
+            LigneTitre(f, film.titre);
+            if (!simple) {
                 for (qsizetype c = 0; c < liste.boites.size(); ++c) {
-                    BarreJaune(f, 16, liste.entetes.value(c));
-                    for (const QString &morceau : MorceauxValeur(film.valeurs[size_t(liste.boites[c])]))
-                        LigneValeur(f, morceau);
+                    f.octets(b.avantEntete);
+                    f.ligneHtml(liste.entetes.value(c));
+                    f.octets(b.apresEntete);
+                    for (const QString &morceau : MorceauxValeur(film.valeurs[size_t(liste.boites[c])])) {
+                        f.octets(b.avantValeur);
+                        f.ligneHtml(morceau);
+                        f.octets(b.apresValeur);
+                    }
                 }
-                Separateur(f);
+                f.octets(b.separateur);
             }
             if (!Suivre(suivi, rang + 1, n))
                 return false;
         }
-        BarreJaune(f, 8, {});
-        f.ligne(u"</body>");
+        f.octets(b.fin);
         return true;
     });
 }

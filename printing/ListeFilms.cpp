@@ -5,7 +5,10 @@
 #include "Libelles.h"
 #include "Vb.h"
 
+#include <QHash>
+
 #include <algorithm>
+#include <optional>
 
 namespace {
 
@@ -23,7 +26,7 @@ constexpr std::array<ColonneListe, kNombreBoites> kColonnes = {{
 }};
 
 // The names linked to each film, by entry number: link table, its entry column, lookup
-// table and its number column.
+// table and its number column (the name is the lookup's "Nom").
 struct Lien {
     int boite;
     const char *liens, *colonneLien, *table, *colonneTable;
@@ -38,43 +41,76 @@ constexpr Lien kLiens[] = {
     {8, "TSupportFilms", "NTSupport", "TSupport", "NTSupport"},
 };
 
-// One query per column, its rows ordered by film number: column 0 the film, column 1 the
-// piece, column 2 (audio tracks) whether the sound type exists and column 3 its name.
-QString RequeteColonne(int boite)
+const Lien *LienDeBoite(int boite)
 {
     for (const Lien &l : kLiens)
         if (l.boite == boite)
-            return QStringLiteral("SELECT l.NFilm, COALESCE(t.Nom, '') FROM \"%1\" l JOIN \"%3\" t ON t.\"%4\" = "
-                                  "l.\"%2\" ORDER BY l.NFilm, l.\"%2\", l.rowid")
-                .arg(QLatin1String(l.liens), QLatin1String(l.colonneLien), QLatin1String(l.table),
-                     QLatin1String(l.colonneTable));
+            return &l;
+    return nullptr;
+}
+
+// Each column's rows ordered by film number: column 0 the film, then the entry numbers
+// (links, audio tracks) or the value (year, duration).
+QString RequeteColonne(int boite)
+{
+    if (const Lien *l = LienDeBoite(boite))
+        return QStringLiteral("SELECT NFilm, \"%2\" FROM \"%1\" WHERE \"%2\" IS NOT NULL ORDER BY NFilm, \"%2\", rowid")
+            .arg(QLatin1String(l->liens), QLatin1String(l->colonneLien));
     switch (boite) {
     case 2: return QStringLiteral("SELECT NFilm, DSalle FROM Film WHERE DSalle IS NOT NULL ORDER BY NFilm, rowid");
     case 4: return QStringLiteral("SELECT NFilm, Duree FROM Film WHERE Duree IS NOT NULL ORDER BY NFilm, rowid");
-    case 9:
-        // A track whose language is missing is left out; a missing sound type leaves the language alone.
-        return QStringLiteral("SELECT s.NFilm, COALESCE(p.Nom, ''), t.rowid IS NOT NULL, COALESCE(t.Nom, '') "
-                              "FROM TSonoreFilms s JOIN Pays p ON p.NPays = s.NLangue "
-                              "LEFT JOIN TSonore t ON t.NTSonore = s.NtSonore ORDER BY s.NFilm, s.NtSonore, s.rowid");
+    case 9: return QStringLiteral("SELECT NFilm, NtSonore, NLangue FROM TSonoreFilms ORDER BY NFilm, NtSonore, rowid");
     default: return {};
     }
+}
+
+// The names of a lookup table by number, in one query: looking each link up in the
+// database would cost a search per row (a million for the actors of 100,000 films).
+// When a number is there twice, its first row counts.
+using Noms = QHash<qint64, QString>;
+bool LireNoms(Base &base, const char *table, const char *colonne, Noms &noms, QString *erreur)
+{
+    Requete r = base.requete(QStringLiteral("SELECT \"%2\", COALESCE(Nom, '') FROM \"%1\" WHERE \"%2\" IS NOT NULL "
+                                            "ORDER BY rowid")
+                                 .arg(QLatin1String(table), QLatin1String(colonne)));
+    if (!r.ok()) {
+        if (erreur)
+            *erreur = r.erreur();
+        return false;
+    }
+    while (r.suivant()) {
+        const qint64 numero = r.valeur(0).toLongLong();
+        if (!noms.contains(numero))
+            noms.insert(numero, r.valeur(1).toString());
+    }
+    return true;
 }
 
 // Year and duration come from the film's row: only its first row counts.
 bool UnSeulMorceau(int boite) { return boite == 2 || boite == 4; }
 
-QString Morceau(int boite, const Requete &r)
+// The piece a row gives; none when its entry is missing.
+std::optional<QString> Morceau(int boite, const Requete &r, const Noms &noms, const Noms &sons)
 {
     switch (boite) {
     case 2: return QString::number(r.valeur(1).toLongLong());
     case 4: return Str(r.valeur(1).toLongLong()) + QStringLiteral(" min");
     case 9: {
-        QString piste = r.valeur(1).toString();
-        if (r.valeur(2).toBool())
-            piste += QStringLiteral(" - ( ") + r.valeur(3).toString() + QStringLiteral(" )");
-        return piste;
+        // A track without its language is left out; without its sound type the language stands alone.
+        const auto langue = noms.constFind(r.valeur(2).toLongLong());
+        if (langue == noms.cend())
+            return std::nullopt;
+        const auto son = r.valeur(1).isNull() ? sons.cend() : sons.constFind(r.valeur(1).toLongLong());
+        if (son == sons.cend())
+            return *langue;
+        return *langue + QStringLiteral(" - ( ") + *son + QStringLiteral(" )");
     }
-    default: return r.valeur(1).toString();
+    default: {
+        const auto nom = noms.constFind(r.valeur(1).toLongLong());
+        if (nom == noms.cend())
+            return std::nullopt;
+        return *nom;
+    }
     }
 }
 
@@ -174,13 +210,20 @@ bool LireListeFilms(const QString &catalogue, const QList<int> &boites, FilmsLis
         const QString sql = RequeteColonne(boite);
         if (sql.isEmpty())
             continue;
+        Noms noms, sons;
+        if (const Lien *l = LienDeBoite(boite); l && !LireNoms(base, l->table, l->colonneTable, noms, erreur))
+            return false;
+        if (boite == 9 &&
+            (!LireNoms(base, "Pays", "NPays", noms, erreur) || !LireNoms(base, "TSonore", "NTSonore", sons, erreur)))
+            return false;
         Requete r = base.requete(sql);
         if (!r.ok())
             return Echec(r.erreur(), erreur);
         Fusion fusion(films, boite);
         int pas = 0;
         while (r.suivant()) {
-            fusion.ajouter(r.valeur(0).toLongLong(), Morceau(boite, r));
+            if (std::optional<QString> morceau = Morceau(boite, r, noms, sons))
+                fusion.ajouter(r.valeur(0).toLongLong(), std::move(*morceau));
             if (++pas == 512) {
                 pas = 0;
                 if (suivi && !suivi(fait + fusion.position(), total))

@@ -160,6 +160,7 @@ void SousPageListe::creerControles(QWidget *frame)
     // Over the preview while it fills.
     m_chargement = new Panneau3D(frame);
     m_chargement->setObjectName(QStringLiteral("Chargement"));
+    m_chargement->setBackColor(QColor(0x50, 0x5A, 0x6E));
     auto *fond = new Panneau3D(m_chargement);
     fond->setObjectName(QStringLiteral("FondCh"));
     auto *message = new QLabel(m_chargement);

@@ -156,10 +156,8 @@ void TestTexte::html()
 {
     QFETCH(QString, texte);
     QFETCH(QString, html);
-    const QString obtenu = TexteHtml1252(texte);
-    QCOMPARE(obtenu, html);
-    // Every character of the result has its byte.
-    QVERIFY(!VersWindows1252(obtenu).contains('?'));
+    // What is not escaped keeps its Windows-1252 byte.
+    QCOMPARE(VersHtml1252(texte), VersWindows1252(html));
 }
 
 void TestTexte::encodageInattendu()
