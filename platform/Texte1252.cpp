@@ -206,21 +206,15 @@ bool Ecrivain1252::ouvrir(QString *erreur)
     return m_ok;
 }
 
-void Ecrivain1252::ligne(QStringView texte)
-{
-    if (!m_ok)
-        return;
-    AjouterWindows1252(texte, m_tampon);
-    m_tampon.append("\r\n", 2);
-    if (m_tampon.size() >= kTailleTampon)
-        vider();
-}
+void Ecrivain1252::ligne(QStringView texte) { ecrireLigne(texte, AjouterWindows1252); }
 
-void Ecrivain1252::ligneHtml(QStringView texte)
+void Ecrivain1252::ligneHtml(QStringView texte) { ecrireLigne(texte, AjouterHtml1252); }
+
+void Ecrivain1252::ecrireLigne(QStringView texte, void (*coder)(QStringView, QByteArray &))
 {
     if (!m_ok)
         return;
-    AjouterHtml1252(texte, m_tampon);
+    coder(texte, m_tampon);
     m_tampon.append("\r\n", 2);
     if (m_tampon.size() >= kTailleTampon)
         vider();

@@ -61,6 +61,7 @@ public:
     bool terminer(QString *erreur = nullptr);
 
 private:
+    void ecrireLigne(QStringView texte, void (*coder)(QStringView, QByteArray &));
     void vider();
 
     QSaveFile m_fichier;

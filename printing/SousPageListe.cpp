@@ -163,6 +163,8 @@ void SousPageListe::creerControles(QWidget *frame)
     m_chargement->setBackColor(QColor(0x50, 0x5A, 0x6E));
     auto *fond = new Panneau3D(m_chargement);
     fond->setObjectName(QStringLiteral("FondCh"));
+    // Light until the page's background picture comes.
+    fond->setBackColor(QColor(0xEC, 0xEC, 0xEC));
     auto *message = new QLabel(m_chargement);
     message->setObjectName(QStringLiteral("L(2)"));
     message->setTextFormat(Qt::PlainText);
@@ -348,7 +350,6 @@ void SousPageListe::ChargerListeApercu()
     }
     if (!lu && !erreur.isEmpty())
         mMain::Informer(QStringLiteral("Le catalogue ne peut pas être lu : %1").arg(erreur));
-    emit travailTermine();
 }
 
 void SousPageListe::ChargerListeApercuSupp(const QStringList &titres)
@@ -405,7 +406,6 @@ void SousPageListe::Editer_Click(int bouton)
     m_editer[VoirListe]->setForeColor(CouleurDepuisValeur(kCouleurTitres));
     montrerChargement(false);
     activerExports(true);
-    emit travailTermine();
 }
 
 bool SousPageListe::listeAExporter(ListeAExporter &liste, FilmsListe &titres)
@@ -466,5 +466,4 @@ void SousPageListe::exporter(int bouton)
         mMain::Informer(
             QStringLiteral("La liste a été écrite dans le fichier %1, mais aucun programme n'a pu l'ouvrir.").arg(nom));
     }
-    emit travailTermine();
 }

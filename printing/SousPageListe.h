@@ -68,10 +68,6 @@ public:
     QString dossierImpression() const;
     QString fichierListe(int bouton) const;
 
-signals:
-    // Emitted when a fill or an export ends (for those who wait for one).
-    void travailTermine();
-
 private:
     class Occupation;
 
