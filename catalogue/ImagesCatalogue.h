@@ -16,6 +16,9 @@ ImagesOnglet DessinerImagesOnglet(int num);
 QPixmap ImageWeb();
 QPixmap ImageBandeAnnonce();
 QPixmap ImageAudio();
+// The choosers' "Ajouter" and "Modifier" buttons.
+QPixmap ImageAjout();
+QPixmap ImageRenommer();
 // The search buttons' picture.
 QPixmap ImageLoupe();
 
