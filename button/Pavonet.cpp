@@ -236,7 +236,8 @@ Pavonet::Pavonet(QWidget *parent) : QAbstractButton(parent)
 }
 
 // The window's text colour, which the button's palette inherits unless it is given its own.
-QColor Pavonet::CouleurAmbiante() const { return palette().color(QPalette::WindowText); }
+// Its active form: a button disabled at the time keeps the colour it will show once enabled.
+QColor Pavonet::CouleurAmbiante() const { return palette().color(QPalette::Active, QPalette::WindowText); }
 
 void Pavonet::SuivreNom()
 {

@@ -105,11 +105,16 @@ void FenetreChoix::terminer()
     p.setColor(QPalette::Text, Qt::white);
     m_saisie->setPalette(p);
     disposer(Fond(0)->size());
-    for (Tessaro::Pavonet *b : m_boutons)
-        if (!b->Picture().isNull())
+    for (auto *b : findChildren<Tessaro::Pavonet *>()) {
+        if (!b->Picture().isNull()) {
             DisposerBouton(b, b->Picture());
-    for (VueListe *v : findChildren<VueListe *>())
-        v->RetaillerListe();
+            continue;
+        }
+        // A caption alone stands in the middle.
+        const QFontMetrics mesure(b->Font());
+        const int blanc = std::max(1, mesure.horizontalAdvance(QLatin1Char(' ')));
+        b->setXTexte(std::max(0, (b->width() - mesure.horizontalAdvance(b->Caption())) / 2 / blanc));
+    }
     // Centred on its owner, kept on its screen.
     if (QWidget *proprietaire = parentWidget() ? parentWidget()->window() : nullptr) {
         QRect r = geometry();
@@ -134,6 +139,12 @@ ElementsListe FenetreChoix::lire(const QString &table)
     if (!ok)
         informer(QStringLiteral("La liste n'a pas pu être lue dans le catalogue.\n") + erreur);
     return entrees;
+}
+
+void FenetreChoix::retaillerListes()
+{
+    for (VueListe *v : findChildren<VueListe *>())
+        v->RetaillerListe();
 }
 
 void FenetreChoix::prendreTexte(const QString &texte)

@@ -47,6 +47,8 @@ protected:
 
     // The entries of the table; none, and told, when it could not be read.
     ElementsListe lire(const QString &table);
+    // The lists' columns fit their lists.
+    void retaillerListes();
     // The selected item's text becomes the input field's and the remembered text.
     void prendreTexte(const QString &texte);
     void Txt_Saisie_Change();

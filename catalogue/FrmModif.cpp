@@ -19,6 +19,7 @@ FrmModif::FrmModif(Programme &programme, QWidget *parent)
     connect(m_liste, &VueListe::toucheRelachee, this, &FrmModif::Liste_Click);
     terminer();
     ChargerListe(m_table);
+    retaillerListes();
 }
 
 void FrmModif::disposer(QSize c)

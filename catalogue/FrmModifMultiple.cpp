@@ -36,6 +36,7 @@ FrmModifMultiple::FrmModifMultiple(Programme &programme, QWidget *parent)
     connect(m_listeSel, &VueListe::toucheRelachee, this, &FrmModifMultiple::ListeSel_Click);
     terminer();
     ChargerListe(m_table);
+    retaillerListes();
 }
 
 void FrmModifMultiple::disposer(QSize c)

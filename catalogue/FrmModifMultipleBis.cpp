@@ -59,6 +59,7 @@ FrmModifMultipleBis::FrmModifMultipleBis(Programme &programme, QWidget *parent)
     for (int k = 0; k < 2; ++k)
         m_listes[size_t(k)]->modele()->Remplir(lire(QLatin1String(kTables[k])));
     ChargerListeResultat();
+    retaillerListes();
 }
 
 QString FrmModifMultipleBis::tableEcrite() const { return QLatin1String(kTables[m_listeActive]); }
