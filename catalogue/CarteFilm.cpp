@@ -256,6 +256,8 @@ void CarteFilm::ChargerOnglets(const ImagesOnglet &images)
         o->setPictureDn(images.survol);
         o->setPictureDnDisabled(images.bas);
     }
+    // The saved tab keeps its selected look under the new style.
+    peindreOnglets();
 }
 
 int CarteFilm::ongletSauve() const

@@ -6,12 +6,14 @@
 #include "BoutonValeur.h"
 #include "CarteFilm.h"
 #include "FichiersEtLiens.h"
+#include "ImagesCatalogue.h"
 #include "Libelles.h"
 #include "LiensFiche.h"
 #include "Programme.h"
 #include "Questions.h"
 #include "Vb.h"
 
+#include <QAction>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPointer>
@@ -58,6 +60,14 @@ void CarteFilm::connecterEdition()
     }
     for (int i : {5, 6})
         surClic(NomIndice("B_Actions", i), [this, i] { B_Actions_Click(i); });
+    // The choose buttons lie under their boxes: each box also offers its chooser at its end.
+    for (int i = 0; i < 4; ++i) {
+        QAction *choisir =
+            trouver<QLineEdit>(boiteDuBouton(i))->addAction(QIcon(ImageParcourir()), QLineEdit::TrailingPosition);
+        choisir->setObjectName(NomIndice("Parcourir", i));
+        auto *bouton = trouver<BoutonRuban>(NomIndice("B_A", i));
+        connect(choisir, &QAction::triggered, bouton, &QAbstractButton::click);
+    }
     for (const char *nom : {"Coll", "Genre", "Realis", "Acteurs", "Pays", "Distributeur", "Musicien", "Scenariste",
                             "Producteur", "Monteur", "Decorateur", "Costumier", "EffSpe", "FCinema"})
         connecterListe(trouver<BoutonValeur>(QLatin1String(nom)), QLatin1String(nom), -1);

@@ -157,3 +157,15 @@ QPixmap ImageRenommer()
         p.drawPolygon(pointe, 3);
     });
 }
+
+QPixmap ImageParcourir()
+{
+    return icone([](QPainter &p) {
+        p.setPen(QPen(QColor(0x9A, 0x6A, 0x12), 1));
+        p.setBrush(QColor(0xF5, 0xC8, 0x5C));
+        const QPointF dossier[6] = {{1.5, 3.5}, {6, 3.5}, {7.5, 5}, {14.5, 5}, {14.5, 13.5}, {1.5, 13.5}};
+        p.drawPolygon(dossier, 6);
+        p.setBrush(QColor(0xFB, 0xDE, 0x8E));
+        p.drawRect(QRectF(1.5, 6.5, 13, 7));
+    });
+}

@@ -5,6 +5,7 @@
 #include "PageEssai.h"
 #include "Vb.h"
 
+#include <QAction>
 #include <QTest>
 
 class TestEditionFiche : public QObject {
@@ -27,6 +28,7 @@ private slots:
     void ouvrir();
     void echecDitUneFois();
     void affichageSansEcriture();
+    void retrouveApresRedemarrage();
 };
 
 void TestEditionFiche::nombreSaisi_data()
@@ -270,6 +272,9 @@ void TestEditionFiche::fichiersChoisis()
     QVERIFY(p.controle(QStringLiteral("B_AFilm(0)"))->isEnabled());
     QCOMPARE(filtres.last(), QStringLiteral("*.avi *.mpg *.mpeg *.divx *.mp2"));
     QCOMPARE(departs.last(), QStringLiteral("/films/ba.avi"));
+    // The box's own chooser at its end does the same.
+    p.champ(QStringLiteral("BaFilm(1)"))->findChild<QAction *>(QStringLiteral("Parcourir(1)"))->trigger();
+    QCOMPARE(p.valeur(QStringLiteral("SELECT BA2 FROM LFilms WHERE NFilm = 1")), reponse);
     // Cancelled: nothing changes.
     reponse.clear();
     p.bouton(QStringLiteral("B_A(0)"))->click();
@@ -346,6 +351,45 @@ void TestEditionFiche::affichageSansEcriture()
     QCOMPARE(p.page->Liste(0)->modele()->nombre(), 20);
     QCOMPARE(EmpreinteFichier(catalogue), avant);
     QVERIFY(p.messages.isEmpty());
+}
+
+void TestEditionFiche::retrouveApresRedemarrage()
+{
+    PageEssai p;
+    p.choisir(0, 2);
+    Taper(p.champ(QStringLiteral("TOriginal")), QStringLiteral("Mercury"));
+    Taper(p.champ(QStringLiteral("Duree")), QStringLiteral("101"));
+    Taper(p.champ(QStringLiteral("Annee")), QStringLiteral("1971"));
+    Taper(p.controle<QPlainTextEdit>(QStringLiteral("Hist")), QStringLiteral("Une planète."));
+    Taper(p.champ(QStringLiteral("Nom")), QStringLiteral("Coffret SF"));
+    Taper(p.champ(QStringLiteral("Musique(0)")), QStringLiteral("/son/theme.mp3"));
+    p.controle<QAbstractButton>(QStringLiteral("Qualite"))->click();
+    p.bouton(QStringLiteral("Couleur"))->click();
+    p.bouton(QStringLiteral("Standard"))->click();
+    p.page->DefinirMontrerChoix([](GenreChoix) {
+        Partage::DefinirCleChoisie(QStringLiteral("7"));
+        Partage::DefinirValeurCourante(QStringLiteral("Michèle Morgan"));
+    });
+    p.bouton(QStringLiteral("Acteurs"))->click();
+
+    // The program starts again on the same catalogue.
+    p.page = std::make_unique<FondCentre>(*p.programme);
+    p.page->resize(1200, 790);
+    p.page->show();
+    p.page->BoutonFC(0);
+    p.choisir(0, 2);
+    QCOMPARE(p.champ(QStringLiteral("TOriginal"))->text(), QStringLiteral("Mercury"));
+    QCOMPARE(p.champ(QStringLiteral("Duree"))->text(), QStringLiteral("101"));
+    QCOMPARE(p.champ(QStringLiteral("Annee"))->text(), QStringLiteral("1971"));
+    QCOMPARE(p.page->carte()->texte(QStringLiteral("Hist")), QStringLiteral("Une planète."));
+    QCOMPARE(p.champ(QStringLiteral("Nom"))->text(), QStringLiteral("Coffret SF"));
+    QCOMPARE(p.champ(QStringLiteral("Musique(0)"))->text(), QStringLiteral("/son/theme.mp3"));
+    QCOMPARE(p.controle(QStringLiteral("Qualite"))->toolTip(), QStringLiteral(" Mauvaise "));
+    QCOMPARE(p.bouton(QStringLiteral("Couleur"))->Legende(), DeclarationLibelles::Libelles()[161]);
+    QCOMPARE(p.bouton(QStringLiteral("Standard"))->Legende(), QStringLiteral("  PAL"));
+    QCOMPARE(p.bouton(QStringLiteral("Acteurs"))->Legende(), QStringLiteral("Michèle Morgan"));
+    ModeleListe *medias = p.page->Liste(kEntiteMedias)->modele();
+    QCOMPARE(medias->element(medias->LigneDeNumero(9))->texte, QStringLiteral("Coffret SF"));
 }
 
 QTEST_MAIN(TestEditionFiche)
