@@ -68,14 +68,20 @@ void FrmModifMultiple::ChargerListe(const QString &table)
     std::vector<bool> pris(entrees.size(), false);
     const QList<qint64> numeros = NumerosChoisis(Partage::ClesCourantes());
     if (!numeros.isEmpty()) {
-        std::unordered_map<qint64, size_t> parNumero;
-        for (size_t i = 0; i < entrees.size(); ++i)
-            parNumero.emplace(entrees[i].numero, i);
+        // One pass over the table for the few numbers wanted; then they go in their own order.
+        std::unordered_map<qint64, size_t> trouves;
+        for (qint64 n : numeros)
+            trouves.emplace(n, entrees.size());
+        for (size_t i = 0; i < entrees.size(); ++i) {
+            const auto it = trouves.find(entrees[i].numero);
+            if (it != trouves.end() && it->second == entrees.size())
+                it->second = i;
+        }
         for (qint64 n : numeros) {
-            const auto it = parNumero.find(n);
-            if (it != parNumero.end() && !pris[it->second]) {
-                pris[it->second] = true;
-                choisis.push_back(entrees[it->second]);
+            const size_t i = trouves[n];
+            if (i < entrees.size() && !pris[i]) {
+                pris[i] = true;
+                choisis.push_back(entrees[i]);
             }
         }
     } else {
@@ -92,12 +98,17 @@ void FrmModifMultiple::ChargerListe(const QString &table)
                 }
         }
     }
-    ElementsListe restants;
-    restants.reserve(entrees.size() - choisis.size());
-    for (size_t i = 0; i < entrees.size(); ++i)
-        if (!pris[i])
-            restants.push_back(std::move(entrees[i]));
-    m_liste->modele()->Remplir(std::move(restants));
+    // The chosen ones leave the table's list, which keeps its order.
+    size_t garde = 0;
+    for (size_t i = 0; i < entrees.size(); ++i) {
+        if (pris[i])
+            continue;
+        if (garde != i)
+            entrees[garde] = std::move(entrees[i]);
+        ++garde;
+    }
+    entrees.resize(garde);
+    m_liste->modele()->Remplir(std::move(entrees));
     m_listeSel->modele()->Remplir(std::move(choisis));
 }
 
