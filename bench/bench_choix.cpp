@@ -6,6 +6,7 @@
 #include "EditionFiche.h"
 #include "FrmModifMultiple.h"
 #include "GenerateurCatalogue.h"
+#include "LancementBanc.h"
 #include "Libelles.h"
 #include "LiensFiche.h"
 #include "ModeleListe.h"
@@ -172,14 +173,4 @@ void FrappeTitreOriginal(benchmark::State &etat)
 BENCHMARK(ChoixMultipleActeurs)->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(FrappeTitreOriginal)->Unit(benchmark::kMillisecond)->Iterations(200);
 
-int main(int argc, char **argv)
-{
-    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication application(argc, argv);
-    DeclarationLibelles::ChargerLibelles(DossierProgramme(QDir::tempPath()));
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+int main(int argc, char **argv) { return LancerBancsFenetres(argc, argv); }

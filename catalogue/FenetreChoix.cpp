@@ -105,6 +105,16 @@ void FenetreChoix::terminer()
     p.setColor(QPalette::Text, Qt::white);
     m_saisie->setPalette(p);
     disposer(Fond(0)->size());
+    // The keyboard goes through the controls in reading order.
+    QList<QWidget *> ordre;
+    for (QWidget *w : Fond(0)->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
+        if (w->focusPolicy() & Qt::TabFocus)
+            ordre << w;
+    std::stable_sort(ordre.begin(), ordre.end(), [](const QWidget *a, const QWidget *b) {
+        return std::pair(a->y(), a->x()) < std::pair(b->y(), b->x());
+    });
+    for (qsizetype i = 1; i < ordre.size(); ++i)
+        setTabOrder(ordre[i - 1], ordre[i]);
     for (auto *b : findChildren<Tessaro::Pavonet *>()) {
         if (!b->Picture().isNull()) {
             DisposerBouton(b, b->Picture());

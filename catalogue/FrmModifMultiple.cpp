@@ -15,25 +15,13 @@
 #include <unordered_map>
 
 FrmModifMultiple::FrmModifMultiple(Programme &programme, QWidget *parent)
-    : FenetreChoix(programme, QStringLiteral("frmModifMultiple"), 9645, 5400, parent), m_table(Partage::TableModif())
+    : FenetreChoixMultiple(programme, QStringLiteral("frmModifMultiple"), 9645, 5400, parent),
+      m_table(Partage::TableModif())
 {
-    const TableLibelles &lib = DeclarationLibelles::Libelles();
     m_titre = creerTitre(QStringLiteral("Titre(0)"));
-    m_liste = creerListe(QStringLiteral("Liste"), m_titre, lib[57]);
-    m_titreSel = creerTitre(QStringLiteral("Titre(2)"));
-    m_listeSel = creerListe(QStringLiteral("ListeSel"), m_titreSel, lib[62]);
-    const char *fleches[2] = {"<<", ">>"};
-    const char *noms[2] = {"Retirer de la sélection", "Ajouter à la sélection"};
-    for (int i = 0; i < 2; ++i) {
-        m_deplacer[size_t(i)] = creerBouton(QStringLiteral("B_Ajouter(%1)").arg(i), QLatin1String(fleches[i]));
-        m_deplacer[size_t(i)]->setEnabled(false);
-        m_deplacer[size_t(i)]->setAccessibleName(QString::fromUtf8(noms[i]));
-        connect(m_deplacer[size_t(i)], &Tessaro::Pavonet::Click, this, [this, i] { B_Ajouter_Click(i); });
-    }
+    m_liste = creerListe(QStringLiteral("Liste"), m_titre, DeclarationLibelles::Libelles()[57]);
     connect(m_liste, &QAbstractItemView::clicked, this, &FrmModifMultiple::Liste_Click);
     connect(m_liste, &VueListe::toucheRelachee, this, &FrmModifMultiple::Liste_Click);
-    connect(m_listeSel, &QAbstractItemView::clicked, this, &FrmModifMultiple::ListeSel_Click);
-    connect(m_listeSel, &VueListe::toucheRelachee, this, &FrmModifMultiple::ListeSel_Click);
     terminer();
     ChargerListe(m_table);
     retaillerListes();
@@ -51,9 +39,7 @@ void FrmModifMultiple::disposer(QSize c)
     placerPx(m_liste, kMarge, kMarge + kHauteurTitre, largeur, hauteurListe);
     placerPx(m_titreSel, droite, kMarge, largeur, kHauteurTitre);
     placerPx(m_listeSel, droite, kMarge + kHauteurTitre, largeur, hauteurListe);
-    const int centreY = kMarge + kHauteurTitre + hauteurListe / 2;
-    placerPx(m_deplacer[0], kMarge + largeur + kEcart, centreY - kHauteurBouton - kEcart / 2, milieu, kHauteurBouton);
-    placerPx(m_deplacer[1], kMarge + largeur + kEcart, centreY + kEcart / 2, milieu, kHauteurBouton);
+    placerDeplacements(kMarge + largeur + kEcart, kMarge + kHauteurTitre + hauteurListe / 2, milieu);
     placerPx(Txt_Saisie(), kMarge, saisieY, largeur, kHauteurBouton - 4);
     const int bouton = (largeur - kEcart) / 2;
     placerPx(Boutons(0), kMarge, basY, bouton, kHauteurBouton);
@@ -114,21 +100,8 @@ void FrmModifMultiple::ChargerListe(const QString &table)
 
 void FrmModifMultiple::Liste_Click()
 {
-    const ElementListe *e = m_liste->modele()->element(m_liste->ligneChoisie());
-    if (!e)
-        return;
-    m_deplacer[1]->setEnabled(true);
-    m_deplacer[0]->setEnabled(false);
-    prendreTexte(e->texte);
-}
-
-void FrmModifMultiple::ListeSel_Click()
-{
-    if (m_listeSel->modele()->nombre() == 0)
-        return;
-    m_deplacer[0]->setEnabled(true);
-    m_deplacer[1]->setEnabled(false);
-    Boutons(2)->setEnabled(true);
+    if (const ElementListe *e = m_liste->modele()->element(m_liste->ligneChoisie()))
+        choisirDansTable(*e);
 }
 
 void FrmModifMultiple::B_Ajouter_Click(int i)
@@ -141,11 +114,8 @@ void FrmModifMultiple::B_Ajouter_Click(int i)
     source->modele()->Retirer(ligne);
     source->clearSelection();
     if (i == 1) {
-        // From the first move on, the chosen list is in French order.
-        ElementsListe choisis = m_listeSel->modele()->elements();
-        choisis.push_back(element);
-        TrierFrancais(choisis);
-        m_listeSel->modele()->Remplir(std::move(choisis));
+        m_listeSel->modele()->Inserer(element);
+        trierChoisis();
     } else {
         insererTrie(m_liste, element.numero, element.texte);
     }
@@ -154,14 +124,4 @@ void FrmModifMultiple::B_Ajouter_Click(int i)
     Txt_Saisie_Change();
     m_liste->RetaillerListe();
     m_listeSel->RetaillerListe();
-}
-
-void FrmModifMultiple::Accepter()
-{
-    QStringList cles, noms;
-    for (const ElementListe &e : m_listeSel->modele()->elements()) {
-        cles << QString::number(e.numero);
-        noms << e.texte;
-    }
-    repondre(cles.join(QLatin1Char(',')), noms.join(QStringLiteral(", ")));
 }

@@ -28,33 +28,21 @@ std::optional<qint64> numeroDuNom(const ModeleListe &modele, const QString &text
 } // namespace
 
 FrmModifMultipleBis::FrmModifMultipleBis(Programme &programme, QWidget *parent)
-    : FenetreChoix(programme, QStringLiteral("frmModifMultipleBis"), 9615, 5430, parent)
+    : FenetreChoixMultiple(programme, QStringLiteral("frmModifMultipleBis"), 9615, 5430, parent)
 {
     const TableLibelles &lib = DeclarationLibelles::Libelles();
     m_titres[0] = creerTitre(QStringLiteral("Titre(3)"));
     m_listes[0] = creerListe(QStringLiteral("Liste"), m_titres[0], lib[63]);
     m_titres[1] = creerTitre(QStringLiteral("Titre(0)"));
     m_listes[1] = creerListe(QStringLiteral("Liste2"), m_titres[1], lib.LibListes()[5]);
-    m_titreSel = creerTitre(QStringLiteral("Titre(2)"));
-    m_listeSel = creerListe(QStringLiteral("ListeSel"), m_titreSel, lib[62]);
     m_listeSel->modele()->setCleDe([this](qint64 i) {
         const PisteAudio &p = m_paires[size_t(i)];
         return QStringLiteral("A-") + Str(p.langue) + QLatin1Char('-') + Str(p.type);
     });
-    const char *fleches[2] = {"<<", ">>"};
-    const char *noms[2] = {"Retirer de la sélection", "Ajouter à la sélection"};
-    for (int i = 0; i < 2; ++i) {
-        m_deplacer[size_t(i)] = creerBouton(QStringLiteral("B_Ajouter(%1)").arg(i), QLatin1String(fleches[i]));
-        m_deplacer[size_t(i)]->setEnabled(false);
-        m_deplacer[size_t(i)]->setAccessibleName(QString::fromUtf8(noms[i]));
-        connect(m_deplacer[size_t(i)], &Tessaro::Pavonet::Click, this, [this, i] { B_Ajouter_Click(i); });
-    }
     for (int k = 0; k < 2; ++k) {
         connect(m_listes[size_t(k)], &QAbstractItemView::clicked, this, [this, k] { Liste_Click(k); });
         connect(m_listes[size_t(k)], &VueListe::toucheRelachee, this, [this, k] { Liste_Click(k); });
     }
-    connect(m_listeSel, &QAbstractItemView::clicked, this, &FrmModifMultipleBis::ListeSel_Click);
-    connect(m_listeSel, &VueListe::toucheRelachee, this, &FrmModifMultipleBis::ListeSel_Click);
     terminer();
     for (int k = 0; k < 2; ++k)
         m_listes[size_t(k)]->modele()->Remplir(lire(QLatin1String(kTables[k])));
@@ -79,10 +67,7 @@ void FrmModifMultipleBis::disposer(QSize c)
     }
     placerPx(m_titreSel, droite, kMarge, largeur, kHauteurTitre);
     placerPx(m_listeSel, droite, kMarge + kHauteurTitre, largeur, hauteurListe);
-    const int centreY = kMarge + kHauteurTitre + hauteurListe / 2;
-    const int xMilieu = droite - kEcart - milieu;
-    placerPx(m_deplacer[0], xMilieu, centreY - kHauteurBouton - kEcart / 2, milieu, kHauteurBouton);
-    placerPx(m_deplacer[1], xMilieu, centreY + kEcart / 2, milieu, kHauteurBouton);
+    placerDeplacements(droite - kEcart - milieu, kMarge + kHauteurTitre + hauteurListe / 2, milieu);
     const int deuxListes = 2 * largeur + kEcart;
     placerPx(Txt_Saisie(), kMarge, saisieY, deuxListes, kHauteurBouton - 4);
     const int bouton = (largeur - kEcart) / 2 + 20;
@@ -140,22 +125,10 @@ QString FrmModifMultipleBis::CleChoisie(int ligne) const
 void FrmModifMultipleBis::Liste_Click(int k)
 {
     VueListe *vue = m_listes[size_t(k)];
-    const ElementListe *e = vue->modele()->element(vue->ligneChoisie());
-    if (!e)
-        return;
-    m_listeActive = k;
-    m_deplacer[1]->setEnabled(true);
-    m_deplacer[0]->setEnabled(false);
-    prendreTexte(e->texte);
-}
-
-void FrmModifMultipleBis::ListeSel_Click()
-{
-    if (m_listeSel->modele()->nombre() == 0)
-        return;
-    m_deplacer[0]->setEnabled(true);
-    m_deplacer[1]->setEnabled(false);
-    Boutons(2)->setEnabled(true);
+    if (const ElementListe *e = vue->modele()->element(vue->ligneChoisie())) {
+        m_listeActive = k;
+        choisirDansTable(*e);
+    }
 }
 
 void FrmModifMultipleBis::B_Ajouter_Click(int i)
@@ -166,9 +139,7 @@ void FrmModifMultipleBis::B_Ajouter_Click(int i)
         if (!langue || !type)
             return;
         choisir({langue->numero, type->numero}, langue->texte + QStringLiteral(" - ") + type->texte);
-        ElementsListe choisis = m_listeSel->modele()->elements();
-        TrierFrancais(choisis);
-        m_listeSel->modele()->Remplir(std::move(choisis));
+        trierChoisis();
     } else {
         const int ligne = m_listeSel->ligneChoisie();
         if (ligne < 0)
@@ -181,12 +152,7 @@ void FrmModifMultipleBis::B_Ajouter_Click(int i)
     m_listeSel->RetaillerListe();
 }
 
-void FrmModifMultipleBis::Accepter()
+QString FrmModifMultipleBis::numeroRendu(const ElementListe &element) const
 {
-    QStringList cles, noms;
-    for (int ligne = 0; ligne < m_listeSel->modele()->nombre(); ++ligne) {
-        cles << CleChoisie(ligne).mid(2).trimmed();
-        noms << m_listeSel->modele()->element(ligne)->texte;
-    }
-    repondre(cles.join(QLatin1Char(',')), noms.join(QStringLiteral(", ")));
+    return m_listeSel->modele()->cle(element.numero).mid(2).trimmed();
 }

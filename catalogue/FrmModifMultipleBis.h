@@ -1,6 +1,6 @@
 #pragma once
 
-#include "FenetreChoix.h"
+#include "FenetreChoixMultiple.h"
 #include "LiensFiche.h"
 
 #include <vector>
@@ -11,29 +11,27 @@
 // (ClesCourantes "language-type" pairs, else the captions of ListeCourante joined by
 // "#"). "Ajouter" and "Modifier" write to the table of the list clicked last
 // (ListeActive: 0 languages, 1 types). "Accepter" answers "language- type" pairs.
-class FrmModifMultipleBis : public FenetreChoix {
+class FrmModifMultipleBis : public FenetreChoixMultiple {
     Q_OBJECT
 public:
     explicit FrmModifMultipleBis(Programme &programme, QWidget *parent = nullptr);
 
     VueListe *Liste() const { return m_listes[0]; }
     VueListe *Liste2() const { return m_listes[1]; }
-    VueListe *ListeSel() const { return m_listeSel; }
-    Tessaro::Pavonet *B_Ajouter(int i) const { return m_deplacer[size_t(i)]; }
     int ListeActive() const { return m_listeActive; }
     // The key of a chosen item: "A- 3- 2".
     QString CleChoisie(int ligne) const;
 
     // k: 0 languages, 1 types.
     void Liste_Click(int k);
-    void ListeSel_Click();
-    void B_Ajouter_Click(int i);
-    void Accepter() override;
+    void B_Ajouter_Click(int i) override;
 
 protected:
     void disposer(QSize centre) override;
     VueListe *listeEcrite() const override { return m_listes[size_t(m_listeActive)]; }
     QString tableEcrite() const override;
+    // The key from its third character: "3- 2".
+    QString numeroRendu(const ElementListe &element) const override;
 
 private:
     void ChargerListeResultat();
@@ -41,10 +39,7 @@ private:
     void choisir(const PisteAudio &piste, const QString &texte);
 
     std::array<Panneau3D *, 2> m_titres{};
-    Panneau3D *m_titreSel;
     std::array<VueListe *, 2> m_listes{};
-    VueListe *m_listeSel;
-    std::array<Tessaro::Pavonet *, 2> m_deplacer{};
     int m_listeActive = 0;
     // The pairs the chosen items stand for; an item's number is its place here.
     std::vector<PisteAudio> m_paires;

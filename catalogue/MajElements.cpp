@@ -46,36 +46,19 @@ std::optional<QVariant> convertir(const ColonneTypee &c, const QVariant &v, bool
 {
     if (!v.isValid() || v.isNull())
         return QVariant();
-    const auto estNombre = [&v] {
-        switch (v.typeId()) {
-        case QMetaType::Int:
-        case QMetaType::UInt:
-        case QMetaType::LongLong:
-        case QMetaType::ULongLong:
-        case QMetaType::Long:
-        case QMetaType::Short:
-        case QMetaType::UShort:
-        case QMetaType::Bool: return true;
-        default: return false;
-        }
-    };
+    // A text is read trimmed of blanks; a value that is already a number stays one.
+    const bool texte = v.typeId() == QMetaType::QString;
+    bool ok = false;
     switch (c.genre) {
     case Genre::Entier: {
-        if (estNombre())
-            return QVariant(v.toLongLong());
-        bool ok = false;
-        const QString t = TrimVb(v.toString());
-        const qint64 n = t.toLongLong(&ok);
+        const qint64 n = texte ? TrimVb(v.toString()).toLongLong(&ok) : v.toLongLong(&ok);
         if (ok)
             return QVariant(n);
         echec(erreur, QStringLiteral("« %1 » n'est pas un nombre entier (colonne %2).").arg(v.toString(), c.nom));
         return std::nullopt;
     }
     case Genre::Reel: {
-        if (v.typeId() == QMetaType::Double || estNombre())
-            return QVariant(v.toDouble());
-        bool ok = false;
-        const double d = TrimVb(v.toString()).toDouble(&ok);
+        const double d = texte ? TrimVb(v.toString()).toDouble(&ok) : v.toDouble(&ok);
         if (ok)
             return QVariant(d);
         echec(erreur, QStringLiteral("« %1 » n'est pas un nombre (colonne %2).").arg(v.toString(), c.nom));
@@ -83,8 +66,7 @@ std::optional<QVariant> convertir(const ColonneTypee &c, const QVariant &v, bool
     }
     case Genre::Texte: break;
     }
-    const QString texte = v.toString();
-    return QVariant(couper ? CouperALaLargeur(texte, kLongueurTexteCourt) : texte);
+    return QVariant(couper ? CouperALaLargeur(v.toString(), kLongueurTexteCourt) : v.toString());
 }
 
 using Valeurs = std::map<int, QVariant>;
