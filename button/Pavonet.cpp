@@ -236,8 +236,7 @@ Pavonet::Pavonet(QWidget *parent) : QAbstractButton(parent)
 }
 
 // The window's text colour, which the button's palette inherits unless it is given its own.
-// Its active form: a button disabled at the time keeps the colour it will show once enabled.
-QColor Pavonet::CouleurAmbiante() const { return palette().color(QPalette::Active, QPalette::WindowText); }
+QColor Pavonet::CouleurAmbiante() const { return palette().color(QPalette::WindowText); }
 
 void Pavonet::SuivreNom()
 {

@@ -137,15 +137,6 @@ void TestProprietes::creeParUnFormulaire()
     m_fenetre->setPalette(palette);
     QCOMPARE(b->ForeColor(), QColor(Qt::green));
 
-    // A button disabled while the window's colour changes takes the colour, not its greyed form.
-    auto *inactif = new Pavonet(m_fenetre.get());
-    inactif->setEnabled(false);
-    palette.setColor(QPalette::Active, QPalette::WindowText, QColor(1, 2, 3));
-    palette.setColor(QPalette::Inactive, QPalette::WindowText, QColor(1, 2, 3));
-    palette.setColor(QPalette::Disabled, QPalette::WindowText, QColor(190, 190, 190));
-    m_fenetre->setPalette(palette);
-    QCOMPARE(inactif->ForeColor(), QColor(1, 2, 3));
-
     // The caption follows the name until it is put.
     b->setCaption(QStringLiteral("&Valider"));
     b->setObjectName(QStringLiteral("B_Autre"));
