@@ -17,7 +17,7 @@ struct Etat {
     QString tailleZone;
     QString reponseQuestion;
     bool chargementEnCours = false;
-    QString tableModif, listeCourante, valeurCourante, cleChoisie;
+    QString tableModif, listeCourante, valeurCourante, cleChoisie, clesCourantes;
     qint64 couleurFondPages = 0xE0E0E0;
     int numSkin = 1, numFond = 1, numSkinOnglet = 1;
     QString nomInterfaceWeb = QStringLiteral("01");
@@ -92,6 +92,8 @@ QString ValeurCourante() { return etat().valeurCourante; }
 void DefinirValeurCourante(const QString &valeur) { etat().valeurCourante = valeur; }
 QString CleChoisie() { return etat().cleChoisie; }
 void DefinirCleChoisie(const QString &cle) { etat().cleChoisie = cle; }
+QString ClesCourantes() { return etat().clesCourantes; }
+void DefinirClesCourantes(const QString &cles) { etat().clesCourantes = cles; }
 
 qint64 CouleurFondPages() { return etat().couleurFondPages; }
 void DefinirCouleurFondPages(qint64 couleur) { etat().couleurFondPages = couleur; }

@@ -67,6 +67,10 @@ QString ValeurCourante();
 void DefinirValeurCourante(const QString &valeur);
 QString CleChoisie();
 void DefinirCleChoisie(const QString &cle);
+// The field's current entry numbers, in caption order, joined by "," (for the audio
+// tracks "language-type" pairs); empty when the caller gives none.
+QString ClesCourantes();
+void DefinirClesCourantes(const QString &cles);
 
 // The current look.
 qint64 CouleurFondPages();
