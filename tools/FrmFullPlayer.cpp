@@ -6,7 +6,7 @@
 #include <QVideoWidget>
 
 FrmFullPlayer::FrmFullPlayer(QWidget *parent)
-    : QDialog(parent, Qt::Tool | Qt::FramelessWindowHint), m_video(new QVideoWidget(this)), m_cadre(new QWidget(this))
+    : QDialog(parent, Qt::Tool | Qt::FramelessWindowHint), m_cadre(new QWidget(this))
 {
     setObjectName(QStringLiteral("FrmFullPlayer"));
     setWindowTitle(QStringLiteral("Cinelarix"));
@@ -15,13 +15,18 @@ FrmFullPlayer::FrmFullPlayer(QWidget *parent)
     p.setColor(QPalette::Window, Qt::black);
     setPalette(p);
     setAutoFillBackground(true);
-    m_video->setObjectName(QStringLiteral("VideoMediaFull"));
-    m_video->setAccessibleName(QStringLiteral("Lecteur vidéo"));
-    m_video->setPalette(p);
-    m_video->setAutoFillBackground(true);
     // Cadre is transparent: the picture shows through, the mouse stops on it.
     m_cadre->setObjectName(QStringLiteral("Cadre"));
     m_cadre->installEventFilter(this);
+    m_cadre->raise();
+}
+
+void FrmFullPlayer::Accueillir(QVideoWidget *video)
+{
+    m_video = video;
+    video->setParent(this);
+    video->setGeometry(rect());
+    video->show();
     m_cadre->raise();
 }
 
@@ -45,7 +50,8 @@ void FrmFullPlayer::reject() { Cadre_DblClick(); }
 void FrmFullPlayer::resizeEvent(QResizeEvent *evenement)
 {
     QDialog::resizeEvent(evenement);
-    m_video->setGeometry(rect());
+    if (m_video)
+        m_video->setGeometry(rect());
     m_cadre->setGeometry(rect());
     m_cadre->raise();
 }

@@ -7,12 +7,15 @@
 class QVideoWidget;
 
 // The full-screen player: a borderless black window over the whole screen, without a
-// task-bar entry. The panel Cadre lies over the picture and takes the mouse.
+// task-bar entry. The page lends it its video widget (the player keeps drawing on the same
+// surface); the panel Cadre lies over the picture and takes the mouse.
 class FrmFullPlayer : public QDialog {
     Q_OBJECT
 public:
     explicit FrmFullPlayer(QWidget *parent = nullptr);
 
+    // Takes the video widget over the whole window, under Cadre.
+    void Accueillir(QVideoWidget *video);
     QVideoWidget *VideoMediaFull() const { return m_video; }
     QWidget *Cadre() const { return m_cadre; }
 
@@ -34,7 +37,7 @@ protected:
     bool eventFilter(QObject *objet, QEvent *evenement) override;
 
 private:
-    QVideoWidget *m_video;
+    QVideoWidget *m_video = nullptr;
     QWidget *m_cadre;
     std::function<void()> m_sortie;
     std::function<void(const QPoint &)> m_menu;

@@ -147,6 +147,7 @@ void LecturePlaylist::RetourPleinEcran()
         m_affichage.MontrerLecteur(false);
         return;
     }
+    m_affichage.MontrerLecteur(true);
     const QString fichier = Partage::FichierPleinEcran();
     const double position = Partage::PositionPleinEcran();
     if (m_lecteur.Fichier() != fichier) {

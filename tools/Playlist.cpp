@@ -157,9 +157,10 @@ void Playlist::construireLecteur()
     m_maxim->setObjectName(QStringLiteral("Maxim"));
     m_maxim->setFlat(true);
     m_maxim->setCursor(Qt::PointingHandCursor);
-    // White on the dark strip, red under the pointer.
-    m_maxim->setStyleSheet(QStringLiteral("QPushButton { color: #FFFFFF; background: transparent; border: none; }"
-                                          "QPushButton:hover { color: #FF0000; }"));
+    // White, red under the pointer, on a dark ground that keeps it readable on any strip.
+    m_maxim->setStyleSheet(QStringLiteral(
+        "QPushButton { color: #FFFFFF; background: rgba(0, 0, 0, 120); border: none; border-radius: 4px; }"
+        "QPushButton:hover { color: #FF0000; }"));
     m_maxim->hide();
     connect(m_maxim, &QPushButton::clicked, this, &Playlist::Maxim_Click);
 }
@@ -199,8 +200,13 @@ void Playlist::ChargerLib()
 
 void Playlist::modifierSkins()
 {
-    for (Panneau3D *p : {m_titrePlaylist, m_titreFichiers, m_videoTop, m_videoBottom, m_videoLeft, m_videoRight})
-        p->setPictureBackground(Apparence::ImageTube());
+    const QPixmap &tube = Apparence::ImageTube();
+    for (Panneau3D *p : {m_titrePlaylist, m_titreFichiers, m_videoTop, m_videoBottom})
+        p->setPictureBackground(tube);
+    // The side strips take the strip picture standing up.
+    const QPixmap debout = tube.isNull() ? tube : tube.transformed(QTransform().rotate(90));
+    m_videoLeft->setPictureBackground(debout);
+    m_videoRight->setPictureBackground(debout);
 }
 
 void Playlist::RechargerFond()
@@ -235,6 +241,9 @@ void Playlist::Disposer()
     m_videoRight->setGeometry(EnPixels(d.videoRight));
     m_videoMedia->setGeometry(EnPixels(d.videoMedia));
     m_maxim->setGeometry(EnPixels(d.maxim));
+    // The title strip's text starts at its left edge, over the side strips.
+    m_videoTop->raise();
+    m_videoBottom->raise();
     m_maxim->raise();
     RetaillerListe();
     ReafficherPhoto();
@@ -244,7 +253,10 @@ void Playlist::Disposer()
 void Playlist::Afficher()
 {
     remplirUnites();
-    if (Partage::PlaylistAMettreAJour()) {
+    // The first show reads the list whatever the flag says: the saved view may show the
+    // page before the start-up raises it.
+    if (Partage::PlaylistAMettreAJour() || !m_listeLue) {
+        m_listeLue = true;
         ChargerPlaylist();
         if (m_liste->modele()->nombre() > 0) {
             m_liste->choisirLigne(0);
@@ -433,14 +445,17 @@ void Playlist::Maxim_Click()
     m_fenetre->Couvrir(m_principale ? m_principale->screen() : nullptr);
     if (m_principale)
         m_principale->hide();
+    m_fenetre->Accueillir(m_videoMedia);
     m_fenetre->show();
     m_fenetre->activateWindow();
-    m_lecteur->DefinirSortie(m_fenetre->VideoMediaFull());
 }
 
 void Playlist::finPleinEcran()
 {
-    m_lecteur->DefinirSortie(m_videoMedia);
+    // The video widget comes back between its strips.
+    m_videoMedia->setParent(m_frameVideo);
+    m_videoMedia->setGeometry(EnPixels(m_disposition.videoMedia));
+    m_maxim->raise();
     m_lecture->RetourPleinEcran();
     if (m_principale)
         m_principale->show();
@@ -451,6 +466,8 @@ void Playlist::finPleinEcran()
 }
 
 void Playlist::QuitterPleinEcran() { m_lecture->QuitterPleinEcran(); }
+
+FrmFullPlayer *Playlist::fenetrePleinEcran() const { return m_fenetre; }
 
 QList<qint64> Playlist::FilmsListe() const
 {

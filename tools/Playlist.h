@@ -68,7 +68,7 @@ public:
     QString CheminFichier(int i) const { return m_chemins.value(i); }
     // The film whose file rows are shown; 0 when none.
     qint64 FilmAffiche() const { return m_filmAffiche; }
-    FrmFullPlayer *fenetrePleinEcran() const { return m_fenetre; }
+    FrmFullPlayer *fenetrePleinEcran() const;
 
     // What the page asks of the main window; tests give their own.
     struct Raccords {
@@ -136,5 +136,6 @@ private:
     // PhotoTemp: the film's picture and its natural size.
     ImageLue m_photoTemp;
     bool m_photoAffichee = false;
+    bool m_listeLue = false;
     qint64 m_filmAffiche = 0;
 };

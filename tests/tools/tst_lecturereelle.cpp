@@ -8,7 +8,6 @@
 #include "Playlist.h"
 #include "Programme.h"
 
-#include <QApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QProcess>
@@ -99,9 +98,6 @@ void TestLectureReelle::lectureJusquALaFin()
 
 void TestLectureReelle::pleinEcranEtRetour()
 {
-    // The picture moves between two windows: that needs a window system.
-    if (QGuiApplication::platformName() != QLatin1String("xcb"))
-        QSKIP("no X server");
     Playlist &p = *m_page;
     m_lecteur->journal.clear();
     p.ListeA()->choisirLigne(0);
@@ -133,14 +129,5 @@ void TestLectureReelle::cleanupTestCase()
     m_programme.reset();
 }
 
-int main(int argc, char **argv)
-{
-    // Under an X server (the test suite runs under Xvfb), else offscreen.
-    if (qEnvironmentVariableIsEmpty("DISPLAY"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication application(argc, argv);
-    TestLectureReelle test;
-    QTEST_SET_MAIN_SOURCE_PATH
-    return QTest::qExec(&test, argc, argv);
-}
+QTEST_MAIN(TestLectureReelle)
 #include "tst_lecturereelle.moc"

@@ -60,7 +60,7 @@ private slots:
     void lecture();
     void removePlaylist_data();
     void removePlaylist();
-    void supprimerDepuisLaListe();
+    void commandesDuMenu();
     void unites();
     void accessibilite();
 
@@ -376,7 +376,8 @@ void TestPlaylist::lecture()
         if (action == QLatin1String("plein")) {
             p.Maxim_Click();
             QVERIFY(p.fenetrePleinEcran() && p.fenetrePleinEcran()->isVisible());
-            QCOMPARE(m_lecteur->sortie, p.fenetrePleinEcran()->VideoMediaFull());
+            QCOMPARE(p.VideoMedia()->window(), p.fenetrePleinEcran());
+            QVERIFY(p.VideoMedia()->isVisible());
             QVERIFY(!p.isVisible());
         }
         if (action == QLatin1String("quitter")) {
@@ -410,6 +411,7 @@ void TestPlaylist::lecture()
 
     // Back on the page whatever happened, the full-screen window gone once back in the event loop.
     QVERIFY(p.isVisible());
+    QCOMPARE(p.VideoMedia()->window(), &p);
     QCOMPARE(m_lecteur->sortie, p.VideoMedia());
     QTRY_VERIFY(!p.findChild<FrmFullPlayer *>());
     QStringList e;
@@ -456,10 +458,11 @@ void TestPlaylist::removePlaylist()
     QVERIFY(p.VideoMedia()->isVisible());
 }
 
-void TestPlaylist::supprimerDepuisLaListe()
+void TestPlaylist::commandesDuMenu()
 {
     const QString chemin = m_programme->catalogue();
-    QVERIFY(CreerCataloguePlaylist(chemin, QStringLiteral("1:a;2:b;5:e"), m_env->racine()));
+    QVERIFY(CreerCataloguePlaylist(chemin, QStringLiteral("1:a;2:b;5:e;6:f"), m_env->racine()));
+    executer(QStringLiteral("DELETE FROM Playlist WHERE Cle = 6"));
     Playlist *p = nullptr;
     FrmMain f(*m_programme, [&](int n, Programme &programme, QWidget *parent) -> Page * {
         if (n != 15)
@@ -473,6 +476,14 @@ void TestPlaylist::supprimerDepuisLaListe()
     QVERIFY(f.ExecuterCommande(QStringLiteral("Playlist")));
     QVERIFY(p->isVisible());
     QCOMPARE(p->ListeA()->modele()->nombre(), 3);
+
+    // Film 6 added from the catalogue page: listed at the next show.
+    QVERIFY(f.ExecuterCommande(QStringLiteral("A:0")));
+    Partage::DefinirCleFilmCourant(QStringLiteral("6"));
+    QVERIFY(f.ExecuterCommande(QStringLiteral("AJOUTPLAY")));
+    QVERIFY(f.ExecuterCommande(QStringLiteral("Playlist")));
+    QCOMPARE(p->ListeA()->modele()->nombre(), 4);
+    QCOMPARE(p->ListeA()->modele()->films().constLast().numero, 6);
 
     // Film 2 chosen here, then film 5 on the catalogue page.
     p->ListeA()->choisirLigne(1);
@@ -488,7 +499,7 @@ void TestPlaylist::supprimerDepuisLaListe()
 
     // The film taken off the list is the one whose row was deleted.
     Base base = Base::ouvrir(chemin);
-    QCOMPARE(base.valeur(QStringLiteral("SELECT group_concat(Cle) FROM Playlist")).toString(), QStringLiteral("1,5"));
+    QCOMPARE(base.valeur(QStringLiteral("SELECT group_concat(Cle) FROM Playlist")).toString(), QStringLiteral("1,5,6"));
     QCOMPARE(p->ListeA()->modele()->LigneDeFilm(2), -1);
     QCOMPARE(p->ListeA()->filmChoisi(), 5);
     QCOMPARE(Partage::CleFilmCourant(), QStringLiteral("5"));
