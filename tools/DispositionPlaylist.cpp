@@ -47,12 +47,6 @@ DispositionPlaylist DisposerPlaylist(qint64 largeur, qint64 hauteur)
     return d;
 }
 
-qint64 LargeurColonnePlaylist(qint64 largeurListe, qint64 hauteurListe, qint64 hauteurElement, int nombre)
-{
-    const bool deborde = hauteurElement * nombre > hauteurListe;
-    return positif(deborde ? largeurListe - 300 : largeurListe);
-}
-
 FichiersPlaces PlacerFichiers(int nombre, qint64 largeurSS)
 {
     FichiersPlaces places;

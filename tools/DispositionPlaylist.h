@@ -34,9 +34,6 @@ qint64 HauteurCadre(qint64 largeur);
 // W and H are the page panel's size.
 DispositionPlaylist DisposerPlaylist(qint64 largeur, qint64 hauteur);
 
-// The list's single column: the list's width, less 300 twips when the items overflow its height.
-qint64 LargeurColonnePlaylist(qint64 largeurListe, qint64 hauteurListe, qint64 hauteurElement, int nombre);
-
 // The file rows in the scroll area SS: row i is its number label and its file button.
 inline constexpr qint64 kGaucheLF = 60, kLargeurLF = 495, kHauteurLF = 255;
 inline constexpr qint64 kGaucheFichier = 615, kHauteurFichier = 300;

@@ -1,10 +1,5 @@
 #include "ListePlaylist.h"
 
-#include "DispositionPlaylist.h"
-#include "Vb.h"
-
-#include <QHeaderView>
-#include <QKeyEvent>
 #include <QMouseEvent>
 
 void ModelePlaylist::Remplir(QList<FilmPlaylist> films)
@@ -47,24 +42,9 @@ QVariant ModelePlaylist::data(const QModelIndex &index, int role) const
     }
 }
 
-VuePlaylist::VuePlaylist(QWidget *parent) : QTreeView(parent), m_modele(new ModelePlaylist(this))
+VuePlaylist::VuePlaylist(QWidget *parent) : VueColonne(parent), m_modele(new ModelePlaylist(this))
 {
     setModel(m_modele);
-    setHeaderHidden(true);
-    setRootIsDecorated(false);
-    setItemsExpandable(false);
-    setUniformRowHeights(true);
-    setSelectionMode(QAbstractItemView::SingleSelection);
-    setSelectionBehavior(QAbstractItemView::SelectRows);
-    setEditTriggers(QAbstractItemView::NoEditTriggers);
-    setTextElideMode(Qt::ElideRight);
-    header()->setStretchLastSection(false);
-}
-
-int VuePlaylist::ligneChoisie() const
-{
-    const QModelIndex i = currentIndex();
-    return i.isValid() && selectionModel()->isSelected(i) ? i.row() : -1;
 }
 
 qint64 VuePlaylist::filmChoisi() const
@@ -73,43 +53,9 @@ qint64 VuePlaylist::filmChoisi() const
     return ligne >= 0 ? m_modele->films()[ligne].numero : 0;
 }
 
-void VuePlaylist::choisirLigne(int ligne)
-{
-    if (ligne < 0 || ligne >= m_modele->nombre()) {
-        clearSelection();
-        return;
-    }
-    const QModelIndex i = m_modele->index(ligne);
-    setCurrentIndex(i);
-    scrollTo(i, QAbstractItemView::EnsureVisible);
-}
-
-void VuePlaylist::RetaillerListe()
-{
-    const int n = m_modele->nombre();
-    const qint64 colonne = LargeurColonnePlaylist(TwipsDepuisPixels(width()), TwipsDepuisPixels(height()),
-                                                  n > 0 ? TwipsDepuisPixels(sizeHintForRow(0)) : 0, n);
-    // Never wider than the room inside the frame: no horizontal scroll bar for nothing.
-    setColumnWidth(0, std::max(0, std::min(PixelsDepuisTwips(colonne), width() - 2 * frameWidth())));
-}
-
-void VuePlaylist::keyReleaseEvent(QKeyEvent *evenement)
-{
-    QTreeView::keyReleaseEvent(evenement);
-    if (evenement->isAutoRepeat())
-        return;
-    switch (evenement->key()) {
-    case Qt::Key_Up:
-    case Qt::Key_Down:
-    case Qt::Key_PageUp:
-    case Qt::Key_PageDown: emit toucheRelachee(); break;
-    default: break;
-    }
-}
-
 void VuePlaylist::mouseReleaseEvent(QMouseEvent *evenement)
 {
-    QTreeView::mouseReleaseEvent(evenement);
+    VueColonne::mouseReleaseEvent(evenement);
     if (evenement->button() == Qt::RightButton)
         emit boutonDroitRelache(evenement->globalPosition().toPoint());
 }

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "ContenuPlaylist.h"
+#include "VueColonne.h"
 
 #include <QAbstractListModel>
-#include <QTreeView>
 
 // The films of the play list as a model: text the title, key "A " + number.
 class ModelePlaylist : public QAbstractListModel {
@@ -28,28 +28,20 @@ private:
 };
 
 // The list ListeA(0): one column, one selected film.
-class VuePlaylist : public QTreeView {
+class VuePlaylist : public VueColonne {
     Q_OBJECT
 public:
     explicit VuePlaylist(QWidget *parent = nullptr);
 
     ModelePlaylist *modele() const { return m_modele; }
-    // The selected row, -1 when none.
-    int ligneChoisie() const;
     // The selected film, 0 when none.
     qint64 filmChoisi() const;
-    // Selects the row and scrolls it into view (nothing selected for -1).
-    void choisirLigne(int ligne);
-    void RetaillerListe();
 
 signals:
-    // Up, Down, Page Up or Page Down released (not at each repeat).
-    void toucheRelachee();
     // The right button released over the list, at that point of the screen.
     void boutonDroitRelache(const QPoint &global);
 
 protected:
-    void keyReleaseEvent(QKeyEvent *evenement) override;
     void mouseReleaseEvent(QMouseEvent *evenement) override;
 
 private:

@@ -7,8 +7,6 @@ class TestDispositionPlaylist : public QObject {
 private slots:
     void page();
     void petitePage();
-    void colonne_data();
-    void colonne();
     void lignesDeFichiers();
 };
 
@@ -53,23 +51,6 @@ void TestDispositionPlaylist::petitePage()
          {d.liste, d.cadre, d.titrePlaylist, d.titreFichiers, d.ss, d.frameVideo, d.listeDrive, d.drive1, d.videoMedia})
         QVERIFY(z.largeur >= 0 && z.hauteur >= 0);
     QVERIFY(EnPixels(ZoneTw{0, 0, -30, -15}).isEmpty());
-}
-
-void TestDispositionPlaylist::colonne_data()
-{
-    QTest::addColumn<int>("nombre");
-    QTest::addColumn<qint64>("attendu");
-    // A list 3000 x 1500 twips with items 240 high: six fit, seven overflow.
-    QTest::newRow("empty") << 0 << qint64(3000);
-    QTest::newRow("fits") << 6 << qint64(3000);
-    QTest::newRow("overflows") << 7 << qint64(2700);
-}
-
-void TestDispositionPlaylist::colonne()
-{
-    QFETCH(int, nombre);
-    QFETCH(qint64, attendu);
-    QCOMPARE(LargeurColonnePlaylist(3000, 1500, 240, nombre), attendu);
 }
 
 void TestDispositionPlaylist::lignesDeFichiers()
