@@ -239,7 +239,9 @@ void Playlist::Disposer()
     m_videoBottom->setGeometry(EnPixels(d.videoBottom));
     m_videoLeft->setGeometry(EnPixels(d.videoLeft));
     m_videoRight->setGeometry(EnPixels(d.videoRight));
-    m_videoMedia->setGeometry(EnPixels(d.videoMedia));
+    // In full screen the video widget is on loan to the full-screen window.
+    if (m_videoMedia->parentWidget() == m_frameVideo)
+        m_videoMedia->setGeometry(EnPixels(d.videoMedia));
     m_maxim->setGeometry(EnPixels(d.maxim));
     // The title strip's text starts at its left edge, over the side strips.
     m_videoTop->raise();
@@ -287,6 +289,7 @@ void Playlist::ListeA_Click()
         return;
     Base catalogue = Base::ouvrir(m_programme.catalogue());
     ChargerPhotoFilm(catalogue, film);
+    m_photo->setAccessibleName(m_liste->modele()->films()[m_liste->ligneChoisie()].titre);
     Partage::DefinirCleFilmCourant(QString::number(film));
     ReafficherPhoto();
     ChargerFicFilm(catalogue, film);
