@@ -19,11 +19,11 @@ struct VarianteAjustement {
     bool moitieExacte = false;
 };
 
+inline constexpr VarianteAjustement kAjustementPlaylist{100, false, false, false};
 inline constexpr VarianteAjustement kAjustementCatalogue{100, false, true, false};
 inline constexpr VarianteAjustement kAjustementMoviecovers{100, false, true, false};
 inline constexpr VarianteAjustement kAjustementWebCreator{100, true, false, false};
 inline constexpr VarianteAjustement kAjustementScanner{10, false, true, true};
-inline constexpr VarianteAjustement kAjustementPlaylist{100, false, false, false};
 
 // A rectangle in twips; fractions only where a variant halves exactly.
 struct RectTwips {
