@@ -12,6 +12,8 @@ struct Etat {
     QString listeARecharger;
     bool statsARecharger = false, pretsARecharger = false, statsCalculees = false, playlistAMettreAJour = false;
     int mediasAMettreAJour = 0;
+    QString fichierPleinEcran;
+    double positionPleinEcran = 0;
     QString clePreselection;
     int indexPreselection = 0;
     QString tailleZone;
@@ -55,6 +57,11 @@ bool PlaylistAMettreAJour() { return etat().playlistAMettreAJour; }
 void DefinirPlaylistAMettreAJour(bool oui) { etat().playlistAMettreAJour = oui; }
 int MediasAMettreAJour() { return etat().mediasAMettreAJour; }
 void DefinirMediasAMettreAJour(int valeur) { etat().mediasAMettreAJour = valeur; }
+
+QString FichierPleinEcran() { return etat().fichierPleinEcran; }
+void DefinirFichierPleinEcran(const QString &fichier) { etat().fichierPleinEcran = fichier; }
+double PositionPleinEcran() { return etat().positionPleinEcran; }
+void DefinirPositionPleinEcran(double secondes) { etat().positionPleinEcran = secondes; }
 
 QString ClePreselection() { return etat().clePreselection; }
 void DefinirClePreselection(const QString &cle) { etat().clePreselection = cle; }

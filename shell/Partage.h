@@ -35,6 +35,12 @@ void DefinirPlaylistAMettreAJour(bool oui);
 int MediasAMettreAJour();
 void DefinirMediasAMettreAJour(int valeur);
 
+// The file and the position (seconds) the full-screen player had when the user left it.
+QString FichierPleinEcran();
+void DefinirFichierPleinEcran(const QString &fichier);
+double PositionPleinEcran();
+void DefinirPositionPleinEcran(double secondes);
+
 // An item the next page opens on (catalogue page and loans page).
 QString ClePreselection();
 void DefinirClePreselection(const QString &cle);
