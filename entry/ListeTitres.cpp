@@ -6,6 +6,7 @@
 #include "Vb.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFileInfo>
 
 namespace {
@@ -40,6 +41,8 @@ QString CorrigerLigne(const QString &ligne)
 
 QString DeplacerArticle(const QString &titre)
 {
+    if (!titre.contains(QLatin1Char('(')))
+        return titre;
     for (const char16_t *article : kArticles) {
         const QStringView marque(article);
         const qsizetype position = titre.indexOf(marque);
@@ -57,6 +60,8 @@ QString DeplacerArticle(const QString &titre)
 
 QString DecoderTitre(const QString &titre)
 {
+    if (!titre.contains(QLatin1Char('%')))
+        return titre;
     QString t = titre;
     t.replace(QStringLiteral("%2b"), QStringLiteral("+"));
     t.replace(QStringLiteral("%25"), QStringLiteral("%"));
@@ -69,12 +74,13 @@ QString TitreLocal(const QString &titre) { return NettoyerNomFichier(TrimVb(titr
 
 FichesPresentes::FichesPresentes(const DossierProgramme &dossier)
 {
-    const QDir movies(dossier.fichier(QLatin1String(kDossierMovies)));
-    const QStringList noms = movies.entryList(QDir::Files | QDir::Hidden | QDir::System);
-    m_noms.reserve(noms.size());
-    for (const QString &nom : noms)
+    QDirIterator fichiers(dossier.fichier(QLatin1String(kDossierMovies)), QDir::Files | QDir::Hidden | QDir::System);
+    while (fichiers.hasNext()) {
+        fichiers.next();
+        const QString nom = fichiers.fileName();
         if (nom.endsWith(QLatin1String(".film"), Qt::CaseInsensitive))
             m_noms.insert(Cle(nom.chopped(5)));
+    }
 }
 
 bool FichesPresentes::contient(const QString &titre) const
