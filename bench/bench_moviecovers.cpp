@@ -62,12 +62,19 @@ const QString &DossierGenere()
     return chemin;
 }
 
+// False, with the reason, when the program folder could not be made.
+bool Pret(benchmark::State &etat)
+{
+    if (!DossierGenere().isEmpty())
+        return true;
+    etat.SkipWithError("liste non générée");
+    return false;
+}
+
 void LectureListe(benchmark::State &etat)
 {
-    if (DossierGenere().isEmpty()) {
-        etat.SkipWithError("liste non générée");
+    if (!Pret(etat))
         return;
-    }
     const DossierProgramme dossier(DossierGenere());
     qsizetype fiches = 0;
     for (auto _ : etat) {
@@ -82,57 +89,52 @@ void LectureListe(benchmark::State &etat)
 // The bare read of the same file into lines, for comparison.
 void LectureFichierSeul(benchmark::State &etat)
 {
-    if (DossierGenere().isEmpty()) {
-        etat.SkipWithError("liste non générée");
+    if (!Pret(etat))
         return;
-    }
     for (auto _ : etat)
         benchmark::DoNotOptimize(LireLignes8Bits(DossierGenere() + QStringLiteral("/movies.txt")).lignes.size());
 }
 
-std::unique_ptr<Programme> ProgrammeGenere()
-{
-    qputenv("CINELARIX_REGLAGES", QFile::encodeName(DossierGenere() + QStringLiteral("/reglages")));
-    return std::make_unique<Programme>(DossierProgramme(DossierGenere()),
-                                       std::make_unique<Reglages>(Reglages::fichierDe(QStringLiteral("Cinelarix"))));
-}
+// The page on the generated program folder, shown.
+struct PageGeneree {
+    PageGeneree()
+    {
+        qputenv("CINELARIX_REGLAGES", QFile::encodeName(DossierGenere() + QStringLiteral("/reglages")));
+        programme =
+            std::make_unique<Programme>(DossierProgramme(DossierGenere()),
+                                        std::make_unique<Reglages>(Reglages::fichierDe(QStringLiteral("Cinelarix"))));
+        page = std::make_unique<Moviecovers>(*programme);
+        page->definirEtatCommande([](const QString &, bool) {});
+        page->resize(1200, 800);
+        page->show();
+        QApplication::processEvents();
+    }
+    std::unique_ptr<Programme> programme;
+    std::unique_ptr<Moviecovers> page;
+};
 
 void ChargementPage(benchmark::State &etat)
 {
-    if (DossierGenere().isEmpty()) {
-        etat.SkipWithError("liste non générée");
+    if (!Pret(etat))
         return;
-    }
-    const auto programme = ProgrammeGenere();
-    Moviecovers page(*programme);
-    page.definirEtatCommande([](const QString &, bool) {});
-    page.resize(1200, 800);
-    page.show();
-    QApplication::processEvents();
+    PageGeneree p;
     for (auto _ : etat) {
-        page.ChargerMovieCovers();
-        benchmark::DoNotOptimize(page.titres()->rowCount());
+        p.page->ChargerMovieCovers();
+        benchmark::DoNotOptimize(p.page->titres()->rowCount());
     }
-    etat.counters["titres"] = page.titres()->rowCount();
+    etat.counters["titres"] = p.page->titres()->rowCount();
 }
 
 void Recherche(benchmark::State &etat)
 {
-    if (DossierGenere().isEmpty()) {
-        etat.SkipWithError("liste non générée");
+    if (!Pret(etat))
         return;
-    }
-    const auto programme = ProgrammeGenere();
-    Moviecovers page(*programme);
-    page.definirEtatCommande([](const QString &, bool) {});
-    page.resize(1200, 800);
-    page.show();
-    page.ChargerMovieCovers();
-    auto *boite = page.findChild<QLineEdit *>(QStringLiteral("TRecherche"));
-    boite->setText(QStringLiteral("film 49993"));
+    PageGeneree p;
+    p.page->ChargerMovieCovers();
+    p.page->findChild<QLineEdit *>(QStringLiteral("TRecherche"))->setText(QStringLiteral("film 49993"));
     for (auto _ : etat)
-        page.OK_Click();
-    etat.counters["ligne"] = page.ligneChoisie();
+        p.page->OK_Click();
+    etat.counters["ligne"] = p.page->ligneChoisie();
 }
 
 } // namespace
