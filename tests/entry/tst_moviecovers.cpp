@@ -41,6 +41,7 @@ private slots:
     void init();
     void cleanup();
     void ficheAffichee();
+    void ficheDisparue_data();
     void ficheDisparue();
     void touches_data();
     void touches();
@@ -217,20 +218,38 @@ void TestMoviecovers::ficheAffichee()
     QVERIFY(m_messages.isEmpty());
 }
 
+void TestMoviecovers::ficheDisparue_data()
+{
+    QTest::addColumn<bool>("dossier"); // a folder of that name in its place
+    QTest::newRow("removed") << false;
+    QTest::newRow("a folder in its place") << true;
+}
+
 void TestMoviecovers::ficheDisparue()
 {
+    QFETCH(bool, dossier);
     preparer({"BRAZIL", "ALIEN"}, {"BRAZIL"}, {"BRAZIL"});
     Moviecovers &page = ouvrir();
     QTRY_COMPARE(page.titres()->rowCount(), 2);
     QVERIFY(page.exportDisponible());
     choisir(QStringLiteral("ALIEN"));
+    choisir(QStringLiteral("BRAZIL"));
+    QCOMPARE(champ(kChampTitre), QStringLiteral("BRAZIL"));
     QVERIFY(QFile::remove(programme(QStringLiteral("movies/BRAZIL.film"))));
-    // The list still says the sheet is here: reading it fails, the sheet is emptied.
+    if (dossier)
+        QVERIFY(QDir().mkpath(programme(QStringLiteral("movies/BRAZIL.film"))));
+    // The list still says the sheet is here: reading it fails, the sheet is emptied and
+    // the export goes away, also through "M:0".
     choisir(QStringLiteral("BRAZIL"));
     QCOMPARE(champ(kChampTitre), QString());
+    QVERIFY(elements("Liste(3)").isEmpty());
+    QVERIFY(!page.findChild<QLabel *>(QStringLiteral("Photo"))->isVisible());
     QVERIFY(!page.exportDisponible());
     QCOMPARE(m_etatsExport.last(), false);
     QVERIFY(!page.titres()->fiche(0));
+    page.BoutonMC(0);
+    QCOMPARE(catalogue(QStringLiteral("SELECT COUNT(*) FROM Film")).toInt(), 0);
+    QVERIFY(m_messages.isEmpty());
 }
 
 void TestMoviecovers::touches_data()
