@@ -11,7 +11,11 @@
 #include <QHash>
 #include <QSaveFile>
 
+#include <QVarLengthArray>
+
 #include <array>
+#include <charconv>
+#include <cstring>
 #include <optional>
 #include <vector>
 
@@ -44,17 +48,19 @@ constexpr int kLibelleFilms = 163;
 // that Windows-1252 lacks written as a character reference, so that no name turns into "?".
 void AjouterTexte(QByteArray &sortie, const QString &texte)
 {
+    QVarLengthArray<char, 512> octets;
+    const auto ajouter = [&](const char *morceau) { octets.append(morceau, qsizetype(std::strlen(morceau))); };
     for (qsizetype i = 0; i < texte.size(); ++i) {
         const char16_t c = texte[i].unicode();
         switch (c) {
-        case u'&': sortie += "&amp;"; continue;
-        case u'<': sortie += "&lt;"; continue;
-        case u'>': sortie += "&gt;"; continue;
-        case u'"': sortie += "&quot;"; continue;
+        case u'&': ajouter("&amp;"); continue;
+        case u'<': ajouter("&lt;"); continue;
+        case u'>': ajouter("&gt;"); continue;
+        case u'"': ajouter("&quot;"); continue;
         default: break;
         }
         if (c < 0x80 || (c >= 0xA0 && c <= 0xFF)) {
-            sortie += char(c);
+            octets.append(char(c));
             continue;
         }
         char32_t point = c;
@@ -63,11 +69,12 @@ void AjouterTexte(QByteArray &sortie, const QString &texte)
         else if (QChar::isSurrogate(c))
             point = 0xFFFD;
         else if (const QByteArray octet = VersWindows1252(QString(QChar(c))); octet != "?") {
-            sortie += octet;
+            octets.append(octet.constData(), octet.size());
             continue;
         }
-        sortie += "&#" + QByteArray::number(uint(point)) + ';';
+        ajouter(("&#" + QByteArray::number(uint(point)) + ';').constData());
     }
+    sortie.append(octets.constData(), octets.size());
 }
 
 void Ligne(QByteArray &sortie, const char *texte)
@@ -76,20 +83,33 @@ void Ligne(QByteArray &sortie, const char *texte)
     sortie += "\r\n";
 }
 
+// Appends a whole number without building a text for it.
+void AjouterEntier(QByteArray &sortie, qint64 n)
+{
+    char chiffres[24];
+    const auto fin = std::to_chars(std::begin(chiffres), std::end(chiffres), n).ptr;
+    sortie.append(chiffres, fin - chiffres);
+}
+
 // " 12": a count written with its leading blank.
-QByteArray Nombre(qint64 n) { return (n >= 0 ? " " : "") + QByteArray::number(n); }
+void AjouterNombre(QByteArray &sortie, qint64 n)
+{
+    if (n >= 0)
+        sortie += ' ';
+    AjouterEntier(sortie, n);
+}
 
 // "##0.00" of nombre / total x 100, from whole numbers so that a half is always a half.
-QByteArray PourcentageOctets(qint64 nombre, qint64 total, const QByteArray &separateur)
+void AjouterPourcentage(QByteArray &sortie, qint64 nombre, qint64 total, const QByteArray &separateur)
 {
     qint64 centiemes = 0;
     if (total > 0 && nombre > 0)
         centiemes = (nombre * 20000 + total) / (2 * total);
-    QByteArray texte = QByteArray::number(centiemes / 100) + separateur;
+    AjouterEntier(sortie, centiemes / 100);
+    sortie += separateur;
     const qint64 reste = centiemes % 100;
-    if (reste < 10)
-        texte += '0';
-    return texte + QByteArray::number(reste);
+    sortie += char('0' + reste / 10);
+    sortie += char('0' + reste % 10);
 }
 
 QByteArray Separateur(const QLocale &locale)
@@ -99,34 +119,38 @@ QByteArray Separateur(const QLocale &locale)
     return octets;
 }
 
-// The ten lines of one row: background, text colour and the three cells (already bytes).
-void RenseignerHTML(QByteArray &sortie, const char *fond, const char *couleur, const QByteArray &nom,
-                    const QByteArray &nombre, const QByteArray &pourcentage)
-{
-    sortie += "<table width='100%' border='0' cellpadding='0' cellspacing='0' bgcolor='";
-    sortie += fond;
-    sortie += "'><tr> \r\n";
-    sortie += "<td width='2%'><div align='left'><b></b></div></td><td width='58%'><b><font color='";
-    sortie += couleur;
-    sortie += "' size='2' face='Arial, Helvetica, sans-serif'>\r\n";
-    sortie += nom;
-    sortie += "\r\n</font></b></td>\r\n";
-    QByteArray cellule = "<td width='20%'><b><font color='";
-    cellule += couleur;
-    cellule += "' size='2' face='Arial, Helvetica, sans-serif'>\r\n";
-    sortie += cellule;
-    sortie += nombre;
-    sortie += "\r\n</font></b></td>\r\n";
-    sortie += cellule;
-    sortie += pourcentage;
-    sortie += "\r\n</font></b></td></tr></table>\r\n";
-}
+// A row is a one-row table of ten lines; its fixed parts depend only on its background
+// and its text colour, so they are made once for all the rows that share them.
+class ModeleLigne {
+public:
+    ModeleLigne(const char *fond, const char *couleur)
+    {
+        m_avantNom = QByteArray("<table width='100%' border='0' cellpadding='0' cellspacing='0' bgcolor='") + fond +
+                     "'><tr> \r\n<td width='2%'><div align='left'><b></b></div></td><td width='58%'><b><font color='" +
+                     couleur + "' size='2' face='Arial, Helvetica, sans-serif'>\r\n";
+        m_avantCellule = QByteArray("\r\n</font></b></td>\r\n<td width='20%'><b><font color='") + couleur +
+                         "' size='2' face='Arial, Helvetica, sans-serif'>\r\n";
+    }
+    const QByteArray &avantNom() const { return m_avantNom; }
+    // After the name and after the number: the end of a cell and the start of the next one.
+    const QByteArray &avantCellule() const { return m_avantCellule; }
+    static constexpr const char *kFin = "\r\n</font></b></td></tr></table>\r\n";
 
-QByteArray EnOctets(const QString &texte)
+private:
+    QByteArray m_avantNom, m_avantCellule;
+};
+
+// The ten lines of one row: the fixed parts of its model around the three cells.
+template <typename Nom, typename Nombre, typename Part>
+void RenseignerHTML(QByteArray &sortie, const ModeleLigne &modele, Nom nom, Nombre nombre, Part part)
 {
-    QByteArray octets;
-    AjouterTexte(octets, texte);
-    return octets;
+    sortie += modele.avantNom();
+    nom();
+    sortie += modele.avantCellule();
+    nombre();
+    sortie += modele.avantCellule();
+    part();
+    sortie += ModeleLigne::kFin;
 }
 
 QString EnteteNom(const GenreRapport &genre, const TableLibelles &libelles)
@@ -163,7 +187,9 @@ struct Entree {
 
 QString Pourcentage(qint64 nombre, qint64 total, const QLocale &locale)
 {
-    return DepuisWindows1252(PourcentageOctets(nombre, total, Separateur(locale)));
+    QByteArray octets;
+    AjouterPourcentage(octets, nombre, total, Separateur(locale));
+    return DepuisWindows1252(octets);
 }
 
 RapportStatistiques CalculerStatistiques(int n, const QString &cheminCatalogue, const TableLibelles &libelles,
@@ -238,29 +264,43 @@ RapportStatistiques CalculerStatistiques(int n, const QString &cheminCatalogue, 
     Ligne(sortie, "<table width='100%' border='0' cellpadding='0' cellspacing='0' ><tr bgcolor='#FFFFCC'><td><div "
                   "align='center'><b><font color='#000000' size='2' face='Arial, Helvetica, sans-serif'>");
     AjouterTexte(sortie, libelles[genre.libelleNombre]);
-    sortie += " : " + Nombre(nombreCles) + "\r\n";
+    sortie += " : ";
+    AjouterNombre(sortie, nombreCles);
+    sortie += "\r\n";
     Ligne(sortie, "</font></b></div></td></tr></table>");
     Ligne(sortie, "");
 
-    QByteArray entetePourcentage = "% /" + Nombre(total);
-    entetePourcentage += n == 2 ? QByteArray(" film(s)") : ' ' + EnOctets(libelles[kLibelleFilms]);
-    RenseignerHTML(sortie, "#66CCFF", "#330099", EnOctets(EnteteNom(genre, libelles)),
-                   EnOctets(libelles[kLibelleNombreFilms]), entetePourcentage);
+    RenseignerHTML(
+        sortie, ModeleLigne("#66CCFF", "#330099"), [&] { AjouterTexte(sortie, EnteteNom(genre, libelles)); },
+        [&] { AjouterTexte(sortie, libelles[kLibelleNombreFilms]); },
+        [&] {
+            sortie += "% /";
+            AjouterNombre(sortie, total);
+            if (n == 2) {
+                sortie += " film(s)";
+            } else {
+                sortie += ' ';
+                AjouterTexte(sortie, libelles[kLibelleFilms]);
+            }
+        });
 
     if (!entrees.empty() && suivi)
         suivi(0, rapport.entrees);
     const QByteArray separateur = Separateur(locale);
+    // The colours alternate on the rows written.
+    const std::array<ModeleLigne, 2> modeles{ModeleLigne("#FFFFFF", "0"), ModeleLigne("#CCCCCC", "0")};
     int ecrites = 0;
-    QByteArray nom;
     for (int rang = 0; rang < rapport.entrees; ++rang) {
         const Entree &entree = entrees[size_t(ordre[size_t(rang)])];
         if (total != 0) {
             const qint64 films = entree.cle ? filmsParCle.value(*entree.cle) : 0;
-            nom.clear();
-            AjouterTexte(nom, entree.nom);
-            // The colours alternate on the rows written.
-            RenseignerHTML(sortie, ecrites % 2 == 0 ? "#FFFFFF" : "#CCCCCC", "0", nom, Nombre(films),
-                           PourcentageOctets(films, total, separateur) + " %  ");
+            RenseignerHTML(
+                sortie, modeles[size_t(ecrites % 2)], [&] { AjouterTexte(sortie, entree.nom); },
+                [&] { AjouterNombre(sortie, films); },
+                [&] {
+                    AjouterPourcentage(sortie, films, total, separateur);
+                    sortie += " %  ";
+                });
             ++ecrites;
         }
         if (suivi)

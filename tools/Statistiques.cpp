@@ -14,10 +14,13 @@
 #include "VueWeb.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QIcon>
 #include <QLabel>
 #include <QProgressBar>
+#include <QWebEngineLoadingInfo>
+#include <QWebEnginePage>
 #include <QWebEngineView>
 
 namespace {
@@ -31,8 +34,8 @@ constexpr int kCoteBouton = 32;
 
 // The loading panel, in twips: the label and the bar inside its background.
 const QSize kTailleChargement(4815, 1215);
-const QRect kPlaceL(240, 240, 4335, 300);
-const QRect kPlacePB(240, 720, 4335, 255);
+const QRect kPlaceL(210, 210, 4335, 300);
+const QRect kPlacePB(210, 690, 4335, 255);
 
 // Long work returns to the event loop at most every 50 ms.
 constexpr qint64 kRespiration = 50;
@@ -79,16 +82,39 @@ Statistiques::Statistiques(Programme &programme, QWidget *parent)
 
     m_web->setObjectName(QStringLiteral("WebBrowser1"));
     PreparerVueWeb(m_web);
-    // The loading panel stays up until the view has laid the report out.
-    connect(m_web, &QWebEngineView::loadFinished, this, [this] {
-        if (!m_occupe)
-            m_chargement->hide();
+    // The view stays hidden under the loading panel until it has the whole report: a large
+    // report then loads in half the time, and the bar follows the load. A load that another
+    // one replaced ends neither way and is left alone.
+    connect(m_web->page(), &QWebEnginePage::loadingChanged, this, [this](const QWebEngineLoadingInfo &info) {
+        if (m_occupe || (info.status() != QWebEngineLoadingInfo::LoadSucceededStatus &&
+                         info.status() != QWebEngineLoadingInfo::LoadFailedStatus))
+            return;
+        m_chargement->hide();
+        m_web->show();
+    });
+    // A report too large for the view's memory stops its display process; the file is whole.
+    connect(m_web->page(), &QWebEnginePage::renderProcessTerminated, this,
+            [this](QWebEnginePage::RenderProcessTerminationStatus statut) {
+                if (statut == QWebEnginePage::NormalTerminationStatus)
+                    return;
+                m_chargement->hide();
+                m_web->show();
+                mMain::Informer(QStringLiteral("Le rapport n'a pas pu être affiché en entier : l'affichage s'est "
+                                               "arrêté (mémoire insuffisante pour un rapport de cette taille ?).\n"
+                                               "Il est enregistré dans %1.")
+                                    .arg(QDir::toNativeSeparators(CheminStatistiques(m_programme.dossier()))));
+            });
+    connect(m_web, &QWebEngineView::loadProgress, this, [this](int progression) {
+        if (!m_occupe && m_chargement->isVisible())
+            m_pb->setValue(progression);
     });
 
+    // The panel's own colour shows as a thin frame around its background.
     m_chargement->setObjectName(QStringLiteral("Chargement"));
+    m_chargement->setBackColor(QColor(0x50, 0x5A, 0x6E));
     m_chargement->resize(EnPixels(QRect(QPoint(), kTailleChargement)).size());
     m_fondCh->setObjectName(QStringLiteral("FondCh"));
-    m_fondCh->setGeometry(QRect(QPoint(), m_chargement->size()));
+    m_fondCh->setGeometry(EnPixels(QRect(QPoint(30, 30), kTailleChargement - QSize(60, 60))));
     m_l->setObjectName(QStringLiteral("L"));
     m_l->setTextFormat(Qt::PlainText);
     m_l->setAlignment(Qt::AlignCenter);
@@ -179,10 +205,9 @@ bool Statistiques::Boutons_Click(int n)
     m_choix = n;
     if (bouton->Value()) {
         m_web->hide();
-        const bool ok = EcrireEtAfficher(n);
-        m_web->show();
-        if (!ok) {
+        if (!EcrireEtAfficher(n)) {
             // The report shown is still the previous one.
+            m_web->show();
             bouton->setValue(false);
             m_choix = precedent;
             if (precedent != kAucunRapport)
@@ -218,10 +243,10 @@ bool Statistiques::EcrireEtAfficher(int n)
     const bool ok = rapport.ok && EcrireStatistiques(m_programme.dossier(), rapport.octets, &erreur);
     m_occupe = false;
     if (ok) {
-        m_pb->setValue(m_pb->maximum());
+        // The view shows itself once it has the report; the bar now follows its load.
+        m_pb->setRange(0, 100);
+        m_pb->setValue(0);
         AfficherPageLocale(m_web, CheminStatistiques(m_programme.dossier()));
-        if (rapport.entrees == 0)
-            m_chargement->hide();
         emit rapportEcrit(n);
     } else {
         m_chargement->hide();

@@ -319,17 +319,31 @@ void TestStatistiques::panneauDeChargement()
     QCOMPARE(page->ChoixCourant(), 0);
     QCOMPARE(affichages.nombre, 0);
 
+    // The view comes back with the whole report, the panel goes.
+    auto *vue = page->findChild<QWebEngineView *>(QStringLiteral("WebBrowser1"));
+    QTRY_VERIFY_WITH_TIMEOUT(vue->isVisible(), 30000);
     page->BoutonStat(3);
     QCOMPARE(affichages.nombre, 1);
-    QTRY_VERIFY_WITH_TIMEOUT(!chargement->isVisible(), 30000);
+    QVERIFY(chargement->isVisible());
+    QVERIFY(!vue->isVisible());
+    QTRY_VERIFY_WITH_TIMEOUT(vue->isVisible(), 30000);
+    QVERIFY(!chargement->isVisible());
     auto *pb = page->findChild<QProgressBar *>(QStringLiteral("PB"));
-    QCOMPARE(pb->maximum(), 2);
-    QCOMPARE(pb->value(), 2);
+
+    // A display process that stops (a report too large for its memory) leaves the view
+    // usable and says where the whole report is.
+    page->BoutonStat(2);
+    QVERIFY(chargement->isVisible());
+    emit vue->page()->renderProcessTerminated(QWebEnginePage::CrashedTerminationStatus, 9);
+    QVERIFY(!chargement->isVisible());
+    QVERIFY(vue->isVisible());
+    QCOMPARE(m_messages.size(), 1);
+    QVERIFY2(m_messages.first().texte.contains(QDir::toNativeSeparators(rapport())),
+             qPrintable(m_messages.first().texte));
 
     // Every control tells accessibility tools what it is.
     QCOMPARE(pb->accessibleName(), QStringLiteral("Chargement en cours ..."));
-    QCOMPARE(page->findChild<QWebEngineView *>(QStringLiteral("WebBrowser1"))->accessibleName(),
-             QStringLiteral("Statistiques"));
+    QCOMPARE(vue->accessibleName(), QStringLiteral("Statistiques"));
     const QStringList infobulles{QStringLiteral("Liste des acteurs"),
                                  QStringLiteral("Liste des réalisateurs "),
                                  QStringLiteral("Liste des pays "),
