@@ -3,6 +3,7 @@
 // API called directly, every row read, best of five runs) as its floor.
 
 #include "DossierProgramme.h"
+#include "FichierStatistiques.h"
 #include "GenerateurCatalogue.h"
 #include "Libelles.h"
 #include "RapportStatistiques.h"
@@ -70,14 +71,18 @@ void Rapport(benchmark::State &etat)
     for (auto _ : etat) {
         QElapsedTimer t;
         t.start();
-        const RapportStatistiques r = CalculerStatistiques(n, catalogue, DeclarationLibelles::Libelles());
-        if (!r.ok || !EcrireStatistiques(dossier, r.octets)) {
+        FichierStatistiques fichier(dossier);
+        const RapportStatistiques r = CalculerStatistiques(n, catalogue, DeclarationLibelles::Libelles(), QLocale(), {},
+                                                           [&](const QByteArray &morceau) {
+                                                               octets += morceau.size();
+                                                               return fichier.ecrire(morceau);
+                                                           });
+        if (!r.ok || !fichier.valider()) {
             etat.SkipWithError("rapport non écrit");
             return;
         }
         total += double(t.nsecsElapsed()) / 1e6;
         ++passes;
-        octets = r.octets.size();
         lignes = r.entrees;
     }
     const double ms = passes ? total / double(passes) : 0;
@@ -86,7 +91,7 @@ void Rapport(benchmark::State &etat)
     etat.counters["nu_ms"] = nu;
     etat.counters["rapport"] = nu > 0 ? ms / nu : 0;
     etat.counters["entrees"] = double(lignes);
-    etat.counters["Mo"] = double(octets) / 1e6;
+    etat.counters["Mo"] = passes ? double(octets) / double(passes) / 1e6 : 0;
 }
 
 } // namespace

@@ -2,14 +2,11 @@
 
 #include "Base.h"
 #include "Comparaison.h"
-#include "DossierProgramme.h"
 #include "Libelles.h"
 #include "Texte1252.h"
 
 #include <QDir>
-#include <QFileInfo>
 #include <QHash>
-#include <QSaveFile>
 
 #include <QVarLengthArray>
 
@@ -39,6 +36,8 @@ constexpr std::array<GenreRapport, kNombreRapports> kGenres{{
     {"TSonore", "NTSonore", "TSonoreFilms", 322, kEnteteListe},
     {"TSupport", "NTSupport", "TSupportFilms", 323, kEnteteFixe},
 }};
+
+constexpr qsizetype kMorceau = 1 << 20;
 
 constexpr int kLibelleStatistiques = 7;
 constexpr int kLibelleNombreFilms = 212;
@@ -193,7 +192,8 @@ QString Pourcentage(qint64 nombre, qint64 total, const QLocale &locale)
 }
 
 RapportStatistiques CalculerStatistiques(int n, const QString &cheminCatalogue, const TableLibelles &libelles,
-                                         const QLocale &locale, const SuiviStatistiques &suivi)
+                                         const QLocale &locale, const SuiviStatistiques &suivi,
+                                         const EcritureStatistiques &ecrire)
 {
     RapportStatistiques rapport;
     if (n < 0 || n >= kNombreRapports) {
@@ -251,8 +251,16 @@ RapportStatistiques CalculerStatistiques(int n, const QString &cheminCatalogue, 
     const std::vector<int> ordre =
         OrdreFrancais(rapport.entrees, [&](int i) { return QStringView(entrees[size_t(i)].nom); });
 
+    // Given to ecrire in pieces of about a megabyte, the page never has to sit whole in memory.
     QByteArray &sortie = rapport.octets;
-    sortie.reserve(2048 + qsizetype(entrees.size()) * 600);
+    sortie.reserve(ecrire ? kMorceau + 4096 : 2048 + qsizetype(entrees.size()) * 600);
+    const auto envoyer = [&](qsizetype seuil) {
+        if (!ecrire || sortie.size() < seuil)
+            return true;
+        const bool ecrit = ecrire(sortie);
+        sortie.resize(0);
+        return ecrit;
+    };
     Ligne(sortie, "<HTML><HEAD><title>Ludrane, Le gestionnaire de votre RiriVovava</title></HEAD>"
                   "<body bgcolor='#0'   > ");
     sortie += "<table width='100%' border='01' cellpadding='0' cellspacing='0' ><tr bgcolor='#006FCC' ><td><div "
@@ -302,39 +310,15 @@ RapportStatistiques CalculerStatistiques(int n, const QString &cheminCatalogue, 
                     sortie += " %  ";
                 });
             ++ecrites;
+            if (!envoyer(kMorceau))
+                return rapport;
         }
         if (suivi)
             suivi(rang + 1, rapport.entrees);
     }
     Ligne(sortie, "</td></tr></table></HTML>");
+    if (!envoyer(0))
+        return rapport;
     rapport.ok = true;
     return rapport;
-}
-
-QString CheminStatistiques(const DossierProgramme &dossier)
-{
-    return dossier.fichier(QStringLiteral("Stats/Statistiques.htm"));
-}
-
-bool EcrireStatistiques(const DossierProgramme &dossier, const QByteArray &octets, QString *erreur)
-{
-    const QString chemin = CheminStatistiques(dossier);
-    const auto echec = [&](const QString &raison) {
-        if (erreur)
-            *erreur = QStringLiteral("Le rapport %1 n'a pas pu être écrit : %2")
-                          .arg(QDir::toNativeSeparators(chemin), raison);
-        return false;
-    };
-    const QString dossierStats = QFileInfo(chemin).absolutePath();
-    if (!QDir().mkpath(dossierStats))
-        return echec(
-            QStringLiteral("le dossier %1 ne peut pas être créé.").arg(QDir::toNativeSeparators(dossierStats)));
-    QSaveFile fichier(chemin);
-    if (!fichier.open(QIODevice::WriteOnly))
-        return echec(fichier.errorString());
-    if (fichier.write(octets) != octets.size())
-        return echec(fichier.errorString());
-    if (!fichier.commit())
-        return echec(fichier.errorString());
-    return true;
 }

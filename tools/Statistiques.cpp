@@ -4,6 +4,7 @@
 #include "BoutonRuban.h"
 #include "Commandes.h"
 #include "DispositionStatistiques.h"
+#include "FichierStatistiques.h"
 #include "Libelles.h"
 #include "Panneau3D.h"
 #include "Partage.h"
@@ -237,16 +238,18 @@ bool Statistiques::EcrireEtAfficher(int n)
         QCoreApplication::processEvents();
         chrono.restart();
     };
+    FichierStatistiques fichier(m_programme.dossier());
     const RapportStatistiques rapport =
-        CalculerStatistiques(n, m_programme.catalogue(), DeclarationLibelles::Libelles(), QLocale(), suivi);
-    QString erreur = rapport.erreur;
-    const bool ok = rapport.ok && EcrireStatistiques(m_programme.dossier(), rapport.octets, &erreur);
+        CalculerStatistiques(n, m_programme.catalogue(), DeclarationLibelles::Libelles(), QLocale(), suivi,
+                             [&fichier](const QByteArray &morceau) { return fichier.ecrire(morceau); });
+    const bool ok = rapport.ok && fichier.valider();
+    const QString erreur = fichier.erreur().isEmpty() ? rapport.erreur : fichier.erreur();
     m_occupe = false;
     if (ok) {
         // The view shows itself once it has the report; the bar now follows its load.
         m_pb->setRange(0, 100);
         m_pb->setValue(0);
-        AfficherPageLocale(m_web, CheminStatistiques(m_programme.dossier()));
+        AfficherPageLocale(m_web, fichier.chemin());
         emit rapportEcrit(n);
     } else {
         m_chargement->hide();

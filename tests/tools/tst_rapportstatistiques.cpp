@@ -1,5 +1,6 @@
 #include "Base.h"
 #include "DossierProgramme.h"
+#include "FichierStatistiques.h"
 #include "Libelles.h"
 #include "OutilsTest.h"
 #include "RapportStatistiques.h"
@@ -102,7 +103,8 @@ private slots:
     void pourcentage();
     void catalogueIllisible_data();
     void catalogueIllisible();
-    void ecritureDuFichier();
+    void ecritureParMorceaux();
+    void fichierDuRapport();
 
 private:
     RapportStatistiques calculer(int n, const QLocale &locale = QLocale(QLocale::English));
@@ -393,35 +395,90 @@ void TestRapportStatistiques::catalogueIllisible()
     QVERIFY2(r.erreur.contains(QDir::toNativeSeparators(m_catalogue)), qPrintable(r.erreur));
 }
 
-void TestRapportStatistiques::ecritureDuFichier()
+// A large page goes out in pieces that make exactly the page built in memory.
+void TestRapportStatistiques::ecritureParMorceaux()
+{
+    QVERIFY(executer(QStringLiteral(
+        "INSERT INTO Film (NFilm) VALUES (1), (2), (3); WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 "
+        "FROM n WHERE i < 5000) INSERT INTO Acteur (NActeur, Nom) SELECT i, 'Acteur ' || i FROM n; "
+        "INSERT INTO ActeurFilms SELECT NActeur, 1 + NActeur % 3 FROM Acteur")));
+    const RapportStatistiques entier = calculer(0);
+    QVERIFY(entier.ok);
+    QVERIFY(entier.octets.size() > 2 * 1024 * 1024);
+    QByteArrayList morceaux;
+    const RapportStatistiques r =
+        CalculerStatistiques(0, m_catalogue, m_libelles, QLocale(QLocale::English), {}, [&](const QByteArray &m) {
+            morceaux << m;
+            return true;
+        });
+    QVERIFY(r.ok);
+    QVERIFY(r.octets.isEmpty());
+    QVERIFY(morceaux.size() > 2);
+    QCOMPARE(morceaux.join(), entier.octets);
+
+    // A piece refused stops the report; an unreadable catalogue sends nothing.
+    int recus = 0;
+    QVERIFY(!CalculerStatistiques(0, m_catalogue, m_libelles, QLocale::c(), {}, [&](const QByteArray &) {
+                 return ++recus < 2;
+             }).ok);
+    QCOMPARE(recus, 2);
+    QVERIFY(QFile::remove(m_catalogue));
+    recus = 0;
+    QVERIFY(!CalculerStatistiques(0, m_catalogue, m_libelles, QLocale::c(), {}, [&](const QByteArray &) {
+                 ++recus;
+                 return true;
+             }).ok);
+    QCOMPARE(recus, 0);
+}
+
+void TestRapportStatistiques::fichierDuRapport()
 {
     const DossierProgramme dossier(m_env->dossierProgramme());
-    QString erreur;
-    // "Stats" is created when it is missing.
-    QVERIFY2(EcrireStatistiques(dossier, "un", &erreur), qPrintable(erreur));
-    QCOMPARE(CheminStatistiques(dossier), m_env->dossierProgramme() + QStringLiteral("/Stats/Statistiques.htm"));
-    QFile lu(CheminStatistiques(dossier));
-    QVERIFY(lu.open(QIODevice::ReadOnly));
-    QCOMPARE(lu.readAll(), QByteArray("un"));
-    lu.close();
+    const QString programme = m_env->dossierProgramme();
+    const auto lire = [](const QString &chemin) {
+        QFile f(chemin);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("(illisible)");
+    };
+    {
+        // "Stats" is created when it is missing; nothing is in place before valider().
+        FichierStatistiques fichier(dossier);
+        QCOMPARE(fichier.chemin(), programme + QStringLiteral("/Stats/Statistiques.htm"));
+        QVERIFY(fichier.ecrire("un "));
+        QVERIFY(fichier.ecrire("deux"));
+        QVERIFY(!QFileInfo::exists(fichier.chemin()));
+        QVERIFY(fichier.valider());
+        QCOMPARE(lire(fichier.chemin()), QByteArray("un deux"));
+    }
+    {
+        // A report left unfinished leaves the previous one.
+        FichierStatistiques fichier(dossier);
+        QVERIFY(fichier.ecrire("abandonné"));
+    }
+    QCOMPARE(lire(CheminStatistiques(dossier)), QByteArray("un deux"));
 
     // A folder and a report named in another case are the ones replaced.
-    QVERIFY(QDir(m_env->dossierProgramme()).rename(QStringLiteral("Stats"), QStringLiteral("STATS")));
-    QVERIFY(QFile::rename(m_env->dossierProgramme() + QStringLiteral("/STATS/Statistiques.htm"),
-                          m_env->dossierProgramme() + QStringLiteral("/STATS/statistiques.HTM")));
-    QVERIFY(EcrireStatistiques(dossier, "deux", &erreur));
-    QCOMPARE(QDir(m_env->dossierProgramme() + QStringLiteral("/STATS")).entryList(QDir::Files),
+    QVERIFY(QDir(programme).rename(QStringLiteral("Stats"), QStringLiteral("STATS")));
+    QVERIFY(QFile::rename(programme + QStringLiteral("/STATS/Statistiques.htm"),
+                          programme + QStringLiteral("/STATS/statistiques.HTM")));
+    {
+        FichierStatistiques fichier(dossier);
+        QVERIFY(fichier.ecrire("trois"));
+        QVERIFY(fichier.valider());
+    }
+    QCOMPARE(QDir(programme + QStringLiteral("/STATS")).entryList(QDir::Files),
              QStringList{QStringLiteral("statistiques.HTM")});
-    QVERIFY(!QFileInfo::exists(m_env->dossierProgramme() + QStringLiteral("/Stats")));
+    QCOMPARE(lire(programme + QStringLiteral("/STATS/statistiques.HTM")), QByteArray("trois"));
+    QVERIFY(!QFileInfo::exists(programme + QStringLiteral("/Stats")));
 
     // A "Stats" that is a file: nothing written, and the reason.
-    QVERIFY(QDir(m_env->dossierProgramme() + QStringLiteral("/STATS")).removeRecursively());
-    QFile bloque(m_env->dossierProgramme() + QStringLiteral("/Stats"));
+    QVERIFY(QDir(programme + QStringLiteral("/STATS")).removeRecursively());
+    QFile bloque(programme + QStringLiteral("/Stats"));
     QVERIFY(bloque.open(QIODevice::WriteOnly));
     bloque.close();
-    erreur.clear();
-    QVERIFY(!EcrireStatistiques(dossier, "trois", &erreur));
-    QVERIFY2(erreur.contains(QStringLiteral("Statistiques.htm")), qPrintable(erreur));
+    FichierStatistiques fichier(dossier);
+    QVERIFY(!fichier.ecrire("quatre"));
+    QVERIFY(!fichier.valider());
+    QVERIFY2(fichier.erreur().contains(QStringLiteral("Statistiques.htm")), qPrintable(fichier.erreur()));
 }
 
 QTEST_GUILESS_MAIN(TestRapportStatistiques)

@@ -2,6 +2,7 @@
 #include "BoutonRuban.h"
 #include "DispositionStatistiques.h"
 #include "DossierProgramme.h"
+#include "FichierStatistiques.h"
 #include "Libelles.h"
 #include "OutilsTest.h"
 #include "Partage.h"
