@@ -259,6 +259,8 @@ RapportStatistiques CalculerStatistiques(int n, const QString &cheminCatalogue, 
             return true;
         const bool ecrit = ecrire(sortie);
         sortie.resize(0);
+        if (!ecrit)
+            rapport.erreur = QStringLiteral("Le rapport n'a pas pu être écrit.");
         return ecrit;
     };
     Ligne(sortie, "<HTML><HEAD><title>Ludrane, Le gestionnaire de votre RiriVovava</title></HEAD>"

@@ -418,9 +418,10 @@ void TestRapportStatistiques::ecritureParMorceaux()
 
     // A piece refused stops the report; an unreadable catalogue sends nothing.
     int recus = 0;
-    QVERIFY(!CalculerStatistiques(0, m_catalogue, m_libelles, QLocale::c(), {}, [&](const QByteArray &) {
-                 return ++recus < 2;
-             }).ok);
+    const RapportStatistiques refuse = CalculerStatistiques(0, m_catalogue, m_libelles, QLocale::c(), {},
+                                                            [&](const QByteArray &) { return ++recus < 2; });
+    QVERIFY(!refuse.ok);
+    QVERIFY(!refuse.erreur.isEmpty());
     QCOMPARE(recus, 2);
     QVERIFY(QFile::remove(m_catalogue));
     recus = 0;
