@@ -1,9 +1,8 @@
+#include "ConfigurationSane.h"
 #include "Numeriseur.h"
 #include "TrameSane.h"
 
-#include <QFile>
 #include <QSignalSpy>
-#include <QTemporaryDir>
 #include <QTest>
 
 #include <memory>
@@ -11,54 +10,6 @@
 Q_DECLARE_METATYPE(TrameSane)
 
 namespace {
-
-// The SANE "test" backend alone, from a private configuration folder: no folder of the
-// system is searched (no ":" at the end of SANE_CONFIG_DIR). The library reads the
-// variable once per process: the folder stays, its files change with each test.
-class ConfigurationSane {
-public:
-    ConfigurationSane() { qputenv("SANE_CONFIG_DIR", m_dossier.path().toLocal8Bit()); }
-
-    void ecrire(const QString &dll = QStringLiteral("test\n"), const QStringList &reglages = {})
-    {
-        ecrireFichier(QStringLiteral("dll.conf"), dll);
-        // The backend's own defaults, then the test's.
-        QStringList lignes{"number_of_devices 2",
-                           "mode Gray",
-                           "depth 8",
-                           "hand-scanner false",
-                           "three-pass false",
-                           "three-pass-order RGB",
-                           "resolution_min 1.0",
-                           "resolution_max 1200.0",
-                           "resolution_quant 1.0",
-                           "resolution 50.0",
-                           "test-picture \"Color pattern\"",
-                           "read-limit false",
-                           "read-limit-size 1",
-                           "read-delay false",
-                           "read-delay-duration 1000",
-                           "read-status-code \"Default\"",
-                           "geometry_min 0.0",
-                           "geometry_max 200.0",
-                           "geometry_quant 1.0",
-                           "tl_x 0.0",
-                           "tl_y 0.0",
-                           "br_x 80.0",
-                           "br_y 100.0"};
-        lignes += reglages;
-        ecrireFichier(QStringLiteral("test.conf"), lignes.join(QLatin1Char('\n')) + QLatin1Char('\n'));
-    }
-
-private:
-    void ecrireFichier(const QString &nom, const QString &texte)
-    {
-        QFile f(m_dossier.filePath(nom));
-        QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        f.write(texte.toUtf8());
-    }
-    QTemporaryDir m_dossier;
-};
 
 struct Fin {
     ResultatSane resultat;
@@ -193,7 +144,7 @@ void TestNumeriseur::peripheriques()
 {
     QFETCH(QString, dll);
     QFETCH(int, nombre);
-    m_sane->ecrire(dll);
+    QVERIFY(m_sane->ecrire(dll));
     Numeriseur n;
     QSignalSpy liste(&n, &Numeriseur::peripheriquesListes);
     n.listerPeripheriques();
@@ -211,7 +162,7 @@ void TestNumeriseur::peripheriques()
 
 void TestNumeriseur::options()
 {
-    m_sane->ecrire();
+    QVERIFY(m_sane->ecrire());
     Numeriseur n;
     QSignalSpy lues(&n, &Numeriseur::optionsLues);
     n.lireOptions(QStringLiteral("test:1"));
@@ -263,7 +214,7 @@ void TestNumeriseur::numerisation()
     QFETCH(QSize, taille);
     QFETCH(bool, gris);
     QFETCH(QRgb, point);
-    m_sane->ecrire(QStringLiteral("test\n"), reglages);
+    QVERIFY(m_sane->ecrire(QStringLiteral("test\n"), reglages));
     Numeriseur n;
     QSignalSpy progression(&n, &Numeriseur::progression);
     const Fin fin = numeriser(n, {QStringLiteral("test:0"), mode, resolution});
@@ -280,9 +231,9 @@ void TestNumeriseur::troisPassesCommeUnePasse()
 {
     QImage images[2];
     for (int troisPasses = 0; troisPasses < 2; ++troisPasses) {
-        m_sane->ecrire(QStringLiteral("test\n"),
-                       {troisPasses ? QStringLiteral("three-pass true") : QStringLiteral("three-pass false"),
-                        QStringLiteral("three-pass-order BRG")});
+        QVERIFY(m_sane->ecrire(QStringLiteral("test\n"),
+                               {troisPasses ? QStringLiteral("three-pass true") : QStringLiteral("three-pass false"),
+                                QStringLiteral("three-pass-order BRG")}));
         Numeriseur n;
         const Fin fin = numeriser(n, {QStringLiteral("test:0"), QStringLiteral("Color"), 50});
         QVERIFY2(fin.resultat.ok(), qPrintable(fin.resultat.raison));
@@ -295,8 +246,8 @@ void TestNumeriseur::troisPassesCommeUnePasse()
 void TestNumeriseur::annulationPuisNouvelleNumerisation()
 {
     // Small, slow reads: the scan is still running when the user cancels.
-    m_sane->ecrire(QStringLiteral("test\n"),
-                   {"read-limit true", "read-limit-size 512", "read-delay true", "read-delay-duration 50000"});
+    QVERIFY(m_sane->ecrire(QStringLiteral("test\n"),
+                           {"read-limit true", "read-limit-size 512", "read-delay true", "read-delay-duration 50000"}));
     Numeriseur n;
     QSignalSpy progression(&n, &Numeriseur::progression);
     QSignalSpy fin(&n, &Numeriseur::numerisationTerminee);
@@ -340,7 +291,7 @@ void TestNumeriseur::statutsDuScanner()
     QFETCH(QString, peripherique);
     QFETCH(int, statut);
     QFETCH(QString, raison);
-    m_sane->ecrire(QStringLiteral("test\n"), reglages);
+    QVERIFY(m_sane->ecrire(QStringLiteral("test\n"), reglages));
     Numeriseur n;
     const Fin fin = numeriser(n, {peripherique, QStringLiteral("Gray"), 50});
     QCOMPARE(fin.resultat.statut, statut);
