@@ -99,7 +99,6 @@ FrmNumerisation::FrmNumerisation(Numeriseur &numeriseur, const Reglages &reglage
     placer(m_annuler, 4380, 2580, 1560, 495);
     m_numeriser->setCaption(QStringLiteral("Numériser"));
     m_annuler->setCaption(QStringLiteral("Annuler"));
-    m_numeriser->setEnabled(false);
 
     connect(m_numeriser, &Tessaro::Pavonet::Click, this, &FrmNumerisation::Numeriser_Click);
     connect(m_annuler, &Tessaro::Pavonet::Click, this, &FrmNumerisation::Annuler_Click);
@@ -126,6 +125,8 @@ FrmNumerisation::FrmNumerisation(Numeriseur &numeriseur, const Reglages &reglage
     }
     DisposerBouton(m_numeriser, ImageOui());
     DisposerBouton(m_annuler, ImageNon());
+    // Only once dressed: the button takes its text colour from the palette it had then.
+    m_numeriser->setEnabled(false);
 
     direEtat(QStringLiteral("Recherche des scanners..."));
     m_numeriseur.listerPeripheriques();
@@ -153,12 +154,20 @@ void FrmNumerisation::peripheriquesListes(const ResultatSane &resultat, const QL
     }
     if (peripheriques.isEmpty()) {
         direEtat(QStringLiteral("Aucun scanner n'a été trouvé. Vérifiez qu'il est branché et allumé, "
-                                "puis choisissez à nouveau « Scanner »."));
+                                "puis choisissez à nouveau\u00a0«\u00a0Scanner\u00a0»."));
         return;
     }
-    for (const PeripheriqueSane &p : peripheriques) {
-        const QString nom = (p.fabricant + QLatin1Char(' ') + p.modele).trimmed();
-        m_peripheriques->addItem(nom.isEmpty() ? p.nom : nom, p.nom);
+    // By maker and model; two alike are told apart by their device names.
+    QStringList noms;
+    for (const PeripheriqueSane &p : peripheriques)
+        noms << (p.fabricant + QLatin1Char(' ') + p.modele).trimmed();
+    for (qsizetype i = 0; i < peripheriques.size(); ++i) {
+        QString nom = noms.at(i);
+        if (nom.isEmpty())
+            nom = peripheriques.at(i).nom;
+        else if (noms.count(nom) > 1)
+            nom += QStringLiteral(" (%1)").arg(peripheriques.at(i).nom);
+        m_peripheriques->addItem(nom, peripheriques.at(i).nom);
     }
     m_peripheriques->setEnabled(m_peripheriques->count() > 1);
     peripheriqueChoisi();
@@ -203,7 +212,8 @@ void FrmNumerisation::optionsLues(const QString &peripherique, const ResultatSan
     m_modes->setEnabled(options.modes.size() > 1);
     m_resolutions->setEnabled(options.resolutions.size() > 1);
     m_numeriser->setEnabled(true);
-    direEtat(QStringLiteral("Posez le document sur la vitre du scanner, puis cliquez sur « Numériser »."));
+    direEtat(
+        QStringLiteral("Posez le document sur la vitre du scanner, puis cliquez sur\u00a0«\u00a0Numériser\u00a0»."));
 }
 
 void FrmNumerisation::pendantNumerisation(bool oui)

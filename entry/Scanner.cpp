@@ -54,18 +54,19 @@ QPixmap imageVitre()
     return image;
 }
 
-// The frame around the picture area, open in the middle.
+// The frame around the picture area, open in the middle: thin, since a picture
+// fitted to the area may lie over it.
 QPixmap imageCadre()
 {
     QPixmap image(1200, 800);
     image.fill(Qt::transparent);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
-    const QRectF tour = QRectF(image.rect()).adjusted(4, 4, -4, -4);
-    p.setPen(QPen(QColor(0x5A, 0x63, 0x70), 8));
-    p.drawRoundedRect(tour, 14, 14);
-    p.setPen(QPen(QColor(0xFF, 0xFF, 0xFF, 160), 3));
-    p.drawRoundedRect(tour.adjusted(8, 8, -8, -8), 10, 10);
+    const QRectF tour = QRectF(image.rect()).adjusted(1.5, 1.5, -1.5, -1.5);
+    p.setPen(QPen(QColor(0x6B, 0x74, 0x80), 3));
+    p.drawRoundedRect(tour, 6, 6);
+    p.setPen(QPen(QColor(0xFF, 0xFF, 0xFF, 170), 2));
+    p.drawRoundedRect(tour.adjusted(3, 3, -3, -3), 4, 4);
     return image;
 }
 
@@ -129,6 +130,8 @@ Scanner::~Scanner()
     // The scan window goes before the device it waits on.
     delete m_fenetreNumerisation;
 }
+
+FrmNumerisation *Scanner::FenetreNumerisation() const { return m_fenetreNumerisation; }
 
 BoutonRuban *Scanner::Boutons(int n) const { return n >= 0 && n < 7 ? m_boutons[size_t(n)] : nullptr; }
 

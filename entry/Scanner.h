@@ -61,7 +61,7 @@ public:
     QString Tag() const { return m_tag; }
     QLabel *PhotoScan() const { return m_photoScan; }
     // The scan window while it is open.
-    FrmNumerisation *FenetreNumerisation() const { return m_fenetreNumerisation; }
+    FrmNumerisation *FenetreNumerisation() const;
     // Where the picture is fitted and where it went, in twips.
     RectTwips PlaceCadre() const { return m_placeCadre; }
     RectTwips PlacePhoto() const { return m_placePhoto; }

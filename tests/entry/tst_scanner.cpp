@@ -353,7 +353,7 @@ void TestScanner::numerisation()
     FrmNumerisation *f = ouvrirNumerisation(*page);
     QVERIFY(f);
     QVERIFY(f->isVisible());
-    QCOMPARE(f->findChild<QComboBox *>("Peripheriques")->currentText(), "Noname frontend-tester");
+    QCOMPARE(f->findChild<QComboBox *>("Peripheriques")->currentText(), "Noname frontend-tester (test:0)");
     QCOMPARE(f->findChild<QComboBox *>("Modes")->currentText(), "Couleur");
     QCOMPARE(f->findChild<QComboBox *>("Resolutions")->currentText(), "300 ppp");
     // While the scan window is open, no other command runs.
