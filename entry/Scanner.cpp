@@ -11,12 +11,12 @@
 #include "Partage.h"
 #include "Programme.h"
 #include "Questions.h"
+#include "Sablier.h"
 #include "Vb.h"
 
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
-#include <QGuiApplication>
 #include <QLabel>
 #include <QLinearGradient>
 #include <QPainter>
@@ -28,14 +28,6 @@ constexpr qint64 kHauteurSousBarre = 495;
 int px(double twips) { return PixelsDepuisTwips(qint64(twips)); }
 
 QRect pixels(const RectTwips &r) { return QRect(px(r.gauche), px(r.haut), px(r.largeur), px(r.hauteur)); }
-
-class Sablier {
-public:
-    Sablier() { QGuiApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~Sablier() { QGuiApplication::restoreOverrideCursor(); }
-    Sablier(const Sablier &) = delete;
-    Sablier &operator=(const Sablier &) = delete;
-};
 
 // The glass under the picture: a pale, slightly lit surface.
 QPixmap imageVitre()

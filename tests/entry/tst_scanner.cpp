@@ -1,3 +1,4 @@
+#include "Apparence.h"
 #include "BoutonRuban.h"
 #include "Commandes.h"
 #include "ConfigurationSane.h"
@@ -66,6 +67,7 @@ private slots:
     void numerisationAnnulee();
     void aucunScanner();
     void commandesDeLaFenetrePrincipale();
+    void fondEtCouleurDeLaPage();
 
 private:
     std::unique_ptr<Scanner> nouvellePage();
@@ -452,6 +454,19 @@ void TestScanner::commandesDeLaFenetrePrincipale()
     // The page stands above the scanner sub-toolbar.
     QCOMPARE(page->fondCentre()->height() * 15, Partage::LireTailleZone({}).hauteur - 495);
     fenetre.AccepterFermeture();
+}
+
+void TestScanner::fondEtCouleurDeLaPage()
+{
+    const auto page = nouvellePage();
+    QPixmap fond(8, 8);
+    fond.fill(Qt::darkGreen);
+    Apparence::DefinirFondCourant(fond);
+    Partage::DefinirCouleurFondPages(0xFF0000); // blue: red in the low byte
+    page->RechargerFond();
+    QCOMPARE(page->fondCentre()->PictureBackground().cacheKey(), fond.cacheKey());
+    QCOMPARE(page->findChild<Panneau3D *>("P(2)")->BackColor(), QColor(0, 0, 255));
+    QCOMPARE(page->palette().color(QPalette::Window), QColor(0, 0, 255));
 }
 
 QTEST_MAIN(TestScanner)

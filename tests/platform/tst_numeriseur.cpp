@@ -251,7 +251,7 @@ void TestNumeriseur::annulationPuisNouvelleNumerisation()
     Numeriseur n;
     QSignalSpy progression(&n, &Numeriseur::progression);
     QSignalSpy fin(&n, &Numeriseur::numerisationTerminee);
-    n.numeriser({QStringLiteral("test:0"), QStringLiteral("Gray"), 50});
+    n.numeriser({QStringLiteral("test:0"), QStringLiteral("Gray"), 200});
     QVERIFY(progression.wait(60000));
     n.annuler();
     QVERIFY(fin.wait(60000));
