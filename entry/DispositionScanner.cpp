@@ -2,6 +2,15 @@
 
 #include <algorithm>
 
+RectTwips AjusterNumerisation(const RectTwips &cadre, double largeur, double hauteur)
+{
+    // The shared fitting with the margin the picture's shape calls for.
+    constexpr VarianteAjustement kHaute{0, false, true, false};
+    constexpr VarianteAjustement kLarge{10, false, true, false};
+    const bool haute = cadre.hauteur * largeur < hauteur * cadre.largeur;
+    return ReafficherPhoto(cadre, largeur, hauteur, haute ? kHaute : kLarge);
+}
+
 DispositionScanner DisposerScanner(double largeur, double hauteur, double gaucheP2, double hautP2)
 {
     DispositionScanner d;

@@ -17,6 +17,11 @@ struct DispositionScanner {
 inline constexpr double kGaucheP2Conception = 1800, kHautP2Conception = 600;
 inline constexpr double kHauteurPb = 55;
 
+// Where a fresh scan goes in the frame: a picture proportionally taller than the frame
+// takes its whole height, any other its width less 10; centred like every fitting, the
+// remainder of the halves dropped.
+RectTwips AjusterNumerisation(const RectTwips &cadre, double largeur, double hauteur);
+
 // The layout for a main panel of largeur x hauteur twips. The picture area's size is
 // taken from the place P(2) held before this layout (gaucheP2, hautP2): as designed
 // before the first one, then where the last one put it. Sizes never go below 0.

@@ -226,7 +226,7 @@ void Scanner::recevoirNumerisation(const QImage &image)
     activerBoutons(true);
     m_photoScan1 = image;
     m_imagePhotoScan = image;
-    ajuster(kAjustementNumerisation);
+    ajuster(true);
 }
 
 bool Scanner::OuvrirFichier()
@@ -308,12 +308,15 @@ void Scanner::retourner(Retournement retournement)
     ReafficherPhoto();
 }
 
-void Scanner::ReafficherPhoto() { ajuster(kAjustementScanner); }
+void Scanner::ReafficherPhoto() { ajuster(false); }
 
-void Scanner::ajuster(const VarianteAjustement &variante)
+// A fresh scan has its own fitting; every other picture the shared one.
+void Scanner::ajuster(bool numerisation)
 {
     const QSize naturelle = TailleNaturelleTwips(m_photoScan1.size());
-    m_placePhoto = ::ReafficherPhoto(m_placeCadre, naturelle.width(), naturelle.height(), variante);
+    m_placePhoto = numerisation
+                       ? AjusterNumerisation(m_placeCadre, naturelle.width(), naturelle.height())
+                       : ::ReafficherPhoto(m_placeCadre, naturelle.width(), naturelle.height(), kAjustementScanner);
     m_photoScan->setGeometry(pixels(m_placePhoto));
     afficherImage();
 }

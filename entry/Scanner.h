@@ -75,7 +75,7 @@ private:
     void Boutons_Click(int n);
     void recevoirNumerisation(const QImage &image);
     void retourner(Retournement retournement);
-    void ajuster(const VarianteAjustement &variante);
+    void ajuster(bool numerisation);
     void afficherImage();
     void activerBoutons(bool tous);
     void synchroniserCommandes();

@@ -24,7 +24,7 @@ RectTwips ReafficherPhoto(const RectTwips &cadre, double largeur, double hauteur
         image.hauteur = hauteur;
     } else if (cadre.hauteur * largeur < hauteur * cadre.largeur) {
         // Proportionally taller than the frame: the margin comes off the height only.
-        image.hauteur = cadre.hauteur - (variante.margeSurHauteur ? double(variante.marge) : 0.0);
+        image.hauteur = cadre.hauteur - double(variante.marge);
         image.largeur = cadre.hauteur * largeur / hauteur;
     } else {
         image.largeur = cadre.largeur - double(variante.marge);

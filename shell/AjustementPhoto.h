@@ -17,16 +17,12 @@ struct VarianteAjustement {
     bool aCoteDuCadre = true;
     // The centring halves the rounded difference without dropping the remainder.
     bool moitieExacte = false;
-    // A picture taller than the frame also loses the margin off its height.
-    bool margeSurHauteur = true;
 };
 
 inline constexpr VarianteAjustement kAjustementCatalogue{100, false, true, false};
 inline constexpr VarianteAjustement kAjustementMoviecovers{100, false, true, false};
 inline constexpr VarianteAjustement kAjustementWebCreator{100, true, false, false};
 inline constexpr VarianteAjustement kAjustementScanner{10, false, true, true};
-// A fresh scan on the scanner page: a tall one takes the frame's whole height.
-inline constexpr VarianteAjustement kAjustementNumerisation{10, false, true, false, false};
 
 // A rectangle in twips; fractions only where a variant halves exactly.
 struct RectTwips {

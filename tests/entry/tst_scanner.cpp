@@ -57,6 +57,8 @@ private slots:
     void cleanup();
     void disposition_data();
     void disposition();
+    void ajustementDUneNumerisation_data();
+    void ajustementDUneNumerisation();
     void ouvrirTournerEnregistrer();
     void propositionsDuDialogue_data();
     void propositionsDuDialogue();
@@ -157,6 +159,31 @@ void TestScanner::disposition()
     QCOMPARE(d.CadreListe2, L);
     QCOMPARE(d.Pb, Pb);
     QCOMPARE(d.PbCadre, Pb);
+}
+
+void TestScanner::ajustementDUneNumerisation_data()
+{
+    QTest::addColumn<double>("largeur");
+    QTest::addColumn<double>("hauteur");
+    QTest::addColumn<RectTwips>("attendu");
+    // The frame {500, 300, 3000, 2000}.
+    QTest::newRow("haute: toute la hauteur, reste perdu") << 1000.0 << 4000.0 << RectTwips{1750, 300, 500, 2000};
+    QTest::newRow("large: marge 10 sur la largeur")
+        << 4001.0 << 1000.0 << RectTwips{505, 926, 2990, 2990.0 * 1000 / 4001};
+    QTest::newRow("plus petite que le cadre: étirée") << 200.0 << 100.0 << RectTwips{505, 552, 2990, 1495};
+    QTest::newRow("vide") << 0.0 << 0.0 << RectTwips{500, 300, 0, 0};
+}
+
+void TestScanner::ajustementDUneNumerisation()
+{
+    QFETCH(double, largeur);
+    QFETCH(double, hauteur);
+    QFETCH(RectTwips, attendu);
+    const RectTwips obtenu = AjusterNumerisation({500, 300, 3000, 2000}, largeur, hauteur);
+    QCOMPARE(obtenu.gauche, attendu.gauche);
+    QCOMPARE(obtenu.haut, attendu.haut);
+    QCOMPARE(obtenu.largeur, attendu.largeur);
+    QCOMPARE(obtenu.hauteur, attendu.hauteur);
 }
 
 // Open, a cancelled open, turns and mirrors, then a save: the states of the seven

@@ -38,11 +38,6 @@ private slots:
             << kAjustementScanner << cadrePlace << 4000.0 << 1000.0 << RectTwips{505, 926, 2990, 747.5};
         QTest::newRow("scanner: petite étirée")
             << kAjustementScanner << cadre << 200.0 << 100.0 << RectTwips{5, 252.5, 2990, 1495};
-        QTest::newRow("numérisation haute: toute la hauteur, reste perdu")
-            << kAjustementNumerisation << cadrePlace << 1000.0 << 4000.0 << RectTwips{1750, 300, 500, 2000};
-        QTest::newRow("numérisation large: marge 10 sur la largeur")
-            << kAjustementNumerisation << cadrePlace << 4001.0 << 1000.0
-            << RectTwips{505, 926, 2990, 747.3131717070732};
         QTest::newRow("image vide") << kAjustementCatalogue << cadrePlace << 0.0 << 0.0 << RectTwips{500, 300, 0, 0};
         QTest::newRow("cadre vide") << kAjustementWebCreator << RectTwips{10, 10, 0, 0} << 300.0 << 200.0
                                     << RectTwips{0, 0, 0, 0};
