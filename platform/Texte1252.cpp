@@ -4,6 +4,7 @@
 #include <QSaveFile>
 #include <QStringDecoder>
 
+#include <algorithm>
 #include <array>
 
 namespace {
@@ -48,6 +49,42 @@ QByteArray VersWindows1252(const QString &texte)
         octets.append(b);
     }
     return octets;
+}
+
+void AjouterHtml1252(QStringView texte, QByteArray &octets, bool echapper)
+{
+    const qsizetype n = texte.size();
+    for (qsizetype i = 0; i < n; ++i) {
+        const char16_t c = texte[i].unicode();
+        if (echapper) {
+            const char *reference = nullptr;
+            switch (c) {
+            case u'&': reference = "&amp;"; break;
+            case u'<': reference = "&lt;"; break;
+            case u'>': reference = "&gt;"; break;
+            case u'"': reference = "&quot;"; break;
+            case u'\'': reference = "&#39;"; break;
+            default: break;
+            }
+            if (reference) {
+                octets.append(reference);
+                continue;
+            }
+        }
+        if (c < 0x80 || (c >= 0xA0 && c <= 0xFF)) {
+            octets.append(char(c));
+            continue;
+        }
+        const auto k = std::find(kPlage80.begin(), kPlage80.end(), c);
+        if (k != kPlage80.end()) {
+            octets.append(char(0x80 + (k - kPlage80.begin())));
+            continue;
+        }
+        char32_t point = c;
+        if (QChar::isHighSurrogate(c) && i + 1 < n && texte[i + 1].isLowSurrogate())
+            point = QChar::surrogateToUcs4(c, texte[++i].unicode());
+        octets.append("&#").append(QByteArray::number(quint32(point))).append(';');
+    }
 }
 
 QString DecoderTexte8Bits(const QByteArray &octets, bool *utf8)

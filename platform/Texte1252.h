@@ -3,12 +3,17 @@
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
+#include <QStringView>
 
 // The 8-bit text of sheets, lists, language files, exports and generated pages.
 
 QString DepuisWindows1252(const QByteArray &octets);
 // Characters that have no Windows-1252 byte become "?".
 QByteArray VersWindows1252(const QString &texte);
+// Appends text to a Windows-1252 HTML page: a character the code page lacks becomes a
+// numeric reference ("&#12354;"). With echapper, "&", "<", ">", '"' and "'" become
+// references too, so that a value reads as text, never as markup.
+void AjouterHtml1252(QStringView texte, QByteArray &octets, bool echapper);
 
 // Decodes a text file's bytes: UTF-16 when it starts with a UTF-16 byte-order mark (as
 // other editors save "Unicode" text), UTF-8 when it starts with a UTF-8 mark or is valid

@@ -10,6 +10,8 @@ class TestTexte : public QObject {
 private slots:
     void tousLesOctets();
     void caracteresParticuliers();
+    void html_data();
+    void html();
     void lignes_data();
     void lignes();
     void fichiers();
@@ -42,6 +44,31 @@ void TestTexte::caracteresParticuliers()
              QByteArray("\xc7"
                         "a co\xfbte 5 \x80 \x96 \xab oui \xbb"));
     QCOMPARE(VersWindows1252(QStringLiteral("日本😀")), QByteArray("???"));
+}
+
+// Text for an HTML page: markup characters as references when escaped, and what the
+// code page lacks as numeric references in any case.
+void TestTexte::html_data()
+{
+    QTest::addColumn<QString>("texte");
+    QTest::addColumn<bool>("echapper");
+    QTest::addColumn<QByteArray>("octets");
+    QTest::newRow("markup escaped") << QStringLiteral("<b>Noir & Blanc</b> \"l'été\"") << true
+                                    << QByteArray("&lt;b&gt;Noir &amp; Blanc&lt;/b&gt; &quot;l&#39;\xe9t\xe9&quot;");
+    QTest::newRow("markup kept") << QStringLiteral("<a href=\"x\">l'été & co</a>") << false
+                                 << QByteArray("<a href=\"x\">l'\xe9t\xe9 & co</a>");
+    QTest::newRow("outside the code page")
+        << QStringLiteral("Ōshima € 日😀") << false << QByteArray("&#332;shima \x80 &#26085;&#128512;");
+}
+
+void TestTexte::html()
+{
+    QFETCH(QString, texte);
+    QFETCH(bool, echapper);
+    QFETCH(QByteArray, octets);
+    QByteArray sortie("avant:");
+    AjouterHtml1252(texte, sortie, echapper);
+    QCOMPARE(sortie, "avant:" + octets);
 }
 
 void TestTexte::lignes_data()
