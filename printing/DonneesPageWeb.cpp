@@ -46,7 +46,7 @@ std::optional<qint64> NombreOuNul(const QVariant &v)
 QByteArray Html(const QString &texte)
 {
     QByteArray octets;
-    AjouterHtml1252(texte, octets, true);
+    AjouterHtml1252(texte, octets);
     return octets;
 }
 

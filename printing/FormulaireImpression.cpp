@@ -108,7 +108,9 @@ Emplacements FormulaireImpression(const CataloguePapier &c)
     }
 
     // Film list.
-    f[QStringLiteral("Chargement")] = f[QStringLiteral("FondCh")] = {0, 0, 4815, 1215};
+    // The loading panel's inner panel leaves a one-pixel border.
+    f[QStringLiteral("Chargement")] = {0, 0, 4815, 1215};
+    f[QStringLiteral("FondCh")] = {15, 15, 4785, 1185};
     f[QStringLiteral("L(2)")] = {240, 240, 4335, 375};
     f[QStringLiteral("PB")] = {240, 720, 4335, 255};
     f[QStringLiteral("Titre")] = {200, kHautTitres, 11200, kHauteurTitre};

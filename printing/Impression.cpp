@@ -14,6 +14,7 @@
 #include "Partage.h"
 #include "Programme.h"
 #include "SousPageCouleurs.h"
+#include "SousPageListe.h"
 #include "SousPageMarges.h"
 #include "SousPagePapier.h"
 #include "Vb.h"
@@ -22,7 +23,6 @@
 #include <QGuiApplication>
 #include <QIcon>
 #include <QLabel>
-#include <QProgressBar>
 #include <QScreen>
 
 namespace {
@@ -123,18 +123,9 @@ void Impression::creerDesigner()
     connect(m_jaquettes, &DesignerJaquettes::choixDvdVhs, this, &Impression::DvdVhs_Click);
 }
 
-void Impression::creerListeFilms()
-{
-    QWidget *f = m_frames[2];
-    BandeTitre(f, QStringLiteral("Titre"));
-    auto *chargement = controle<Panneau3D>(f, QStringLiteral("Chargement"));
-    controle<Panneau3D>(chargement, QStringLiteral("FondCh"));
-    auto *message = controle<QLabel>(chargement, QStringLiteral("L(2)"));
-    message->setTextFormat(Qt::PlainText);
-    message->setAlignment(Qt::AlignCenter);
-    controle<QProgressBar>(chargement, QStringLiteral("PB"))->setTextVisible(false);
-    chargement->hide();
-}
+void Impression::creerListeFilms() { m_liste = new SousPageListe(m_programme, m_frames[2]); }
+
+void Impression::InitialiserListeImpression() { m_liste->Initialiser(); }
 
 void Impression::creerCouleurs()
 {
@@ -157,6 +148,7 @@ void Impression::ChargerLib()
     const TableLibelles &lib = DeclarationLibelles::Libelles();
     m_papier->ChargerLib(QLatin1Char(' ') + lib[338], lib[339] + QStringLiteral("   ") + lib[340]);
     m_marges->ChargerLib(lib[354], lib[355], lib[356]);
+    m_liste->ChargerLib(lib);
     if (auto *message = qobject_cast<QLabel *>(m_controles.value(QStringLiteral("L(2)"))))
         message->setText(lib[87]);
     if (auto *titreListe = qobject_cast<Panneau3D *>(m_controles.value(QStringLiteral("Titre"))))

@@ -14,6 +14,7 @@ class DesignerJaquettes;
 class EtiquettesK7;
 class Panneau3D;
 class SousPageCouleurs;
+class SousPageListe;
 class SousPageMarges;
 class SousPagePapier;
 struct ZonePlacee;
@@ -45,6 +46,7 @@ public:
     DesignerJaquettes *Jaquettes() const { return m_jaquettes; }
     EtiquettesK7 *EtiquettesCassette() const { return m_k7; }
     SousPageCouleurs *Couleurs() const { return m_couleurs; }
+    SousPageListe *Liste() const { return m_liste; }
 
     // The DVD/VHS choice of the designer: 0 DVD, 1 VHS.
     void DvdVhs_Click(int index);
@@ -77,7 +79,7 @@ private:
     // designer's toggles, the colour and font lists, the cassette label lines, the covers'
     // colours and fonts, the designer's part of the show, the print.
     void RemplirListeFilms();
-    void InitialiserListeImpression() {}
+    void InitialiserListeImpression();
     void InitialiserDesigner();
     void InitialiserCouleurs();
     void InitialiserLignesEtiquette();
@@ -99,6 +101,7 @@ private:
     DesignerJaquettes *m_jaquettes = nullptr;
     EtiquettesK7 *m_k7 = nullptr;
     SousPageCouleurs *m_couleurs = nullptr;
+    SousPageListe *m_liste = nullptr;
     int m_courante = kAucuneSousPage;
     bool m_vhs = false;
 };

@@ -91,7 +91,7 @@ std::vector<MorceauModele> Decouper(const QString &modele, bool avecFilm)
         MorceauModele m;
         m.champ = p.champ;
         // The template is markup: only what the page's code lacks is written as a reference.
-        AjouterHtml1252(p.texte, m.texte, false);
+        AjouterBalises1252(p.texte, m.texte);
         morceaux.push_back(std::move(m));
     }
     return morceaux;

@@ -24,7 +24,7 @@ enum Libelle : int { kCouleur = 161, kColorise = 170, kNoirEtBlanc = 171, kColor
 // The page is written in pieces of about this size.
 constexpr qsizetype kTailleEcriture = 1 << 20;
 
-void Texte(QStringView texte, QByteArray &o) { AjouterHtml1252(texte, o, true); }
+void Texte(QStringView texte, QByteArray &o) { AjouterHtml1252(texte, o); }
 
 bool Blanc(const QString &texte) { return TrimVb(texte).isEmpty(); }
 

@@ -2,6 +2,7 @@
 #include "Texte1252.h"
 #include "Vb.h"
 
+#include <QDir>
 #include <QFile>
 #include <QTest>
 
@@ -10,11 +11,15 @@ class TestTexte : public QObject {
 private slots:
     void tousLesOctets();
     void caracteresParticuliers();
-    void html_data();
-    void html();
+    void balises_data();
+    void balises();
     void lignes_data();
     void lignes();
     void fichiers();
+    void ecrivainTamponne();
+    void ecrivainEnEchec();
+    void html_data();
+    void html();
     void encodageInattendu();
     void divisionEntiere_data();
     void divisionEntiere();
@@ -46,28 +51,23 @@ void TestTexte::caracteresParticuliers()
     QCOMPARE(VersWindows1252(QStringLiteral("日本😀")), QByteArray("???"));
 }
 
-// Text for an HTML page: markup characters as references when escaped, and what the
-// code page lacks as numeric references in any case.
-void TestTexte::html_data()
+// A template's markup keeps its markup; what the code page lacks still becomes a reference.
+void TestTexte::balises_data()
 {
     QTest::addColumn<QString>("texte");
-    QTest::addColumn<bool>("echapper");
     QTest::addColumn<QByteArray>("octets");
-    QTest::newRow("markup escaped") << QStringLiteral("<b>Noir & Blanc</b> \"l'été\"") << true
-                                    << QByteArray("&lt;b&gt;Noir &amp; Blanc&lt;/b&gt; &quot;l&#39;\xe9t\xe9&quot;");
-    QTest::newRow("markup kept") << QStringLiteral("<a href=\"x\">l'été & co</a>") << false
+    QTest::newRow("markup kept") << QStringLiteral("<a href=\"x\">l'été & co</a>")
                                  << QByteArray("<a href=\"x\">l'\xe9t\xe9 & co</a>");
     QTest::newRow("outside the code page")
-        << QStringLiteral("Ōshima € 日😀") << false << QByteArray("&#332;shima \x80 &#26085;&#128512;");
+        << QStringLiteral("Ōshima € 日😀") << QByteArray("&#332;shima \x80 &#26085;&#128512;");
 }
 
-void TestTexte::html()
+void TestTexte::balises()
 {
     QFETCH(QString, texte);
-    QFETCH(bool, echapper);
     QFETCH(QByteArray, octets);
     QByteArray sortie("avant:");
-    AjouterHtml1252(texte, sortie, echapper);
+    AjouterBalises1252(texte, sortie);
     QCOMPARE(sortie, "avant:" + octets);
 }
 
@@ -113,6 +113,73 @@ void TestTexte::fichiers()
     QVERIFY(!grand.ok);
     QVERIFY(grand.tropGrand);
     QVERIFY(grand.lignes.isEmpty());
+}
+
+void TestTexte::ecrivainTamponne()
+{
+    // Far more than one buffer, with characters of both halves of the code page.
+    const QString chemin = m_env.racine() + QStringLiteral("/grand.txt");
+    QByteArray attendu;
+    Ecrivain1252 ecrivain(chemin);
+    QVERIFY(ecrivain.ouvrir());
+    for (int i = 0; i < 60000; ++i) {
+        const QString ligne = QStringLiteral("Film n°%1 – été € 日").arg(i);
+        ecrivain.ligne(ligne);
+        attendu += VersWindows1252(ligne) + "\r\n";
+    }
+    QVERIFY(!QFile::exists(chemin)); // nothing in place before the end
+    QVERIFY(ecrivain.terminer());
+    QFile f(chemin);
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    QCOMPARE(f.size(), attendu.size());
+    QVERIFY(f.readAll() == attendu);
+}
+
+void TestTexte::ecrivainEnEchec()
+{
+    // A folder where the file should go: the writer says so.
+    const QString dossier = m_env.racine() + QStringLiteral("/dossier.txt");
+    QVERIFY(QDir().mkpath(dossier));
+    Ecrivain1252 bloque(dossier);
+    QString erreur;
+    QVERIFY(!bloque.ouvrir(&erreur));
+    QVERIFY(!erreur.isEmpty());
+    bloque.ligne(u"rien");
+    QVERIFY(!bloque.terminer(&erreur));
+
+    // A writer dropped unfinished leaves the older file as it was.
+    const QString chemin = m_env.racine() + QStringLiteral("/ancien.txt");
+    QVERIFY(EcrireLignes8Bits(chemin, {QStringLiteral("ancien")}));
+    {
+        Ecrivain1252 abandon(chemin);
+        QVERIFY(abandon.ouvrir());
+        abandon.ligne(u"nouveau");
+    }
+    QFile f(chemin);
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    QCOMPARE(f.readAll(), QByteArray("ancien\r\n"));
+}
+
+void TestTexte::html_data()
+{
+    QTest::addColumn<QString>("texte");
+    QTest::addColumn<QString>("html");
+    QTest::newRow("plain") << QStringLiteral("Amélie") << QStringLiteral("Amélie");
+    QTest::newRow("markup") << QStringLiteral("Tom & Jerry <b>") << QStringLiteral("Tom &amp; Jerry &lt;b&gt;");
+    QTest::newRow("quotes") << QStringLiteral("L'été \"chaud\"") << QStringLiteral("L&#39;été &quot;chaud&quot;");
+    QTest::newRow("upper half of the code page kept") << QStringLiteral("5 € – œ") << QStringLiteral("5 € – œ");
+    QTest::newRow("outside the code page") << QStringLiteral("東京") << QStringLiteral("&#26481;&#20140;");
+    QTest::newRow("outside the basic plane") << QStringLiteral("a😀b") << QStringLiteral("a&#128512;b");
+    QTest::newRow("entity kept as text") << QStringLiteral("&amp;") << QStringLiteral("&amp;amp;");
+    QTest::newRow("empty") << QString() << QString();
+}
+
+void TestTexte::html()
+{
+    QFETCH(QString, texte);
+    QFETCH(QString, html);
+    // What is not escaped keeps its Windows-1252 byte.
+    QCOMPARE(VersHtml1252(texte), VersWindows1252(html));
 }
 
 void TestTexte::encodageInattendu()
