@@ -14,9 +14,12 @@
 #include "VueWeb.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QLabel>
 #include <QProgressBar>
+#include <QWebEngineLoadingInfo>
+#include <QWebEnginePage>
 #include <QWebEngineView>
 
 namespace {
@@ -43,8 +46,34 @@ EditWeb::EditWeb(Programme &programme, QWidget *parent) : PageEditWeb(programme,
     m_wb = new QWebEngineView(fondCentre());
     m_wb->setObjectName(QStringLiteral("WB"));
     PreparerVueWeb(m_wb);
-    // Shown only once a page was made.
+    // Shown only once a page was made and the view has it whole: until then the loading
+    // panel stays, its bar following the load (a large catalogue loads faster unseen). A
+    // load that a new generation replaced ends neither way and is left alone.
     m_wb->hide();
+    connect(m_wb->page(), &QWebEnginePage::loadingChanged, this, [this](const QWebEngineLoadingInfo &info) {
+        if (m_enCours || (info.status() != QWebEngineLoadingInfo::LoadSucceededStatus &&
+                          info.status() != QWebEngineLoadingInfo::LoadFailedStatus))
+            return;
+        m_chargement->hide();
+        m_wb->show();
+    });
+    connect(m_wb, &QWebEngineView::loadProgress, this, [this](int progression) {
+        if (!m_enCours && m_chargement->isVisible())
+            m_pb->setValue(progression);
+    });
+    // A page too large for the view's memory stops its display process; the file is whole.
+    connect(m_wb->page(), &QWebEnginePage::renderProcessTerminated, this,
+            [this](QWebEnginePage::RenderProcessTerminationStatus statut) {
+                if (statut == QWebEnginePage::NormalTerminationStatus)
+                    return;
+                m_chargement->hide();
+                m_wb->show();
+                mMain::Informer(
+                    QStringLiteral("Le catalogue n'a pas pu être affiché en entier : l'affichage s'est "
+                                   "arrêté (mémoire insuffisante pour une page de cette taille ?).\n"
+                                   "Il est enregistré dans %1.")
+                        .arg(QDir::toNativeSeparators(m_programme.dossier().fichier(QLatin1String(kPageWebGeneree)))));
+            });
 
     m_chargement = new Panneau3D(fondCentre());
     m_chargement->setObjectName(QStringLiteral("Chargement"));
@@ -102,14 +131,14 @@ void EditWeb::Disposer()
 void EditWeb::Afficher()
 {
     // The first show makes the page, once the main window has finished switching to it.
-    if (!m_wb->isHidden() || m_enCours || m_generationDemandee)
+    if (m_pageFaite || m_enCours || m_generationDemandee)
         return;
     m_generationDemandee = true;
     QMetaObject::invokeMethod(
         this,
         [this] {
             m_generationDemandee = false;
-            if (isVisible() && m_wb->isHidden())
+            if (isVisible() && !m_pageFaite)
                 ChargerTemplate();
         },
         Qt::QueuedConnection);
@@ -124,13 +153,19 @@ void EditWeb::ChargerTemplate()
     const bool montrait = !m_wb->isHidden();
     m_wb->hide();
     const bool faite = GenererPageWeb();
-    if (faite)
-        AfficherPageLocale(m_wb, m_programme.dossier().fichier(QLatin1String(kPageWebGeneree)));
-    // A page that could not be made leaves the last one on view.
-    if (faite || montrait)
-        m_wb->show();
-    activerCommandes(true);
     m_enCours = false;
+    if (faite) {
+        m_pageFaite = true;
+        // The view shows itself once it has the page.
+        m_pb->setRange(0, 100);
+        m_pb->setValue(0);
+        AfficherPageLocale(m_wb, m_programme.dossier().fichier(QLatin1String(kPageWebGeneree)));
+    } else {
+        // A page that could not be made leaves the last one on view.
+        if (montrait)
+            m_wb->show();
+    }
+    activerCommandes(true);
 }
 
 bool EditWeb::GenererPageWeb()
@@ -155,9 +190,10 @@ bool EditWeb::GenererPageWeb()
     };
     const ResultatPageWeb r =
         ::GenererPageWeb(m_programme.dossier(), ModeleAUtiliser(), m_programme.catalogue(), Lib(), suivi);
-    m_chargement->hide();
-    if (!r.ok)
+    if (!r.ok) {
+        m_chargement->hide();
         mMain::Informer(r.erreur);
+    }
     return r.ok;
 }
 

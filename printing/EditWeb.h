@@ -42,5 +42,6 @@ private:
     QProgressBar *m_pb;
     QWebEngineView *m_wb;
     bool m_enCours = false;
+    bool m_pageFaite = false; // a page was made since the start
     bool m_generationDemandee = false;
 };

@@ -224,6 +224,12 @@ void TestEditWeb::pageAfficheeEtLiens()
     QVERIFY(PremiereLigne(generee).contains("/templates/images_02/style.css"));
     QVERIFY(f->commandes().commande("GENERWEB")->isEnabled());
     QVERIFY(f->commandes().commande("INTERFACEWEB2")->isEnabled());
+    // The new page shows once the view has it; the loading panel stays until then.
+    QWidget *chargement = p->findChild<QWidget *>("Chargement");
+    QVERIFY(p->WB()->isHidden());
+    QVERIFY(!chargement->isHidden());
+    QTRY_VERIFY_WITH_TIMEOUT(!p->WB()->isHidden(), 10000);
+    QVERIFY(chargement->isHidden());
     QTRY_VERIFY_WITH_TIMEOUT(TexteDe(p->WB()).contains("Un film de"), 30000);
     QVERIFY(TexteDe(p->WB()).contains("PLAYTIME"));
     f->AccepterFermeture();
