@@ -18,8 +18,6 @@
 #include <QElapsedTimer>
 #include <QLabel>
 #include <QProgressBar>
-#include <QWebEngineLoadingInfo>
-#include <QWebEnginePage>
 #include <QWebEngineView>
 
 namespace {
@@ -46,34 +44,8 @@ EditWeb::EditWeb(Programme &programme, QWidget *parent) : PageEditWeb(programme,
     m_wb = new QWebEngineView(fondCentre());
     m_wb->setObjectName(QStringLiteral("WB"));
     PreparerVueWeb(m_wb);
-    // Shown only once a page was made and the view has it whole: until then the loading
-    // panel stays, its bar following the load (a large catalogue loads faster unseen). A
-    // load that a new generation replaced ends neither way and is left alone.
+    // Shown only once a page was made.
     m_wb->hide();
-    connect(m_wb->page(), &QWebEnginePage::loadingChanged, this, [this](const QWebEngineLoadingInfo &info) {
-        if (m_enCours || (info.status() != QWebEngineLoadingInfo::LoadSucceededStatus &&
-                          info.status() != QWebEngineLoadingInfo::LoadFailedStatus))
-            return;
-        m_chargement->hide();
-        m_wb->show();
-    });
-    connect(m_wb, &QWebEngineView::loadProgress, this, [this](int progression) {
-        if (!m_enCours && m_chargement->isVisible())
-            m_pb->setValue(progression);
-    });
-    // A page too large for the view's memory stops its display process; the file is whole.
-    connect(m_wb->page(), &QWebEnginePage::renderProcessTerminated, this,
-            [this](QWebEnginePage::RenderProcessTerminationStatus statut) {
-                if (statut == QWebEnginePage::NormalTerminationStatus)
-                    return;
-                m_chargement->hide();
-                m_wb->show();
-                mMain::Informer(
-                    QStringLiteral("Le catalogue n'a pas pu être affiché en entier : l'affichage s'est "
-                                   "arrêté (mémoire insuffisante pour une page de cette taille ?).\n"
-                                   "Il est enregistré dans %1.")
-                        .arg(QDir::toNativeSeparators(m_programme.dossier().fichier(QLatin1String(kPageWebGeneree)))));
-            });
 
     m_chargement = new Panneau3D(fondCentre());
     m_chargement->setObjectName(QStringLiteral("Chargement"));
@@ -91,6 +63,16 @@ EditWeb::EditWeb(Programme &programme, QWidget *parent) : PageEditWeb(programme,
     m_pb->setTextVisible(false);
     Placer(m_pb, 150, 630, kLargeurChargement - 360, 300);
     m_chargement->hide();
+    // The view shows itself once it has a new page.
+    MontrerApresChargement(
+        m_wb, m_chargement, m_pb, [this] { return m_enCours; },
+        [this] {
+            mMain::Informer(
+                QStringLiteral("Le catalogue n'a pas pu être affiché en entier : l'affichage s'est "
+                               "arrêté (mémoire insuffisante pour une page de cette taille ?).\n"
+                               "Il est enregistré dans %1.")
+                    .arg(QDir::toNativeSeparators(m_programme.dossier().fichier(QLatin1String(kPageWebGeneree)))));
+        });
 
     Partage::DefinirNomInterfaceWeb(
         m_programme.reglages().lire(QStringLiteral("SKINS"), QStringLiteral("INTERFACEWEB"), QStringLiteral("01")));
