@@ -232,6 +232,16 @@ void TestEditWeb::pageAfficheeEtLiens()
     QVERIFY(chargement->isHidden());
     QTRY_VERIFY_WITH_TIMEOUT(TexteDe(p->WB()).contains("Un film de"), 30000);
     QVERIFY(TexteDe(p->WB()).contains("PLAYTIME"));
+
+    // A template gone since: the user is told which file, and the page on view stays.
+    const QString modele = m_programme->dossier().fichier("templates/02.htm");
+    QVERIFY(QFile::remove(modele));
+    QVERIFY(f->ExecuterCommande("GENERWEB"));
+    QCOMPARE(m_messages.size(), 2);
+    QVERIFY2(m_messages[1].contains(modele), qPrintable(m_messages[1]));
+    QVERIFY(!p->WB()->isHidden());
+    QVERIFY(p->findChild<QWidget *>("Chargement")->isHidden());
+    QVERIFY(PremiereLigne(generee).contains("/templates/images_02/style.css"));
     f->AccepterFermeture();
 }
 
