@@ -26,6 +26,17 @@ bool PreparerDossierProgramme(const DossierProgramme &dossier, const QString &li
             return false;
         }
     }
+    // The interface texts start as the shipped French file, which names every box of the
+    // repair page (the built-in texts lack some).
+    const QString langue = dossier.fichier(QLatin1String(kFichierLangue));
+    if (premierDemarrage && !QFileInfo::exists(langue)) {
+        const QString francais = dossier.fichier(QStringLiteral("%1/Français.lng").arg(QLatin1String(kDossierLangues)));
+        const QString provisoire = langue + QStringLiteral(".partiel");
+        QFile::remove(provisoire);
+        if (QFileInfo(francais).isFile() && QFile::copy(francais, provisoire) && QFile::rename(provisoire, langue))
+            QFile::setPermissions(langue, QFile::permissions(langue) | QFileDevice::WriteOwner);
+        QFile::remove(provisoire);
+    }
     if (premierDemarrage && QFileInfo::exists(catalogue)) {
         QFile f(marque);
         if (f.open(QIODevice::WriteOnly))
@@ -79,26 +90,32 @@ bool CreerCatalogueVide(const DossierProgramme &dossier, QString *erreur)
     return true;
 }
 
-bool CopierBase(const QString &source, const QString &cible, QString *erreur)
+bool CopierBase(const QString &source, const QString &cible, QString *erreur, QString *cause)
 {
     QString raison;
     if (copier(source, cible, &raison))
         return true;
+    if (cause)
+        *cause = raison;
     if (erreur)
         *erreur =
             QStringLiteral("La copie de %1 vers %2 a échoué : %3.").arg(QFileInfo(source).fileName(), cible, raison);
     return false;
 }
 
+bool EstFichierDuDossier(const DossierProgramme &dossier, const QString &chemin, const QString &nom)
+{
+    const QFileInfo info(chemin);
+    // Names in the program folder are found whatever their case.
+    return MemeFichier(chemin, dossier.fichier(nom)) || (MemeFichier(info.absolutePath(), dossier.chemin()) &&
+                                                         info.fileName().compare(nom, Qt::CaseInsensitive) == 0);
+}
+
 QString RefusCibleCopie(const DossierProgramme &dossier, const QString &cible)
 {
-    const QFileInfo info(cible);
-    // Names in the program folder are found whatever their case.
-    const bool dansLeDossier = MemeFichier(info.absolutePath(), dossier.chemin());
     for (const char *nom : {kNomCatalogue, kNomCatalogueVide}) {
         const QString reserve = QLatin1String(nom);
-        if (MemeFichier(cible, dossier.fichier(reserve)) ||
-            (dansLeDossier && info.fileName().compare(reserve, Qt::CaseInsensitive) == 0))
+        if (EstFichierDuDossier(dossier, cible, reserve))
             return DeclarationLibelles::Libelles()[203] + QLatin1Char('(') + reserve + QStringLiteral(") !!!");
     }
     return {};

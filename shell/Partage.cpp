@@ -56,6 +56,17 @@ void DefinirPlaylistAMettreAJour(bool oui) { etat().playlistAMettreAJour = oui; 
 int MediasAMettreAJour() { return etat().mediasAMettreAJour; }
 void DefinirMediasAMettreAJour(int valeur) { etat().mediasAMettreAJour = valeur; }
 
+void ToutARecharger()
+{
+    Etat &e = etat();
+    e.listeARecharger = QStringLiteral("Open");
+    e.mediasAMettreAJour = -1;
+    e.statsCalculees = false;
+    e.statsARecharger = true;
+    e.pretsARecharger = true;
+    e.playlistAMettreAJour = true;
+}
+
 QString ClePreselection() { return etat().clePreselection; }
 void DefinirClePreselection(const QString &cle) { etat().clePreselection = cle; }
 int IndexPreselection() { return etat().indexPreselection; }

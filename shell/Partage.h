@@ -35,6 +35,9 @@ void DefinirPlaylistAMettreAJour(bool oui);
 int MediasAMettreAJour();
 void DefinirMediasAMettreAJour(int valeur);
 
+// Every flag raised at once: the catalogue was replaced or its entries renumbered.
+void ToutARecharger();
+
 // An item the next page opens on (catalogue page and loans page).
 QString ClePreselection();
 void DefinirClePreselection(const QString &cle);
