@@ -385,7 +385,7 @@ QString CompacterFichierBase(const QString &source, QString *raison)
         }
         sqlite3_finalize(instruction);
         if (rc != SQLITE_OK)
-            return echec(QStringLiteral("la reconstruction a échoué (%1)").arg(raisonSqlite(rc, depart.db)));
+            return echec(QStringLiteral("la copie a échoué (%1)").arg(raisonSqlite(rc, depart.db)));
     }
     {
         Poignee copie;

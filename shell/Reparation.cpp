@@ -111,8 +111,11 @@ void Reparation::ChargerLib()
 {
     const TableLibelles &lib = Lib();
     const std::array<QString, 18> rubriques = lib.LibRubriques();
-    for (size_t i = 0; i < m_selections.size(); ++i)
+    for (size_t i = 0; i < m_selections.size(); ++i) {
         m_selections[i]->setText(DeclarationLibelles::EsperluettesLitterales(rubriques[i]));
+        // A language file without this caption still leaves the box a name to be read by.
+        m_selections[i]->setAccessibleName(rubriques[i].trimmed().isEmpty() ? QLatin1String(kRubriques[i]) : QString());
+    }
     m_tout->setText(DeclarationLibelles::EsperluettesLitterales(lib[kToutSelectionner]));
     m_bouton->setCaption(lib[kValider]);
     DisposerBouton(m_bouton, ImageOui());
