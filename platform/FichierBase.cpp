@@ -66,6 +66,16 @@ public:
     sqlite3 *db = nullptr;
 };
 
+// The first fault a check reports, without SQLite's heading lines ("*** in database main ***").
+QString premierDefaut(const QString &rapport)
+{
+    const QStringList lignes = rapport.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    for (const QString &ligne : lignes)
+        if (!ligne.startsWith(QLatin1String("***")))
+            return ligne.trimmed().left(120);
+    return rapport.left(120);
+}
+
 bool verrouille(int rc) { return (rc & 0xff) == SQLITE_BUSY || (rc & 0xff) == SQLITE_LOCKED; }
 
 // The reason of an SQLite failure, in the program's words.
@@ -254,7 +264,7 @@ ExamenFichierBase ExaminerFichierBase(const QString &chemin, Verification verifi
         return etat(etatDe(rc), raisonSqlite(rc, base.db));
     if (resultat != QLatin1String("ok"))
         return etat(EtatFichierBase::Endommagee,
-                    QStringLiteral("le fichier est endommagé (%1)").arg(resultat.left(120)));
+                    QStringLiteral("le fichier est endommagé (%1)").arg(premierDefaut(resultat)));
     if (!e.lectureSeule) {
         // Readers leave the file free; a writer of another program does not.
         rc = base.executer("BEGIN IMMEDIATE");
@@ -340,7 +350,7 @@ bool CopierFichierBase(const QString &source, const QString &cible, QString *rai
         const QString verification = arrivee.premier("PRAGMA integrity_check(1)", &rc);
         if (rc != SQLITE_OK || verification != QLatin1String("ok"))
             return echec(QStringLiteral("la copie n'est pas intègre (%1)")
-                             .arg(rc != SQLITE_OK ? raisonSqlite(rc, arrivee.db) : verification.left(120)));
+                             .arg(rc != SQLITE_OK ? raisonSqlite(rc, arrivee.db) : premierDefaut(verification)));
     }
     QFile::setPermissions(provisoire.chemin(), remplace ? QFile::permissions(destination)
                                                         : QFile::permissions(source) | QFileDevice::WriteOwner);
@@ -393,7 +403,7 @@ QString CompacterFichierBase(const QString &source, QString *raison)
         const QString verification = rc == SQLITE_OK ? copie.premier("PRAGMA integrity_check(1)", &rc) : QString();
         if (rc != SQLITE_OK || verification != QLatin1String("ok"))
             return echec(QStringLiteral("la copie reconstruite n'est pas intègre (%1)")
-                             .arg(rc != SQLITE_OK ? raisonSqlite(rc, copie.db) : verification.left(120)));
+                             .arg(rc != SQLITE_OK ? raisonSqlite(rc, copie.db) : premierDefaut(verification)));
     }
     QFile::setPermissions(provisoire.chemin(), QFile::permissions(source) | QFileDevice::WriteOwner);
     provisoire.garder();

@@ -83,13 +83,20 @@ bool RestaurerCatalogue(const DossierProgramme &dossier, const QString &choisi, 
     } nettoyage{provisoire};
     SupprimerBase(provisoire);
     QString raison;
-    if (!CopierBase(choisi, provisoire, nullptr, &raison))
+    if (!CopierBaseAPart(choisi, provisoire, nullptr, &raison))
         return refus(raison);
-    const VerificationCatalogue v = VerifierCatalogue(provisoire);
-    if (!v.sain())
-        return refus(v.raison);
-    if (!MettreAJourBase(provisoire))
-        return refus(QStringLiteral("elle ne peut pas être mise au format actuel"));
+    // The copy is the program's alone until it takes the catalogue's place: checked and
+    // upgraded off the window thread.
+    raison = ExecuterAPart([&provisoire] {
+        const VerificationCatalogue v = VerifierCatalogue(provisoire);
+        if (!v.sain())
+            return v.raison;
+        if (!MettreAJourBase(provisoire))
+            return QStringLiteral("elle ne peut pas être mise au format actuel");
+        return QString();
+    });
+    if (!raison.isEmpty())
+        return refus(raison);
     if (!RemplacerCatalogue(dossier, provisoire, dossier.fichier(QLatin1String(kNomAvantRestauration)), &raison))
         return echec(raison + QStringLiteral("\nLe catalogue actuel est conservé."));
     return true;

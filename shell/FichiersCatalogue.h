@@ -26,8 +26,9 @@ QString NomCatalogueEndommage(const DossierProgramme &dossier);
 
 // Puts the catalogue file choisi in place of the live one: copied beside it, checked (a sound
 // SQLite file with the catalogue's tables), brought to the current format, then renamed over
-// "Video.ctg", the replaced catalogue kept as kNomAvantRestauration. False with the reason in
-// the user's words: the live catalogue is then untouched.
+// "Video.ctg", the replaced catalogue kept as kNomAvantRestauration. The long steps run off the
+// window thread: the caller holds back meanwhile whatever would write into the catalogue.
+// False with the reason in the user's words: the live catalogue is then untouched.
 bool RestaurerCatalogue(const DossierProgramme &dossier, const QString &choisi, QString *erreur = nullptr);
 
 // Puts the database file nouveau (beside the catalogue, already checked) in place of the

@@ -4,6 +4,7 @@
 #include "DossierProgramme.h"
 #include "FichierBase.h"
 #include "Libelles.h"
+#include "TravailAPart.h"
 #include "VerificationCatalogue.h"
 
 #include <QFile>
@@ -48,7 +49,8 @@ bool PreparerDossierProgramme(const DossierProgramme &dossier, const QString &li
 namespace {
 
 // The copy with the program's own refusals; the reason alone, for the callers to word.
-bool copier(const QString &source, const QString &cible, QString *raison)
+// aPart: the copy itself runs on a thread of its own, the window thread running its events.
+bool copier(const QString &source, const QString &cible, QString *raison, bool aPart = false)
 {
     if (Base::transactionOuverteSur(source)) {
         *raison = QStringLiteral("une écriture est en cours");
@@ -58,7 +60,20 @@ bool copier(const QString &source, const QString &cible, QString *raison)
         *raison = QStringLiteral("la destination est en cours d'utilisation");
         return false;
     }
+    if (aPart)
+        return ExecuterAPart([&] { return CopierFichierBase(source, cible, raison); });
     return CopierFichierBase(source, cible, raison);
+}
+
+// The message of a failed copy.
+bool echecCopie(const QString &source, const QString &cible, const QString &raison, QString *erreur, QString *cause)
+{
+    if (cause)
+        *cause = raison;
+    if (erreur)
+        *erreur =
+            QStringLiteral("La copie de %1 vers %2 a échoué : %3.").arg(QFileInfo(source).fileName(), cible, raison);
+    return false;
 }
 
 } // namespace
@@ -93,14 +108,13 @@ bool CreerCatalogueVide(const DossierProgramme &dossier, QString *erreur)
 bool CopierBase(const QString &source, const QString &cible, QString *erreur, QString *cause)
 {
     QString raison;
-    if (copier(source, cible, &raison))
-        return true;
-    if (cause)
-        *cause = raison;
-    if (erreur)
-        *erreur =
-            QStringLiteral("La copie de %1 vers %2 a échoué : %3.").arg(QFileInfo(source).fileName(), cible, raison);
-    return false;
+    return copier(source, cible, &raison) || echecCopie(source, cible, raison, erreur, cause);
+}
+
+bool CopierBaseAPart(const QString &source, const QString &cible, QString *erreur, QString *cause)
+{
+    QString raison;
+    return copier(source, cible, &raison, true) || echecCopie(source, cible, raison, erreur, cause);
 }
 
 bool EstFichierDuDossier(const DossierProgramme &dossier, const QString &chemin, const QString &nom)

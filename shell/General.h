@@ -27,6 +27,9 @@ bool CreerCatalogueVide(const DossierProgramme &dossier, QString *erreur = nullp
 // Refused while a transaction is open on the source or while the target is open here.
 // raison, when given, receives the cause alone, for a caller that words its own message.
 bool CopierBase(const QString &source, const QString &cible, QString *erreur = nullptr, QString *raison = nullptr);
+// The same copy, run on a thread of its own while the window keeps painting and answering:
+// the caller holds back meanwhile whatever would write into source or use cible.
+bool CopierBaseAPart(const QString &source, const QString &cible, QString *erreur = nullptr, QString *raison = nullptr);
 
 // True when chemin names the file nom of the program folder, whatever its spelling (other
 // case, "..", a link).

@@ -45,12 +45,15 @@ void Placer(QWidget *controle, const CadreReparation &c)
 
 } // namespace
 
-// While the repair runs, the page takes no second one and nothing else writes into the
-// catalogue; the progress line stays readable.
+// While a repair, a backup or a restore runs, the page takes no second one and nothing else
+// writes into the catalogue; the progress line stays readable. Nested, the inner one does
+// nothing.
 class Reparation::Occupation {
 public:
-    explicit Occupation(Reparation &page) : m_page(page)
+    explicit Occupation(Reparation &page) : m_page(page), m_actif(!page.m_occupee)
     {
+        if (!m_actif)
+            return;
         m_page.m_occupee = true;
         basculer(false);
         QApplication::setOverrideCursor(Qt::WaitCursor);
@@ -58,6 +61,8 @@ public:
     }
     ~Occupation()
     {
+        if (!m_actif)
+            return;
         emit m_page.occupationChangee(false);
         QApplication::restoreOverrideCursor();
         basculer(true);
@@ -73,6 +78,7 @@ private:
         m_page.m_bouton->setEnabled(actif);
     }
     Reparation &m_page;
+    bool m_actif;
 };
 
 Reparation::Reparation(Programme &programme, QWidget *parent) : PageReparation(programme, parent)
@@ -149,6 +155,8 @@ void Reparation::Sauvegarder() { SauvegarderCatalogue(); }
 
 Reparation::IssueSauvegarde Reparation::SauvegarderCatalogue()
 {
+    if (m_occupee)
+        return IssueSauvegarde::Echouee;
     const QString choisi = choisirFichier(DeclarationLibelles::TexteAffiche(Lib()[kSauvegarderBase]), true);
     if (choisi.isEmpty())
         return IssueSauvegarde::Annulee;
@@ -157,7 +165,13 @@ Reparation::IssueSauvegarde Reparation::SauvegarderCatalogue()
     if (cible.isEmpty())
         return refusee ? IssueSauvegarde::Echouee : IssueSauvegarde::Annulee;
     QString erreur;
-    if (!General::CopierBase(m_programme.catalogue(), cible, &erreur)) {
+    bool copie = false;
+    {
+        // A large catalogue takes a while to copy: the window keeps running meanwhile.
+        Occupation occupation(*this);
+        copie = General::CopierBaseAPart(m_programme.catalogue(), cible, &erreur);
+    }
+    if (!copie) {
         mMain::Informer(erreur);
         return IssueSauvegarde::Echouee;
     }
@@ -172,11 +186,14 @@ bool Reparation::Restaurer()
     if (choisi.isEmpty())
         return false;
     QString erreur;
-    if (!General::RestaurerCatalogue(m_programme.dossier(), choisi, &erreur)) {
-        mMain::Informer(erreur);
-        return false;
+    bool restauree = false;
+    {
+        Occupation occupation(*this);
+        restauree = General::RestaurerCatalogue(m_programme.dossier(), choisi, &erreur);
     }
-    return true;
+    if (!restauree)
+        mMain::Informer(erreur);
+    return restauree;
 }
 
 void Reparation::Valider()
