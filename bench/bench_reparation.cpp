@@ -77,21 +77,25 @@ struct Banc {
     QString catalogue() const { return programme.fichier(QStringLiteral("Video.ctg")); }
 };
 
-Banc &LeBanc()
+// The bench's folder with the untidy catalogue in place; null (the benchmark skipped) when
+// it cannot be made.
+Banc *LeBanc(benchmark::State &etat)
 {
     static Banc banc;
-    return banc;
+    if (CatalogueAbime(banc.dossier).isEmpty() || !Copier(CatalogueAbime(banc.dossier), banc.catalogue())) {
+        etat.SkipWithError("catalogue indisponible");
+        return nullptr;
+    }
+    return &banc;
 }
 
 void VerificationComplete(benchmark::State &etat)
 {
-    Banc &b = LeBanc();
-    if (CatalogueAbime(b.dossier).isEmpty() || !Copier(CatalogueAbime(b.dossier), b.catalogue())) {
-        etat.SkipWithError("catalogue indisponible");
+    Banc *b = LeBanc(etat);
+    if (!b)
         return;
-    }
     for (auto _ : etat) {
-        const ExamenFichierBase e = ExaminerFichierBase(b.catalogue(), Verification::Complete);
+        const ExamenFichierBase e = ExaminerFichierBase(b->catalogue(), Verification::Complete);
         if (e.etat != EtatFichierBase::Saine)
             etat.SkipWithError("le catalogue n'est pas sain");
     }
@@ -99,19 +103,17 @@ void VerificationComplete(benchmark::State &etat)
 
 void ReparationDesTables(benchmark::State &etat)
 {
-    Banc &b = LeBanc();
-    if (CatalogueAbime(b.dossier).isEmpty()) {
-        etat.SkipWithError("catalogue indisponible");
+    Banc *b = LeBanc(etat);
+    if (!b)
         return;
-    }
     qint64 tableMax = 0;
     for (auto _ : etat) {
         etat.PauseTiming();
-        Copier(CatalogueAbime(b.dossier), b.catalogue());
+        Copier(CatalogueAbime(b->dossier), b->catalogue());
         etat.ResumeTiming();
         QElapsedTimer chrono;
         chrono.start();
-        Base base = Base::ouvrirAPart(b.catalogue());
+        Base base = Base::ouvrirAPart(b->catalogue());
         bool ok = ReparerDatabaseFilms(base);
         tableMax = std::max(tableMax, chrono.restart());
         for (int i = 0; i < kNombreRubriques; ++i)
@@ -127,14 +129,12 @@ void ReparationDesTables(benchmark::State &etat)
 
 void Reconstruction(benchmark::State &etat)
 {
-    Banc &b = LeBanc();
-    if (CatalogueAbime(b.dossier).isEmpty() || !Copier(CatalogueAbime(b.dossier), b.catalogue())) {
-        etat.SkipWithError("catalogue indisponible");
+    Banc *b = LeBanc(etat);
+    if (!b)
         return;
-    }
     for (auto _ : etat) {
         QString erreur;
-        if (!General::ReconstruireCatalogue(b.programme, QString(), &erreur))
+        if (!General::ReconstruireCatalogue(b->programme, QString(), &erreur))
             etat.SkipWithError(erreur.toUtf8().constData());
     }
 }

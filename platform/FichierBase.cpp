@@ -227,6 +227,33 @@ bool remplacerPar(const QString &nouveau, const QString &destination, const QStr
     return true;
 }
 
+// The file a copy or a replacement writes: cible, or the file a link there names. Refused,
+// with the reason: a link to nothing, the source itself, a target that is not a file or that
+// is read-only.
+bool destinationReelle(const QString &source, const QString &cible, QString *destination, QString *raison)
+{
+    auto echec = [raison](const QString &texte) {
+        if (raison)
+            *raison = texte;
+        return false;
+    };
+    *destination = QFileInfo(cible).absoluteFilePath();
+    const QFileInfo infoCible(*destination);
+    if (infoCible.isSymLink()) {
+        if (!infoCible.exists())
+            return echec(QStringLiteral("la destination est un lien vers %1, qui est introuvable")
+                             .arg(infoCible.symLinkTarget()));
+        *destination = infoCible.canonicalFilePath();
+    }
+    if (MemeFichier(source, *destination))
+        return echec(QStringLiteral("la source et la destination sont le même fichier"));
+    if (QFileInfo::exists(*destination) && !QFileInfo(*destination).isFile())
+        return echec(QStringLiteral("la destination n'est pas un fichier"));
+    if (QFileInfo::exists(*destination) && FichierEnLectureSeule(*destination))
+        return echec(QStringLiteral("la destination est en lecture seule"));
+    return true;
+}
+
 } // namespace
 
 ExamenFichierBase ExaminerFichierBase(const QString &chemin, Verification verification)
@@ -295,21 +322,10 @@ bool CopierFichierBase(const QString &source, const QString &cible, QString *rai
     };
     if (!QFileInfo(source).isFile())
         return echec(QStringLiteral("la source est introuvable"));
-    QString destination = QFileInfo(cible).absoluteFilePath();
-    const QFileInfo infoCible(destination);
-    if (infoCible.isSymLink()) {
-        if (!infoCible.exists())
-            return echec(QStringLiteral("la destination est un lien vers %1, qui est introuvable")
-                             .arg(infoCible.symLinkTarget()));
-        destination = infoCible.canonicalFilePath();
-    }
-    if (MemeFichier(source, destination))
-        return echec(QStringLiteral("la source et la destination sont le même fichier"));
+    QString destination;
+    if (!destinationReelle(source, cible, &destination, raison))
+        return false;
     const bool remplace = QFileInfo::exists(destination);
-    if (remplace && !QFileInfo(destination).isFile())
-        return echec(QStringLiteral("la destination n'est pas un fichier"));
-    if (remplace && FichierEnLectureSeule(destination))
-        return echec(QStringLiteral("la destination est en lecture seule"));
     const QString dossier = QFileInfo(destination).absolutePath();
     if (!QFileInfo(dossier).isDir())
         return echec(QStringLiteral("le dossier de destination est introuvable"));
@@ -419,19 +435,8 @@ bool RemplacerFichierBase(const QString &nouveau, const QString &cible, const QS
     };
     if (!QFileInfo(nouveau).isFile())
         return echec(QStringLiteral("le nouveau fichier est introuvable"));
-    QString destination = QFileInfo(cible).absoluteFilePath();
-    const QFileInfo infoCible(destination);
-    if (infoCible.isSymLink()) {
-        if (!infoCible.exists())
-            return echec(QStringLiteral("la destination est un lien vers %1, qui est introuvable")
-                             .arg(infoCible.symLinkTarget()));
-        destination = infoCible.canonicalFilePath();
-    }
-    if (MemeFichier(nouveau, destination))
-        return echec(QStringLiteral("la source et la destination sont le même fichier"));
-    if (QFileInfo::exists(destination) && !QFileInfo(destination).isFile())
-        return echec(QStringLiteral("la destination n'est pas un fichier"));
-    if (QFileInfo::exists(destination) && FichierEnLectureSeule(destination))
-        return echec(QStringLiteral("la destination est en lecture seule"));
+    QString destination;
+    if (!destinationReelle(nouveau, cible, &destination, raison))
+        return false;
     return remplacerPar(nouveau, destination, garde, raison);
 }
