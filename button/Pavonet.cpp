@@ -236,7 +236,9 @@ Pavonet::Pavonet(QWidget *parent) : QAbstractButton(parent)
 }
 
 // The window's text colour, which the button's palette inherits unless it is given its own.
-QColor Pavonet::CouleurAmbiante() const { return palette().color(QPalette::WindowText); }
+// The window's text colour as an enabled control shows it: a button disabled while the
+// window's colours change must not keep the greyed text once enabled again.
+QColor Pavonet::CouleurAmbiante() const { return palette().color(QPalette::Active, QPalette::WindowText); }
 
 void Pavonet::SuivreNom()
 {

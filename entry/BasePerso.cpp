@@ -102,6 +102,11 @@ template <typename Ecrire> ResultatCopie Copier(const DossierProgramme &dossier,
     qint64 nFilm = 0;
     if (!transaction.active() || !RechercheMax(perso, QStringLiteral("SELECT max(NFilm) FROM DVD"), {}, nFilm))
         return Echec(perso.derniereErreur());
+    // The new number may already be a film's when the base holds its numbers as text
+    // ("9" sorts after "10"): its links would go to that film.
+    const QVariant pris = perso.valeur(QStringLiteral("SELECT 1 FROM DVD WHERE NFilm = ?"), {nFilm});
+    if (pris.isValid())
+        return Echec(QStringLiteral("le numéro %1 est déjà celui d'un film de la base.").arg(nFilm));
     EcriturePerso ecriture(perso, nFilm);
     if (!ecrire(ecriture))
         return Echec(perso.derniereErreur());
@@ -175,6 +180,24 @@ ResultatCopie AjouterBasePerso(const DossierProgramme &dossier, const FilmTrouve
             e.nom(kNomsAudio, s[kChampLangues], Vide::Blanc);
             e.nom(kNomsFormats, s[kChampFormatsCinema], Vide::Blanc);
         }
+        return true;
+    });
+}
+
+ResultatCopie AjouterBasePerso(const DossierProgramme &dossier, const FilmSaisi &film)
+{
+    if (TrimVb(film.titre).isEmpty())
+        return Echec(DeclarationLibelles::Libelles()[kLibelleSaisirTitreFilm]);
+    return Copier(dossier, [&](EcriturePerso &e) {
+        if (!e.film(Texte(film.titre), Texte(TexteDuree(film.minutes), 50), Texte(film.titreOriginal),
+                    QString::number(film.annee), kBlanc, kBlanc, film.infos + kBlanc, film.histoire + kBlanc))
+            return false;
+        e.nom(kNomsSousTitres, film.sousTitre);
+        if (!TrimVb(film.audio).isEmpty() && !TrimVb(film.typeSon).isEmpty())
+            e.nom(kNomsAudio, film.audio + QStringLiteral(" - ") + film.typeSon);
+        e.nom(kNomsGenres, film.genre);
+        e.nom(kNomsFormats, film.formatCinema);
+        e.nom(kNomsPays, film.pays);
         return true;
     });
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "BasesReference.h"
+#include "CreationFilm.h"
 #include "FilmTrouve.h"
 #include "ImportFilm.h"
 
@@ -20,6 +21,11 @@ ResultatCopie AjouterBasePerso(const DossierProgramme &dossier, BaseReference so
 
 // Film-sheet service page and web capture page: copies the film the page shows.
 ResultatCopie AjouterBasePerso(const DossierProgramme &dossier, const FilmTrouve &film, PageImport page);
+
+// Manual entry page: copies the film just typed (titles as typed, the chosen duration item
+// and year, the story and the extra information) with its subtitle, audio track, genre,
+// cinema format and country; a list without a choice adds no name.
+ResultatCopie AjouterBasePerso(const DossierProgramme &dossier, const FilmSaisi &film);
 
 // Removes a personal film and its link rows; its names stay.
 bool SupprimerFilmPerso(const DossierProgramme &dossier, const QString &id, QString *erreur = nullptr);

@@ -245,37 +245,19 @@ public:
             avertir(QStringLiteral("La piste audio « %1 » n'a pas pu être écrite.").arg(piste));
     }
 
-    // Links the film to its medium. With existant, the lowest-numbered medium of that name
-    // is shared and keeps what the user recorded about it; otherwise, or when there is none,
-    // a new medium is added with the values given (every column after NSupport and Nom).
+    // Links the film to its medium (see TrouverOuCreerSupport).
     void support(const QString &nom, bool existant, const QVariantList &valeurs)
     {
         if (nom.isEmpty()) {
             avertir(QStringLiteral("Aucun média n'est nommé : le film n'est rangé sur aucun média."));
             return;
         }
-        QVariant numero;
-        if (existant)
-            numero = m_base.valeur(
-                QStringLiteral("SELECT NSupport FROM Support WHERE Nom = ? COLLATE FRANCAIS ORDER BY NSupport LIMIT 1"),
-                {nom});
-        if (numero.isNull()) {
-            qint64 nouveau = 0;
-            const QStringList colonnes = {
-                QStringLiteral("NSupport"),   QStringLiteral("Nom"),       QStringLiteral("dtotale"),
-                QStringLiteral("drestante"),  QStringLiteral("Standard"),  QStringLiteral("Photo1"),
-                QStringLiteral("Photo2"),     QStringLiteral("NTSupport"), QStringLiteral("NbDisks"),
-                QStringLiteral("NbFaces"),    QStringLiteral("NbCouche"),  QStringLiteral("Zone"),
-                QStringLiteral("ccaption"),   QStringLiteral("DateAchat"), QStringLiteral("PrixAchat"),
-                QStringLiteral("NbChapitre"), QStringLiteral("cavclv")};
-            if (!RechercheMax(m_base, QStringLiteral("SELECT max(NSupport) FROM Support"), {}, nouveau) ||
-                !inserer("Support", colonnes, QVariantList{nouveau, nom} + valeurs)) {
-                avertir(QStringLiteral("Le média « %1 » n'a pas pu être créé.").arg(nom));
-                return;
-            }
-            numero = nouveau;
+        const auto numero = TrouverOuCreerSupport(m_base, nom, existant, valeurs);
+        if (!numero) {
+            avertir(QStringLiteral("Le média « %1 » n'a pas pu être créé.").arg(nom));
+            return;
         }
-        lier({"Support", "NSupport", "SupportFilms", "NSupport"}, numero.toLongLong(), nom, false);
+        lier({"Support", "NSupport", "SupportFilms", "NSupport"}, *numero, nom, false);
     }
 
     void avertir(const QString &texte)
@@ -289,17 +271,6 @@ private:
     qint64 m_nFilm;
     QStringList &m_avertissements;
 };
-
-int CodeStandard(const QString &standard)
-{
-    if (standard == QLatin1String("PAL"))
-        return 1;
-    if (standard == QLatin1String("SECAM"))
-        return 2;
-    if (standard == QLatin1String("NTSC"))
-        return 3;
-    return 0;
-}
 
 bool ZoneDeBase(const QString &zone) { return zone == QLatin1String("1") || zone == QLatin1String("2"); }
 
@@ -473,7 +444,7 @@ ResultatImport InsererFilmZone(const DossierProgramme &dossier, const FilmTrouve
     // The medium: a new one named after the title, or the one the easy entry page names.
     const QVariantList valeursSupport = {v.dureeSurSupport ? minutes : 0,
                                          0,
-                                         CodeStandard(TrimVb(film.saisie[kChampStandard])),
+                                         CodeStandard(film.saisie[kChampStandard]).value_or(0),
                                          QStringLiteral(""),
                                          QStringLiteral(""),
                                          TypeSupport(v.typeSupport, zone),

@@ -98,6 +98,45 @@ std::optional<qint64> TrouverOuAjouter(Base &base, const QString &table, const Q
     return numero;
 }
 
+std::optional<int> CodeStandard(const QString &standard)
+{
+    const QString s = TrimVb(standard);
+    if (s == QLatin1String("PAL"))
+        return 1;
+    if (s == QLatin1String("SECAM"))
+        return 2;
+    if (s == QLatin1String("NTSC"))
+        return 3;
+    return std::nullopt;
+}
+
+std::optional<qint64> TrouverOuCreerSupport(Base &base, const QString &nom, bool existant, const QVariantList &valeurs)
+{
+    if (existant) {
+        const QVariant numero = base.valeur(
+            QStringLiteral("SELECT NSupport FROM Support WHERE Nom = ? COLLATE FRANCAIS ORDER BY NSupport LIMIT 1"),
+            {nom});
+        if (!numero.isNull())
+            return numero.toLongLong();
+    }
+    qint64 nouveau = 0;
+    if (!RechercheMax(base, QStringLiteral("SELECT max(NSupport) FROM Support"), {}, nouveau))
+        return std::nullopt;
+    const QStringList colonnes = {
+        QStringLiteral("NSupport"),   QStringLiteral("Nom"),       QStringLiteral("dtotale"),
+        QStringLiteral("drestante"),  QStringLiteral("Standard"),  QStringLiteral("Photo1"),
+        QStringLiteral("Photo2"),     QStringLiteral("NTSupport"), QStringLiteral("NbDisks"),
+        QStringLiteral("NbFaces"),    QStringLiteral("NbCouche"),  QStringLiteral("Zone"),
+        QStringLiteral("ccaption"),   QStringLiteral("DateAchat"), QStringLiteral("PrixAchat"),
+        QStringLiteral("NbChapitre"), QStringLiteral("cavclv")};
+    const QStringList marques(colonnes.size(), QStringLiteral("?"));
+    if (!base.executer(QStringLiteral("INSERT INTO Support (%1) VALUES (%2)")
+                           .arg(colonnes.join(QStringLiteral(", ")), marques.join(QStringLiteral(", "))),
+                       QVariantList{nouveau, nom} + valeurs))
+        return std::nullopt;
+    return nouveau;
+}
+
 QStringList DecouperListeWeb(const QString &texte)
 {
     QString t = TrimVb(texte);

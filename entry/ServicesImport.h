@@ -40,6 +40,16 @@ QString FormeStockee(const QString &nom, int largeur = kLargeurNom);
 std::optional<qint64> TrouverOuAjouter(Base &base, const QString &table, const QString &colonneNumero,
                                        const QString &nom, int largeur = kLargeurNom);
 
+// The code of a video standard: 1 "PAL", 2 "SECAM", 3 "NTSC" (outer blanks ignored);
+// nothing for another text.
+std::optional<int> CodeStandard(const QString &standard);
+
+// The medium a film goes on. With existant, the lowest-numbered medium of that name is
+// used as it stands (what the user recorded about it is kept); otherwise, or when there is
+// none, a new medium numbered highest + 1 is added with valeurs (every column of Support
+// after NSupport and Nom, in order). Nothing when the lookup or the insert fails.
+std::optional<qint64> TrouverOuCreerSupport(Base &base, const QString &nom, bool existant, const QVariantList &valeurs);
+
 // Items of a capture-form field: "/" and "," read as ";", empty pieces dropped.
 QStringList DecouperListeWeb(const QString &texte);
 

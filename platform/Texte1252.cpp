@@ -5,6 +5,7 @@
 #include <QStringDecoder>
 
 #include <array>
+#include <optional>
 
 namespace {
 
@@ -13,6 +14,20 @@ constexpr std::array<char16_t, 32> kPlage80 = {0x20AC, 0x0081, 0x201A, 0x0192, 0
                                                0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x008D, 0x017D, 0x008F,
                                                0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
                                                0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
+
+// The byte of a character in Windows-1252, none when it has no byte there.
+std::optional<char> octet1252(char16_t c)
+{
+    if (c < 0x80 || (c >= 0xA0 && c <= 0xFF))
+        return char(c);
+    for (size_t k = 0; k < kPlage80.size(); ++k)
+        if (kPlage80[k] == c)
+            return char(0x80 + k);
+    return std::nullopt;
+}
+
+// Lines are gathered up to this size before they reach the file.
+constexpr qsizetype kTailleTampon = 256 * 1024;
 
 } // namespace
 
@@ -27,27 +42,74 @@ QString DepuisWindows1252(const QByteArray &octets)
     return texte;
 }
 
-QByteArray VersWindows1252(const QString &texte)
+QByteArray VersWindows1252(QStringView texte)
 {
     QByteArray octets;
-    octets.reserve(texte.size());
+    AjouterWindows1252(texte, octets);
+    return octets;
+}
+
+void AjouterWindows1252(QStringView texte, QByteArray &octets)
+{
+    // At most one byte per UTF-16 unit: room is made once, then written through a pointer.
+    const qsizetype debut = octets.size();
+    octets.resize(debut + texte.size());
+    char *d = octets.data() + debut;
     for (qsizetype i = 0; i < texte.size(); ++i) {
         const char16_t c = texte[i].unicode();
-        if (c < 0x80 || (c >= 0xA0 && c <= 0xFF)) {
-            octets.append(char(c));
+        if (c < 0x80) {
+            *d++ = char(c);
             continue;
         }
-        char b = '?';
-        for (size_t k = 0; k < kPlage80.size(); ++k)
-            if (kPlage80[k] == c) {
-                b = char(0x80 + k);
-                break;
-            }
+        if (const std::optional<char> b = octet1252(c)) {
+            *d++ = *b;
+            continue;
+        }
         if (QChar::isHighSurrogate(c) && i + 1 < texte.size() && texte[i + 1].isLowSurrogate())
             ++i; // one "?" for the whole character
-        octets.append(b);
+        *d++ = '?';
     }
+    octets.resize(d - octets.constData());
+}
+
+QByteArray VersHtml1252(QStringView texte)
+{
+    QByteArray octets;
+    AjouterHtml1252(texte, octets);
     return octets;
+}
+
+void AjouterHtml1252(QStringView texte, QByteArray &octets)
+{
+    // The longest form of one unit is a reference such as "&#1114111;".
+    constexpr qsizetype kPlusLong = 10;
+    const qsizetype debut = octets.size();
+    octets.resize(debut + texte.size() * kPlusLong);
+    char *d = octets.data() + debut;
+    auto ecrire = [&d](const char *s) {
+        while (*s)
+            *d++ = *s++;
+    };
+    for (qsizetype i = 0; i < texte.size(); ++i) {
+        const char16_t c = texte[i].unicode();
+        switch (c) {
+        case u'&': ecrire("&amp;"); continue;
+        case u'<': ecrire("&lt;"); continue;
+        case u'>': ecrire("&gt;"); continue;
+        case u'"': ecrire("&quot;"); continue;
+        case u'\'': ecrire("&#39;"); continue;
+        default: break;
+        }
+        if (const std::optional<char> b = octet1252(c)) {
+            *d++ = *b;
+            continue;
+        }
+        char32_t point = c;
+        if (QChar::isHighSurrogate(c) && i + 1 < texte.size() && texte[i + 1].isLowSurrogate())
+            point = QChar::surrogateToUcs4(c, texte[++i].unicode());
+        ecrire(QByteArray("&#" + QByteArray::number(quint32(point)) + ';').constData());
+    }
+    octets.resize(d - octets.constData());
 }
 
 QString DecoderTexte8Bits(const QByteArray &octets, bool *utf8)
@@ -125,20 +187,65 @@ LectureTexte LireLignes8Bits(const QString &chemin, qint64 tailleMax)
 
 bool EcrireLignes8Bits(const QString &chemin, const QStringList &lignes, QString *erreur)
 {
-    QSaveFile f(chemin);
-    if (!f.open(QIODevice::WriteOnly)) {
+    Ecrivain1252 ecrivain(chemin);
+    if (!ecrivain.ouvrir(erreur))
+        return false;
+    for (const QString &ligne : lignes)
+        ecrivain.ligne(ligne);
+    return ecrivain.terminer(erreur);
+}
+
+Ecrivain1252::Ecrivain1252(const QString &chemin) : m_fichier(chemin) {}
+
+bool Ecrivain1252::ouvrir(QString *erreur)
+{
+    m_ok = m_fichier.open(QIODevice::WriteOnly);
+    if (!m_ok && erreur)
+        *erreur = m_fichier.errorString();
+    m_tampon.reserve(kTailleTampon + 4096);
+    return m_ok;
+}
+
+void Ecrivain1252::ligne(QStringView texte) { ecrireLigne(texte, AjouterWindows1252); }
+
+void Ecrivain1252::ligneHtml(QStringView texte) { ecrireLigne(texte, AjouterHtml1252); }
+
+void Ecrivain1252::ecrireLigne(QStringView texte, void (*coder)(QStringView, QByteArray &))
+{
+    if (!m_ok)
+        return;
+    coder(texte, m_tampon);
+    m_tampon.append("\r\n", 2);
+    if (m_tampon.size() >= kTailleTampon)
+        vider();
+}
+
+void Ecrivain1252::octets(QByteArrayView octets)
+{
+    if (!m_ok)
+        return;
+    m_tampon.append(octets);
+    if (m_tampon.size() >= kTailleTampon)
+        vider();
+}
+
+void Ecrivain1252::vider()
+{
+    if (m_ok && !m_tampon.isEmpty() && m_fichier.write(m_tampon) != m_tampon.size())
+        m_ok = false;
+    m_tampon.clear();
+}
+
+bool Ecrivain1252::terminer(QString *erreur)
+{
+    vider();
+    if (!m_ok || !m_fichier.commit()) {
         if (erreur)
-            *erreur = f.errorString();
+            *erreur = m_fichier.errorString();
+        m_fichier.cancelWriting();
+        m_ok = false;
         return false;
     }
-    for (const QString &ligne : lignes) {
-        f.write(VersWindows1252(ligne));
-        f.write("\r\n", 2);
-    }
-    if (!f.commit()) {
-        if (erreur)
-            *erreur = f.errorString();
-        return false;
-    }
+    m_ok = false;
     return true;
 }

@@ -67,38 +67,38 @@ void ListePapier::marquer(int index)
 
 void ListePapier::definirEnTete(const QString &texte) { setHeaderLabels({texte}); }
 
-BoutonVariante::BoutonVariante(QWidget *parent) : QAbstractButton(parent)
+BoutonSurvole::BoutonSurvole(QWidget *parent) : QAbstractButton(parent)
 {
     setCursor(Qt::PointingHandCursor);
     setFocusPolicy(Qt::TabFocus);
 }
 
-void BoutonVariante::paintEvent(QPaintEvent *)
-{
-    QPainter peintre(this);
-    QFont f = font();
-    f.setBold(m_survol);
-    peintre.setFont(f);
-    peintre.setPen(m_survol ? QColor(Qt::red) : QColor(Qt::black));
-    peintre.drawText(rect(), Qt::AlignCenter, text());
-    if (hasFocus()) {
-        peintre.setPen(QPen(Qt::gray, 1, Qt::DotLine));
-        peintre.drawRect(rect().adjusted(0, 0, -1, -1));
-    }
-}
-
-void BoutonVariante::enterEvent(QEnterEvent *evenement)
+void BoutonSurvole::enterEvent(QEnterEvent *evenement)
 {
     m_survol = true;
     update();
     QAbstractButton::enterEvent(evenement);
 }
 
-void BoutonVariante::leaveEvent(QEvent *evenement)
+void BoutonSurvole::leaveEvent(QEvent *evenement)
 {
     m_survol = false;
     update();
     QAbstractButton::leaveEvent(evenement);
+}
+
+void BoutonVariante::paintEvent(QPaintEvent *)
+{
+    QPainter peintre(this);
+    QFont f = font();
+    f.setBold(survole());
+    peintre.setFont(f);
+    peintre.setPen(survole() ? QColor(Qt::red) : QColor(Qt::black));
+    peintre.drawText(rect(), Qt::AlignCenter, text());
+    if (hasFocus()) {
+        peintre.setPen(QPen(Qt::gray, 1, Qt::DotLine));
+        peintre.drawRect(rect().adjusted(0, 0, -1, -1));
+    }
 }
 
 CadreDessin::CadreDessin(const QString &nom, QWidget *parent) : QWidget(parent)

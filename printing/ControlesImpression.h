@@ -28,21 +28,31 @@ private:
     int m_marque = -1;
 };
 
-// A small caption panel on a sheet drawing that switches between the two products of the
-// sheet; red and bold under the pointer.
-class BoutonVariante : public QAbstractButton {
+// A button drawn by the page that knows whether the pointer is over it; a hand pointer,
+// reached with the tab key.
+class BoutonSurvole : public QAbstractButton {
     Q_OBJECT
 public:
-    explicit BoutonVariante(QWidget *parent = nullptr);
+    explicit BoutonSurvole(QWidget *parent = nullptr);
     bool survole() const { return m_survol; }
 
 protected:
-    void paintEvent(QPaintEvent *evenement) override;
     void enterEvent(QEnterEvent *evenement) override;
     void leaveEvent(QEvent *evenement) override;
 
 private:
     bool m_survol = false;
+};
+
+// A small caption panel on a sheet drawing that switches between the two products of the
+// sheet; red and bold under the pointer.
+class BoutonVariante : public BoutonSurvole {
+    Q_OBJECT
+public:
+    explicit BoutonVariante(QWidget *parent = nullptr) : BoutonSurvole(parent) {}
+
+protected:
+    void paintEvent(QPaintEvent *evenement) override;
 };
 
 // One scaled sheet drawing: a white sheet with its outlines, captions and page-number panels.

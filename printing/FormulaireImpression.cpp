@@ -1,5 +1,8 @@
 #include "FormulaireImpression.h"
 
+#include "EtiquettesK7.h"
+#include "SousPageCouleurs.h"
+
 namespace {
 
 // The lists of the paper sub-page and the offsets' explanation share one column.
@@ -62,6 +65,9 @@ Emplacements FormulaireImpression(const CataloguePapier &c)
     f[QStringLiteral("FondSaisie")] = taille(c, "FondSaisie");
     f[QStringLiteral("Etiquette")] = taille(c, "Etiquette");
     f[QStringLiteral("Etiq")] = f[QStringLiteral("Jaq")] = {0, 0, 3615, 375};
+    for (const char *choix : {"Jaquet(%1)", "Etiqu(%1)"})
+        for (int i = 0; i < 2; ++i)
+            f[QString::fromLatin1(choix).arg(i)] = {120 + i * 1740, 60, 1695, 255};
     const Emplacement vcd = taille(c, "VCD", 120, 0);
     f[QStringLiteral("VCD")] = vcd;
     f[QStringLiteral("cacheGauche")] = taille(c, "cacheGauche");
@@ -102,7 +108,9 @@ Emplacements FormulaireImpression(const CataloguePapier &c)
     }
 
     // Film list.
-    f[QStringLiteral("Chargement")] = f[QStringLiteral("FondCh")] = {0, 0, 4815, 1215};
+    // The loading panel's inner panel leaves a one-pixel border.
+    f[QStringLiteral("Chargement")] = {0, 0, 4815, 1215};
+    f[QStringLiteral("FondCh")] = {15, 15, 4785, 1185};
     f[QStringLiteral("L(2)")] = {240, 240, 4335, 375};
     f[QStringLiteral("PB")] = {240, 720, 4335, 255};
     f[QStringLiteral("Titre")] = {200, kHautTitres, 11200, kHauteurTitre};
@@ -139,7 +147,8 @@ Emplacements FormulaireImpression(const CataloguePapier &c)
     f[QStringLiteral("Feuille2")] = {kGaucheApercu + barreV.largeur, kHautApercuMarges + barreH.hauteur,
                                      barreH.largeur - 2 * barreV.largeur, barreV.hauteur - 2 * barreH.hauteur};
 
-    // Colours and fonts.
-    f[QStringLiteral("P(3)")] = {0, 0, 8655, 4815};
+    // The cassette labels, and the colours and fonts.
+    FormulaireEtiquettes(f, c);
+    FormulaireCouleurs(f);
     return f;
 }

@@ -5,11 +5,16 @@
 #include "CataloguePapier.h"
 #include "ChoixPapier.h"
 #include "ControlesImpression.h"
+#include "DesignerJaquettes.h"
+#include "EtiquettesK7.h"
 #include "FormulaireImpression.h"
+#include "ImagesDesigner.h"
 #include "Libelles.h"
 #include "Panneau3D.h"
 #include "Partage.h"
 #include "Programme.h"
+#include "SousPageCouleurs.h"
+#include "SousPageListe.h"
 #include "SousPageMarges.h"
 #include "SousPagePapier.h"
 #include "Vb.h"
@@ -18,7 +23,6 @@
 #include <QGuiApplication>
 #include <QIcon>
 #include <QLabel>
-#include <QProgressBar>
 #include <QScreen>
 
 namespace {
@@ -31,17 +35,6 @@ template <typename T = QWidget> T *controle(QWidget *parent, const QString &nom)
 {
     auto *w = new T(parent);
     w->setObjectName(nom);
-    return w;
-}
-
-// A panel of a mock-up: white until the covers' colours are applied.
-QWidget *panneauBlanc(QWidget *parent, const char *nom)
-{
-    QWidget *w = controle(parent, QLatin1String(nom));
-    w->setAutoFillBackground(true);
-    QPalette p = w->palette();
-    p.setColor(QPalette::Window, Qt::white);
-    w->setPalette(p);
     return w;
 }
 
@@ -106,48 +99,39 @@ void Impression::creerDesigner()
     auto *legende = BandeTitre(f, QStringLiteral("TPapier"));
     legende->setAccessibleName(QStringLiteral("Papier"));
     m_impr2 = controle<BoutonRuban>(f, QStringLiteral("Impr2"));
-    const QIcon icone(QStringLiteral(":/icones/icone-04.svg"));
     const QSize cote(px(615), px(615));
-    m_impr2->setPicture(icone.pixmap(cote));
-    m_impr2->setPictureDn(icone.pixmap(cote, QIcon::Active));
-    m_impr2->setPictureDisabled(icone.pixmap(cote, QIcon::Disabled));
-    m_impr2->setPictureDnDisabled(icone.pixmap(cote, QIcon::Disabled));
+    const ImagesBouton images = ImagesBoutonDesigner(QStringLiteral("imprimer"), cote);
+    m_impr2->setPicture(images.normal);
+    m_impr2->setPictureDn(images.enfonce);
+    m_impr2->setPictureDisabled(images.normal);
+    m_impr2->setPictureDnDisabled(images.enfonce);
+    m_impr2->setCursor(Qt::PointingHandCursor);
     m_impr2->setAccessibleName(DeclarationLibelles::TexteAffiche(DeclarationLibelles::Libelles()[3]));
+    m_impr2->setToolTip(m_impr2->accessibleName());
+    connect(m_impr2, &BoutonRuban::entree, this, [this, images] { m_impr2->setPicture(images.survol); });
+    connect(m_impr2, &BoutonRuban::sortie, this, [this, images] { m_impr2->setPicture(images.normal); });
     connect(m_impr2, &QAbstractButton::clicked, this, [this] {
         if (m_impr2->Value())
             Imprimer();
         m_impr2->setValue(false);
     });
 
-    QWidget *dvd = panneauBlanc(f, "DVD");
-    dvd->setAccessibleName(QStringLiteral("Jaquette DVD"));
-    for (const char *nom : {"Centre", "TitreDVD", "droit", "Photo"})
-        controle(dvd, QLatin1String(nom));
-    QWidget *vcd = panneauBlanc(f, "VCD");
-    vcd->setAccessibleName(QStringLiteral("Jaquette CD"));
-    for (const char *nom : {"TitreVCD(1)", "TitreVCD(0)", "Shape4", "Shape1(0)", "droitVcd"})
-        controle(vcd, QLatin1String(nom));
-    panneauBlanc(vcd, "cacheGauche")->hide();
-    panneauBlanc(vcd, "CacheDroit")->hide();
-    controle(vcd, QStringLiteral("cercle"));
-    for (const char *nom : {"Etiquette", "FondSaisie", "Jaq", "Etiq"})
-        controle(f, QLatin1String(nom))->hide();
+    m_jaquettes = new DesignerJaquettes(m_programme.reglages(), m_places, f);
+    m_k7 = new EtiquettesK7(m_programme.reglages(), m_places, m_programme.dossier(), f);
+    connect(m_jaquettes, &DesignerJaquettes::photoChangee, this,
+            [this](bool parBascule) { m_k7->DefinirPhoto(m_jaquettes->Photo(), parBascule); });
+    connect(m_jaquettes, &DesignerJaquettes::choixDvdVhs, this, &Impression::DvdVhs_Click);
 }
 
-void Impression::creerListeFilms()
+void Impression::creerListeFilms() { m_liste = new SousPageListe(m_programme, m_frames[2]); }
+
+void Impression::InitialiserListeImpression() { m_liste->Initialiser(); }
+
+void Impression::creerCouleurs()
 {
-    QWidget *f = m_frames[2];
-    BandeTitre(f, QStringLiteral("Titre"));
-    auto *chargement = controle<Panneau3D>(f, QStringLiteral("Chargement"));
-    controle<Panneau3D>(chargement, QStringLiteral("FondCh"));
-    auto *message = controle<QLabel>(chargement, QStringLiteral("L(2)"));
-    message->setTextFormat(Qt::PlainText);
-    message->setAlignment(Qt::AlignCenter);
-    controle<QProgressBar>(chargement, QStringLiteral("PB"))->setTextVisible(false);
-    chargement->hide();
+    m_couleurs = new SousPageCouleurs(m_programme.reglages(), m_places, m_frames[4]);
+    connect(m_couleurs, &SousPageCouleurs::styleModifie, this, &Impression::ParametrerCouleurJaquette);
 }
-
-void Impression::creerCouleurs() { controle(m_frames[4], QStringLiteral("P(3)")); }
 
 QWidget *Impression::Frames(int n) const { return n >= 0 && n < 5 ? m_frames[size_t(n)] : nullptr; }
 
@@ -164,10 +148,13 @@ void Impression::ChargerLib()
     const TableLibelles &lib = DeclarationLibelles::Libelles();
     m_papier->ChargerLib(QLatin1Char(' ') + lib[338], lib[339] + QStringLiteral("   ") + lib[340]);
     m_marges->ChargerLib(lib[354], lib[355], lib[356]);
+    m_liste->ChargerLib(lib);
     if (auto *message = qobject_cast<QLabel *>(m_controles.value(QStringLiteral("L(2)"))))
         message->setText(lib[87]);
     if (auto *titreListe = qobject_cast<Panneau3D *>(m_controles.value(QStringLiteral("Titre"))))
         titreListe->setCaption(QStringLiteral("  ") + lib[347]);
+    m_jaquettes->ChargerLib(lib);
+    m_couleurs->ChargerLib(lib);
 }
 
 void Impression::RechargerFond()
@@ -210,6 +197,7 @@ void Impression::Disposer()
     const Visibilite v = VisibiliteDisposition(m_catalogue.genre(cle),
                                                LireModesPapier(m_programme.reglages(), m_catalogue.reference(cle)));
     appliquerVisibilite(v.montrer, v.cacher);
+    m_jaquettes->Reajuster();
 }
 
 void Impression::appliquer()
@@ -284,8 +272,10 @@ void Impression::PreparerMaquette()
             legende->setCaption(reference->legende);
     const bool jaquette =
         genre == GenrePapier::JaquetteDvdPhoto || (genre == GenrePapier::FeuilleDvdVhs && modes.jaquette);
-    if (genre == GenrePapier::JaquetteDvdPhoto || genre == GenrePapier::FeuilleDvdVhs)
+    if (genre == GenrePapier::JaquetteDvdPhoto || genre == GenrePapier::FeuilleDvdVhs) {
         DvdVhs_Click(r.lireDeuxEtats(QStringLiteral("DVD"), QStringLiteral("DvdVhs"), false) ? 1 : 0);
+        m_jaquettes->AfficherBoutonDvdVhs();
+    }
     Emplacement &dvd = m_places[QStringLiteral("DVD")];
     dvd.gauche = largeurEcran();
     if (jaquette) {
@@ -313,5 +303,6 @@ void Impression::DvdVhs_Click(int index)
     m_programme.reglages().ecrire(QStringLiteral("DVD"), QStringLiteral("DvdVhs"), QString::number(index));
     m_vhs = index != 0;
     Disposer();
+    m_jaquettes->TerminerDvdVhs();
     dvd->show();
 }

@@ -10,9 +10,14 @@
 
 class BoutonRuban;
 class CataloguePapier;
+class DesignerJaquettes;
+class EtiquettesK7;
 class Panneau3D;
+class SousPageCouleurs;
+class SousPageListe;
 class SousPageMarges;
 class SousPagePapier;
+struct ZonePlacee;
 
 // Page 4 of the main window: five sub-pages, one shown at a time (paper catalogue, cover
 // designer, film list, printer offsets, colours and fonts), chosen by the commands "I:0"
@@ -38,9 +43,18 @@ public:
     QWidget *Frames(int n) const;
     SousPagePapier *Papier() const { return m_papier; }
     SousPageMarges *Marges() const { return m_marges; }
+    DesignerJaquettes *Jaquettes() const { return m_jaquettes; }
+    EtiquettesK7 *EtiquettesCassette() const { return m_k7; }
+    SousPageCouleurs *Couleurs() const { return m_couleurs; }
+    SousPageListe *Liste() const { return m_liste; }
 
     // The DVD/VHS choice of the designer: 0 DVD, 1 VHS.
     void DvdVhs_Click(int index);
+    bool Vhs() const { return m_vhs; }
+    // Fills the designer's film-title list with every title of the catalogue.
+    void ChargerListeF();
+    // Applies the covers' colours and fonts ("ConfigImp") to every mock-up.
+    void ParametrerCouleurJaquette();
 
 protected:
     void Disposer() override;
@@ -64,16 +78,17 @@ private:
     // Set-up the other sub-pages add to: the film title list, the film list's columns, the
     // designer's toggles, the colour and font lists, the cassette label lines, the covers'
     // colours and fonts, the designer's part of the show, the print.
-    void RemplirListeFilms() {}
-    void InitialiserListeImpression() {}
-    void InitialiserDesigner() {}
-    void InitialiserCouleurs() {}
-    void InitialiserLignesEtiquette() {}
-    void ParametrerCouleurJaquette() {}
-    void PreparerDesigner() {}
-    void PreparerEtiquettesK7() {}
-    void AfficherMaquettes() {}
-    void Imprimer() {}
+    void RemplirListeFilms();
+    void InitialiserListeImpression();
+    void InitialiserDesigner();
+    void InitialiserCouleurs();
+    void InitialiserLignesEtiquette();
+    void PreparerDesigner();
+    void PreparerEtiquettesK7();
+    void AfficherMaquettes();
+    void Imprimer();
+    // One area of a print, rendered from its mock-up at that resolution.
+    QImage RendreZone(const ZonePlacee &zone, int ppp);
 
     const CataloguePapier &m_catalogue;
     Emplacements m_places;
@@ -83,6 +98,10 @@ private:
     BoutonRuban *m_impr2 = nullptr;
     SousPagePapier *m_papier;
     SousPageMarges *m_marges = nullptr;
+    DesignerJaquettes *m_jaquettes = nullptr;
+    EtiquettesK7 *m_k7 = nullptr;
+    SousPageCouleurs *m_couleurs = nullptr;
+    SousPageListe *m_liste = nullptr;
     int m_courante = kAucuneSousPage;
     bool m_vhs = false;
 };

@@ -16,16 +16,17 @@ RectTwips ReafficherPhoto(const RectTwips &cadre, double largeur, double hauteur
         image.gauche = cadre.gauche;
         image.haut = cadre.haut;
     }
-    if (largeur <= 0 || hauteur <= 0 || cadre.largeur <= 0 || cadre.hauteur <= 0)
+    const double largeurComparee = cadre.largeur - double(variante.retraitComparaison);
+    if (largeur <= 0 || hauteur <= 0 || largeurComparee <= 0 || cadre.hauteur <= 0)
         return image;
 
     if (variante.petiteNaturelle && largeur < cadre.largeur && hauteur < cadre.hauteur) {
         image.largeur = largeur;
         image.hauteur = hauteur;
-    } else if (cadre.hauteur * largeur < hauteur * cadre.largeur) {
+    } else if (cadre.hauteur * largeur < hauteur * largeurComparee) {
         // Proportionally taller than the frame: the margin comes off the height only.
         image.hauteur = cadre.hauteur - double(variante.marge);
-        image.largeur = cadre.hauteur * largeur / hauteur;
+        image.largeur = (cadre.hauteur - double(variante.retraitProportion)) * largeur / hauteur;
     } else {
         image.largeur = cadre.largeur - double(variante.marge);
         image.hauteur = image.largeur * hauteur / largeur;

@@ -17,12 +17,20 @@ struct VarianteAjustement {
     bool aCoteDuCadre = true;
     // The centring halves the rounded difference without dropping the remainder.
     bool moitieExacte = false;
+    // Taken off the frame's width when the picture's shape is compared with the frame's.
+    qint64 retraitComparaison = 0;
+    // Taken off the frame's height before a relatively taller picture's width is worked out.
+    qint64 retraitProportion = 0;
 };
 
+inline constexpr VarianteAjustement kAjustementPlaylist{100, false, false, false};
 inline constexpr VarianteAjustement kAjustementCatalogue{100, false, true, false};
 inline constexpr VarianteAjustement kAjustementMoviecovers{100, false, true, false};
 inline constexpr VarianteAjustement kAjustementWebCreator{100, true, false, false};
 inline constexpr VarianteAjustement kAjustementScanner{10, false, true, true};
+// The printing page's cover designer: 150 off the stretched side, the shape compared with a
+// frame 50 narrower, a taller picture as wide as a frame 50 lower allows.
+inline constexpr VarianteAjustement kAjustementImpression{150, false, true, false, 50, 50};
 
 // A rectangle in twips; fractions only where a variant halves exactly.
 struct RectTwips {
@@ -32,7 +40,8 @@ struct RectTwips {
 
 // Where the picture of natural size (largeur x hauteur twips) goes for the frame cadre:
 // relative to the frame, or in the frame's container when the variant says so.
-// An empty picture or frame gives an empty rectangle at the frame's place.
+// An empty picture or frame, or a frame no wider than the variant's comparison width,
+// gives an empty rectangle at the frame's place.
 RectTwips ReafficherPhoto(const RectTwips &cadre, double largeur, double hauteur, const VarianteAjustement &variante);
 
 // The natural size of a picture in twips (15 twips a pixel).

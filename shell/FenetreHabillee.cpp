@@ -3,6 +3,7 @@
 #include "BoutonRuban.h"
 #include "DeplacementFenetre.h"
 #include "Panneau3D.h"
+#include "PolicesCouleurs.h"
 #include "Vb.h"
 
 #include <QLinearGradient>
@@ -43,6 +44,7 @@ FenetreHabillee::FenetreHabillee(const QString &nom, qint64 largeurTw, qint64 ha
     m_coinHaut->setObjectName(QStringLiteral("CoinHaut"));
     m_titre1 = new Panneau3D(this);
     m_titre1->setObjectName(QStringLiteral("Titre(1)"));
+    m_titre1->setProperty(kCouleurDuCadre, true);
     m_titre1->setAlignementTexte(Qt::AlignLeft | Qt::AlignVCenter);
     placer(m_titre1, 120, 0, 2000, 360);
     m_fermer = new BoutonRuban(m_coinHaut);

@@ -35,6 +35,12 @@ void DefinirPlaylistAMettreAJour(bool oui);
 int MediasAMettreAJour();
 void DefinirMediasAMettreAJour(int valeur);
 
+// The file and the position (seconds) the full-screen player had when the user left it.
+QString FichierPleinEcran();
+void DefinirFichierPleinEcran(const QString &fichier);
+double PositionPleinEcran();
+void DefinirPositionPleinEcran(double secondes);
+
 // Every flag raised at once: the catalogue was replaced or its entries renumbered.
 void ToutARecharger();
 
@@ -70,6 +76,10 @@ QString ValeurCourante();
 void DefinirValeurCourante(const QString &valeur);
 QString CleChoisie();
 void DefinirCleChoisie(const QString &cle);
+// The field's current entry numbers, in caption order, joined by "," (for the audio
+// tracks "language-type" pairs); empty when the caller gives none.
+QString ClesCourantes();
+void DefinirClesCourantes(const QString &cles);
 
 // The current look.
 qint64 CouleurFondPages();

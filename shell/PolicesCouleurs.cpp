@@ -12,6 +12,9 @@ constexpr int kLongueurPrefixeCouleur = 11; // "FORECOLOUR:"
 
 bool ignore(const QWidget *w) { return w->objectName() == QLatin1String("Bouton"); }
 
+// A dressed window's title takes the skin's title colour, readable on its strip.
+bool garderCouleur(const QWidget *w) { return ignore(w) || w->property(kCouleurDuCadre).toBool(); }
+
 void donnerNomPolice(QWidget *controle, const QString &nom)
 {
     QFont f = controle->font();
@@ -164,7 +167,7 @@ void AppliquerFontsFenetre(QWidget *fenetre, const QString &genre, const Reglage
             return;
         const QList<QWidget *> controles = fenetre->findChildren<QWidget *>();
         for (QWidget *c : controles)
-            if (!ignore(c))
+            if (!garderCouleur(c))
                 donnerCouleur(c, *couleur);
     }
 }

@@ -24,6 +24,9 @@ std::optional<QColor> LireCouleurTexte(const Reglages &reglages);
 // size) or the text colour. Controls named "Bouton" are left alone.
 void ModifierFontsPage(QWidget *page, const QString &genre, const Reglages &reglages);
 
+// A control with this property set to true keeps its colour through "COULEUR" passes.
+inline constexpr const char *kCouleurDuCadre = "couleurDuCadre";
+
 namespace mMain {
 // The same for a window (the main window or a dialog): the window's own font is left
 // alone, no size is applied, and the main window's title text ends in "tahoma".

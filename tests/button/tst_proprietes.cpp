@@ -137,6 +137,16 @@ void TestProprietes::creeParUnFormulaire()
     m_fenetre->setPalette(palette);
     QCOMPARE(b->ForeColor(), QColor(Qt::green));
 
+    // A disabled button follows the window's colour as it shows it once enabled again.
+    auto *inactif = new Pavonet(m_fenetre.get());
+    inactif->setEnabled(false);
+    palette.setColor(QPalette::Disabled, QPalette::WindowText, QColor(161, 161, 146));
+    palette.setColor(QPalette::Active, QPalette::WindowText, QColor(1, 2, 3));
+    palette.setColor(QPalette::Inactive, QPalette::WindowText, QColor(1, 2, 3));
+    m_fenetre->setPalette(palette);
+    inactif->setEnabled(true);
+    QCOMPARE(inactif->ForeColor(), QColor(1, 2, 3));
+
     // The caption follows the name until it is put.
     b->setCaption(QStringLiteral("&Valider"));
     b->setObjectName(QStringLiteral("B_Autre"));

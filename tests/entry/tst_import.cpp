@@ -499,7 +499,7 @@ void TestImport::echecs()
     QVERIFY(QFile::remove(m_catalogue));
     r = importer(film);
     QVERIFY(!r.reussi);
-    QVERIFY(!r.message.contains(QLatin1String("terminée")));
+    QVERIFY(!r.message.contains(QStringLiteral("terminée")));
     QVERIFY(r.message.contains(QLatin1String("Video.ctg")));
     QVERIFY(!QFile::exists(m_catalogue));
 }

@@ -2,6 +2,7 @@
 #include "Texte1252.h"
 #include "Vb.h"
 
+#include <QDir>
 #include <QFile>
 #include <QTest>
 
@@ -13,6 +14,10 @@ private slots:
     void lignes_data();
     void lignes();
     void fichiers();
+    void ecrivainTamponne();
+    void ecrivainEnEchec();
+    void html_data();
+    void html();
     void encodageInattendu();
     void divisionEntiere_data();
     void divisionEntiere();
@@ -86,6 +91,73 @@ void TestTexte::fichiers()
     QVERIFY(!grand.ok);
     QVERIFY(grand.tropGrand);
     QVERIFY(grand.lignes.isEmpty());
+}
+
+void TestTexte::ecrivainTamponne()
+{
+    // Far more than one buffer, with characters of both halves of the code page.
+    const QString chemin = m_env.racine() + QStringLiteral("/grand.txt");
+    QByteArray attendu;
+    Ecrivain1252 ecrivain(chemin);
+    QVERIFY(ecrivain.ouvrir());
+    for (int i = 0; i < 60000; ++i) {
+        const QString ligne = QStringLiteral("Film n°%1 – été € 日").arg(i);
+        ecrivain.ligne(ligne);
+        attendu += VersWindows1252(ligne) + "\r\n";
+    }
+    QVERIFY(!QFile::exists(chemin)); // nothing in place before the end
+    QVERIFY(ecrivain.terminer());
+    QFile f(chemin);
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    QCOMPARE(f.size(), attendu.size());
+    QVERIFY(f.readAll() == attendu);
+}
+
+void TestTexte::ecrivainEnEchec()
+{
+    // A folder where the file should go: the writer says so.
+    const QString dossier = m_env.racine() + QStringLiteral("/dossier.txt");
+    QVERIFY(QDir().mkpath(dossier));
+    Ecrivain1252 bloque(dossier);
+    QString erreur;
+    QVERIFY(!bloque.ouvrir(&erreur));
+    QVERIFY(!erreur.isEmpty());
+    bloque.ligne(u"rien");
+    QVERIFY(!bloque.terminer(&erreur));
+
+    // A writer dropped unfinished leaves the older file as it was.
+    const QString chemin = m_env.racine() + QStringLiteral("/ancien.txt");
+    QVERIFY(EcrireLignes8Bits(chemin, {QStringLiteral("ancien")}));
+    {
+        Ecrivain1252 abandon(chemin);
+        QVERIFY(abandon.ouvrir());
+        abandon.ligne(u"nouveau");
+    }
+    QFile f(chemin);
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    QCOMPARE(f.readAll(), QByteArray("ancien\r\n"));
+}
+
+void TestTexte::html_data()
+{
+    QTest::addColumn<QString>("texte");
+    QTest::addColumn<QString>("html");
+    QTest::newRow("plain") << QStringLiteral("Amélie") << QStringLiteral("Amélie");
+    QTest::newRow("markup") << QStringLiteral("Tom & Jerry <b>") << QStringLiteral("Tom &amp; Jerry &lt;b&gt;");
+    QTest::newRow("quotes") << QStringLiteral("L'été \"chaud\"") << QStringLiteral("L&#39;été &quot;chaud&quot;");
+    QTest::newRow("upper half of the code page kept") << QStringLiteral("5 € – œ") << QStringLiteral("5 € – œ");
+    QTest::newRow("outside the code page") << QStringLiteral("東京") << QStringLiteral("&#26481;&#20140;");
+    QTest::newRow("outside the basic plane") << QStringLiteral("a😀b") << QStringLiteral("a&#128512;b");
+    QTest::newRow("entity kept as text") << QStringLiteral("&amp;") << QStringLiteral("&amp;amp;");
+    QTest::newRow("empty") << QString() << QString();
+}
+
+void TestTexte::html()
+{
+    QFETCH(QString, texte);
+    QFETCH(QString, html);
+    // What is not escaped keeps its Windows-1252 byte.
+    QCOMPARE(VersHtml1252(texte), VersWindows1252(html));
 }
 
 void TestTexte::encodageInattendu()

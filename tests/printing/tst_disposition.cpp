@@ -59,7 +59,7 @@ void TestDisposition::pageBasseEtLarge_data()
     QTest::newRow("barre basse") << "ST(2)" << Emplacement{6240, 6039, 4613, 186};
     QTest::newRow("barre gauche") << "SG(3)" << Emplacement{6240, 160, 189, 6065};
     QTest::newRow("barre droite") << "SG(2)" << Emplacement{10664, 160, 189, 6065};
-    QTest::newRow("couleurs") << "P(3)" << Emplacement{1472, 745, 8655, 4815};
+    QTest::newRow("couleurs") << "P(3)" << Emplacement{1442, 430, 8715, 5445};
     QTest::newRow("boutons de liste") << "Editer(3)" << Emplacement{6320, 5830, 1815, 375};
     QTest::newRow("genre de liste") << "ImpSupp(2)" << Emplacement{3240, 5475, 2895, 255};
     QTest::newRow("titre de liste") << "Titre" << Emplacement{200, 120, 11200, 225};

@@ -43,6 +43,17 @@ private slots:
                                     << RectTwips{0, 0, 0, 0};
         QTest::newRow("cadre plus petit que la marge")
             << kAjustementCatalogue << RectTwips{0, 0, 60, 40} << 300.0 << 100.0 << RectTwips{0, 0, 0, 0};
+        const RectTwips cadreDesigner{1000, 500, 3000, 2000};
+        QTest::newRow("impression: large")
+            << kAjustementImpression << cadreDesigner << 4000.0 << 1000.0 << RectTwips{1075, 1144, 2850, 712.5};
+        QTest::newRow("impression: haute, largeur sur la hauteur moins 50")
+            << kAjustementImpression << cadreDesigner << 1000.0 << 4000.0 << RectTwips{2256, 575, 487.5, 1850};
+        QTest::newRow("impression: même forme que le cadre")
+            << kAjustementImpression << cadreDesigner << 3000.0 << 2000.0 << RectTwips{1075, 550, 2850, 1900};
+        QTest::newRow("impression: image vide")
+            << kAjustementImpression << cadreDesigner << 0.0 << 0.0 << RectTwips{1000, 500, 0, 0};
+        QTest::newRow("impression: cadre de 50 de large")
+            << kAjustementImpression << RectTwips{1000, 500, 50, 2000} << 300.0 << 200.0 << RectTwips{1000, 500, 0, 0};
     }
     void ajustement()
     {

@@ -45,6 +45,7 @@ private slots:
     void positionDialogue_data();
     void positionDialogue();
     void bandeauSelonLeStyle();
+    void titreALaCouleurDuCadre();
     void modeInformation();
     void modeQuestion_data();
     void modeQuestion();
@@ -131,6 +132,20 @@ void TestDialogues::bandeauSelonLeStyle()
     FenetreHabillee f(QStringLiteral("FrmEssai"), 6000, 3000);
     mMain::PreparerFenetre(f, m_programme->reglages());
     QCOMPARE(f.PP()->PictureBackground().toImage(), f.Ic(2)->PictureBackground().toImage());
+}
+
+// A text colour chosen for the controls never reaches the title strip of the skin.
+void TestDialogues::titreALaCouleurDuCadre()
+{
+    m_programme->reglages().ecrire(QStringLiteral("Couleur"), QStringLiteral("Couleur"),
+                                   QStringLiteral("FORECOLOUR:&H0000FF"));
+    FenetreHabillee f(QStringLiteral("FrmEssai"), 6000, 3000);
+    auto *etiquette = new Panneau3D(&f);
+    mMain::HabillerFenetre(f);
+    const QColor titre = f.Titre(1)->ForeColor();
+    mMain::PreparerFenetre(f, m_programme->reglages());
+    QCOMPARE(etiquette->ForeColor(), QColor(Qt::red));
+    QCOMPARE(f.Titre(1)->ForeColor(), titre);
 }
 
 void TestDialogues::modeInformation()
