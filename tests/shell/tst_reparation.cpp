@@ -31,6 +31,29 @@ int compter(const QString &chemin, const char *table)
     return Base::ouvrir(chemin).valeur(QStringLiteral("SELECT count(*) FROM %1").arg(QLatin1String(table))).toInt();
 }
 
+// Every row of every table, table by table: two files with the same content give the same text.
+QString contenu(const QString &chemin)
+{
+    Base base = Base::ouvrir(chemin);
+    QStringList tables;
+    {
+        Requete r = base.requete(QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table' ORDER BY name"));
+        while (r.suivant())
+            tables << r.valeur(0).toString();
+    }
+    QString texte;
+    for (const QString &table : std::as_const(tables)) {
+        texte += table + QLatin1Char(':');
+        Requete r = base.requete(QStringLiteral("SELECT * FROM %1 ORDER BY rowid").arg(Identifiant(table)));
+        while (r.suivant()) {
+            for (int i = 0; i < r.nombreColonnes(); ++i)
+                texte += r.valeur(i).toString() + QLatin1Char('|');
+            texte += QLatin1Char('\n');
+        }
+    }
+    return texte;
+}
+
 Page *FabriqueAvecReparation(int n, Programme &programme, QWidget *parent)
 {
     if (n == 6)
@@ -191,6 +214,9 @@ void TestReparation::valider_data()
         << "" << false << "Vous ne devriez pas sauvegarder avec ce nom(Video.ctg) !!!";
     QTest::newRow("backup into a missing folder") << true << "%R/absent/copie.Ctg"
                                                   << "" << false << "absent/copie.Ctg";
+    // The user agrees to replace it; the copy is refused and the file stays as it was.
+    QTest::newRow("backup onto a read-only file") << true << "%R/lecture.Ctg"
+                                                  << "" << false << "lecture seule";
 }
 
 void TestReparation::valider()
@@ -204,7 +230,15 @@ void TestReparation::valider()
     m_page->selection(9)->setChecked(true); // genres
     repondre({sauvegarder});
     choisir({choix});
+    const QString lectureSeule = m_env->racine() + QStringLiteral("/lecture.Ctg");
+    {
+        QFile f(lectureSeule);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write("ancienne copie");
+    }
+    QVERIFY(QFile::setPermissions(lectureSeule, QFileDevice::ReadOwner));
     const QByteArray avant = empreinte(catalogue());
+    const QString contenuAvant = contenu(catalogue());
     QTest::mouseClick(m_page->bouton(), Qt::LeftButton);
 
     QCOMPARE(m_messages.value(0), QStringLiteral("Prudence : Sauvegardez vos données avant cette opération."));
@@ -212,17 +246,16 @@ void TestReparation::valider()
     if (sauvegarder)
         QCOMPARE(m_titres.first(), QStringLiteral("Sauvegarder la base de donnée|Tous les fichiers Cinelarix (*.Ctg "
                                                   "*.ctg *.CTG)"));
-    if (!copie.isEmpty()) {
-        QCOMPARE(compter(copie, "Genre"), 30);
-        QCOMPARE(compter(copie, "LFilms"), 1);
-    }
+    if (!copie.isEmpty())
+        QCOMPARE(contenu(copie), contenuAvant);
+    QCOMPARE(empreinte(lectureSeule), QCryptographicHash::hash("ancienne copie", QCryptographicHash::Sha256));
     if (repare) {
         QCOMPARE(compter(catalogue(), "Genre"), 1);
         QCOMPARE(m_messages.size(), 1);
     } else {
         QCOMPARE(empreinte(catalogue()), avant);
-        QCOMPARE(m_messages.size(), 2);
-        QVERIFY2(m_messages[1].contains(message), qPrintable(m_messages[1]));
+        QVERIFY(m_messages.size() >= 2);
+        QVERIFY2(m_messages.last().contains(message), qPrintable(m_messages.last()));
     }
     QCOMPARE(compter(catalogue(), "GenreFilms"), 1);
     QVERIFY(m_page->commentaire()->Caption().isEmpty());
