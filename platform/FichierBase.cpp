@@ -355,9 +355,10 @@ bool CopierFichierBase(const QString &source, const QString &cible, QString *rai
         rc = sqlite3_backup_step(copie, -1);
         sqlite3_backup_finish(copie);
         if (rc != SQLITE_DONE) {
-            // A failure of the reading is the source's, one of the writing the copy's.
+            // A failure of the reading is the source's, one of the writing the copy's; the copy
+            // is a new file of ours, so a damaged page can only come from the source.
             const int rcDepart = sqlite3_extended_errcode(depart.db);
-            if (verrouille(rc))
+            if (verrouille(rc) || (rc & 0xff) == SQLITE_CORRUPT || (rc & 0xff) == SQLITE_NOTADB)
                 return lectureImpossible(rc);
             if (rcDepart != SQLITE_OK && rcDepart != SQLITE_DONE && rcDepart != SQLITE_ROW)
                 return lectureImpossible(rcDepart);
