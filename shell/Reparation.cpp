@@ -230,7 +230,7 @@ void Reparation::ReparerDatabase()
         ExecuterAPart([&catalogue] { return ExaminerFichierBase(catalogue, Verification::Complete); });
     afficherCommentaire(QString());
     if (examen.etat == EtatFichierBase::Endommagee)
-        return reconstruireEndommage(examen.raison);
+        return reconstruireEndommage();
     if (examen.etat != EtatFichierBase::Saine || examen.lectureSeule) {
         mMain::Informer(
             QStringLiteral("Le catalogue ne peut pas être réparé : %1.")
@@ -295,14 +295,13 @@ bool Reparation::reparerTables()
     return echecs.size() < qsizetype(cases.size());
 }
 
-void Reparation::reconstruireEndommage(const QString &raison)
+void Reparation::reconstruireEndommage()
 {
-    const QString garde = General::NomCatalogueEndommage(m_programme.dossier());
-    if (!mMain::DemanderConfirmation(
-            QStringLiteral("Le catalogue est endommagé (%1) : ses tables ne peuvent pas être réparées sans risque.\n"
-                           "Voulez vous le reconstruire ? L'original sera conservé sous le nom %2.")
-                .arg(raison, QFileInfo(garde).fileName())))
+    // Short enough for the question box; the name the original keeps is told after.
+    if (!mMain::DemanderConfirmation(QStringLiteral("Le catalogue est endommagé : ses tables ne peuvent pas être "
+                                                    "réparées sans risque.\nVoulez vous le reconstruire ?")))
         return;
+    const QString garde = General::NomCatalogueEndommage(m_programme.dossier());
     afficherCommentaire(QStringLiteral("Reconstruction du catalogue en cours, veuillez patienter ..."));
     QString erreur;
     const bool reconstruit = General::ReconstruireCatalogue(m_programme.dossier(), garde, &erreur);

@@ -55,7 +55,7 @@ private:
     void afficherCommentaire(const QString &texte);
     // Row repair of the ticked boxes; true when at least one table was repaired.
     bool reparerTables();
-    void reconstruireEndommage(const QString &raison);
+    void reconstruireEndommage();
 
     ModeleReparation m_modele;
     QFrame *m_panel;
