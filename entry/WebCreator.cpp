@@ -64,6 +64,7 @@ QToolBar *BarreOutils(QWidget *parent, const QString &nom, const BoutonOutil *bo
     barre->setObjectName(nom);
     barre->setAccessibleName(nom);
     barre->setIconSize(QSize(20, 20));
+    barre->setMovable(false);
     for (int i = 0; i < nombre; ++i) {
         const BoutonOutil &b = boutons[i];
         QAction *a = barre->addAction(parent->style()->standardIcon(b.icone), QString::fromUtf8(b.texte));
@@ -205,8 +206,7 @@ void WebCreator::ChargerLib()
 void WebCreator::ModifierFonts2(const QString &genre)
 {
     Page::ModifierFonts2(genre);
-    // The captions stay white on the page's background, the shown tab's caption too.
-    peindreLegendes();
+    // The shown tab keeps its white caption.
     peindreOnglets();
     DisposerBoutons();
 }

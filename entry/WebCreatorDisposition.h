@@ -19,7 +19,7 @@ struct ModeleWebCreator {
     std::array<CadreTwips, 2> onglets{{{40, 0, 1750, 390}, {1790, 0, 1750, 390}}};
     // Detail2: the toolbars on the first row, the address box below, then the browser.
     CadreTwips tbToolBar{0, 0, 6000, 420};
-    CadreTwips go{0, 0, 900, 420};
+    CadreTwips go{0, 0, 1200, 420};
     CadreTwips listeSites{0, 450, 6000, 330};
     CadreTwips web{0, 810, 6000, 6000};
     // Detail: the fields by their Saisie index, their captions by their L index.

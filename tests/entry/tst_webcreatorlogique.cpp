@@ -240,7 +240,7 @@ void TestWebCreatorLogique::disposition()
     QCOMPARE(d.web, (CadreTwips{0, 810, 28680, 12220}));
     QCOMPARE(d.tbToolBar.largeur, 28680);
     QCOMPARE(d.listeSites.largeur, 28680);
-    QCOMPARE(d.go.gauche, 27770);
+    QCOMPARE(d.go.gauche, 27470);
     QCOMPARE(d.saisie.at(kChampActeurs).largeur, 26480);
     QCOMPARE(d.saisie.at(kChampGenre), (CadreTwips{2000, 1900, 11240, 315}));
     QCOMPARE(d.saisie.at(kChampPays), (CadreTwips{17240, 1900, 11240, 315}));
