@@ -2,6 +2,7 @@
 #include "DossierProgramme.h"
 #include "Libelles.h"
 #include "LignesFichiers.h"
+#include "OutilsFiches.h"
 #include "OutilsReference.h"
 #include "OutilsTest.h"
 #include "Partage.h"
@@ -14,7 +15,6 @@
 
 #include <QAction>
 #include <QApplication>
-#include <QBuffer>
 #include <QClipboard>
 #include <QComboBox>
 #include <QDirIterator>
@@ -38,17 +38,6 @@ struct Message {
     QString texte;
     bool question;
 };
-
-QByteArray Png(const QColor &couleur, QSize taille)
-{
-    QImage image(taille, QImage::Format_RGB32);
-    image.fill(couleur);
-    QByteArray octets;
-    QBuffer tampon(&octets);
-    tampon.open(QIODevice::WriteOnly);
-    image.save(&tampon, "PNG");
-    return octets;
-}
 
 const QByteArray kPageFilm = "<html><head><meta charset=\"utf-8\"><title>Alien</title></head><body style=\"margin:0\">"
                              "<h1 id=\"titre\">Alien</h1><p id=\"duree\">1h57</p>"
@@ -122,7 +111,7 @@ void TestWebCreator::init()
     page.corps = kPageFilm;
     page.entetes = {qMakePair(QByteArray("Content-Type"), QByteArray("text/html; charset=utf-8"))};
     m_serveur.servir("/film.html", page);
-    m_serveur.servir("/affiche.png", Png(Qt::red, {60, 80}));
+    m_serveur.servir("/affiche.png", CouvertureTest());
     m_messages.clear();
     m_informations.clear();
     m_reponse = true;
@@ -299,7 +288,7 @@ void TestWebCreator::importPhoto()
     champ(*page, 0)->setText(QStringLiteral("ALIEN"));
     clicDroit(*page, QStringLiteral("affiche"));
     QVERIFY(attendreChargement(*page, [&] { page->menu()->actions()[15]->trigger(); }));
-    QCOMPARE(page->image(1).size(), QSize(60, 80));
+    QCOMPARE(page->image(1).size(), QSize(60, 84));
     QCOMPARE(page->tagPhoto(1), m_env->dossierProgramme() + QStringLiteral("/covers/ALIEN_1.JPG"));
     QCOMPARE(page->dernierEtat(), 149);
     QVERIFY(page->isEnabled());
@@ -307,14 +296,14 @@ void TestWebCreator::importPhoto()
         QFile f(fichier(QStringLiteral("temp.jpg")));
         return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
     }();
-    QCOMPARE(temp, Png(Qt::red, {60, 80}));
+    QCOMPARE(temp, CouvertureTest());
 
     // A failed download leaves the frame and the scratch picture as they were.
     clicDroit(*page, QStringLiteral("affiche"));
     m_serveur.servir("/affiche.png", QByteArray("introuvable"), 404);
     page->menu()->actions()[15]->trigger();
     QCOMPARE(page->dernierEtat(), 148);
-    QCOMPARE(page->image(1).size(), QSize(60, 80));
+    QCOMPARE(page->image(1).size(), QSize(60, 84));
     QFile f(fichier(QStringLiteral("temp.jpg")));
     QVERIFY(f.open(QIODevice::ReadOnly));
     QCOMPARE(f.readAll(), temp);
@@ -422,13 +411,9 @@ void TestWebCreator::ficheDuService()
 {
     QVERIFY(QDir().mkpath(fichier(QStringLiteral("movies"))));
     QVERIFY(QDir().mkpath(fichier(QStringLiteral("covers"))));
-    QStringList lignes{QStringLiteral("Le Service"), QStringLiteral("Jean Réalisateur"),
-                       QStringLiteral("1999"),       QStringLiteral("France"),
-                       QStringLiteral("Drame"),      QStringLiteral("95 min"),
-                       QStringLiteral("A;B"),        QStringLiteral("L'histoire"),
-                       QStringLiteral("Éditions"),   QStringLiteral("The Service")};
     QString erreur;
-    QVERIFY(EcrireLignes8Bits(fichier(QStringLiteral("movies")) + QStringLiteral("/Le Service.FILM"), lignes, &erreur));
+    QVERIFY(EcrireLignes8Bits(fichier(QStringLiteral("movies")) + QStringLiteral("/Le Service.FILM"),
+                              LignesFicheTest(QStringLiteral("Le Service")), &erreur));
     QImage couverture(50, 70, QImage::Format_RGB32);
     couverture.fill(Qt::yellow);
     QVERIFY(couverture.save(fichier(QStringLiteral("covers")) + QStringLiteral("/Le Service.jpg")));
@@ -441,10 +426,10 @@ void TestWebCreator::ficheDuService()
     QCOMPARE(liste->itemText(0), QStringLiteral("Le Service"));
     page->ListeFILM_Click(liste->itemText(0));
     QCOMPARE(champ(*page, 0)->text(), QStringLiteral("Le Service"));
-    QCOMPARE(champ(*page, 14)->text(), QStringLiteral("Jean Réalisateur"));
-    QCOMPARE(champ(*page, 12)->toolTip(), QStringLiteral("95 min"));
-    QCOMPARE(champ(*page, 8)->text(), QStringLiteral("The Service"));
-    QCOMPARE(page->texte(13), QStringLiteral("L'histoire"));
+    QCOMPARE(champ(*page, 14)->text(), QStringLiteral("Jean Rival / Ana Costa"));
+    QCOMPARE(champ(*page, 12)->toolTip(), QStringLiteral("1h35"));
+    QCOMPARE(champ(*page, 8)->text(), QStringLiteral("The Lighthouse"));
+    QCOMPARE(page->texte(13), QStringLiteral("Une histoire de phare."));
     QCOMPARE(page->image(0).size(), QSize(50, 70));
     QCOMPARE(page->tagPhoto(0), fichier(QStringLiteral("covers")) + QStringLiteral("/Le Service.jpg"));
     QVERIFY(page->image(1).isNull());
@@ -496,7 +481,7 @@ void TestWebCreator::exportQuatrePhotos()
     catalogue.fermer();
     for (int k = 0; k < 4; ++k)
         QVERIFY(!QImage(base + QString::number(k) + QStringLiteral(".JPG")).isNull());
-    QCOMPARE(QImage(base + QStringLiteral("0.JPG")).size(), QSize(60, 80));
+    QCOMPARE(QImage(base + QStringLiteral("0.JPG")).size(), QSize(60, 84));
     QCOMPARE(Partage::ListeARecharger(), QStringLiteral("webcreator"));
     QVERIFY(Partage::StatsARecharger());
     QVERIFY(Partage::PretsARecharger());
