@@ -6,6 +6,7 @@
 #include "ChargementFiche.h"
 #include "FondCentre.h"
 #include "GenerateurCatalogue.h"
+#include "LancementBanc.h"
 #include "Libelles.h"
 #include "ListesCatalogue.h"
 #include "ModeleListe.h"
@@ -271,14 +272,4 @@ BENCHMARK(ChoixDUnFilm)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BasculeListes)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 BENCHMARK(FilmsDUnGenre)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 
-int main(int argc, char **argv)
-{
-    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication application(argc, argv);
-    DeclarationLibelles::ChargerLibelles(DossierProgramme(QDir::tempPath()));
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+int main(int argc, char **argv) { return LancerBancsFenetres(argc, argv); }

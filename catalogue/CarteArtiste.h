@@ -4,6 +4,7 @@
 #include "ImagesCatalogue.h"
 
 #include <QHash>
+#include <QList>
 #include <QObject>
 
 #include <array>
@@ -27,6 +28,7 @@ public:
 
     void ChargerLib(const TableLibelles &libelles);
     void ChargerOnglets(const ImagesOnglet &images);
+    QList<BoutonRuban *> Onglets() const { return {m_onglets[0], m_onglets[1]}; }
     void Disposer(const RectTw &panel, const RectTw &zone, const DispositionCarte &disposition);
     // The panel of the saved artist tab ("Settings"/"OngletA": 0 photos, else information).
     void Montrer(bool oui, int ongletA);

@@ -1,8 +1,10 @@
 #include "CarteFilm.h"
 
 #include "AjustementPhoto.h"
+#include "BarreQualite.h"
 #include "BoutonValeur.h"
 #include "Libelles.h"
+#include "MajElements.h"
 #include "Panneau3D.h"
 #include "Partage.h"
 #include "Programme.h"
@@ -24,14 +26,6 @@ const char *const kEquipes[kNombreEquipes] = {"Distributeur", "Musicien",   "Sce
 
 // Tabs as they stand on screen, from the left.
 constexpr int kOrdreOnglets[5] = {4, 0, 1, 2, 3};
-
-QLinearGradient degradeQualite()
-{
-    QLinearGradient g(0, 0, 0, 17);
-    g.setColorAt(0, QColor(0xF7, 0xC9, 0x4B));
-    g.setColorAt(1, QColor(0xD9, 0x8A, 0x12));
-    return g;
-}
 
 QScrollArea *conteneur(QWidget *parent, const QString &nom, QWidget **contenu)
 {
@@ -67,9 +61,10 @@ QLabel *CarteFilm::etiquette(QWidget *parent, const QString &nom)
 
 QLineEdit *CarteFilm::champ(QWidget *parent, const QString &nom)
 {
-    // Shown only for now: the editing of the fields comes with its own handlers.
     auto *e = creer<QLineEdit>(parent, nom);
-    e->setReadOnly(true);
+    e->setMaxLength(kLongueurTexteCourt);
+    // The user's edits only: a loader's setText is no edit.
+    connect(e, &QLineEdit::textEdited, this, [this, nom] { editer(nom); });
     return e;
 }
 
@@ -78,7 +73,8 @@ BoutonValeur *CarteFilm::bouton(QWidget *parent, const QString &nom) { return cr
 QPlainTextEdit *CarteFilm::texteLong(QWidget *parent, const QString &nom)
 {
     auto *t = creer<QPlainTextEdit>(parent, nom);
-    t->setReadOnly(true);
+    // The loaders fill it with its signals blocked: what reaches here is the user's.
+    connect(t, &QPlainTextEdit::textChanged, this, [this, nom] { editer(nom); });
     return t;
 }
 
@@ -116,6 +112,7 @@ CarteFilm::CarteFilm(Programme &programme, QWidget *fond)
     construireInfoLiens();
     construireInfoGalerie();
     construireTechnique();
+    connecterEdition();
     AfficherPageFilm(0);
 }
 
@@ -130,13 +127,8 @@ void CarteFilm::construireInfoFilm()
         bouton(p, QLatin1String(b));
     for (const char *c : {"TOriginal", "Duree", "Annee"})
         champ(p, QLatin1String(c));
-    auto *qualite = creer<Panneau3D>(p, QStringLiteral("Qualite"));
-    QPixmap barre(1, 17);
-    {
-        QPainter peintre(&barre);
-        peintre.fillRect(barre.rect(), degradeQualite());
-    }
-    qualite->setPictureBackground(barre);
+    connect(creer<BarreQualite>(p, QStringLiteral("Qualite")), &QAbstractButton::clicked, this,
+            &CarteFilm::Qualite_Click);
     texteLong(p, QStringLiteral("Hist"));
     texteLong(p, QStringLiteral("Infos"));
 }
@@ -264,6 +256,8 @@ void CarteFilm::ChargerOnglets(const ImagesOnglet &images)
         o->setPictureDn(images.survol);
         o->setPictureDnDisabled(images.bas);
     }
+    // The saved tab keeps its selected look under the new style.
+    peindreOnglets();
 }
 
 int CarteFilm::ongletSauve() const
@@ -372,6 +366,7 @@ void CarteFilm::Disposer(const RectTw &panelFilm, const RectTw &ss, const Dispos
         if (it != d.zones.end())
             w->setGeometry(EnPixels(it->second));
     }
+    trouver<BarreQualite>(QStringLiteral("Qualite"))->placer(EnPixels(d.zone(QStringLiteral("Qualite"))));
     for (int i = 0; i < 2; ++i)
         ajusterJaquette(i);
     disposerPistes();
@@ -382,6 +377,7 @@ void CarteFilm::Disposer(const RectTw &panelFilm, const RectTw &ss, const Dispos
 void CarteFilm::Afficher(const FicheAffichee &f)
 {
     m_numero = f.numero;
+    m_echecsSignales.clear();
     auto texteChamp = [this](const char *nom, const QString &t) {
         auto *e = trouver<QLineEdit>(QLatin1String(nom));
         e->setText(t);
@@ -394,11 +390,9 @@ void CarteFilm::Afficher(const FicheAffichee &f)
     texteChamp("Annee", f.annee);
     trouver<QLineEdit>(QStringLiteral("Annee"))->setProperty("Tag", f.annee);
     texteChamp("TOriginal", f.titreOriginal);
-    const Qualite q = QualiteAffichee(f.qualite);
-    auto *qualite = trouver<Panneau3D>(QStringLiteral("Qualite"));
-    qualite->resize(PixelsDepuisTwips(q.largeur), qualite->height());
-    qualite->setToolTip(q.infobulle);
-    qualite->setAccessibleName(q.infobulle.trimmed());
+    auto *qualite = trouver<BarreQualite>(QStringLiteral("Qualite"));
+    qualite->setQualite(f.qualite);
+    qualite->setAccessibleName(QualiteAffichee(f.qualite).infobulle.trimmed());
     legendeBouton(QStringLiteral("Couleur"), f.couleur);
     trouver<BoutonValeur>(QStringLiteral("Couleur"))->setTag(f.couleurCode);
     legendeBouton(QStringLiteral("FVideo"), f.formatVideo);
@@ -418,8 +412,11 @@ void CarteFilm::Afficher(const FicheAffichee &f)
         legendeBouton(QLatin1String(kEquipes[i]), f.equipes[size_t(i)]);
 
     // Title row.
-    trouver<QPlainTextEdit>(QStringLiteral("Hist"))->setPlainText(f.histoire);
-    trouver<QPlainTextEdit>(QStringLiteral("Infos"))->setPlainText(f.commentaire);
+    for (const auto &[nom, texte] : {std::pair{"Hist", &f.histoire}, std::pair{"Infos", &f.commentaire}}) {
+        auto *t = trouver<QPlainTextEdit>(QLatin1String(nom));
+        const QSignalBlocker silence(t);
+        t->setPlainText(*texte);
+    }
     for (int i = 0; i < 2; ++i) {
         texteChamp(qPrintable(NomIndice("LiensFilm", i)), f.liens[size_t(i)]);
         trouver<QWidget>(NomIndice("B_Actions", 5 + i))->setEnabled(!f.liens[size_t(i)].isEmpty());
@@ -483,8 +480,11 @@ void CarteFilm::DesActiverInfoFilm()
         e->clear();
         e->setProperty("Tag", QString());
     }
-    trouver<QPlainTextEdit>(QStringLiteral("Hist"))->clear();
-    trouver<QPlainTextEdit>(QStringLiteral("Infos"))->clear();
+    for (const char *nom : {"Hist", "Infos"}) {
+        auto *t = trouver<QPlainTextEdit>(QLatin1String(nom));
+        const QSignalBlocker silence(t);
+        t->clear();
+    }
     for (const char *nom : {"Pays", "Genre", "Coll", "Acteurs", "Realis"}) {
         auto *b = trouver<BoutonValeur>(QLatin1String(nom));
         b->setLegende(QString());
@@ -492,9 +492,7 @@ void CarteFilm::DesActiverInfoFilm()
     }
     for (const char *b : kEquipes)
         trouver<BoutonValeur>(QLatin1String(b))->setLegende(QString());
-    auto *qualite = trouver<Panneau3D>(QStringLiteral("Qualite"));
-    qualite->resize(0, qualite->height());
-    qualite->setToolTip(QString());
+    trouver<BarreQualite>(QStringLiteral("Qualite"))->setQualite(0);
     for (int i = 0; i < 2; ++i) {
         trouver<BoutonRuban>(NomIndice("RectoVersoFilm", i))->setTag(QString());
         m_photos[size_t(i)]->clear();

@@ -2,13 +2,17 @@
 
 #include "ChargementFiche.h"
 #include "DispositionCarte.h"
+#include "EditionFiche.h"
 #include "ImagesCatalogue.h"
+#include "Partage.h"
 
 #include <QHash>
 #include <QImage>
 #include <QObject>
+#include <QSet>
 
 #include <array>
+#include <functional>
 #include <vector>
 
 class BoutonRuban;
@@ -25,8 +29,8 @@ class TableLibelles;
 // The film card of the catalogue page: the tab strip PanelFilm, the container SS with its
 // four pages (InfoFilm, InfoDivers, InfoLiens, InfoGalerie) and the technical container
 // SS2. Every control bears its name ("Duree", "Onglet(4)", "STitre(1)") and can be found
-// with findChild, so that the editing can be plugged onto it; filling the card is never
-// an edit and writes nothing.
+// with findChild. Every field is edited in place: a user's edit is written at once to the
+// card's film (numero()); filling the card is never an edit and writes nothing.
 class CarteFilm : public QObject {
     Q_OBJECT
 public:
@@ -73,6 +77,27 @@ public:
     // The path of cover i as stored (empty when none).
     QString PhotoStockee(int i) const;
 
+    // A link list's caption after its chooser, with its tooltip where it has one.
+    void DefinirLegendeListe(const QString &nom, const QString &legende);
+    // The captions of the subtitle ("STitre") or track ("Piste") buttons that hold a value.
+    QStringList LegendesBoutons(const QString &nom) const;
+    // The value buttons' handlers, run by a click that leaves the button pressed.
+    void Qualite_Click();
+    void Couleur_Click();
+    void FVideo_Click();
+    void Standard_Click();
+    // Choose a trailer (0, 1) or music (2, 3) file; open it; open link i (5, 6).
+    void B_A_Click(int i);
+    void B_AFilm_Click(int i);
+    void B_Actions_Click(int i);
+
+signals:
+    // The medium's name was stored: its item in the medium list shows it.
+    void supportRenomme(qint64 numero, const QString &nom);
+    // A link list was clicked ("Acteurs", "Genre"... ; "STitre" and "Piste" with the
+    // button's index): its chooser runs before the handler returns.
+    void listeDemandee(const QString &nom, int indice);
+
 private:
     template <typename T> T *creer(QWidget *parent, const QString &nom);
     template <typename T> T *trouver(const QString &nom) const { return qobject_cast<T *>(m_parNom.value(nom)); }
@@ -92,11 +117,21 @@ private:
     void afficherJaquette(int i, const QString &chemin);
     void ajusterJaquette(int i);
     void peindreOnglets();
+    void connecterEdition();
+    void connecterListe(BoutonValeur *bouton, const QString &nom, int indice);
+    void retirerBouton(std::vector<BoutonValeur *> &boutons);
+    // A text field's edit: checks, writes, and what follows on the card.
+    void editer(const QString &nom);
+    // Writes the field of the card's film; a failure is told once until a write succeeds.
+    bool ecrire(ChampFiche champ, const QString &valeur);
+    // The shared current film follows the card while the card shows it.
+    void majFilmCourant(const std::function<void(Partage::FicheFilm &)> &maj);
     int ongletSauve() const;
     void definirHauteurSS(qint64 twips);
 
     Programme &m_programme;
     qint64 m_numero = 0;
+    QSet<int> m_echecsSignales; // fields whose failed write was told
     Panneau3D *m_panelFilm;
     std::array<BoutonRuban *, 5> m_onglets{};
     ImagesOnglet m_imagesOnglet;

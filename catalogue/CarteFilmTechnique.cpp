@@ -57,13 +57,12 @@ void CarteFilm::definirBoutonsListe(std::vector<BoutonValeur *> &boutons, const 
     // One button per entry, then one empty button to add to the list; a single empty
     // button when there is none.
     const int voulus = legendes.isEmpty() ? 1 : int(legendes.size()) + 1;
-    while (int(boutons.size()) > voulus) {
-        delete boutons.back();
-        boutons.pop_back();
-    }
+    while (int(boutons.size()) > voulus)
+        retirerBouton(boutons);
     while (int(boutons.size()) < voulus) {
         auto *b = new BoutonValeur(m_contenuSS2);
         b->setObjectName(NomIndice(nom, int(boutons.size())));
+        connecterListe(b, QLatin1String(nom), int(boutons.size()));
         if (!boutons.empty()) {
             b->setAccessibleName(boutons.front()->accessibleName());
             b->setEnabled(boutons.front()->isEnabled());
@@ -77,6 +76,16 @@ void CarteFilm::definirBoutonsListe(std::vector<BoutonValeur *> &boutons, const 
         boutons[size_t(i)]->setLegende(i < legendes.size() ? legendes[i] : Partage::PointsVides());
         boutons[size_t(i)]->setValue(false);
     }
+}
+
+void CarteFilm::retirerBouton(std::vector<BoutonValeur *> &boutons)
+{
+    // The button may be the one whose click rebuilt the list: it goes once its click is over.
+    BoutonValeur *b = boutons.back();
+    boutons.pop_back();
+    b->hide();
+    b->setObjectName(QString());
+    b->deleteLater();
 }
 
 void CarteFilm::disposerPistes()
@@ -116,10 +125,8 @@ void CarteFilm::DesActiverSupportFilm()
         trouver<QWidget>(QLatin1String(nom))->setEnabled(false);
     // Only the first track and subtitle buttons stay, empty.
     for (auto *boutons : {&m_pistes, &m_sousTitres}) {
-        while (boutons->size() > 1) {
-            delete boutons->back();
-            boutons->pop_back();
-        }
+        while (boutons->size() > 1)
+            retirerBouton(*boutons);
         boutons->front()->setLegende(QString());
         boutons->front()->setEnabled(false);
     }

@@ -2,11 +2,10 @@
 
 #include "Base.h"
 #include "ListesCatalogue.h"
+#include "MajElements.h"
 #include "Partage.h"
 
 namespace {
-
-constexpr int kLongueurTexte = 255;
 
 // A film's rows, table by table: every table keyed by the film, so that a later film
 // taking the same number inherits nothing.
@@ -40,35 +39,6 @@ bool supprimerLignes(Base &base, const char *table, const QString &condition, co
 
 bool ListeModifiable(int index) { return index >= kEntiteFilms && index <= kEntiteMedias; }
 
-bool MajElement(Base &base, const QString &table, const QString &colonneNumero, qint64 numero, int position,
-                const QString &valeur, bool ajouterSiAbsent, QString *erreur)
-{
-    auto echec = [&](const QString &raison) {
-        if (erreur)
-            *erreur = raison;
-        return false;
-    };
-    if (!base.estOuverte())
-        return echec(base.erreur());
-    const QStringList colonnes = base.colonnes(table);
-    if (position < 0 || position >= colonnes.size())
-        return echec(QStringLiteral("colonne %1 absente de %2").arg(position).arg(table));
-    const QString texte = valeur == Partage::PointsVides() ? QStringLiteral(" ") : QString(valeur).left(kLongueurTexte);
-    const QString t = Identifiant(table), n = Identifiant(colonneNumero), c = Identifiant(colonnes[position]);
-    Transaction transaction(base);
-    if (!base.executer(QStringLiteral("UPDATE %1 SET %2 = ? WHERE %3 = ?").arg(t, c, n), {texte, numero}))
-        return echec(base.derniereErreur());
-    if (base.lignesModifiees() == 0) {
-        if (!ajouterSiAbsent)
-            return echec(QStringLiteral("aucune ligne %1 pour le numéro %2").arg(table).arg(numero));
-        if (!base.executer(QStringLiteral("INSERT INTO %1 (%2, %3) VALUES (?, ?)").arg(t, n, c), {numero, texte}))
-            return echec(base.derniereErreur());
-    }
-    if (!transaction.valider())
-        return echec(base.derniereErreur());
-    return true;
-}
-
 ResultatEcriture Renommer(Base &base, int index, qint64 numero, const QString &texte)
 {
     ResultatEcriture resultat;
@@ -76,8 +46,8 @@ ResultatEcriture Renommer(Base &base, int index, qint64 numero, const QString &t
         return resultat;
     const DefinitionListe &d = DefinitionDeListe(index);
     QString erreur;
-    resultat.ok =
-        MajElement(base, QLatin1String(d.table), QLatin1String(d.colonneNumero), numero, 1, texte, false, &erreur);
+    resultat.ok = MajElement(base, Lignes(QLatin1String(d.table), QLatin1String(d.colonneNumero), numero), 1, numero,
+                             texte, &erreur, SiAbsente::Rien);
     if (!resultat.ok)
         resultat.echecs << erreur;
     else if (index == kEntiteMedias)

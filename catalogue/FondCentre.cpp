@@ -82,6 +82,11 @@ FondCentre::FondCentre(Programme &programme, QWidget *parent) : PageCatalogue(pr
     m_carte = new CarteFilm(programme, fond);
     m_artiste = new CarteArtiste(fond);
     m_artiste->Montrer(false, 0);
+    connect(m_carte, &CarteFilm::listeDemandee, this, &FondCentre::MisAJourListe);
+    connect(m_carte, &CarteFilm::supportRenomme, this, [this](qint64 numero, const QString &nom) {
+        ModeleListe *medias = m_listes[size_t(kEntiteMedias)]->modele();
+        medias->DefinirTexte(medias->LigneDeNumero(numero), nom);
+    });
 
     // The page's set-up.
     m_photosVisibles = true;
@@ -203,7 +208,21 @@ void FondCentre::ChargerLib()
 
 void FondCentre::ChargerOnglets(int num)
 {
-    const ImagesOnglet images = DessinerImagesOnglet(num);
+    // The tab style's pictures from the skins database; the drawn ones stand in for those
+    // it cannot give.
+    QList<BoutonRuban *> onglets;
+    for (int i = 0; i < 5; ++i)
+        onglets << m_carte->Onglet(i);
+    onglets << m_artiste->Onglets();
+    ChargerImagesOnglets(num, onglets);
+    const BoutonRuban *o = onglets.front();
+    const ImagesOnglet dessinees = DessinerImagesOnglet(num);
+    ImagesOnglet images{o->Picture(), o->PictureDn(), o->PictureDnDisabled()};
+    for (auto [image, dessinee] :
+         {std::pair{&images.normal, &dessinees.normal}, std::pair{&images.survol, &dessinees.survol},
+          std::pair{&images.bas, &dessinees.bas}})
+        if (image->isNull())
+            *image = *dessinee;
     m_carte->ChargerOnglets(images);
     m_artiste->ChargerOnglets(images);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "DispositionCatalogue.h"
+#include "LiensFiche.h"
 #include "ListesCatalogue.h"
 #include "Pages.h"
 
@@ -77,6 +78,15 @@ public:
     using ExecutionCommande = std::function<bool(const QString &cle)>;
     void DefinirExecutionCommande(ExecutionCommande execution) { m_executer = std::move(execution); }
 
+    // The link lists of the card, edited through their choosers (the exchange in Partage).
+    void MisAJourListeSimple(const DefinitionLien &lien);
+    void MisAJourListeMultiple(const DefinitionLien &lien);
+    void MisAJourListeMultipleBis(const DefinitionLien &lien);
+    void MisAJourListeMultipleSpecial(const DefinitionLien &lien);
+    // Shows the chooser modally; tests answer in its place through the exchange.
+    using MontrerChoix = std::function<void(GenreChoix genre)>;
+    void DefinirMontrerChoix(MontrerChoix montrer) { m_montrerChoix = std::move(montrer); }
+
 protected:
     qint64 ReductionHauteur() const override { return 495; }
     void Disposer() override;
@@ -103,6 +113,14 @@ private:
     bool remplirResultats(int k, const ModeleListe &source, const QString &texte);
     void informerPlusTard(const QString &message);
     bool executer(const QString &cle);
+    void MisAJourListe(const QString &nom, int indice);
+    void montrerChoix(GenreChoix genre);
+    // The chooser's answer for the card's film; false when it was cancelled.
+    bool reponseChoix(const DefinitionLien &lien, const QList<qint64> &courants);
+    void ecrireLiens(ReecritureLiens resultat, const QString &erreur);
+    void legendeApresChoix(const DefinitionLien &lien);
+    // The card shows its own film again (after the subtitles or the tracks).
+    void reafficherCarte();
 
     int m_boutonCourant = 99;
     QString m_nFilmCourant;
@@ -124,4 +142,5 @@ private:
     CarteArtiste *m_artiste;
     DispositionPage m_disposition;
     ExecutionCommande m_executer;
+    MontrerChoix m_montrerChoix;
 };

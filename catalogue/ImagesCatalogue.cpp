@@ -135,3 +135,37 @@ QPixmap ImagePret(const QString &legende, bool survol)
     peintre.drawText(QRect(38, 0, p.width() - 44, p.height()), Qt::AlignVCenter | Qt::AlignLeft, legende.trimmed());
     return p;
 }
+
+QPixmap ImageAjout()
+{
+    return icone([](QPainter &p) {
+        p.setPen(QPen(QColor(0x2E, 0x7D, 0x32), 3, Qt::SolidLine, Qt::RoundCap));
+        p.drawLine(QPointF(8, 3), QPointF(8, 13));
+        p.drawLine(QPointF(3, 8), QPointF(13, 8));
+    });
+}
+
+QPixmap ImageRenommer()
+{
+    return icone([](QPainter &p) {
+        p.setPen(QPen(QColor(0x8A, 0x5A, 0x14), 1));
+        p.setBrush(QColor(0xF2, 0xB1, 0x34));
+        const QPointF crayon[4] = {{11.5, 1.5}, {14.5, 4.5}, {5.5, 13.5}, {2.5, 10.5}};
+        p.drawPolygon(crayon, 4);
+        p.setBrush(QColor(0x33, 0x33, 0x33));
+        const QPointF pointe[3] = {{2.5, 10.5}, {5.5, 13.5}, {1.5, 14.5}};
+        p.drawPolygon(pointe, 3);
+    });
+}
+
+QPixmap ImageParcourir()
+{
+    return icone([](QPainter &p) {
+        p.setPen(QPen(QColor(0x9A, 0x6A, 0x12), 1));
+        p.setBrush(QColor(0xF5, 0xC8, 0x5C));
+        const QPointF dossier[6] = {{1.5, 3.5}, {6, 3.5}, {7.5, 5}, {14.5, 5}, {14.5, 13.5}, {1.5, 13.5}};
+        p.drawPolygon(dossier, 6);
+        p.setBrush(QColor(0xFB, 0xDE, 0x8E));
+        p.drawRect(QRectF(1.5, 6.5, 13, 7));
+    });
+}

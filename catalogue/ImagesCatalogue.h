@@ -16,6 +16,11 @@ ImagesOnglet DessinerImagesOnglet(int num);
 QPixmap ImageWeb();
 QPixmap ImageBandeAnnonce();
 QPixmap ImageAudio();
+// A folder: choose a file.
+QPixmap ImageParcourir();
+// The choosers' "Ajouter" and "Modifier" buttons.
+QPixmap ImageAjout();
+QPixmap ImageRenommer();
 // The search buttons' picture.
 QPixmap ImageLoupe();
 

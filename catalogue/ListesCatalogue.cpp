@@ -37,14 +37,6 @@ ElementsListe lireLignes(Requete &requete, bool *ok)
     return elements;
 }
 
-// A number listed twice keeps its first item: one key, one item.
-void garderPremiers(ElementsListe &elements)
-{
-    std::unordered_set<qint64> vus;
-    vus.reserve(elements.size());
-    std::erase_if(elements, [&vus](const ElementListe &e) { return !vus.insert(e.numero).second; });
-}
-
 // One character in lower case; letters of plain ASCII without a table look-up.
 inline char16_t minuscule(QChar c)
 {
@@ -85,6 +77,13 @@ std::optional<qint64> NumeroDeCle(const QString &cle)
 
 QString TexteElement(const QVariant &nom) { return nom.isNull() ? QStringLiteral(" ") : nom.toString(); }
 
+void GarderPremiers(ElementsListe &elements)
+{
+    std::unordered_set<qint64> vus;
+    vus.reserve(elements.size());
+    std::erase_if(elements, [&vus](const ElementListe &e) { return !vus.insert(e.numero).second; });
+}
+
 void TrierFrancais(ElementsListe &elements)
 {
     // Equal texts go by number: the elements come in number order.
@@ -118,7 +117,7 @@ ElementsListe lireNonTriee(Base &base, int index, bool *ok)
 void trierEtDedoubler(ElementsListe &elements)
 {
     TrierFrancais(elements);
-    garderPremiers(elements);
+    GarderPremiers(elements);
 }
 
 } // namespace

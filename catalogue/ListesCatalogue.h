@@ -55,6 +55,8 @@ ElementsListe LireFilmsLies(Base &base, int index, qint64 numero, bool *ok = nul
 
 // Sorts in French order of the texts, then by number.
 void TrierFrancais(ElementsListe &elements);
+// A number listed twice keeps its first item: one key, one item.
+void GarderPremiers(ElementsListe &elements);
 
 // Positions, in list order, of the items whose text in lower case contains the search
 // text lowered and trimmed (an empty search finds every item whose text is not empty).

@@ -1,5 +1,7 @@
 #include "ModeleListe.h"
 
+#include "Vb.h"
+
 ModeleListe::ModeleListe(QObject *parent) : QAbstractListModel(parent) {}
 
 void ModeleListe::Remplir(ElementsListe elements)
@@ -37,7 +39,7 @@ int ModeleListe::LigneDeCle(const QString &cle) const
 {
     // Only the exact key form is an item's key ("N " and the number with its leading blank).
     const std::optional<qint64> numero = NumeroDeCle(cle);
-    if (!numero || cle != CleListe(*numero))
+    if (!numero || cle != ModeleListe::cle(*numero))
         return -1;
     return LigneDeNumero(*numero);
 }
@@ -51,6 +53,18 @@ void ModeleListe::Retirer(int ligne)
     m_indexAJour = false;
     endRemoveRows();
 }
+
+void ModeleListe::Inserer(ElementListe element, int ligne)
+{
+    if (ligne < 0 || ligne > nombre())
+        ligne = nombre();
+    beginInsertRows({}, ligne, ligne);
+    m_elements.insert(m_elements.begin() + ligne, std::move(element));
+    m_indexAJour = false;
+    endInsertRows();
+}
+
+QString ModeleListe::cle(qint64 numero) const { return m_cleDe ? m_cleDe(numero) : m_prefixe + Str(numero); }
 
 void ModeleListe::DefinirTexte(int ligne, const QString &texte)
 {
@@ -73,7 +87,7 @@ QVariant ModeleListe::data(const QModelIndex &index, int role) const
     case Qt::EditRole:
     case Qt::AccessibleTextRole: return e->texte;
     case Qt::DecorationRole: return m_icone;
-    case RoleCle: return CleListe(e->numero);
+    case RoleCle: return cle(e->numero);
     case RoleNumero: return e->numero;
     default: return {};
     }

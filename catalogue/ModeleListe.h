@@ -8,8 +8,9 @@
 
 #include <functional>
 
-// The rows of one list of the catalogue page, as a model: one item per row of its query,
-// never a widget per film. Text, icon and key ("N " + number) of each item.
+// The rows of one list of the catalogue page or of a chooser, as a model: one item per row
+// of its query, never a widget per film. Text, icon and key of each item: "N " and the
+// number with its leading blank on the page, "A-" and that number in the choosers.
 class ModeleListe : public QAbstractListModel {
     Q_OBJECT
 public:
@@ -18,6 +19,11 @@ public:
     explicit ModeleListe(QObject *parent = nullptr);
 
     void setIcone(const QIcon &icone) { m_icone = icone; }
+    // "N " by default; the choosers' lists use "A-".
+    void setPrefixeCle(const QString &prefixe) { m_prefixe = prefixe; }
+    // Keys made otherwise than from one number (the chosen audio tracks' pairs).
+    void setCleDe(std::function<QString(qint64 numero)> cleDe) { m_cleDe = std::move(cleDe); }
+    QString cle(qint64 numero) const;
     QIcon icone() const { return m_icone; }
     // All the rows at once (one reset).
     void Remplir(ElementsListe elements);
@@ -30,6 +36,8 @@ public:
     int LigneDeCle(const QString &cle) const;
     int LigneDeNumero(qint64 numero) const;
     void Retirer(int ligne);
+    // Inserts the item before row ligne (at the end for -1).
+    void Inserer(ElementListe element, int ligne = -1);
     void DefinirTexte(int ligne, const QString &texte);
 
     // A label edit ends here: the function writes the new text and says whether it took it.
@@ -49,6 +57,8 @@ private:
 
     ElementsListe m_elements;
     QIcon m_icone;
+    QString m_prefixe = QStringLiteral("N ");
+    std::function<QString(qint64)> m_cleDe;
     Renommage m_renommage;
     bool m_editionPermise = false;
     mutable QHash<qint64, int> m_lignesParNumero; // built on first look-up

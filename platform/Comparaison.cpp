@@ -7,6 +7,8 @@
 #include <QVarLengthArray>
 
 #include <array>
+#include <future>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -379,34 +381,65 @@ bool JetLike(QStringView valeur, QStringView motif)
 
 std::vector<int> OrdreFrancais(int n, const std::function<QStringView(int)> &texte)
 {
-    // Sorting on keys made once, in one buffer, costs far less than comparing the texts at
-    // each step; the first bytes of each key, kept beside it, settle most comparisons.
+    // Sorting on keys made once costs far less than comparing the texts at each step; the
+    // first bytes of each key, kept beside it, settle most comparisons.
     struct Cle {
         quint64 debutCle;
-        qsizetype position, longueur;
+        const char *octets;
+        qsizetype longueur;
         int index;
     };
-    QByteArray tampon;
-    tampon.reserve(qsizetype(n) * 48);
-    std::vector<Cle> cles;
-    cles.reserve(size_t(std::max(n, 0)));
-    for (int i = 0; i < n; ++i) {
-        const qsizetype position = tampon.size();
-        AjouterCleTri(texte(i), tampon);
-        Cle c{0, position, tampon.size() - position, i};
-        for (qsizetype b = 0; b < 8; ++b)
-            c.debutCle = (c.debutCle << 8) | quint8(b < c.longueur ? tampon[position + b] : 0);
-        cles.push_back(c);
-    }
-    const char *octets = tampon.constData();
-    std::stable_sort(cles.begin(), cles.end(), [&](const Cle &a, const Cle &b) {
+    const auto avant = [](const Cle &a, const Cle &b) {
         if (a.debutCle != b.debutCle)
             return a.debutCle < b.debutCle;
-        const int c = std::memcmp(octets + a.position, octets + b.position, size_t(std::min(a.longueur, b.longueur)));
+        const int c = std::memcmp(a.octets, b.octets, size_t(std::min(a.longueur, b.longueur)));
         if (c != 0)
             return c < 0;
         return a.longueur < b.longueur;
-    });
+    };
+    n = std::max(n, 0);
+    // The texts are asked for on this thread only; a long list then makes its keys and
+    // sorts them in parts side by side, and the sorted parts are merged (stable throughout).
+    std::vector<QStringView> textes;
+    textes.reserve(size_t(n));
+    for (int i = 0; i < n; ++i)
+        textes.push_back(texte(i));
+    const int parts = n >= 40000 ? int(std::clamp(std::thread::hardware_concurrency(), 1u, 8u)) : 1;
+    const auto borne = [n, parts](int p) { return int(qint64(n) * p / parts); };
+    std::vector<Cle> cles(static_cast<size_t>(n));
+    std::vector<QByteArray> tampons(static_cast<size_t>(parts));
+    const auto preparer = [&](int p) {
+        const int debut = borne(p), fin = borne(p + 1);
+        QByteArray &tampon = tampons[size_t(p)];
+        tampon.reserve(qsizetype(fin - debut) * 48);
+        std::vector<qsizetype> positions;
+        positions.reserve(size_t(fin - debut + 1));
+        for (int i = debut; i < fin; ++i) {
+            positions.push_back(tampon.size());
+            AjouterCleTri(textes[size_t(i)], tampon);
+        }
+        positions.push_back(tampon.size());
+        // The buffer no longer grows: the keys can point into it.
+        const char *octets = tampon.constData();
+        for (int i = debut; i < fin; ++i) {
+            const qsizetype position = positions[size_t(i - debut)];
+            Cle c{0, octets + position, positions[size_t(i - debut) + 1] - position, i};
+            for (qsizetype b = 0; b < 8; ++b)
+                c.debutCle = (c.debutCle << 8) | quint8(b < c.longueur ? c.octets[b] : 0);
+            cles[size_t(i)] = c;
+        }
+        std::stable_sort(cles.begin() + debut, cles.begin() + fin, avant);
+    };
+    std::vector<std::future<void>> enCours;
+    for (int p = 1; p < parts; ++p)
+        enCours.push_back(std::async(std::launch::async, preparer, p));
+    preparer(0);
+    for (std::future<void> &f : enCours)
+        f.get();
+    for (int largeur = 1; largeur < parts; largeur *= 2)
+        for (int p = 0; p + largeur < parts; p += 2 * largeur)
+            std::inplace_merge(cles.begin() + borne(p), cles.begin() + borne(p + largeur),
+                               cles.begin() + borne(std::min(p + 2 * largeur, parts)), avant);
     std::vector<int> ordre;
     ordre.reserve(cles.size());
     for (const Cle &c : cles)

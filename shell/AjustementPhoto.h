@@ -23,6 +23,7 @@ struct VarianteAjustement {
     qint64 retraitProportion = 0;
 };
 
+inline constexpr VarianteAjustement kAjustementPlaylist{100, false, false, false};
 inline constexpr VarianteAjustement kAjustementCatalogue{100, false, true, false};
 inline constexpr VarianteAjustement kAjustementMoviecovers{100, false, true, false};
 inline constexpr VarianteAjustement kAjustementWebCreator{100, true, false, false};

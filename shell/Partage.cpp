@@ -12,12 +12,14 @@ struct Etat {
     QString listeARecharger;
     bool statsARecharger = false, pretsARecharger = false, statsCalculees = false, playlistAMettreAJour = false;
     int mediasAMettreAJour = 0;
+    QString fichierPleinEcran;
+    double positionPleinEcran = 0;
     QString clePreselection;
     int indexPreselection = 0;
     QString tailleZone;
     QString reponseQuestion;
     bool chargementEnCours = false;
-    QString tableModif, listeCourante, valeurCourante, cleChoisie;
+    QString tableModif, listeCourante, valeurCourante, cleChoisie, clesCourantes;
     qint64 couleurFondPages = 0xE0E0E0;
     int numSkin = 1, numFond = 1, numSkinOnglet = 1;
     QString nomInterfaceWeb = QStringLiteral("01");
@@ -56,6 +58,11 @@ void DefinirPlaylistAMettreAJour(bool oui) { etat().playlistAMettreAJour = oui; 
 int MediasAMettreAJour() { return etat().mediasAMettreAJour; }
 void DefinirMediasAMettreAJour(int valeur) { etat().mediasAMettreAJour = valeur; }
 
+QString FichierPleinEcran() { return etat().fichierPleinEcran; }
+void DefinirFichierPleinEcran(const QString &fichier) { etat().fichierPleinEcran = fichier; }
+double PositionPleinEcran() { return etat().positionPleinEcran; }
+void DefinirPositionPleinEcran(double secondes) { etat().positionPleinEcran = secondes; }
+
 QString ClePreselection() { return etat().clePreselection; }
 void DefinirClePreselection(const QString &cle) { etat().clePreselection = cle; }
 int IndexPreselection() { return etat().indexPreselection; }
@@ -92,6 +99,8 @@ QString ValeurCourante() { return etat().valeurCourante; }
 void DefinirValeurCourante(const QString &valeur) { etat().valeurCourante = valeur; }
 QString CleChoisie() { return etat().cleChoisie; }
 void DefinirCleChoisie(const QString &cle) { etat().cleChoisie = cle; }
+QString ClesCourantes() { return etat().clesCourantes; }
+void DefinirClesCourantes(const QString &cles) { etat().clesCourantes = cles; }
 
 qint64 CouleurFondPages() { return etat().couleurFondPages; }
 void DefinirCouleurFondPages(qint64 couleur) { etat().couleurFondPages = couleur; }

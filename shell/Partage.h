@@ -35,6 +35,12 @@ void DefinirPlaylistAMettreAJour(bool oui);
 int MediasAMettreAJour();
 void DefinirMediasAMettreAJour(int valeur);
 
+// The file and the position (seconds) the full-screen player had when the user left it.
+QString FichierPleinEcran();
+void DefinirFichierPleinEcran(const QString &fichier);
+double PositionPleinEcran();
+void DefinirPositionPleinEcran(double secondes);
+
 // An item the next page opens on (catalogue page and loans page).
 QString ClePreselection();
 void DefinirClePreselection(const QString &cle);
@@ -67,6 +73,10 @@ QString ValeurCourante();
 void DefinirValeurCourante(const QString &valeur);
 QString CleChoisie();
 void DefinirCleChoisie(const QString &cle);
+// The field's current entry numbers, in caption order, joined by "," (for the audio
+// tracks "language-type" pairs); empty when the caller gives none.
+QString ClesCourantes();
+void DefinirClesCourantes(const QString &cles);
 
 // The current look.
 qint64 CouleurFondPages();

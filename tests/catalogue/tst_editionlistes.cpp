@@ -1,6 +1,7 @@
 #include "EditionListes.h"
 #include "FixtureCatalogue.h"
 #include "ListesCatalogue.h"
+#include "MajElements.h"
 #include "Partage.h"
 
 #include <QTest>
@@ -107,18 +108,17 @@ void TestEditionListes::renommerSansLigne()
 void TestEditionListes::majElement()
 {
     Base base = Base::ouvrir(m_catalogue);
-    QVERIFY(MajElement(base, QStringLiteral("Genre"), QStringLiteral("NGenre"), 12, 1, QString(300, QLatin1Char('x')),
-                       false));
+    const auto genre = [](qint64 n) { return Lignes(QStringLiteral("Genre"), QStringLiteral("NGenre"), n); };
+    QVERIFY(MajElement(base, genre(12), 1, 12, QString(300, QLatin1Char('x')), nullptr, SiAbsente::Rien));
     QCOMPARE(base.valeur(QStringLiteral("SELECT length(Nom) FROM Genre WHERE NGenre = 12")).toInt(), 255);
-    QVERIFY(MajElement(base, QStringLiteral("Genre"), QStringLiteral("NGenre"), 12, 1, Partage::PointsVides(), false));
+    QVERIFY(MajElement(base, genre(12), 1, 12, Partage::PointsVides(), nullptr, SiAbsente::Rien));
     QCOMPARE(base.valeur(QStringLiteral("SELECT Nom FROM Genre WHERE NGenre = 12")).toString(), QStringLiteral(" "));
     // Added only when asked.
-    QVERIFY(
-        !MajElement(base, QStringLiteral("Genre"), QStringLiteral("NGenre"), 500, 1, QStringLiteral("Neuf"), false));
-    QVERIFY(MajElement(base, QStringLiteral("Genre"), QStringLiteral("NGenre"), 500, 1, QStringLiteral("Neuf"), true));
+    QVERIFY(!MajElement(base, genre(500), 1, 500, QStringLiteral("Neuf"), nullptr, SiAbsente::Rien));
+    QVERIFY(MajElement(base, genre(500), 1, 500, QStringLiteral("Neuf")));
     QCOMPARE(base.valeur(QStringLiteral("SELECT Nom FROM Genre WHERE NGenre = 500")).toString(),
              QStringLiteral("Neuf"));
-    QVERIFY(!MajElement(base, QStringLiteral("Genre"), QStringLiteral("NGenre"), 12, 9, QStringLiteral("x"), false));
+    QVERIFY(!MajElement(base, genre(12), 9, 12, QStringLiteral("x"), nullptr, SiAbsente::Rien));
 }
 
 void TestEditionListes::supprimerFilm()

@@ -3,6 +3,8 @@
 #include "CarteFilm.h"
 #include "FixtureCatalogue.h"
 #include "FondCentre.h"
+#include "GestionSkins.h"
+#include "ImagesCatalogue.h"
 #include "Libelles.h"
 #include "ModeleListe.h"
 #include "Partage.h"
@@ -61,6 +63,7 @@ private slots:
     void largeurDeColonne();
     void parcoursSansEcriture();
     void accessibilite();
+    void imagesOnglets();
 
 private:
     FondCentre &page();
@@ -571,6 +574,28 @@ void TestFondCentre::accessibilite()
     QCOMPARE(duree->text(QAccessible::Value), QStringLiteral("130"));
     QCOMPARE(nom(p.findChild<QWidget *>(QStringLiteral("Onglet(4)"))), QStringLiteral("Photos"));
     QCOMPARE(nom(p.saisie()), QStringLiteral("Recherche"));
+}
+
+void TestFondCentre::imagesOnglets()
+{
+    // Without the skins database the tabs take the drawn pictures.
+    FondCentre &p = page();
+    QCOMPARE(p.carte()->Onglet(0)->Picture().toImage(),
+             DessinerImagesOnglet(Partage::NumSkinOnglet()).normal.toImage());
+    // With it, the tab style's pictures, on the film card and on the artist card; its
+    // "Down" is shown under the pointer.
+    QVERIFY(DossierProgramme(m_env->dossierProgramme()).amorcer(DossierLivreTest()));
+    GestionSkins::ImagesOnglet attendu;
+    QVERIFY(GestionSkins::ChargerImagesOnglet(m_programme->dossier(), 2, attendu));
+    p.ChargerOnglets(2);
+    for (const char *nom : {"Onglet(3)", "OngletA(1)"}) {
+        auto *onglet = p.findChild<BoutonRuban *>(QLatin1String(nom));
+        QCOMPARE(onglet->PictureDisabled().toImage(), attendu.normal.toImage());
+        QCOMPARE(onglet->PictureDn().toImage(), attendu.survol.toImage());
+        QCOMPARE(onglet->PictureDnDisabled().toImage(), attendu.down.toImage());
+    }
+    emit p.carte()->Onglet(2)->entree();
+    QCOMPARE(p.carte()->Onglet(2)->Picture().toImage(), attendu.down.toImage());
 }
 
 QTEST_MAIN(TestFondCentre)

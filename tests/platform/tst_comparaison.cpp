@@ -2,6 +2,8 @@
 
 #include <QTest>
 
+#include <numeric>
+
 #include <algorithm>
 
 class TestComparaison : public QObject {
@@ -63,6 +65,23 @@ void TestComparaison::ordreFrancais()
     noms << QStringLiteral("ZORRO");
     TrierTextes(noms);
     QCOMPARE(noms, attendu + QStringList{QStringLiteral("ZORRO")});
+
+    // A long list, sorted in parts side by side, comes out as one stable sort would give it.
+    const QStringList syllabes = {QStringLiteral("é"),  QStringLiteral("E"),  QStringLiteral("ma"),
+                                  QStringLiteral("Ça"), QStringLiteral("œu"), QStringLiteral("ri "),
+                                  QStringLiteral("z"),  QStringLiteral("10")};
+    QStringList longue;
+    for (int i = 0; i < 50000; ++i) {
+        QString nom;
+        for (int k = i; k > 0; k /= 7)
+            nom += syllabes[(k * 31 + i) % syllabes.size()];
+        longue << nom;
+    }
+    std::vector<int> attenduLong(size_t(longue.size()));
+    std::iota(attenduLong.begin(), attenduLong.end(), 0);
+    std::stable_sort(attenduLong.begin(), attenduLong.end(),
+                     [&](int a, int b) { return ComparerTextes(longue[a], longue[b]) < 0; });
+    QCOMPARE(OrdreFrancais(int(longue.size()), [&](int i) { return QStringView(longue[i]); }), attenduLong);
 }
 
 void TestComparaison::utf8CommeUtf16()

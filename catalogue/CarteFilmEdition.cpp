@@ -1,0 +1,257 @@
+// The film card's in-place editing: text fields written as the user types, value buttons
+// that cycle, the trailer and music choosers and openers, the link lists' clicks.
+
+#include "BarreQualite.h"
+#include "Base.h"
+#include "BoutonValeur.h"
+#include "CarteFilm.h"
+#include "FichiersEtLiens.h"
+#include "ImagesCatalogue.h"
+#include "Libelles.h"
+#include "LiensFiche.h"
+#include "Programme.h"
+#include "Questions.h"
+#include "Vb.h"
+
+#include <QAction>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QScrollArea>
+
+namespace {
+
+// The box whose text a trailer or music button (0 to 3) chooses or opens.
+QString boiteDuBouton(int i) { return i < 2 ? NomIndice("BaFilm", i) : NomIndice("Musique", i - 2); }
+
+// The button that opens what a box names, enabled while the box holds something.
+QString boutonDeLaBoite(ChampFiche champ)
+{
+    switch (champ) {
+    case ChampFiche::LiensFilm0: return QStringLiteral("B_Actions(5)");
+    case ChampFiche::LiensFilm1: return QStringLiteral("B_Actions(6)");
+    case ChampFiche::BaFilm0: return QStringLiteral("B_AFilm(0)");
+    case ChampFiche::BaFilm1: return QStringLiteral("B_AFilm(1)");
+    case ChampFiche::Musique0: return QStringLiteral("B_AFilm(2)");
+    case ChampFiche::Musique1: return QStringLiteral("B_AFilm(3)");
+    default: return {};
+    }
+}
+
+} // namespace
+
+void CarteFilm::connecterEdition()
+{
+    // Value buttons act on a click that leaves them pressed, and are released after.
+    const auto surClic = [this](const QString &nom, const std::function<void()> &action) {
+        auto *b = trouver<BoutonRuban>(nom);
+        connect(b, &QAbstractButton::clicked, this, [b, action] {
+            if (b->Value())
+                action();
+            b->setValue(false);
+        });
+    };
+    surClic(QStringLiteral("Couleur"), [this] { Couleur_Click(); });
+    surClic(QStringLiteral("FVideo"), [this] { FVideo_Click(); });
+    surClic(QStringLiteral("Standard"), [this] { Standard_Click(); });
+    for (int i = 0; i < 4; ++i) {
+        surClic(NomIndice("B_A", i), [this, i] { B_A_Click(i); });
+        surClic(NomIndice("B_AFilm", i), [this, i] { B_AFilm_Click(i); });
+    }
+    for (int i : {5, 6})
+        surClic(NomIndice("B_Actions", i), [this, i] { B_Actions_Click(i); });
+    // The choose buttons lie under their boxes: each box also offers its chooser at its end.
+    for (int i = 0; i < 4; ++i) {
+        QAction *choisir =
+            trouver<QLineEdit>(boiteDuBouton(i))->addAction(QIcon(ImageParcourir()), QLineEdit::TrailingPosition);
+        choisir->setObjectName(NomIndice("Parcourir", i));
+        auto *bouton = trouver<BoutonRuban>(NomIndice("B_A", i));
+        connect(choisir, &QAction::triggered, bouton, &QAbstractButton::click);
+    }
+    for (const char *nom : {"Coll", "Genre", "Realis", "Acteurs", "Pays", "Distributeur", "Musicien", "Scenariste",
+                            "Producteur", "Monteur", "Decorateur", "Costumier", "EffSpe", "FCinema"})
+        connecterListe(trouver<BoutonValeur>(QLatin1String(nom)), QLatin1String(nom), -1);
+}
+
+void CarteFilm::connecterListe(BoutonValeur *bouton, const QString &nom, int indice)
+{
+    QPointer<BoutonValeur> b(bouton);
+    connect(bouton, &QAbstractButton::clicked, this, [this, b, nom, indice] {
+        if (!b->Value())
+            return;
+        emit listeDemandee(nom, indice);
+        // A subtitle or track button is released only if it is still on the card.
+        const auto &boutons = nom == QLatin1String("Piste") ? m_pistes : m_sousTitres;
+        if (b && (indice < 0 || std::find(boutons.begin(), boutons.end(), b.data()) != boutons.end()))
+            b->setValue(false);
+    });
+}
+
+void CarteFilm::majFilmCourant(const std::function<void(Partage::FicheFilm &)> &maj)
+{
+    if (!filmAffiche() || Partage::CleFilmCourant() != QString::number(m_numero))
+        return;
+    Partage::FicheFilm film = Partage::FilmCourant();
+    maj(film);
+    Partage::DefinirFilmCourant(film);
+}
+
+bool CarteFilm::ecrire(ChampFiche champ, const QString &valeur)
+{
+    Base base = Base::ouvrir(m_programme.catalogue());
+    QString erreur;
+    const bool ok = EcrireChampFiche(base, m_numero, champ, valeur, &erreur);
+    base.fermer();
+    if (ok) {
+        m_echecsSignales.remove(int(champ));
+    } else if (!erreur.isEmpty() && !m_echecsSignales.contains(int(champ))) {
+        // Told once: a failing catalogue would otherwise speak at every key.
+        m_echecsSignales.insert(int(champ));
+        mMain::Informer(QStringLiteral("La modification n'a pas pu être enregistrée dans le catalogue.\n") + erreur);
+    }
+    return ok;
+}
+
+void CarteFilm::editer(const QString &nom)
+{
+    const std::optional<ChampFiche> champ = ChampDuControle(nom);
+    if (!champ || !filmAffiche())
+        return;
+    const QString texte = this->texte(nom);
+    switch (*champ) {
+    case ChampFiche::Duree:
+    case ChampFiche::Annee: {
+        auto *e = trouver<QLineEdit>(nom);
+        if (!NombreSaisi(texte)) {
+            mMain::Informer(kMessageNumerique);
+            e->setText(e->property("Tag").toString());
+            return;
+        }
+        if (!ecrire(*champ, ValeurAStocker(*champ, texte)))
+            return;
+        e->setProperty("Tag", texte);
+        majFilmCourant([&](Partage::FicheFilm &f) { (*champ == ChampFiche::Duree ? f.Duree : f.Annee) = texte; });
+        return;
+    }
+    case ChampFiche::Hist:
+        if (ecrire(*champ, texte))
+            majFilmCourant([&](Partage::FicheFilm &f) { f.Histoire = texte; });
+        return;
+    case ChampFiche::Nom: {
+        // A film without a medium changes only the card.
+        Base base = Base::ouvrir(m_programme.catalogue());
+        const std::optional<qint64> support = RechercheNSupport(base, m_numero);
+        base.fermer();
+        const QString valeur = ValeurAStocker(*champ, texte);
+        if (support && ecrire(*champ, valeur)) {
+            Partage::DefinirMediasAMettreAJour(-1);
+            emit supportRenomme(*support, valeur);
+        }
+        return;
+    }
+    default: break;
+    }
+    const QString valeur = ValeurAStocker(*champ, texte);
+    ecrire(*champ, valeur);
+    const QString bouton = boutonDeLaBoite(*champ);
+    if (!bouton.isEmpty())
+        trouver<QWidget>(bouton)->setEnabled(!valeur.isEmpty());
+}
+
+void CarteFilm::Qualite_Click()
+{
+    auto *barre = trouver<BarreQualite>(QStringLiteral("Qualite"));
+    if (!filmAffiche())
+        return;
+    const int qualite = QualiteSuivante(barre->qualite());
+    if (!ecrire(ChampFiche::Qualite, QString::number(qualite)))
+        return;
+    barre->setQualite(qualite);
+    barre->setAccessibleName(QualiteAffichee(qualite).infobulle.trimmed());
+}
+
+void CarteFilm::Couleur_Click()
+{
+    auto *b = trouver<BoutonValeur>(QStringLiteral("Couleur"));
+    const int code = CouleurSuivante(b->Tag());
+    if (!filmAffiche() || !ecrire(ChampFiche::Couleur, QString::number(code)))
+        return;
+    b->setLegende(CouleurAffichee(code, DeclarationLibelles::Libelles()));
+    b->setTag(QString::number(code));
+}
+
+void CarteFilm::FVideo_Click()
+{
+    auto *b = trouver<BoutonValeur>(QStringLiteral("FVideo"));
+    const int code = FormatVideoSuivant(b->Tag());
+    if (!filmAffiche() || !ecrire(ChampFiche::FVideo, QString::number(code)))
+        return;
+    b->setLegende(FormatVideoAffiche(code));
+    b->setTag(QString::number(code));
+}
+
+void CarteFilm::Standard_Click()
+{
+    auto *b = trouver<BoutonValeur>(QStringLiteral("Standard"));
+    const int code = StandardSuivant(b->Tag());
+    if (!filmAffiche())
+        return;
+    // Without a medium the caption cycles and nothing is stored.
+    Base base = Base::ouvrir(m_programme.catalogue());
+    const bool support = RechercheNSupport(base, m_numero).has_value();
+    base.fermer();
+    if (support && !ecrire(ChampFiche::Standard, QString::number(code)))
+        return;
+    b->setLegende(StandardAffiche(code));
+    b->setTag(QString::number(code));
+}
+
+void CarteFilm::B_A_Click(int i)
+{
+    if (!filmAffiche() || i < 0 || i > 3)
+        return;
+    auto *boite = trouver<QLineEdit>(boiteDuBouton(i));
+    const QString chemin =
+        ChoisirFichier(m_ss->window(), i < 2 ? kFiltreBandesAnnonces : kFiltreMusiques, TrimVb(boite->text()));
+    if (chemin.isEmpty())
+        return;
+    if (CheminTropLong(chemin)) {
+        mMain::Informer(kMessageCheminTropLong);
+        return;
+    }
+    boite->setText(chemin);
+    boite->setCursorPosition(0);
+    editer(boite->objectName());
+}
+
+void CarteFilm::B_AFilm_Click(int i)
+{
+    if (i >= 0 && i <= 3)
+        OuvrirFichierOuLien(texte(boiteDuBouton(i)));
+}
+
+void CarteFilm::B_Actions_Click(int i)
+{
+    if (i == 5 || i == 6)
+        OuvrirFichierOuLien(texte(NomIndice("LiensFilm", i - 5)));
+}
+
+void CarteFilm::DefinirLegendeListe(const QString &nom, const QString &legende)
+{
+    auto *b = trouver<BoutonValeur>(nom);
+    if (!b)
+        return;
+    // No names: the empty marker, as the loaders show it.
+    const QString texte = legende.isEmpty() ? Partage::PointsVides() : legende;
+    b->setLegende(texte);
+    b->setToolTip(texte == Partage::PointsVides() ? QString() : texte);
+}
+
+QStringList CarteFilm::LegendesBoutons(const QString &nom) const
+{
+    QStringList legendes;
+    for (const BoutonValeur *b : nom == QLatin1String("Piste") ? m_pistes : m_sousTitres)
+        if (b->Legende() != Partage::PointsVides() && !b->Legende().isEmpty())
+            legendes << b->Legende();
+    return legendes;
+}

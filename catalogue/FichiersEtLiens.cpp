@@ -1,0 +1,77 @@
+#include "FichiersEtLiens.h"
+
+#include "Base.h"
+#include "MajElements.h"
+#include "Ouverture.h"
+#include "Questions.h"
+#include "Vb.h"
+
+#include <QApplication>
+#include <QFileDialog>
+#include <QFileInfo>
+
+namespace {
+
+std::function<QString(const QString &, const QString &)> &choixRemplace()
+{
+    static std::function<QString(const QString &, const QString &)> choix;
+    return choix;
+}
+
+} // namespace
+
+QString FiltreFichiers(const QString &filtre)
+{
+    const qsizetype barre = filtre.indexOf(QLatin1Char('|'));
+    QString description = (barre < 0 ? filtre : filtre.left(barre)).trimmed();
+    const QString motifs =
+        (barre < 0 ? filtre : filtre.mid(barre + 1)).split(QLatin1Char(';'), Qt::SkipEmptyParts).join(QLatin1Char(' '));
+    // A description that only lists the patterns is not said twice.
+    if (QString(description).replace(QLatin1Char(';'), QLatin1Char(' ')) == motifs)
+        return motifs;
+    // Its own "(...)" gives way to the patterns in the dialog's form.
+    if (description.endsWith(QLatin1Char(')')) && description.contains(QLatin1Char('(')))
+        description = description.left(description.lastIndexOf(QLatin1Char('('))).trimmed();
+    return QStringLiteral("%1 (%2)").arg(description, motifs);
+}
+
+QString ChoisirFichier(QWidget *parent, const QString &filtre, const QString &depart)
+{
+    const QString forme = FiltreFichiers(filtre);
+    if (choixRemplace())
+        return choixRemplace()(forme, depart);
+    QFileDialog dialogue(parent ? parent : QApplication::activeWindow(), QString(), depart, forme);
+    // The program's own dialog, where patterns can ignore letter case (".AVI" as ".avi").
+    dialogue.setOption(QFileDialog::DontUseNativeDialog);
+    dialogue.setFilter(dialogue.filter() & ~QDir::CaseSensitive);
+    dialogue.setFileMode(QFileDialog::ExistingFile);
+    dialogue.setAcceptMode(QFileDialog::AcceptOpen);
+    if (QFileInfo(depart).isFile())
+        dialogue.selectFile(depart);
+    if (dialogue.exec() != QDialog::Accepted || dialogue.selectedFiles().isEmpty())
+        return {};
+    return dialogue.selectedFiles().constFirst();
+}
+
+void DefinirChoixFichier(std::function<QString(const QString &, const QString &)> choix)
+{
+    choixRemplace() = std::move(choix);
+}
+
+bool CheminTropLong(const QString &chemin)
+{
+    return CouperALaLargeur(chemin, kLongueurTexteCourt).size() < chemin.size();
+}
+
+bool OuvrirFichierOuLien(const QString &texte)
+{
+    // Paths stored under Windows name their folders with "\".
+    QString cible = TrimVb(texte);
+    if (cible.contains(QLatin1Char('\\')) && !cible.contains(QStringLiteral("://")))
+        cible.replace(QLatin1Char('\\'), QLatin1Char('/'));
+    QString raison;
+    if (OuvrirAvecProgrammeAssocie(cible, &raison))
+        return true;
+    mMain::Informer(raison);
+    return false;
+}

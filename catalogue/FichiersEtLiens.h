@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QString>
+
+#include <functional>
+
+class QWidget;
+
+// Choosing a file for a card's path box (trailers, music, covers, photos, gallery
+// pictures) and opening what a box names (links, trailers, music, pictures).
+
+// A filter as the program writes it, "description|pattern;pattern", in the file dialog's
+// form: "description (pattern pattern)". The patterns match without regard to case.
+QString FiltreFichiers(const QString &filtre);
+inline const QString kFiltreBandesAnnonces =
+    QStringLiteral("*.avi;*.mpg;*.mpeg;*.divx;*.mp2|*.avi;*.mpg;*.mpeg;*.divx;*.mp2");
+inline const QString kFiltreMusiques = QStringLiteral("*.wav;*.mid;*.mp3;*.wma|*.wav;*.mid;*.mp3;*.wma");
+
+// Asks the user for an existing file with that filter, the dialog opening on depart (a
+// file or a folder; may be empty). The chosen full path; empty when he cancels.
+QString ChoisirFichier(QWidget *parent, const QString &filtre, const QString &depart = {});
+// Tests choose in place of the user: the function gets the dialog's filter (its form
+// above) and the starting place, and returns the path ("" for a cancel). An empty
+// function restores the dialog.
+void DefinirChoixFichier(std::function<QString(const QString &filtre, const QString &depart)> choix);
+
+// A chosen path is stored whole or not at all: its column holds 255 characters.
+bool CheminTropLong(const QString &chemin);
+inline const QString kMessageCheminTropLong = QStringLiteral("Le chemin de ce fichier dépasse 255 caractères.");
+
+// Opens what a box names with the program the desktop gives it: an existing regular file,
+// or an http, https or mailto link (a bare address as http); anything else is refused and
+// the user is told why. Nothing is ever run as a command.
+bool OuvrirFichierOuLien(const QString &texte);

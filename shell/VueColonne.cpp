@@ -1,0 +1,65 @@
+#include "VueColonne.h"
+
+#include "Vb.h"
+
+#include <QHeaderView>
+#include <QKeyEvent>
+
+VueColonne::VueColonne(QWidget *parent) : QTreeView(parent)
+{
+    setHeaderHidden(true);
+    setRootIsDecorated(false);
+    setItemsExpandable(false);
+    setUniformRowHeights(true);
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    setSelectionBehavior(QAbstractItemView::SelectRows);
+    setEditTriggers(QAbstractItemView::NoEditTriggers);
+    setTextElideMode(Qt::ElideRight);
+    header()->setStretchLastSection(false);
+}
+
+int VueColonne::ligneChoisie() const
+{
+    const QModelIndex i = currentIndex();
+    return i.isValid() && selectionModel()->isSelected(i) ? i.row() : -1;
+}
+
+void VueColonne::choisirLigne(int ligne)
+{
+    if (!model() || ligne < 0 || ligne >= model()->rowCount()) {
+        clearSelection();
+        return;
+    }
+    const QModelIndex i = model()->index(ligne, 0);
+    setCurrentIndex(i);
+    scrollTo(i, QAbstractItemView::EnsureVisible);
+}
+
+qint64 VueColonne::LargeurColonne(qint64 largeurListe, qint64 hauteurListe, qint64 hauteurElement, int nombre)
+{
+    const qint64 largeur = hauteurElement * nombre > hauteurListe ? largeurListe - 300 : largeurListe;
+    return std::max<qint64>(0, largeur);
+}
+
+void VueColonne::RetaillerListe()
+{
+    const int n = model() ? model()->rowCount() : 0;
+    const qint64 colonne = LargeurColonne(TwipsDepuisPixels(width()), TwipsDepuisPixels(height()),
+                                          n > 0 ? TwipsDepuisPixels(sizeHintForRow(0)) : 0, n);
+    // Never wider than the room inside the frame: no horizontal scroll bar for nothing.
+    setColumnWidth(0, std::max(0, std::min(PixelsDepuisTwips(colonne), width() - 2 * frameWidth())));
+}
+
+void VueColonne::keyReleaseEvent(QKeyEvent *evenement)
+{
+    QTreeView::keyReleaseEvent(evenement);
+    if (evenement->isAutoRepeat())
+        return;
+    switch (evenement->key()) {
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+    case Qt::Key_PageUp:
+    case Qt::Key_PageDown: emit toucheRelachee(); break;
+    default: break;
+    }
+}

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QTreeView>
+
+// A list of one text column over any list model: one selected row, browsing keys
+// reported once released, the column as wide as the list.
+class VueColonne : public QTreeView {
+    Q_OBJECT
+public:
+    explicit VueColonne(QWidget *parent = nullptr);
+
+    // The selected row, -1 when none.
+    int ligneChoisie() const;
+    // Selects the row and scrolls it into view (nothing selected for -1).
+    void choisirLigne(int ligne);
+    // The column takes the list's width, or 300 twips less when the items overflow it.
+    void RetaillerListe();
+
+    // The column width in twips for a list of that size holding nombre items of that height.
+    static qint64 LargeurColonne(qint64 largeurListe, qint64 hauteurListe, qint64 hauteurElement, int nombre);
+
+signals:
+    // Up, Down, Page Up or Page Down released (not at each repeat).
+    void toucheRelachee();
+
+protected:
+    void keyReleaseEvent(QKeyEvent *evenement) override;
+};

@@ -1,0 +1,396 @@
+#include "BureauFactice.h"
+#include "EditionFiche.h"
+#include "FichiersEtLiens.h"
+#include "GenerateurCatalogue.h"
+#include "PageEssai.h"
+#include "Vb.h"
+
+#include <QAction>
+#include <QTest>
+
+class TestEditionFiche : public QObject {
+    Q_OBJECT
+private slots:
+    void nombreSaisi_data();
+    void nombreSaisi();
+    void dureeEtAnnee_data();
+    void dureeEtAnnee();
+    void qualite();
+    void couleur();
+    void formatVideo();
+    void sansSupport();
+    void support();
+    void textes_data();
+    void textes();
+    void filmSansLigneFilm();
+    void filmCourantSuitLaCarte();
+    void fichiersChoisis();
+    void ouvrir();
+    void echecDitUneFois();
+    void affichageSansEcriture();
+    void retrouveApresRedemarrage();
+};
+
+void TestEditionFiche::nombreSaisi_data()
+{
+    QTest::addColumn<QString>("texte");
+    QTest::addColumn<int>("nombre"); // -1: refused
+    QTest::newRow("whole") << QStringLiteral("120") << 120;
+    QTest::newRow("blanks around") << QStringLiteral(" 120 ") << 120;
+    QTest::newRow("zero") << QStringLiteral("0") << 0;
+    QTest::newRow("highest") << QStringLiteral("32767") << 32767;
+    QTest::newRow("too high") << QStringLiteral("40000") << -1;
+    QTest::newRow("empty") << QString() << -1;
+    QTest::newRow("blanks") << QStringLiteral("   ") << -1;
+    QTest::newRow("letters") << QStringLiteral("abc") << -1;
+    QTest::newRow("decimal comma") << QStringLiteral("12,5") << -1;
+    QTest::newRow("exponent") << QStringLiteral("1e5") << -1;
+    QTest::newRow("negative") << QStringLiteral("-3") << -1;
+    QTest::newRow("sign") << QStringLiteral("+5") << -1;
+    QTest::newRow("tab") << QStringLiteral("\t5") << -1;
+}
+
+void TestEditionFiche::nombreSaisi()
+{
+    QFETCH(QString, texte);
+    QFETCH(int, nombre);
+    QCOMPARE(NombreSaisi(texte).value_or(-1), nombre);
+}
+
+void TestEditionFiche::dureeEtAnnee_data()
+{
+    QTest::addColumn<QString>("champ");
+    QTest::addColumn<QString>("texte");
+    QTest::addColumn<QString>("stocke");
+    QTest::newRow("120") << QStringLiteral("Duree") << QStringLiteral("120") << QStringLiteral("120");
+    QTest::newRow(" 120 ") << QStringLiteral("Duree") << QStringLiteral(" 120 ") << QStringLiteral("120");
+    for (const char *refuse : {"", "abc", "12,5", "1e5", "-3", "40000"})
+        QTest::newRow(qPrintable(QStringLiteral("refused '%1'").arg(QLatin1String(refuse))))
+            << QStringLiteral("Duree") << QString::fromLatin1(refuse) << QStringLiteral("130");
+    QTest::newRow("year") << QStringLiteral("Annee") << QStringLiteral("1999") << QStringLiteral("1999");
+    QTest::newRow("year cleared") << QStringLiteral("Annee") << QString() << QStringLiteral("1983");
+}
+
+void TestEditionFiche::dureeEtAnnee()
+{
+    QFETCH(QString, champ);
+    QFETCH(QString, texte);
+    QFETCH(QString, stocke);
+    PageEssai p;
+    p.choisir(0, 1);
+    const QString avant = p.champ(champ)->text();
+    Taper(p.champ(champ), texte);
+    const bool accepte = NombreSaisi(texte).has_value();
+    const QString colonne = champ == QLatin1String("Duree") ? QStringLiteral("Duree") : QStringLiteral("DSalle");
+    QCOMPARE(p.valeur(QStringLiteral("SELECT %1 FROM Film WHERE NFilm = 1").arg(colonne)), stocke);
+    const QString montre = accepte ? texte : avant;
+    QCOMPARE(p.champ(champ)->text(), montre);
+    QCOMPARE(p.champ(champ)->property("Tag").toString(), montre);
+    const Partage::FicheFilm &f = Partage::FilmCourant();
+    QCOMPARE(champ == QLatin1String("Duree") ? f.Duree : f.Annee, montre);
+    if (accepte) {
+        QVERIFY(p.messages.isEmpty());
+    } else {
+        QCOMPARE(p.messages, QStringList{kMessageNumerique});
+        QCOMPARE(p.modes, QStringList{QStringLiteral("I")});
+    }
+}
+
+void TestEditionFiche::qualite()
+{
+    PageEssai p(QStringLiteral("UPDATE Film SET QualiteFilm = 3 WHERE NFilm = 1"));
+    p.choisir(0, 1);
+    auto *barre = p.controle<QAbstractButton>(QStringLiteral("Qualite"));
+    for (int attendu : {4, 5, 1, 2, 3, 4}) {
+        barre->click();
+        QCOMPARE(p.valeur(QStringLiteral("SELECT QualiteFilm FROM Film WHERE NFilm = 1")).toInt(), attendu);
+        QCOMPARE(barre->width(), PixelsDepuisTwips(QualiteAffichee(attendu).largeur));
+        QCOMPARE(barre->toolTip(), QualiteAffichee(attendu).infobulle);
+    }
+    // A new layout keeps the rating's width.
+    p.page->resize(1300, 800);
+    QCOMPARE(barre->width(), PixelsDepuisTwips(QualiteAffichee(4).largeur));
+}
+
+void TestEditionFiche::couleur()
+{
+    PageEssai p(QStringLiteral("UPDATE Film SET Couleur = 7 WHERE NFilm = 1"));
+    p.choisir(0, 1);
+    BoutonValeur *b = p.bouton(QStringLiteral("Couleur"));
+    for (int attendu = 1; attendu <= 7; ++attendu) {
+        b->click();
+        QCOMPARE(p.valeur(QStringLiteral("SELECT Couleur FROM Film WHERE NFilm = 1")).toInt(), attendu);
+        QCOMPARE(b->Legende(), CouleurAffichee(attendu, DeclarationLibelles::Libelles()));
+        QCOMPARE(b->Tag(), QString::number(attendu));
+        QVERIFY(!b->Value());
+    }
+}
+
+void TestEditionFiche::formatVideo()
+{
+    PageEssai p;
+    p.choisir(0, 3);
+    BoutonValeur *b = p.bouton(QStringLiteral("FVideo"));
+    QCOMPARE(b->Tag(), QString());
+    b->click();
+    QCOMPARE(b->Legende(), QStringLiteral("4/3"));
+    QCOMPARE(p.valeur(QStringLiteral("SELECT FormatVideo FROM Film WHERE NFilm = 3")), QStringLiteral("1"));
+    b->click();
+    QCOMPARE(b->Legende(), QStringLiteral("16/9 compatible 4/3"));
+    QCOMPARE(p.valeur(QStringLiteral("SELECT FormatVideo FROM Film WHERE NFilm = 3")), QStringLiteral("0"));
+}
+
+void TestEditionFiche::sansSupport()
+{
+    // Film 1's medium first, then film 3, which has none: its edits never reach film 1's medium.
+    PageEssai p;
+    p.choisir(0, 1);
+    QCOMPARE(p.bouton(QStringLiteral("Standard"))->Legende(), QStringLiteral("  SECAM"));
+    p.choisir(0, 3);
+    const QByteArray avant = EmpreinteFichier(p.programme->catalogue());
+    BoutonValeur *standard = p.bouton(QStringLiteral("Standard"));
+    standard->click();
+    QCOMPARE(standard->Legende(), QStringLiteral("  PAL"));
+    standard->click();
+    QCOMPARE(standard->Legende(), QStringLiteral("  SECAM"));
+    Taper(p.champ(QStringLiteral("Nom")), QStringLiteral("Coffret"));
+    QCOMPARE(EmpreinteFichier(p.programme->catalogue()), avant);
+    QVERIFY(p.messages.isEmpty());
+}
+
+void TestEditionFiche::support()
+{
+    PageEssai p;
+    p.choisir(0, 1);
+    // The film's medium is the lowest of its media: 3, not 7.
+    Taper(p.champ(QStringLiteral("Nom")), QStringLiteral("  DVD Bleu "));
+    QCOMPARE(p.valeur(QStringLiteral("SELECT Nom FROM Support WHERE NSupport = 3")), QStringLiteral("DVD Bleu"));
+    QCOMPARE(p.valeur(QStringLiteral("SELECT Nom FROM Support WHERE NSupport = 7")), QStringLiteral("VHS"));
+    ModeleListe *medias = p.page->Liste(kEntiteMedias)->modele();
+    QCOMPARE(medias->element(medias->LigneDeNumero(3))->texte, QStringLiteral("DVD Bleu"));
+    QCOMPARE(Partage::MediasAMettreAJour(), -1);
+    BoutonValeur *standard = p.bouton(QStringLiteral("Standard"));
+    standard->click();
+    QCOMPARE(standard->Legende(), QStringLiteral("  NTSC"));
+    QCOMPARE(p.valeur(QStringLiteral("SELECT Standard FROM Support WHERE NSupport = 3")), QStringLiteral("3"));
+    standard->click();
+    QCOMPARE(p.valeur(QStringLiteral("SELECT Standard FROM Support WHERE NSupport = 3")), QStringLiteral("1"));
+}
+
+void TestEditionFiche::textes_data()
+{
+    QTest::addColumn<QString>("champ");
+    QTest::addColumn<QString>("texte");
+    QTest::addColumn<QString>("sql");
+    QTest::addColumn<QString>("stocke");
+    QTest::addColumn<QString>("bouton"); // enabled exactly when something is stored
+    QTest::newRow("original title keeps its blanks")
+        << QStringLiteral("TOriginal") << QStringLiteral("  The Sea  ")
+        << QStringLiteral("SELECT TOriginal FROM Film WHERE NFilm = 1") << QStringLiteral("  The Sea  ") << QString();
+    QTest::newRow("link trimmed") << QStringLiteral("LiensFilm(1)") << QStringLiteral("  www.example.org ")
+                                  << QStringLiteral("SELECT Site2 FROM LFilms WHERE NFilm = 1")
+                                  << QStringLiteral("www.example.org") << QStringLiteral("B_Actions(6)");
+    QTest::newRow("link cleared") << QStringLiteral("LiensFilm(0)") << QStringLiteral("   ")
+                                  << QStringLiteral("SELECT Site1 FROM LFilms WHERE NFilm = 1") << QString()
+                                  << QStringLiteral("B_Actions(5)");
+    QTest::newRow("trailer") << QStringLiteral("BaFilm(1)") << QStringLiteral(" /films/b.avi")
+                             << QStringLiteral("SELECT BA2 FROM LFilms WHERE NFilm = 1")
+                             << QStringLiteral("/films/b.avi") << QStringLiteral("B_AFilm(1)");
+    QTest::newRow("music cleared") << QStringLiteral("Musique(1)") << QString()
+                                   << QStringLiteral("SELECT Son2 FROM LFilms WHERE NFilm = 1") << QString()
+                                   << QStringLiteral("B_AFilm(3)");
+}
+
+void TestEditionFiche::textes()
+{
+    QFETCH(QString, champ);
+    QFETCH(QString, texte);
+    QFETCH(QString, sql);
+    QFETCH(QString, stocke);
+    QFETCH(QString, bouton);
+    PageEssai p;
+    p.choisir(0, 1);
+    QCOMPARE(p.champ(champ)->maxLength(), 255);
+    Taper(p.champ(champ), texte);
+    QCOMPARE(p.valeur(sql), stocke);
+    if (!bouton.isEmpty())
+        QCOMPARE(p.controle(bouton)->isEnabled(), !stocke.isEmpty());
+    QVERIFY(p.messages.isEmpty());
+}
+
+void TestEditionFiche::filmSansLigneFilm()
+{
+    // Film 12 has a title row only: its first edit adds its Film row, and its story goes
+    // into the title row.
+    PageEssai p;
+    p.choisir(0, 12);
+    Taper(p.champ(QStringLiteral("Duree")), QStringLiteral("95"));
+    QCOMPARE(p.valeur(QStringLiteral("SELECT count(*) || '-' || Duree FROM Film WHERE NFilm = 12")),
+             QStringLiteral("1-95"));
+    Taper(p.controle<QPlainTextEdit>(QStringLiteral("Infos")), QStringLiteral("Copie de travail"));
+    QCOMPARE(p.valeur(QStringLiteral("SELECT Commentaire FROM LFilms WHERE NFilm = 12")),
+             QStringLiteral("Copie de travail"));
+    QVERIFY(p.messages.isEmpty());
+}
+
+void TestEditionFiche::filmCourantSuitLaCarte()
+{
+    PageEssai p;
+    p.choisir(0, 1);
+    const QString histoire(3000, QLatin1Char('h'));
+    Taper(p.controle<QPlainTextEdit>(QStringLiteral("Hist")), histoire);
+    QCOMPARE(p.valeur(QStringLiteral("SELECT length(Histoire) FROM LFilms WHERE NFilm = 1")), QStringLiteral("3000"));
+    QCOMPARE(Partage::FilmCourant().Histoire, histoire);
+    // Film 2 shown below an actor: the card writes film 2, the shared film stays film 1's.
+    p.page->BoutonFC(kEntiteActeurs);
+    p.choisir(kEntiteActeurs, 3);
+    p.choisir(-1, 2);
+    QCOMPARE(p.page->carte()->numero(), qint64(2));
+    Taper(p.champ(QStringLiteral("Duree")), QStringLiteral("88"));
+    Taper(p.controle<QPlainTextEdit>(QStringLiteral("Hist")), QStringLiteral("Autre"));
+    QCOMPARE(p.valeur(QStringLiteral("SELECT Duree FROM Film WHERE NFilm = 2")), QStringLiteral("88"));
+    QCOMPARE(Partage::CleFilmCourant(), QStringLiteral("1"));
+    QCOMPARE(Partage::FilmCourant().Duree, QStringLiteral("130"));
+    QCOMPARE(Partage::FilmCourant().Histoire, histoire);
+}
+
+void TestEditionFiche::fichiersChoisis()
+{
+    PageEssai p;
+    p.choisir(0, 1);
+    QStringList filtres, departs;
+    QString reponse = QStringLiteral("/films/La Mer (bande-annonce).AVI");
+    DefinirChoixFichier([&](const QString &filtre, const QString &depart) {
+        filtres << filtre;
+        departs << depart;
+        return reponse;
+    });
+    QLineEdit *ba = p.champ(QStringLiteral("BaFilm(0)"));
+    p.bouton(QStringLiteral("B_A(0)"))->click();
+    QCOMPARE(ba->text(), reponse);
+    QCOMPARE(p.valeur(QStringLiteral("SELECT BA1 FROM LFilms WHERE NFilm = 1")), reponse);
+    QVERIFY(p.controle(QStringLiteral("B_AFilm(0)"))->isEnabled());
+    QCOMPARE(filtres.last(), QStringLiteral("*.avi *.mpg *.mpeg *.divx *.mp2"));
+    QCOMPARE(departs.last(), QStringLiteral("/films/ba.avi"));
+    // The box's own chooser at its end does the same.
+    p.champ(QStringLiteral("BaFilm(1)"))->findChild<QAction *>(QStringLiteral("Parcourir(1)"))->trigger();
+    QCOMPARE(p.valeur(QStringLiteral("SELECT BA2 FROM LFilms WHERE NFilm = 1")), reponse);
+    // Cancelled: nothing changes.
+    reponse.clear();
+    p.bouton(QStringLiteral("B_A(0)"))->click();
+    QCOMPARE(ba->text(), QStringLiteral("/films/La Mer (bande-annonce).AVI"));
+    // Too long for its column: refused whole, never cut.
+    reponse = QStringLiteral("/") + QString(255, QLatin1Char('m')) + QStringLiteral(".mp3");
+    p.bouton(QStringLiteral("B_A(3)"))->click();
+    QCOMPARE(filtres.last(), QStringLiteral("*.wav *.mid *.mp3 *.wma"));
+    QCOMPARE(p.messages, QStringList{kMessageCheminTropLong});
+    QCOMPARE(p.champ(QStringLiteral("Musique(1)"))->text(), QStringLiteral("/musique/mer.mp3"));
+    QCOMPARE(p.valeur(QStringLiteral("SELECT Son2 FROM LFilms WHERE NFilm = 1")), QStringLiteral("/musique/mer.mp3"));
+    DefinirChoixFichier({});
+}
+
+void TestEditionFiche::ouvrir()
+{
+    PageEssai p;
+    p.choisir(0, 1);
+    BureauFactice bureau({QStringLiteral("http"), QStringLiteral("https"), QStringLiteral("file")});
+    const QString fichier = p.env->racine() + QStringLiteral("/ba.avi");
+    QFile f(fichier);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.close();
+    Taper(p.champ(QStringLiteral("LiensFilm(1)")), QStringLiteral("www.example.org/film"));
+    Taper(p.champ(QStringLiteral("BaFilm(1)")), fichier);
+    p.bouton(QStringLiteral("B_Actions(6)"))->click();
+    p.bouton(QStringLiteral("B_Actions(5)"))->click();
+    p.bouton(QStringLiteral("B_AFilm(1)"))->click();
+    QCOMPARE(bureau.ouverts,
+             (QList<QUrl>{QUrl(QStringLiteral("http://www.example.org/film")),
+                          QUrl(QStringLiteral("https://example.org/mer")), QUrl::fromLocalFile(fichier)}));
+    // A file that is not there, a command: refused and told.
+    Taper(p.champ(QStringLiteral("BaFilm(0)")), QStringLiteral("/nulle/part.avi"));
+    p.bouton(QStringLiteral("B_AFilm(0)"))->click();
+    Taper(p.champ(QStringLiteral("LiensFilm(0)")), QStringLiteral("javascript:alert(1)"));
+    p.bouton(QStringLiteral("B_Actions(5)"))->click();
+    QCOMPARE(bureau.ouverts.size(), 3);
+    QCOMPARE(p.messages.size(), 2);
+}
+
+void TestEditionFiche::echecDitUneFois()
+{
+    PageEssai p;
+    p.choisir(0, 1);
+    QVERIFY(QFile::remove(p.programme->catalogue()));
+    Taper(p.champ(QStringLiteral("TOriginal")), QStringLiteral("T"));
+    Taper(p.champ(QStringLiteral("TOriginal")), QStringLiteral("Th"));
+    QCOMPARE(p.messages.size(), 1);
+    // Another field has its own message; a button that cannot store keeps its value.
+    p.controle<QAbstractButton>(QStringLiteral("Qualite"))->click();
+    QCOMPARE(p.messages.size(), 2);
+    QCOMPARE(p.controle(QStringLiteral("Qualite"))->width(), PixelsDepuisTwips(QualiteAffichee(5).largeur));
+    QVERIFY(!QFile::exists(p.programme->catalogue()));
+}
+
+void TestEditionFiche::affichageSansEcriture()
+{
+    // Twenty films shown in turn, on every tab: the file stays as it was, byte for byte.
+    PageEssai p;
+    const QString catalogue = p.programme->catalogue();
+    p.page.reset();
+    QVERIFY(QFile::remove(catalogue));
+    QVERIFY(GenererCatalogue(catalogue, 20, 7));
+    const QByteArray avant = EmpreinteFichier(catalogue);
+    p.page = std::make_unique<FondCentre>(*p.programme);
+    p.page->resize(1200, 790);
+    p.page->show();
+    p.page->BoutonFC(0);
+    for (int i = 0; i < p.page->Liste(0)->modele()->nombre(); ++i) {
+        p.page->Liste(0)->choisirLigne(i);
+        p.page->Liste_Click(0);
+        p.page->carte()->ChoisirOnglet(i % 5);
+    }
+    QCOMPARE(p.page->Liste(0)->modele()->nombre(), 20);
+    QCOMPARE(EmpreinteFichier(catalogue), avant);
+    QVERIFY(p.messages.isEmpty());
+}
+
+void TestEditionFiche::retrouveApresRedemarrage()
+{
+    PageEssai p;
+    p.choisir(0, 2);
+    Taper(p.champ(QStringLiteral("TOriginal")), QStringLiteral("Mercury"));
+    Taper(p.champ(QStringLiteral("Duree")), QStringLiteral("101"));
+    Taper(p.champ(QStringLiteral("Annee")), QStringLiteral("1971"));
+    Taper(p.controle<QPlainTextEdit>(QStringLiteral("Hist")), QStringLiteral("Une planète."));
+    Taper(p.champ(QStringLiteral("Nom")), QStringLiteral("Coffret SF"));
+    Taper(p.champ(QStringLiteral("Musique(0)")), QStringLiteral("/son/theme.mp3"));
+    p.controle<QAbstractButton>(QStringLiteral("Qualite"))->click();
+    p.bouton(QStringLiteral("Couleur"))->click();
+    p.bouton(QStringLiteral("Standard"))->click();
+    p.page->DefinirMontrerChoix([](GenreChoix) {
+        Partage::DefinirCleChoisie(QStringLiteral("7"));
+        Partage::DefinirValeurCourante(QStringLiteral("Michèle Morgan"));
+    });
+    p.bouton(QStringLiteral("Acteurs"))->click();
+
+    // The program starts again on the same catalogue.
+    p.page = std::make_unique<FondCentre>(*p.programme);
+    p.page->resize(1200, 790);
+    p.page->show();
+    p.page->BoutonFC(0);
+    p.choisir(0, 2);
+    QCOMPARE(p.champ(QStringLiteral("TOriginal"))->text(), QStringLiteral("Mercury"));
+    QCOMPARE(p.champ(QStringLiteral("Duree"))->text(), QStringLiteral("101"));
+    QCOMPARE(p.champ(QStringLiteral("Annee"))->text(), QStringLiteral("1971"));
+    QCOMPARE(p.page->carte()->texte(QStringLiteral("Hist")), QStringLiteral("Une planète."));
+    QCOMPARE(p.champ(QStringLiteral("Nom"))->text(), QStringLiteral("Coffret SF"));
+    QCOMPARE(p.champ(QStringLiteral("Musique(0)"))->text(), QStringLiteral("/son/theme.mp3"));
+    QCOMPARE(p.controle(QStringLiteral("Qualite"))->toolTip(), QStringLiteral(" Mauvaise "));
+    QCOMPARE(p.bouton(QStringLiteral("Couleur"))->Legende(), DeclarationLibelles::Libelles()[161]);
+    QCOMPARE(p.bouton(QStringLiteral("Standard"))->Legende(), QStringLiteral("  PAL"));
+    QCOMPARE(p.bouton(QStringLiteral("Acteurs"))->Legende(), QStringLiteral("Michèle Morgan"));
+    ModeleListe *medias = p.page->Liste(kEntiteMedias)->modele();
+    QCOMPARE(medias->element(medias->LigneDeNumero(9))->texte, QStringLiteral("Coffret SF"));
+}
+
+QTEST_MAIN(TestEditionFiche)
+#include "tst_editionfiche.moc"

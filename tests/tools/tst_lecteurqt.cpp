@@ -1,0 +1,70 @@
+#include "LecteurQt.h"
+#include "OutilsTest.h"
+
+#include <QDir>
+#include <QSignalSpy>
+#include <QTest>
+
+// What the real player is never given: anything but a regular file, and no link.
+class TestLecteurQt : public QObject {
+    Q_OBJECT
+private slots:
+    void adresse_data();
+    void adresse();
+    void refuse_data();
+    void refuse();
+};
+
+void TestLecteurQt::adresse_data()
+{
+    QTest::addColumn<QString>("chemin");
+    QTest::addColumn<QString>("attendue");
+    QTest::newRow("path") << QStringLiteral("/films/La mer #1.avi") << QStringLiteral("file:///films/La mer #1.avi");
+    QTest::newRow("a link stays a file name") << QStringLiteral("http://example.org/a.avi")
+                                              << QDir::currentPath() + QStringLiteral("/http:/example.org/a.avi");
+    QTest::newRow("nothing") << QString() << QString();
+}
+
+void TestLecteurQt::adresse()
+{
+    QFETCH(QString, chemin);
+    QFETCH(QString, attendue);
+    const QUrl url = UrlDeFichier(chemin);
+    QCOMPARE(url.isEmpty(), chemin.isEmpty());
+    if (!url.isEmpty()) {
+        QVERIFY(url.isLocalFile());
+        QCOMPARE(url.toLocalFile(), attendue.startsWith(QLatin1String("file://")) ? attendue.mid(7) : attendue);
+    }
+}
+
+void TestLecteurQt::refuse_data()
+{
+    QTest::addColumn<QString>("chemin");
+    QTest::newRow("missing") << QStringLiteral("%R/absent.avi");
+    QTest::newRow("folder") << QStringLiteral("%R");
+    QTest::newRow("device") << QStringLiteral("/dev/null");
+    QTest::newRow("link") << QStringLiteral("http://127.0.0.1:9/a.avi");
+}
+
+void TestLecteurQt::refuse()
+{
+    QFETCH(QString, chemin);
+    EnvironnementTest env;
+    chemin.replace(QStringLiteral("%R"), env.racine());
+    LecteurQt lecteur;
+    QSignalSpy erreur(&lecteur, &LecteurMedia::erreurLecture);
+    lecteur.Charger(chemin);
+    QCOMPARE(lecteur.statut(), LecteurMedia::Statut::Erreur);
+    QCOMPARE(lecteur.Fichier(), chemin);
+    QVERIFY(lecteur.TexteErreur().contains(chemin));
+    // Reported once, from the event loop.
+    QCOMPARE(erreur.count(), 0);
+    QTRY_COMPARE(erreur.count(), 1);
+    QCoreApplication::processEvents();
+    QCOMPARE(erreur.count(), 1);
+    lecteur.Vider();
+    QCOMPARE(lecteur.statut(), LecteurMedia::Statut::Vide);
+}
+
+QTEST_MAIN(TestLecteurQt)
+#include "tst_lecteurqt.moc"
