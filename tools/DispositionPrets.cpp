@@ -81,9 +81,3 @@ CadrePret CentrerPanelPret(qint64 largeur, qint64 hauteur)
     return cadre(DivEntiere(double(largeur - kLargeurPanelPret), 2), DivEntiere(double(hauteur - kHauteurPanelPret), 2),
                  kLargeurPanelPret, kHauteurPanelPret);
 }
-
-qint64 LargeurColonneListe(qint64 largeurListe, qint64 hauteurListe, qint64 hauteurElement, qint64 nombre)
-{
-    const bool deborde = nombre > 0 && hauteurElement * nombre > hauteurListe;
-    return deborde ? largeurListe - 300 : largeurListe;
-}

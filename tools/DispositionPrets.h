@@ -40,7 +40,3 @@ DispositionPrets DisposerPrets(qint64 largeur, qint64 hauteur);
 
 // The date panel centred on the page panel: (panel - date panel) \ 2 each way.
 CadrePret CentrerPanelPret(qint64 largeur, qint64 hauteur);
-
-// The width of a list's column: the list's width, less 300 when its items overflow it
-// (the height of the first item times their number is more than the list's height).
-qint64 LargeurColonneListe(qint64 largeurListe, qint64 hauteurListe, qint64 hauteurElement, qint64 nombre);

@@ -73,9 +73,14 @@ std::optional<QDate> LireTexteDatePret(const QString &texte)
     for (const QString &format : {QStringLiteral("dd/MM/yyyy"), QStringLiteral("d/M/yyyy")})
         if (const QDate d = QDate::fromString(t, format); d.isValid())
             return d;
-    const QLocale locale;
-    if (const QDate d = locale.toDate(t, QLocale::ShortFormat); d.isValid())
-        return d;
+    // The locale's short form, its year whole first ("M/d/yy" also reads "12/31/2024").
+    const QString courte = QLocale().dateFormat(QLocale::ShortFormat);
+    QString entiere = courte;
+    if (!courte.contains(QLatin1String("yyyy")))
+        entiere.replace(QLatin1String("yy"), QLatin1String("yyyy"));
+    for (const QString &format : {entiere, courte})
+        if (const QDate d = QLocale().toDate(t, format); d.isValid())
+            return d;
     return std::nullopt;
 }
 
@@ -112,8 +117,8 @@ std::optional<FichePret> RegistrePrets::LireFichePret(qint64 emprunteur) const
     Base base = Base::ouvrir(m_catalogue);
     if (!base.estOuverte())
         return std::nullopt;
-    Requete r = base.requete(
-        QStringLiteral("SELECT Nom, Adresse, Email, Telephone FROM Pret WHERE NPret = ? LIMIT 1"), {emprunteur});
+    Requete r = base.requete(QStringLiteral("SELECT Nom, Adresse, Email, Telephone FROM Pret WHERE NPret = ? LIMIT 1"),
+                             {emprunteur});
     if (!r.suivant())
         return std::nullopt;
     return FichePret{r.valeur(0).toString(), r.valeur(1).toString(), r.valeur(2).toString(), r.valeur(3).toString()};

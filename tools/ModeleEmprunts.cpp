@@ -37,8 +37,8 @@ void ModeleEmprunts::Ajouter(ElementEmprunt element) { insererA(nombre(), std::m
 
 int ModeleEmprunts::Inserer(ElementEmprunt element)
 {
-    const int ligne = int(std::upper_bound(m_elements.cbegin(), m_elements.cend(), element, AvantDansLaListe) -
-                          m_elements.cbegin());
+    const int ligne =
+        int(std::upper_bound(m_elements.cbegin(), m_elements.cend(), element, AvantDansLaListe) - m_elements.cbegin());
     insererA(ligne, std::move(element));
     return ligne;
 }

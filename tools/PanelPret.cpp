@@ -45,8 +45,10 @@ PanelPret::PanelPret(QWidget *parent) : QFrame(parent)
         if (appuye)
             emit fermetureDemandee();
     });
-    connect(m_fermer, &BoutonRuban::entree, m_fermer, [this] { m_fermer->setPicture(Apparence::Cadre().fermer.survol); });
-    connect(m_fermer, &BoutonRuban::sortie, m_fermer, [this] { m_fermer->setPicture(Apparence::Cadre().fermer.normal); });
+    connect(m_fermer, &BoutonRuban::entree, m_fermer,
+            [this] { m_fermer->setPicture(Apparence::Cadre().fermer.survol); });
+    connect(m_fermer, &BoutonRuban::sortie, m_fermer,
+            [this] { m_fermer->setPicture(Apparence::Cadre().fermer.normal); });
     HabillerFermeture();
 
     m_calendrier = new QCalendarWidget(this);

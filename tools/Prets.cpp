@@ -15,15 +15,13 @@
 #include "Pavonet.h"
 #include "Programme.h"
 #include "Vb.h"
+#include "VueColonne.h"
 
 #include <QCalendarWidget>
 #include <QGuiApplication>
-#include <QHeaderView>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QTreeView>
 
 namespace {
 
@@ -84,8 +82,7 @@ public:
 
 } // namespace
 
-Prets::Prets(Programme &programme, QWidget *parent)
-    : Page(programme, parent), m_registre(programme.catalogue())
+Prets::Prets(Programme &programme, QWidget *parent) : Page(programme, parent), m_registre(programme.catalogue())
 {
     setObjectName(QStringLiteral("Prets"));
     // The borrower and loan columns must exist before anything is read.
@@ -132,20 +129,14 @@ void Prets::creerListes()
     for (int i = 0; i < 3; ++i) {
         auto *modele = new ModeleEmprunts(this);
         modele->setIcone(icones[i]);
-        auto *vue = new QTreeView(fond);
+        auto *vue = new VueColonne(fond);
         vue->setObjectName(QStringLiteral("Liste(%1)").arg(i));
         vue->setModel(modele);
-        vue->setRootIsDecorated(false);
-        vue->setUniformRowHeights(true);
-        vue->setItemsExpandable(false);
-        vue->setSelectionMode(QAbstractItemView::SingleSelection);
-        vue->setEditTriggers(QAbstractItemView::NoEditTriggers);
         vue->setIconSize(QSize(16, 16));
-        vue->header()->setStretchLastSection(false);
         // Only the lent media show their column's title.
         vue->setHeaderHidden(i != 2);
-        vue->installEventFilter(this);
         connect(vue, &QAbstractItemView::clicked, this, [this, i] { Liste_Click(i); });
+        connect(vue, &VueColonne::toucheRelachee, this, [this, i] { Liste_Click(i); });
         connect(vue, &QAbstractItemView::doubleClicked, this, [this, i] { Liste_DblClick(i); });
         m_listes[size_t(i)] = vue;
         m_modeles[size_t(i)] = modele;
@@ -292,15 +283,8 @@ void Prets::Disposer()
 
 void Prets::RetaillerListe()
 {
-    for (QTreeView *vue : m_listes) {
-        const int n = vue->model()->rowCount();
-        const int hauteurElement = n > 0 ? vue->sizeHintForRow(0) : 0;
-        const qint64 colonne =
-            LargeurColonneListe(TwipsDepuisPixels(vue->width()), TwipsDepuisPixels(vue->viewport()->height()),
-                                TwipsDepuisPixels(hauteurElement), n);
-        // Never wider than the room inside the frame: no horizontal scroll bar for nothing.
-        vue->setColumnWidth(0, std::clamp(PixelsDepuisTwips(colonne), 0, vue->width() - 2 * vue->frameWidth()));
-    }
+    for (VueColonne *vue : m_listes)
+        vue->RetaillerListe();
 }
 
 void Prets::Afficher()
@@ -347,7 +331,9 @@ void Prets::Afficher()
 void Prets::ChargerListeP()
 {
     const Sablier sablier;
-    m_modeles[0]->Remplir(m_registre.LireMediasDisponibles().value_or(ElementsEmprunt{}));
+    // An unreadable catalogue (locked by another program) leaves the list as it was.
+    if (std::optional<ElementsEmprunt> disponibles = m_registre.LireMediasDisponibles())
+        m_modeles[0]->Remplir(std::move(*disponibles));
 }
 
 void Prets::ChargerPresonnePret()
@@ -411,11 +397,7 @@ void Prets::ChargerInfoPret(qint64 emprunteur)
         m_txt[size_t(i)]->setCursorPosition(0);
 }
 
-int Prets::ligneChoisie(int i) const
-{
-    const QModelIndexList choisies = m_listes[size_t(i)]->selectionModel()->selectedRows();
-    return choisies.isEmpty() ? -1 : choisies.first().row();
-}
+int Prets::ligneChoisie(int i) const { return m_listes[size_t(i)]->ligneChoisie(); }
 
 std::optional<qint64> Prets::numeroChoisi(int i) const
 {
@@ -425,31 +407,7 @@ std::optional<qint64> Prets::numeroChoisi(int i) const
     return e->numero;
 }
 
-void Prets::choisirLigne(int i, int ligne)
-{
-    QTreeView *vue = m_listes[size_t(i)];
-    if (ligne < 0) {
-        vue->selectionModel()->clear();
-        return;
-    }
-    const QModelIndex index = m_modeles[size_t(i)]->index(ligne);
-    vue->selectionModel()->setCurrentIndex(index, QItemSelectionModel::ClearAndSelect);
-    vue->scrollTo(index);
-}
-
-bool Prets::eventFilter(QObject *objet, QEvent *evenement)
-{
-    if (evenement->type() == QEvent::KeyRelease) {
-        const auto *touche = static_cast<QKeyEvent *>(evenement);
-        const bool parcours = touche->key() == Qt::Key_Up || touche->key() == Qt::Key_Down ||
-                              touche->key() == Qt::Key_PageUp || touche->key() == Qt::Key_PageDown;
-        if (parcours && !touche->isAutoRepeat())
-            for (int i = 0; i < 3; ++i)
-                if (objet == m_listes[size_t(i)])
-                    Liste_Click(i);
-    }
-    return Page::eventFilter(objet, evenement);
-}
+void Prets::choisirLigne(int i, int ligne) { m_listes[size_t(i)]->choisirLigne(ligne); }
 
 void Prets::Liste_Click(int i)
 {
@@ -469,11 +427,12 @@ void Prets::Emprunteur_Click()
         return;
     ChargerInfoPret(*emprunteur);
     m_modifDate->setEnabled(false);
+    // "P:4" follows the lent medium chosen: his first one, when he has any, is chosen below.
+    etatCommande(4, false);
     ChargerListePrets(*emprunteur);
     RetaillerListe();
     etatCommande(1, true);
     etatCommande(2, true);
-    etatCommande(4, false);
 }
 
 void Prets::Disponible_Click()

@@ -15,7 +15,7 @@ class Panneau3D;
 class QLabel;
 class QLineEdit;
 class QPushButton;
-class QTreeView;
+class VueColonne;
 namespace Tessaro {
 class Pavonet;
 }
@@ -48,7 +48,7 @@ public:
 
     // 0 idle, 1 entering a new borrower, 2 modifying the chosen one.
     int ModeSaisie() const { return m_modeSaisie; }
-    QTreeView *Liste(int i) const { return m_listes[size_t(i)]; }
+    VueColonne *Liste(int i) const { return m_listes[size_t(i)]; }
     ModeleEmprunts *Modele(int i) const { return m_modeles[size_t(i)]; }
     QLineEdit *Txt_Pret(int i) const { return m_txt[size_t(i)]; }
     Tessaro::Pavonet *OK() const { return m_ok; }
@@ -66,7 +66,6 @@ protected:
     qint64 ReductionHauteur() const override { return 495; }
     void Disposer() override;
     void Afficher() override;
-    bool eventFilter(QObject *objet, QEvent *evenement) override;
 
 private:
     void creerListes();
@@ -115,7 +114,7 @@ private:
     DispositionPrets m_disposition;
 
     Panneau3D *m_titreListe, *m_titreEmprunt, *m_titreMedias;
-    std::array<QTreeView *, 3> m_listes{};
+    std::array<VueColonne *, 3> m_listes{};
     std::array<ModeleEmprunts *, 3> m_modeles{};
     std::array<QWidget *, 4> m_cadres{}; // P(0) to P(3)
     Panneau3D *m_panel, *m_fondPanel;

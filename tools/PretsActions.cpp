@@ -12,11 +12,11 @@
 #include "Programme.h"
 #include "Questions.h"
 #include "Vb.h"
+#include "VueColonne.h"
 
 #include <QCalendarWidget>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QTreeView>
 
 namespace {
 const TableLibelles &lib() { return DeclarationLibelles::Libelles(); }
