@@ -9,7 +9,7 @@
 #include "ImagesPrets.h"
 #include "Libelles.h"
 #include "ModeleEmprunts.h"
-#include "PanelPret.h"
+#include "PanelDatePret.h"
 #include "Panneau3D.h"
 #include "Partage.h"
 #include "Pavonet.h"
@@ -102,9 +102,9 @@ Prets::Prets(Programme &programme, QWidget *parent) : Page(programme, parent), m
         b->hide();
         m_boutons[size_t(i)] = b;
     }
-    m_panelPret = new PanelPret(this);
-    connect(m_panelPret, &PanelPret::dateChoisie, this, &Prets::choisirDate);
-    connect(m_panelPret, &PanelPret::fermetureDemandee, this, &Prets::fermerPanelPret);
+    m_panelPret = new PanelDatePret(this);
+    connect(m_panelPret, &PanelDatePret::dateChoisie, this, &Prets::choisirDate);
+    connect(m_panelPret, &PanelDatePret::fermetureDemandee, this, &Prets::fermerPanelPret);
 
     QPalette p = palette();
     p.setColor(QPalette::Window, CouleurDepuisValeur(Partage::CouleurFondPages(), QColor(0xE0, 0xE0, 0xE0)));

@@ -10,7 +10,7 @@
 class BoutonRuban;
 class Commandes;
 class ModeleEmprunts;
-class PanelPret;
+class PanelDatePret;
 class Panneau3D;
 class QLabel;
 class QLineEdit;
@@ -54,7 +54,7 @@ public:
     Tessaro::Pavonet *OK() const { return m_ok; }
     Tessaro::Pavonet *ModifDate() const { return m_modifDate; }
     QPushButton *Email() const { return m_email; }
-    PanelPret *panelPret() const { return m_panelPret; }
+    PanelDatePret *panelPret() const { return m_panelPret; }
     BoutonRuban *Boutons(int i) const { return m_boutons[size_t(i)]; }
 
     // Commands are run and their states set through the main window; tests give their own.
@@ -125,7 +125,7 @@ private:
     Panneau3D *m_panDate;
     QLabel *m_legendeDate;
     Tessaro::Pavonet *m_modifDate;
-    PanelPret *m_panelPret;
+    PanelDatePret *m_panelPret;
     std::array<BoutonRuban *, 6> m_boutons{};
     ExecutionCommande m_executer;
     Commandes *m_commandes = nullptr;

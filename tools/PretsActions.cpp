@@ -4,7 +4,7 @@
 #include "Courrier.h"
 #include "Libelles.h"
 #include "ModeleEmprunts.h"
-#include "PanelPret.h"
+#include "PanelDatePret.h"
 #include "Panneau3D.h"
 #include "Partage.h"
 #include "Pavonet.h"

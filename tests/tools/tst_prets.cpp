@@ -7,7 +7,7 @@
 #include "Libelles.h"
 #include "ModeleEmprunts.h"
 #include "OutilsTest.h"
-#include "PanelPret.h"
+#include "PanelDatePret.h"
 #include "Panneau3D.h"
 #include "Partage.h"
 #include "Pavonet.h"
@@ -377,7 +377,7 @@ void TestPrets::ecritureRefusee()
 void TestPrets::dates()
 {
     auto page = nouvellePage();
-    PanelPret *panel = page->panelPret();
+    PanelDatePret *panel = page->panelPret();
     QCalendarWidget *calendrier = panel->Calendar1();
 
     page->ModifDate_Click();

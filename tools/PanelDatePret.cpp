@@ -1,4 +1,4 @@
-#include "PanelPret.h"
+#include "PanelDatePret.h"
 
 #include "Apparence.h"
 #include "BoutonRuban.h"
@@ -16,7 +16,7 @@ namespace {
 constexpr qint64 kHauteurTitrePanel = 330;
 }
 
-PanelPret::PanelPret(QWidget *parent) : QFrame(parent)
+PanelDatePret::PanelDatePret(QWidget *parent) : QFrame(parent)
 {
     setObjectName(QStringLiteral("PanelPret"));
     setFrameShape(QFrame::Box);
@@ -56,8 +56,8 @@ PanelPret::PanelPret(QWidget *parent) : QFrame(parent)
     m_calendrier->setAccessibleName(QStringLiteral("Calendrier"));
     m_calendrier->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
     m_calendrier->setGeometry(0, hautTitre, largeur, height() - hautTitre);
-    connect(m_calendrier, &QCalendarWidget::clicked, this, &PanelPret::choisir);
-    connect(m_calendrier, &QCalendarWidget::activated, this, &PanelPret::choisir);
+    connect(m_calendrier, &QCalendarWidget::clicked, this, &PanelDatePret::choisir);
+    connect(m_calendrier, &QCalendarWidget::activated, this, &PanelDatePret::choisir);
 
     auto *deplacement = new DeplacementFenetre(this);
     deplacement->ajouterPoignee(m_titre);
@@ -65,14 +65,14 @@ PanelPret::PanelPret(QWidget *parent) : QFrame(parent)
     hide();
 }
 
-void PanelPret::HabillerFermeture()
+void PanelDatePret::HabillerFermeture()
 {
     m_fermer->setPicture(Apparence::Cadre().fermer.normal);
     m_fermer->setPictureDisabled(Apparence::Cadre().fermer.normal);
     m_fermer->setPictureDn(Apparence::Cadre().fermer.enfonce);
 }
 
-void PanelPret::PositionnerCalendrier(const QString &texteBoite)
+void PanelDatePret::PositionnerCalendrier(const QString &texteBoite)
 {
     const std::optional<QDate> date = LireTexteDatePret(texteBoite);
     const QDate jour = date.value_or(QDate::currentDate());
@@ -80,14 +80,14 @@ void PanelPret::PositionnerCalendrier(const QString &texteBoite)
     m_calendrier->setCurrentPage(jour.year(), jour.month());
 }
 
-void PanelPret::choisir(const QDate &date)
+void PanelDatePret::choisir(const QDate &date)
 {
     // A double-click sends a second notice after the panel was closed by the first.
     if (isVisible())
         emit dateChoisie(date);
 }
 
-void PanelPret::moveEvent(QMoveEvent *evenement)
+void PanelDatePret::moveEvent(QMoveEvent *evenement)
 {
     QFrame::moveEvent(evenement);
     const QWidget *page = parentWidget();
@@ -100,7 +100,7 @@ void PanelPret::moveEvent(QMoveEvent *evenement)
         move(dans);
 }
 
-void PanelPret::keyPressEvent(QKeyEvent *evenement)
+void PanelDatePret::keyPressEvent(QKeyEvent *evenement)
 {
     if (evenement->key() == Qt::Key_Escape) {
         emit fermetureDemandee();

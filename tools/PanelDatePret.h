@@ -9,10 +9,10 @@ class QCalendarWidget;
 
 // The date panel of the loans page: a calendar under a title and a close picture. It lies
 // over the page and is dragged by its title or its frame, never out of the page.
-class PanelPret : public QFrame {
+class PanelDatePret : public QFrame {
     Q_OBJECT
 public:
-    explicit PanelPret(QWidget *parent);
+    explicit PanelDatePret(QWidget *parent);
 
     Panneau3D *Titre() const { return m_titre; }
     BoutonRuban *Im_Commande() const { return m_fermer; }
