@@ -14,11 +14,11 @@
 #include "Partage.h"
 #include "Pavonet.h"
 #include "Programme.h"
+#include "Sablier.h"
 #include "Vb.h"
 #include "VueColonne.h"
 
 #include <QCalendarWidget>
-#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -70,15 +70,6 @@ QLabel *etiquette(QWidget *parent, int i)
     l->setTextFormat(Qt::PlainText);
     return l;
 }
-
-// The page's pointer shows the hourglass while a list is read.
-class Sablier {
-public:
-    Sablier() { QGuiApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~Sablier() { QGuiApplication::restoreOverrideCursor(); }
-    Sablier(const Sablier &) = delete;
-    Sablier &operator=(const Sablier &) = delete;
-};
 
 } // namespace
 

@@ -1,5 +1,6 @@
 #include "Base.h"
 #include "Emprunts.h"
+#include "LignesSql.h"
 #include "OutilsTest.h"
 
 #include <QTest>
@@ -7,20 +8,6 @@
 #include <memory>
 
 namespace {
-
-// The rows of a query, columns joined by "|", rows by ";".
-QString Lignes(Base &base, const QString &sql)
-{
-    Requete r = base.requete(sql);
-    QStringList lignes;
-    while (r.suivant()) {
-        QStringList colonnes;
-        for (int i = 0; i < r.nombreColonnes(); ++i)
-            colonnes << r.valeur(i).toString();
-        lignes << colonnes.join(QLatin1Char('|'));
-    }
-    return lignes.join(QLatin1Char(';'));
-}
 
 QString Elements(const std::optional<ElementsEmprunt> &elements)
 {
@@ -154,8 +141,7 @@ void TestEmprunts::operations()
     // A failure says what failed; a success says nothing.
     QCOMPARE(issue.erreur.isEmpty(), reussi);
 
-    Base base = Base::ouvrir(m_catalogue);
-    QCOMPARE(Lignes(base, requete), attendu);
+    QCOMPARE(LignesSql(m_catalogue, requete), attendu);
 }
 
 void TestEmprunts::listes_data()

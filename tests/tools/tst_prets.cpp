@@ -5,6 +5,7 @@
 #include "DossierProgramme.h"
 #include "Emprunts.h"
 #include "Libelles.h"
+#include "LignesSql.h"
 #include "ModeleEmprunts.h"
 #include "OutilsTest.h"
 #include "PanelDatePret.h"
@@ -148,19 +149,7 @@ bool TestPrets::executer(const QString &sql)
     return base.executerScript(sql);
 }
 
-QString TestPrets::lire(const QString &sql)
-{
-    Base base = Base::ouvrir(m_programme->catalogue());
-    Requete r = base.requete(sql);
-    QStringList lignes;
-    while (r.suivant()) {
-        QStringList colonnes;
-        for (int i = 0; i < r.nombreColonnes(); ++i)
-            colonnes << r.valeur(i).toString();
-        lignes << colonnes.join(QLatin1Char('|'));
-    }
-    return lignes.join(QLatin1Char(';'));
-}
+QString TestPrets::lire(const QString &sql) { return LignesSql(m_programme->catalogue(), sql); }
 
 QString TestPrets::etats(const Prets &page) const
 {
