@@ -17,6 +17,7 @@
 #include "Questions.h"
 #include "Vb.h"
 #include "VueColonne.h"
+#include "XdgEmailFactice.h"
 
 #include <QAbstractItemModelTester>
 #include <QAccessible>
@@ -66,6 +67,7 @@ private slots:
     void ecritureRefusee_data();
     void ecritureRefusee();
     void dates();
+    void courriel();
     void sautVersCatalogue_data();
     void sautVersCatalogue();
     void preselection_data();
@@ -410,6 +412,23 @@ void TestPrets::dates()
     QCOMPARE(page->ModeSaisie(), 0);
     QTest::mouseClick(panel->Im_Commande(), Qt::LeftButton);
     QCOMPARE(lire(QStringLiteral("SELECT DatePret FROM Support WHERE NSupport = 1")), QStringLiteral("bientôt"));
+}
+
+// The mail link hands the trimmed address to the mail program, encoded so that it stays
+// one address. The link works while a borrower is typed.
+void TestPrets::courriel()
+{
+    XdgEmailFactice xdgEmail(m_env->racine() + QStringLiteral("/bin"));
+    auto page = nouvellePage();
+    page->BoutonPret(1);
+    QVERIFY(page->Email()->isEnabled());
+    page->Txt_Pret(2)->setText(QStringLiteral(" a&b?cc=x@exemple.fr "));
+    QTest::mouseClick(page->Email(), Qt::LeftButton);
+    QTRY_VERIFY(xdgEmail.appele());
+    QCOMPARE(xdgEmail.arguments().last(), QStringLiteral("mailto:a%26b%3Fcc%3Dx@exemple.fr"));
+    // After OK the link is off.
+    page->OK_Click();
+    QVERIFY(!page->Email()->isEnabled());
 }
 
 // A double-click on a medium opens the catalogue's media list on it; on a borrower, nothing.
