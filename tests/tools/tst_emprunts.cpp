@@ -36,6 +36,12 @@ private slots:
     void cles();
 
 private:
+    bool preparer(const QString &fixture)
+    {
+        Base base = Base::ouvrir(m_catalogue);
+        return fixture.isEmpty() || base.executerScript(fixture);
+    }
+
     std::unique_ptr<EnvironnementTest> m_env;
     QString m_catalogue;
 };
@@ -118,10 +124,7 @@ void TestEmprunts::operations()
     QFETCH(bool, reussi);
     QFETCH(QString, requete);
     QFETCH(QString, attendu);
-    {
-        Base base = Base::ouvrir(m_catalogue);
-        QVERIFY(fixture.isEmpty() || base.executerScript(fixture));
-    }
+    QVERIFY(preparer(fixture));
     const RegistrePrets registre(m_catalogue);
     const QStringList champs = operation.split(QLatin1Char('|'));
     const QStringList tete = champs.first().split(QLatin1Char(' '));
@@ -176,10 +179,7 @@ void TestEmprunts::listes()
     QFETCH(QString, fixture);
     QFETCH(QString, liste);
     QFETCH(QString, attendu);
-    {
-        Base base = Base::ouvrir(m_catalogue);
-        QVERIFY(fixture.isEmpty() || base.executerScript(fixture));
-    }
+    QVERIFY(preparer(fixture));
     const RegistrePrets registre(m_catalogue);
     const QStringList l = liste.split(QLatin1Char(' '));
     const std::optional<ElementsEmprunt> lus = l[0] == QLatin1String("disponibles") ? registre.LireMediasDisponibles()
