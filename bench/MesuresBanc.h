@@ -77,12 +77,19 @@ inline QString RequeteFilmsLies(int liste, qint64 entree)
 }
 
 // Link tables of the card that name an entry of a dictionary: link table, dictionary, key.
-inline constexpr const char *kLiensFiche[][3] = {
-    {"ActeurFilms", "Acteur", "NActeur"},   {"RealisFilms", "Realis", "NReal"},       {"GenreFilms", "Genre", "NGenre"},
-    {"PaysFilms", "Pays", "NPays"},         {"CollFilms", "Coll", "NColl"},           {"DistrFilms", "Distr", "NDistr"},
-    {"MusicienFilms", "Musicien", "NMusicien"}, {"ScenFilms", "Scen", "NScen"},       {"ProdFilms", "Prod", "NProd"},
-    {"MonteurFilms", "Monteur", "NMonteur"}, {"DecorFilms", "Decor", "NDecor"},      {"CostumeFilms", "Costume", "NCostume"},
-    {"EffetsFilms", "Effets", "NEffets"}};
+inline constexpr const char *kLiensFiche[][3] = {{"ActeurFilms", "Acteur", "NActeur"},
+                                                 {"RealisFilms", "Realis", "NReal"},
+                                                 {"GenreFilms", "Genre", "NGenre"},
+                                                 {"PaysFilms", "Pays", "NPays"},
+                                                 {"CollFilms", "Coll", "NColl"},
+                                                 {"DistrFilms", "Distr", "NDistr"},
+                                                 {"MusicienFilms", "Musicien", "NMusicien"},
+                                                 {"ScenFilms", "Scen", "NScen"},
+                                                 {"ProdFilms", "Prod", "NProd"},
+                                                 {"MonteurFilms", "Monteur", "NMonteur"},
+                                                 {"DecorFilms", "Decor", "NDecor"},
+                                                 {"CostumeFilms", "Costume", "NCostume"},
+                                                 {"EffetsFilms", "Effets", "NEffets"}};
 
 // Everything the card shows of film n.
 inline QStringList RequetesFiche(qint64 n)

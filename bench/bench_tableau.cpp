@@ -111,7 +111,7 @@ double ecritureNue(const QString &catalogue, int n, qint64 premier)
 // linked in every table of its card.
 struct Taille {
     int films = 0;
-    QString catalogue;   // the prepared catalogue, never written by the measures
+    QString catalogue; // the prepared catalogue, never written by the measures
     qint64 filmComplet = 0, genreTiers = 0;
 };
 
@@ -385,7 +385,8 @@ void mesurerTaille(const Taille &t, int rang, const QTemporaryDir &tmp, Resultat
         film.genre = QStringLiteral("Action");
         film.pays = QStringLiteral("France");
         film.histoire = QStringLiteral("Une histoire.");
-        const double ms = mesurer(kPasses, [] {}, [&] { CreationFilm(dp, film); });
+        const double ms = mesurer(
+            kPasses, [] {}, [&] { CreationFilm(dp, film); });
         QList<double> nu;
         for (int i = 0; i < kPasses; ++i)
             nu << ecritureNue(dp.fichier(QStringLiteral("Video.ctg")), 1, t.films + 100 + i);
@@ -425,9 +426,10 @@ void imprimer(const Resultats &r)
             tient = cible && plancher ? QStringLiteral("yes")
                                       : (!cible ? QStringLiteral("no: target") : QStringLiteral("no: 5 × floor"));
         }
-        std::printf("| %s |%s %s | %s |\n", qPrintable(l.mesure), qPrintable(cellules),
-                    qPrintable(l.cible.isEmpty() ? QStringLiteral("≤ 5 × floor") : l.cible + QStringLiteral(", ≤ 5 × floor")),
-                    qPrintable(tient));
+        std::printf(
+            "| %s |%s %s | %s |\n", qPrintable(l.mesure), qPrintable(cellules),
+            qPrintable(l.cible.isEmpty() ? QStringLiteral("≤ 5 × floor") : l.cible + QStringLiteral(", ≤ 5 × floor")),
+            qPrintable(tient));
     }
     std::printf("\n");
     for (const Ligne &l : r.lignes)
