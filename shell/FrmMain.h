@@ -47,8 +47,9 @@ public:
     void CacherCmdBar();
     void Traduire();
 
-    void AjouterAPlaylist();
-    void SupprimerDePlaylist();
+    // Adds the film to the play list, or takes it off; 0: the current film (CleFilmCourant).
+    void AjouterAPlaylist(qint64 film = 0);
+    void SupprimerDePlaylist(qint64 film = 0);
     void ConfigurerImprimante();
 
     // Where the copy of the catalogue goes before NEW; an empty text when cancelled.
