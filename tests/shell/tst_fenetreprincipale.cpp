@@ -328,7 +328,7 @@ void TestFenetrePrincipale::playlist()
     catalogue->filmMenu = 8;
     f->ExecuterCommande(QStringLiteral("AJOUTPLAY"));
     QCOMPARE(base.valeur(QStringLiteral("SELECT group_concat(Cle) FROM Playlist")).toString(), QStringLiteral("8"));
-    QCOMPARE(Partage::CleFilmCourant(), QStringLiteral(" 5"));
+    QCOMPARE(Partage::CleFilmCourant(), QStringLiteral("5"));
     f->ExecuterCommande(QStringLiteral("SUPPPLAY"));
     QCOMPARE(lignes(), 0);
 }
