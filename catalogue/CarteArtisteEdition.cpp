@@ -21,14 +21,8 @@
 
 void CarteArtiste::connecterEdition()
 {
-    // Value buttons act on a click that leaves them pressed, and are released after.
-    const auto surClic = [this](const QString &nom, const std::function<void()> &action) {
-        auto *b = trouver<BoutonRuban>(nom);
-        connect(b, &QAbstractButton::clicked, this, [b, action] {
-            if (b->Value())
-                action();
-            b->setValue(false);
-        });
+    const auto surClic = [this](const QString &nom, std::function<void()> action) {
+        SurClicPresse(trouver<BoutonRuban>(nom), this, std::move(action));
     };
     surClic(QStringLiteral("DNaiss"), [this] {
         const QString date = TrimVb(trouver<BoutonValeur>(QStringLiteral("DNaiss"))->Legende());
@@ -169,47 +163,11 @@ void CarteArtiste::ajusterPhoto(int i)
 
 void CarteArtiste::VisuPhoto_Click(int action, int k)
 {
-    if (k < 0 || k > 1)
+    if (k < 0 || k > 1 || (action != 3 && !ecritureAutorisee()))
         return;
-    QLabel *photo = m_photo[size_t(k)];
     const ChampArtiste champ = k == 0 ? ChampArtiste::Photo1 : ChampArtiste::Photo2;
-    switch (action) {
-    case 0: {
-        if (!ecritureAutorisee())
-            return;
-        const QString chemin = ChoisirFichier(m_photos->window(), FiltreImages(), TrimVb(photo->toolTip()));
-        if (TrimVb(chemin).isEmpty())
-            return;
-        if (CheminTropLong(chemin)) {
-            mMain::Informer(kMessageCheminTropLong);
-            return;
-        }
-        if (!ecrire(champ, chemin))
-            return;
-        photo->setToolTip(chemin);
-        // A file that is no picture keeps the photo shown; its path is stored all the same.
-        const ImageCadre lue = LireImageCadre(chemin, m_disposition.zone(NomIndice("Cadre", k)));
-        if (!lue.pasPhoto) {
-            m_images[size_t(k)] = lue;
-            ajusterPhoto(k);
-        }
-        return;
-    }
-    case 1:
-        if (!ecritureAutorisee() ||
-            !mMain::DemanderConfirmation(QStringLiteral("Voulez-vous vraiment supprimer cette photo ?")))
-            return;
-        if (!ecrire(champ, QString()))
-            return;
-        photo->setToolTip(QString());
-        afficherPhoto(k, QString());
-        return;
-    case 3:
-        if (!TrimVb(photo->toolTip()).isEmpty())
-            OuvrirFichierOuLien(photo->toolTip());
-        return;
-    default: return;
-    }
+    ActionPhoto(action, m_photo[size_t(k)], m_images[size_t(k)], m_pasPhoto, m_disposition.zone(NomIndice("Cadre", k)),
+                [&](const QString &chemin) { return ecrire(champ, chemin); });
 }
 
 int CarteArtiste::ongletSauve() const

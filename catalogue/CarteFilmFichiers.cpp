@@ -56,18 +56,8 @@ void CarteFilm::ajouterLigneFichier()
 
 void CarteFilm::connecterLigneFichier(int i)
 {
-    // Acts on a click that leaves the button pressed; released after, if still there.
-    auto relier = [this, i](BoutonValeur *bouton, void (CarteFilm::*action)(int)) {
-        QPointer<BoutonValeur> b(bouton);
-        connect(bouton, &QAbstractButton::clicked, this, [this, b, i, action] {
-            if (b && b->Value())
-                (this->*action)(i);
-            if (b)
-                b->setValue(false);
-        });
-    };
-    relier(m_fichiers[size_t(i)], &CarteFilm::Fichiers_Click);
-    relier(m_suppFic[size_t(i)], &CarteFilm::SuppFic_Click);
+    SurClicPresse(m_fichiers[size_t(i)], this, [this, i] { Fichiers_Click(i); });
+    SurClicPresse(m_suppFic[size_t(i)], this, [this, i] { SuppFic_Click(i); });
 }
 
 void CarteFilm::DisposerFichiers()

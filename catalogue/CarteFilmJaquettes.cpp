@@ -56,43 +56,12 @@ void CarteFilm::VisuPhotoFilm_Click(int action, int k)
     // A cleared card has no film to write to: a cover row would be made for nothing.
     if (!filmAffiche() || k < 0 || k > 1)
         return;
-    QLabel *photo = m_photos[size_t(k)];
     const ChampFiche champ = k == 0 ? ChampFiche::Photo1 : ChampFiche::Photo2;
-    switch (action) {
-    case 0: {
-        const QString chemin = ChoisirFichier(m_ss->window(), FiltreImages(), TrimVb(photo->toolTip()));
-        if (TrimVb(chemin).isEmpty() || !QFileInfo(chemin).isFile())
-            return;
-        if (CheminTropLong(chemin)) {
-            mMain::Informer(kMessageCheminTropLong);
-            return;
-        }
-        if (!ecrire(champ, chemin))
-            return;
-        // A file that is no picture keeps the picture shown; its path is stored all the same.
-        const ImageCadre lue = LireImageCadre(chemin, m_disposition.zone(NomIndice("Cadre2", k)));
-        if (!lue.pasPhoto) {
-            m_jaquettes[size_t(k)] = lue;
-            ajusterJaquette(k);
-        }
-        photo->setToolTip(chemin);
-        break;
-    }
-    case 1:
-        if (!mMain::DemanderConfirmation(QStringLiteral("Voulez-vous vraiment supprimer cette photo ?")))
-            return;
-        if (!ecrire(champ, QString()))
-            return;
-        photo->setToolTip(QString());
-        afficherJaquette(k, QString());
-        break;
-    case 3:
-        if (!TrimVb(photo->toolTip()).isEmpty())
-            OuvrirFichierOuLien(photo->toolTip());
+    if (!ActionPhoto(action, m_photos[size_t(k)], m_jaquettes[size_t(k)], m_pasPhoto,
+                     m_disposition.zone(NomIndice("Cadre2", k)),
+                     [&](const QString &chemin) { return ecrire(champ, chemin); }))
         return;
-    default: return;
-    }
-    trouver<BoutonRuban>(NomIndice("RectoVersoFilm", k))->setTag(TrimVb(photo->toolTip()));
+    trouver<BoutonRuban>(NomIndice("RectoVersoFilm", k))->setTag(TrimVb(PhotoStockee(k)));
     const QString chemins[2] = {PhotoStockee(0), PhotoStockee(1)};
     majFilmCourant([&](Partage::FicheFilm &f) {
         f.Photo1 = chemins[0];

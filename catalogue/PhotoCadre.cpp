@@ -1,9 +1,12 @@
 #include "PhotoCadre.h"
 
 #include "AjustementPhoto.h"
+#include "FichiersEtLiens.h"
 #include "Libelles.h"
+#include "Questions.h"
 #include "Vb.h"
 
+#include <QFileInfo>
 #include <QLabel>
 
 QString FiltreImages()
@@ -54,4 +57,40 @@ void PlacerPhoto(QLabel *photo, const ImageCadre &c, const QImage &pasPhoto, con
         photo->setProperty("cleImage", image.cacheKey());
     }
     photo->setVisible(visible);
+}
+
+bool ActionPhoto(int action, QLabel *photo, ImageCadre &image, const QImage &pasPhoto, const RectTw &cellule,
+                 const std::function<bool(const QString &chemin)> &ecrire)
+{
+    switch (action) {
+    case 0: {
+        const QString chemin = ChoisirFichier(photo->window(), FiltreImages(), TrimVb(photo->toolTip()));
+        if (TrimVb(chemin).isEmpty() || !QFileInfo(chemin).isFile())
+            return false;
+        if (CheminTropLong(chemin)) {
+            mMain::Informer(kMessageCheminTropLong);
+            return false;
+        }
+        if (!ecrire(chemin))
+            return false;
+        photo->setToolTip(chemin);
+        if (const ImageCadre lue = LireImageCadre(chemin, cellule); !lue.pasPhoto)
+            image = lue;
+        break;
+    }
+    case 1:
+        if (!mMain::DemanderConfirmation(QStringLiteral("Voulez-vous vraiment supprimer cette photo ?")) ||
+            !ecrire(QString()))
+            return false;
+        photo->setToolTip(QString());
+        image = ImageCadre();
+        break;
+    case 3:
+        if (!TrimVb(photo->toolTip()).isEmpty())
+            OuvrirFichierOuLien(photo->toolTip());
+        return false;
+    default: return false;
+    }
+    PlacerPhoto(photo, image, pasPhoto, cellule);
+    return true;
 }
