@@ -47,6 +47,11 @@ public:
     void CacherCmdBar();
     void Traduire();
 
+    // While the catalogue is being repaired: the pages and the commands that would write
+    // into it or replace it are disabled, and the dispatcher refuses those commands.
+    void DefinirOccupation(bool occupe);
+    bool Occupee() const { return m_occupe; }
+
     // Adds the film to the play list, or takes it off; 0: the current film (CleFilmCourant).
     void AjouterAPlaylist(qint64 film = 0);
     void SupprimerDePlaylist(qint64 film = 0);
@@ -89,6 +94,8 @@ private:
     void placerFenetre();
     void actionShell(const QString &cle);
     void nouvelleBase();
+    // After NEW or a restore: every page reloads from the new file.
+    void catalogueRemplace();
     void terminerCommande(const QString &cle, bool policeChangee);
     MesuresFenetre mesures() const;
 
@@ -106,6 +113,8 @@ private:
     QRect m_geometrieNormale;
     bool m_maximise = false;
     ChoixFichier m_choixFichier;
+    bool m_occupe = false;
+    QList<QPointer<Commande>> m_commandesSuspendues;
 
     friend class Arret;
 
