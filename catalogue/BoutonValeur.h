@@ -2,6 +2,10 @@
 
 #include "BoutonRuban.h"
 
+#include <QPointer>
+
+#include <functional>
+
 // A value button of the film card: a ribbon button drawn as a flat field that shows its
 // caption from the left (cut with "..." when it is longer than the field), with an
 // optional picture at its right end (link, trailer and music buttons).
@@ -23,3 +27,16 @@ protected:
 private:
     QPixmap m_icone;
 };
+
+// A ribbon button used as a push button: the action runs on a click that leaves it
+// pressed, and the button is released after (if it is still there: the action may remove it).
+inline void SurClicPresse(BoutonRuban *bouton, QObject *contexte, std::function<void()> action)
+{
+    QPointer<BoutonRuban> b(bouton);
+    QObject::connect(bouton, &QAbstractButton::clicked, contexte, [b, action = std::move(action)] {
+        if (b && b->Value())
+            action();
+        if (b)
+            b->setValue(false);
+    });
+}

@@ -1,6 +1,7 @@
 #include "CarteFilm.h"
 
 #include "AjustementPhoto.h"
+#include "BandeGalerie.h"
 #include "BarreQualite.h"
 #include "BoutonValeur.h"
 #include "Libelles.h"
@@ -170,6 +171,7 @@ void CarteFilm::construireInfoGalerie()
         auto *photo = new QLabel(m_panneauPhotoFilm);
         photo->setObjectName(NomIndice("PhotoFilm", i));
         photo->setScaledContents(true);
+        photo->installEventFilter(this);
         m_photos[size_t(i)] = photo;
         m_parNom.insert(photo->objectName(), photo);
         auto *rv = new BoutonRuban(p);
@@ -178,9 +180,15 @@ void CarteFilm::construireInfoGalerie()
         m_parNom.insert(rv->objectName(), rv);
     }
     auto *gal = creer<QGroupBox>(p, QStringLiteral("CadreGal"));
-    auto *ss3 = creer<QScrollArea>(gal, QStringLiteral("SS3"));
-    ss3->setFrameShape(QFrame::NoFrame);
-    ss3->setEnabled(false);
+    // The strip's window: the cells' carrier moves inside it and is clipped by it.
+    auto *ss3 = creer<QWidget>(gal, QStringLiteral("SS3"));
+    m_galerie = new BandeGalerie(gal, ss3, QStringLiteral("PhotoGalerie"), QStringLiteral("HS"));
+}
+
+RectTw CarteFilm::cellule0Galerie() const
+{
+    const RectTw c = m_disposition.zone(QStringLiteral("Cadre2(0)"));
+    return {c.gauche, c.haut, c.largeur / 2, c.hauteur / 2};
 }
 
 void CarteFilm::ChargerLib(const TableLibelles &lib)
@@ -209,6 +217,7 @@ void CarteFilm::ChargerLib(const TableLibelles &lib)
         ->setText(lib[161] + QStringLiteral(", ") + lib[171] + QStringLiteral(", ") + lib[170]);
     m_panneauPhotoFilm->setTitle(DeclarationLibelles::EsperluettesLitterales(lib[251]));
     trouver<QGroupBox>(QStringLiteral("CadreGal"))->setTitle(DeclarationLibelles::EsperluettesLitterales(lib[241]));
+    m_galerie->DefinirNomAccessible(lib[241].trimmed());
 
     // Each value control is read out with the caption it stands under.
     struct Nom {
@@ -241,6 +250,10 @@ void CarteFilm::ChargerLib(const TableLibelles &lib)
         nomAccessible(NomIndice("B_AFilm", i + 2), lib[235].trimmed() + rang);
         nomAccessible(NomIndice("PhotoFilm", i), lib[251].trimmed() + rang);
     }
+    for (BoutonValeur *b : m_suppFic)
+        b->setAccessibleName(lib[40].trimmed());
+    for (size_t i = 1; i < m_fichiers.size(); ++i)
+        m_fichiers[i]->setAccessibleName(m_fichiers.front()->accessibleName());
     for (BoutonValeur *b : m_pistes)
         b->setAccessibleName(lib[249].trimmed());
     for (BoutonValeur *b : m_sousTitres)
@@ -289,15 +302,18 @@ void CarteFilm::CouleursFixes()
             p.setColor(QPalette::ButtonText, Qt::white);
         m_onglets[size_t(i)]->setPalette(p);
     }
-    for (QLabel *l : {trouver<QLabel>(QStringLiteral("LFichiers")), trouver<QLabel>(QStringLiteral("LF(0)"))}) {
+    std::vector<QLabel *> bleues = m_lf;
+    bleues.push_back(trouver<QLabel>(QStringLiteral("LFichiers")));
+    for (QLabel *l : bleues) {
         QPalette p = l->palette();
         p.setColor(QPalette::WindowText, QColor(0, 0, 255));
         l->setPalette(p);
     }
-    auto *fichier = trouver<BoutonValeur>(QStringLiteral("Fichiers(0)"));
-    QPalette p = fichier->palette();
-    p.setColor(QPalette::ButtonText, QColor(0, 0, 255));
-    fichier->setPalette(p);
+    for (BoutonValeur *fichier : m_fichiers) {
+        QPalette p = fichier->palette();
+        p.setColor(QPalette::ButtonText, QColor(0, 0, 255));
+        fichier->setPalette(p);
+    }
 }
 
 void CarteFilm::definirHauteurSS(qint64 twips)
@@ -369,6 +385,7 @@ void CarteFilm::Disposer(const RectTw &panelFilm, const RectTw &ss, const Dispos
     trouver<BarreQualite>(QStringLiteral("Qualite"))->placer(EnPixels(d.zone(QStringLiteral("Qualite"))));
     for (int i = 0; i < 2; ++i)
         ajusterJaquette(i);
+    m_galerie->DefinirCellule0(cellule0Galerie());
     disposerPistes();
     // The scrolled height of the saved tab's page.
     definirHauteurSS(HauteurDefilee(d, ongletSauve()));
@@ -433,6 +450,8 @@ void CarteFilm::Afficher(const FicheAffichee &f)
     }
 
     afficherSupport(f);
+    m_galerie->DefinirProprietaire(m_programme.catalogue(), {f.numero, 0});
+    m_galerie->Charger(cellule0Galerie(), f.galerie);
 }
 
 void CarteFilm::activerChampsFilm(bool oui)
@@ -498,9 +517,11 @@ void CarteFilm::DesActiverInfoFilm()
         m_photos[size_t(i)]->clear();
         m_photos[size_t(i)]->setToolTip(QString());
         m_photos[size_t(i)]->hide();
-        m_images[size_t(i)] = QImage();
-        m_pasPhotoAffiche[size_t(i)] = false;
+        // Nothing shown, not even the placeholder: no film is on the card.
+        m_jaquettes[size_t(i)] = ImageCadre{QImage(), QSize(), false};
     }
+    m_galerie->DefinirProprietaire(m_programme.catalogue(), {});
+    m_galerie->Charger(cellule0Galerie(), {});
 }
 
 QString CarteFilm::legende(const QString &nom) const

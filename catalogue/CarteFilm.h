@@ -3,8 +3,10 @@
 #include "ChargementFiche.h"
 #include "DispositionCarte.h"
 #include "EditionFiche.h"
+#include "FichiersCarte.h"
 #include "ImagesCatalogue.h"
 #include "Partage.h"
+#include "PhotoCadre.h"
 
 #include <QHash>
 #include <QImage>
@@ -15,6 +17,7 @@
 #include <functional>
 #include <vector>
 
+class BandeGalerie;
 class BoutonRuban;
 class BoutonValeur;
 class Panneau3D;
@@ -43,11 +46,7 @@ public:
 
     void ChargerLib(const TableLibelles &libelles);
     void ChargerOnglets(const ImagesOnglet &images);
-    void DefinirPasPhoto(const QImage &image)
-    {
-        m_pasPhoto = image;
-        m_pasPhotoAjuste = QPixmap();
-    }
+    void DefinirPasPhoto(const QImage &image);
     // Places the strip, the containers and everything inside them.
     void Disposer(const RectTw &panelFilm, const RectTw &ss, const DispositionCarte &disposition);
 
@@ -76,6 +75,12 @@ public:
     QString texte(const QString &nom) const;
     // The path of cover i as stored (empty when none).
     QString PhotoStockee(int i) const;
+    QLabel *PhotoFilm(int i) const { return m_photos[size_t(i)]; }
+    // The film's gallery strip (CadreGal).
+    BandeGalerie *Galerie() const { return m_galerie; }
+    // Cover k (0 front, 1 back): 0 change, 1 delete (after the question), 3 view. Nothing
+    // happens while no film is on the card; writes go to the card's film.
+    void VisuPhotoFilm_Click(int action, int k);
 
     // A link list's caption after its chooser, with its tooltip where it has one.
     void DefinirLegendeListe(const QString &nom, const QString &legende);
@@ -91,12 +96,27 @@ public:
     void B_AFilm_Click(int i);
     void B_Actions_Click(int i);
 
+    // The file rows of the technical tab (one row per file, then one empty row).
+    const LignesFichier &LignesFichiers() const { return m_lignesFichiers; }
+    // Shows these rows, laid out while the tab is out of sight.
+    void ChargerFicFilm(const LignesFichier &lignes);
+    // Row i's path button: choose its file; its delete button: take the row out. Each is
+    // saved at once for the card's film.
+    void Fichiers_Click(int i);
+    void SuppFic_Click(int i);
+
 signals:
+    // The right button released over cover i; a double-click on it.
+    void photoFilmClicDroit(int i, const QPoint &global);
+    void photoFilmDoubleClic(int i);
     // The medium's name was stored: its item in the medium list shows it.
     void supportRenomme(qint64 numero, const QString &nom);
     // A link list was clicked ("Acteurs", "Genre"... ; "STitre" and "Piste" with the
     // button's index): its chooser runs before the handler returns.
     void listeDemandee(const QString &nom, int indice);
+
+protected:
+    bool eventFilter(QObject *objet, QEvent *evenement) override;
 
 private:
     template <typename T> T *creer(QWidget *parent, const QString &nom);
@@ -113,6 +133,11 @@ private:
     void construireTechnique();
     void definirBoutonsListe(std::vector<BoutonValeur *> &boutons, const char *nom, const QStringList &legendes);
     void disposerPistes();
+    // The rows' controls follow m_lignesFichiers; then everything below them is placed.
+    void DisposerFichiers();
+    void ajouterLigneFichier();
+    void connecterLigneFichier(int i);
+    void enregistrerFichiers();
     void afficherSupport(const FicheAffichee &fiche);
     void afficherJaquette(int i, const QString &chemin);
     void ajusterJaquette(int i);
@@ -128,6 +153,8 @@ private:
     void majFilmCourant(const std::function<void(Partage::FicheFilm &)> &maj);
     int ongletSauve() const;
     void definirHauteurSS(qint64 twips);
+    // Gallery cell 0: half a front cover cell, at its place.
+    RectTw cellule0Galerie() const;
 
     Programme &m_programme;
     qint64 m_numero = 0;
@@ -143,13 +170,15 @@ private:
     std::vector<QWidget *> m_places;
     QHash<QString, QWidget *> m_parNom;
     std::vector<BoutonValeur *> m_pistes, m_sousTitres;
+    LignesFichier m_lignesFichiers{{QStringLiteral("1"), QString()}};
+    std::vector<QLabel *> m_lf;
+    std::vector<BoutonValeur *> m_fichiers, m_suppFic;
     QLabel *m_lPiste = nullptr, *m_lSTitre = nullptr;
     QGroupBox *m_panneauPhotoFilm = nullptr;
+    BandeGalerie *m_galerie = nullptr;
     std::array<QLabel *, 2> m_photos{};
-    std::array<QImage, 2> m_images;
-    std::array<bool, 2> m_pasPhotoAffiche{{true, true}};
+    std::array<ImageCadre, 2> m_jaquettes;
     QImage m_pasPhoto;
-    QPixmap m_pasPhotoAjuste;
     DispositionCarte m_disposition;
     qint64 m_largeur = 0;
 };

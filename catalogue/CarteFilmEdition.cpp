@@ -42,14 +42,8 @@ QString boutonDeLaBoite(ChampFiche champ)
 
 void CarteFilm::connecterEdition()
 {
-    // Value buttons act on a click that leaves them pressed, and are released after.
-    const auto surClic = [this](const QString &nom, const std::function<void()> &action) {
-        auto *b = trouver<BoutonRuban>(nom);
-        connect(b, &QAbstractButton::clicked, this, [b, action] {
-            if (b->Value())
-                action();
-            b->setValue(false);
-        });
+    const auto surClic = [this](const QString &nom, std::function<void()> action) {
+        SurClicPresse(trouver<BoutonRuban>(nom), this, std::move(action));
     };
     surClic(QStringLiteral("Couleur"), [this] { Couleur_Click(); });
     surClic(QStringLiteral("FVideo"), [this] { FVideo_Click(); });

@@ -4,6 +4,7 @@
 #include "AjustementPhoto.h"
 #include "BoutonValeur.h"
 #include "CarteFilm.h"
+#include "ImagesCatalogue.h"
 #include "Partage.h"
 #include "Vb.h"
 
@@ -23,7 +24,13 @@ void CarteFilm::construireTechnique()
     auto *fichier = trouver<BoutonValeur>(QStringLiteral("Fichiers(0)"));
     fichier->setLegende(Partage::PointsVides());
     fichier->setEnabled(false);
-    trouver<BoutonValeur>(QStringLiteral("SuppFic(0)"))->hide();
+    auto *supp = trouver<BoutonValeur>(QStringLiteral("SuppFic(0)"));
+    supp->setIcone(ImageSuppression());
+    supp->hide();
+    m_lf = {trouver<QLabel>(QStringLiteral("LF(0)"))};
+    m_fichiers = {fichier};
+    m_suppFic = {supp};
+    connecterLigneFichier(0);
     m_lPiste = new QLabel(p);
     m_lPiste->setObjectName(QStringLiteral("LPiste"));
     m_lSTitre = new QLabel(p);
@@ -41,6 +48,7 @@ void CarteFilm::afficherSupport(const FicheAffichee &f)
     auto *nom = trouver<QLineEdit>(QStringLiteral("Nom"));
     nom->setText(f.nomSupport);
     nom->setCursorPosition(0);
+    ChargerFicFilm(f.fichiers);
     auto *standard = trouver<BoutonValeur>(QStringLiteral("Standard"));
     standard->setLegende(f.standard);
     standard->setTag(f.standardCode);
@@ -92,7 +100,13 @@ void CarteFilm::disposerPistes()
 {
     if (m_largeur <= 0)
         return;
-    const DispositionPistes p = DisposerPistes(m_disposition, int(m_pistes.size()), int(m_sousTitres.size()));
+    const DispositionPistes p =
+        DisposerPistes(m_disposition, int(m_pistes.size()), int(m_sousTitres.size()), int(m_fichiers.size()));
+    for (size_t i = 0; i < m_fichiers.size(); ++i) {
+        m_lf[i]->setGeometry(EnPixels(p.lf[i]));
+        m_fichiers[i]->setGeometry(EnPixels(p.fichiers[i]));
+        m_suppFic[i]->setGeometry(EnPixels(p.suppFic[i]));
+    }
     m_lPiste->setGeometry(EnPixels(p.lPiste));
     m_lSTitre->setGeometry(EnPixels(p.lSTitre));
     for (size_t i = 0; i < m_pistes.size(); ++i)
@@ -109,6 +123,8 @@ void CarteFilm::ActiverSupportFilm()
     for (BoutonValeur *b : m_pistes)
         b->setEnabled(true);
     for (BoutonValeur *b : m_sousTitres)
+        b->setEnabled(true);
+    for (BoutonValeur *b : m_fichiers)
         b->setEnabled(true);
 }
 
@@ -130,5 +146,8 @@ void CarteFilm::DesActiverSupportFilm()
         boutons->front()->setLegende(QString());
         boutons->front()->setEnabled(false);
     }
-    disposerPistes();
+    for (BoutonValeur *b : m_fichiers)
+        b->setEnabled(false);
+    m_lignesFichiers.clear();
+    DisposerFichiers();
 }

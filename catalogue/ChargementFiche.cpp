@@ -169,6 +169,12 @@ FicheAffichee ChargerFiche(Base &base, qint64 numero, const TableLibelles &libel
         for (const Legende &l : legendes)
             *l.cible = legendeLiens(base, numero, l.lien, l.colonne, l.nom, l.cle, l.decroissant, &lu);
         lireSupport(base, f, &lu);
+        bool fichiersLus = false;
+        f.fichiers = ChargerFicFilm(base, numero, &fichiersLus);
+        lu = lu && fichiersLus;
+        bool galerieLue = false;
+        f.galerie = LireGalerieFilm(base, numero, &galerieLue);
+        lu = lu && galerieLue;
     }
     if (!lu) {
         // What could not be read shows as empty, never as another film's value.

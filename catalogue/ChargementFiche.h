@@ -1,5 +1,8 @@
 #pragma once
 
+#include "FichiersCarte.h"
+#include "Galeries.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -45,6 +48,8 @@ struct FicheAffichee {
     QStringList sousTitres; // languages found, without the trailing empty button
     QStringList pistes;     // "LANGUE -  TYPE"
     QString formatCinema;   // the marker when none
+    LignesFichier fichiers; // the video files, then the empty row
+    std::vector<PhotoGalerie> galerie;
 };
 
 // Reads everything the card shows of the film; ok is false when the catalogue could not

@@ -209,10 +209,20 @@ qint64 HauteurDefilee(const DispositionCarte &d, int onglet)
     }
 }
 
-DispositionPistes DisposerPistes(const DispositionCarte &d, int pistes, int sousTitres)
+DispositionPistes DisposerPistes(const DispositionCarte &d, int pistes, int sousTitres, int lignesFichiers)
 {
     DispositionPistes p;
-    const RectTw fichier = d.zone(QStringLiteral("Fichiers(0)"));
+    // Each file row 100 below the one above; the number 20 lower than its path.
+    RectTw fichier = d.zone(QStringLiteral("Fichiers(0)"));
+    const RectTw lf = d.zone(QStringLiteral("LF(0)")), supp = d.zone(QStringLiteral("SuppFic(0)"));
+    for (int i = 0; i < std::max(1, lignesFichiers); ++i) {
+        if (i > 0)
+            fichier.haut = p.fichiers.back().bas() + 100;
+        p.fichiers.push_back(fichier);
+        p.lf.push_back({lf.gauche, fichier.haut + 20, lf.largeur, lf.hauteur});
+        p.suppFic.push_back({supp.gauche, fichier.haut, supp.largeur, supp.hauteur});
+    }
+    fichier = p.fichiers.back();
     const RectTw couleur = d.zone(QStringLiteral("Couleur")), standard = d.zone(QStringLiteral("LStandard"));
     const RectTw nom = d.zone(QStringLiteral("Nom"));
     p.lPiste = {kMargeCarte, fichier.bas() + 200, couleur.largeur, kHauteurEtiquette};

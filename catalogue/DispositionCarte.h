@@ -35,11 +35,13 @@ DispositionCarte DisposerCarte(qint64 S, qint64 hauteur, int etatFenetre);
 // The scrolled height of the card for a tab (0 to 4).
 qint64 HauteurDefilee(const DispositionCarte &d, int onglet);
 
-// The technical tab's lists of buttons (audio tracks, subtitles), n buttons each, laid below
-// the file rows; gives the place of button i of each and the scrolled height of the tab.
+// The technical tab's file rows (number LF, path Fichiers, delete button SuppFic), then its
+// lists of buttons (audio tracks, subtitles), n buttons each, below the last file row; gives
+// the place of each and the scrolled height of the tab.
 struct DispositionPistes {
+    std::vector<RectTw> lf, fichiers, suppFic;
     RectTw lPiste, lSTitre;
     std::vector<RectTw> pistes, sousTitres;
     qint64 hauteurDefilee = 0;
 };
-DispositionPistes DisposerPistes(const DispositionCarte &d, int pistes, int sousTitres);
+DispositionPistes DisposerPistes(const DispositionCarte &d, int pistes, int sousTitres, int lignesFichiers = 1);

@@ -33,6 +33,8 @@ const DefinitionChamp kChamps[] = {
     {ChampFiche::Couleur, "Couleur", Ligne::Film, 12},
     {ChampFiche::FVideo, "FVideo", Ligne::Film, 13},
     {ChampFiche::Standard, "Standard", Ligne::Support, 4},
+    {ChampFiche::Photo1, "PhotoFilm(0)", Ligne::Titre, 2},
+    {ChampFiche::Photo2, "PhotoFilm(1)", Ligne::Titre, 3},
 };
 
 const DefinitionChamp &definition(ChampFiche champ)

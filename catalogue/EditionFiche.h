@@ -28,6 +28,8 @@ enum class ChampFiche {
     Couleur,
     FVideo,
     Standard,
+    Photo1,
+    Photo2,
 };
 
 // The field that bears that control name ("Duree", "LiensFilm(1)"...).

@@ -80,7 +80,7 @@ FondCentre::FondCentre(Programme &programme, QWidget *parent) : PageCatalogue(pr
     m_pret->hide();
 
     m_carte = new CarteFilm(programme, fond);
-    m_artiste = new CarteArtiste(fond);
+    m_artiste = new CarteArtiste(programme, fond);
     m_artiste->Montrer(false, 0);
     connect(m_carte, &CarteFilm::listeDemandee, this, &FondCentre::MisAJourListe);
     connect(m_carte, &CarteFilm::supportRenomme, this, [this](qint64 numero, const QString &nom) {
@@ -92,6 +92,8 @@ FondCentre::FondCentre(Programme &programme, QWidget *parent) : PageCatalogue(pr
     m_photosVisibles = true;
     m_pasPhoto = ImagePasPhoto(programme.dossier());
     m_carte->DefinirPasPhoto(m_pasPhoto);
+    m_artiste->DefinirPasPhoto(m_pasPhoto);
+    connecterPhotos();
     m_boutonCourant = 99;
     m_carte->DesActiverInfoFilm();
     m_carte->DesActiverSupportFilm();

@@ -13,6 +13,8 @@
 class BoutonRuban;
 class CarteArtiste;
 class CarteFilm;
+class Commandes;
+class PanneauDate;
 class ModeleListe;
 class Panneau3D;
 class QLabel;
@@ -41,10 +43,12 @@ public:
     void Supprimer_Click() override;
     void Modifier2_Click() override;
     void Supprimer2_Click() override;
-    void VisuPhotoFilm_Click(int) override {}
-    void VisuPhoto_Click(int) override {}
-    void VisuPhotoGal_Click(int) override {}
-    void VisuPhotoGalA_Click(int) override {}
+    // The picture actions run on the picture the last menu or double-click was on.
+    void VisuPhotoFilm_Click(int n) override;
+    void VisuPhoto_Click(int n) override;
+    void VisuPhotoGal_Click(int n) override;
+    void VisuPhotoGalA_Click(int n) override;
+    qint64 FilmDuMenu() const override { return m_filmMenu; }
 
     // Shows list n (0 to 5).
     void BoutonFC(int n);
@@ -83,6 +87,20 @@ public:
     void MisAJourListeMultiple(const DefinitionLien &lien);
     void MisAJourListeMultipleBis(const DefinitionLien &lien);
     void MisAJourListeMultipleSpecial(const DefinitionLien &lien);
+    // The pop-up menus: the right button released over list i (-1: the lower list) on row
+    // ligne, over cover or artist photo i, over gallery picture i, over the film gallery.
+    void MenuListe(int i, int ligne, const QPoint &global);
+    void MenuPhotoFilm(int i, const QPoint &global);
+    void MenuPhoto(int i, const QPoint &global);
+    void MenuPhotoGal(int i, const QPoint &global);
+    void MenuPhotoGalArtiste(int i, const QPoint &global);
+    void MenuFondGalerie(const QPoint &global);
+    // The main window's commands; tests give their own, and see the bar shown.
+    void DefinirCommandes(Commandes *commandes) { m_commandes = commandes; }
+    using MontrerMenu = std::function<void(const QString &barre, const QPoint &global)>;
+    void DefinirMontrerMenu(MontrerMenu montrer) { m_montrerMenu = std::move(montrer); }
+    PanneauDate *PanelPret() const { return m_panelPret; }
+
     // Shows the chooser modally; tests answer in its place through the exchange.
     using MontrerChoix = std::function<void(GenreChoix genre)>;
     void DefinirMontrerChoix(MontrerChoix montrer) { m_montrerChoix = std::move(montrer); }
@@ -121,6 +139,9 @@ private:
     void legendeApresChoix(const DefinitionLien &lien);
     // The card shows its own film again (after the subtitles or the tracks).
     void reafficherCarte();
+    void connecterPhotos();
+    Commandes *commandes() const;
+    void montrerMenu(const QString &barre, const QPoint &global);
 
     int m_boutonCourant = 99;
     QString m_nFilmCourant;
@@ -143,4 +164,10 @@ private:
     DispositionPage m_disposition;
     ExecutionCommande m_executer;
     MontrerChoix m_montrerChoix;
+    // The menu tags: the picture each menu was last opened on.
+    int m_tagPhotoFilm = 0, m_tagPhoto = 0, m_tagPhotoGal = 0, m_tagPhotoGalA = 0;
+    qint64 m_filmMenu = 0;
+    PanneauDate *m_panelPret = nullptr;
+    Commandes *m_commandes = nullptr;
+    MontrerMenu m_montrerMenu;
 };

@@ -7,6 +7,7 @@
 #include "CarteFilm.h"
 #include "ChargementFiche.h"
 #include "Commandes.h"
+#include "FicheArtiste.h"
 #include "FondCentre.h"
 #include "ImagesCatalogue.h"
 #include "Libelles.h"
@@ -190,9 +191,14 @@ void FondCentre::Liste_Click(int index)
     case kEntiteActeurs:
     case kEntiteRealisateurs: {
         const int ongletA = int(r.lireEntier(QStringLiteral("Settings"), QStringLiteral("OngletA"), 0, 0, 1));
+        m_artiste->OngletA_Click(ongletA);
         r.ecrire(QStringLiteral("Liste"), QStringLiteral("Position"), QStringLiteral("B"));
+        const int code = index == kEntiteActeurs ? kCodeActeur : kCodeRealisateur;
+        m_artiste->ChargerInfosActeurReal(code, *numero);
+        m_artiste->ChargerGalerieArtiste(*numero, code);
         m_carte->Montrer(false);
         m_artiste->Montrer(true, ongletA);
+        m_artiste->ActiverInfoArtiste();
         break;
     }
     case kEntiteMedias: {

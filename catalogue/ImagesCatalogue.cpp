@@ -169,3 +169,12 @@ QPixmap ImageParcourir()
         p.drawRect(QRectF(1.5, 6.5, 13, 7));
     });
 }
+
+QPixmap ImageSuppression()
+{
+    return icone([](QPainter &p) {
+        p.setPen(QPen(QColor(0xC0, 0x20, 0x20), 2.5, Qt::SolidLine, Qt::RoundCap));
+        p.drawLine(QPointF(4, 4), QPointF(12, 12));
+        p.drawLine(QPointF(12, 4), QPointF(4, 12));
+    });
+}

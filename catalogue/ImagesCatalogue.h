@@ -18,6 +18,8 @@ QPixmap ImageBandeAnnonce();
 QPixmap ImageAudio();
 // A folder: choose a file.
 QPixmap ImageParcourir();
+// A red cross: take a row out.
+QPixmap ImageSuppression();
 // The choosers' "Ajouter" and "Modifier" buttons.
 QPixmap ImageAjout();
 QPixmap ImageRenommer();

@@ -6,6 +6,7 @@
 #include <QAbstractItemDelegate>
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QMouseEvent>
 
 VueListe::VueListe(QWidget *parent) : QTreeView(parent), m_modele(new ModeleListe(this))
 {
@@ -61,5 +62,14 @@ void VueListe::keyReleaseEvent(QKeyEvent *evenement)
     case Qt::Key_PageUp:
     case Qt::Key_PageDown: emit toucheRelachee(); break;
     default: break;
+    }
+}
+
+void VueListe::mouseReleaseEvent(QMouseEvent *evenement)
+{
+    QTreeView::mouseReleaseEvent(evenement);
+    if (evenement->button() == Qt::RightButton) {
+        const QModelIndex index = indexAt(evenement->position().toPoint());
+        emit boutonDroitRelache(index.isValid() ? index.row() : -1, evenement->globalPosition().toPoint());
     }
 }

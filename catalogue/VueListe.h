@@ -24,9 +24,13 @@ signals:
     void toucheRelachee();
     // A label edit ended, committed or not.
     void editionFermee();
+    // The right button released over the list, at that point of the screen; ligne is the
+    // row under the pointer (-1 when none).
+    void boutonDroitRelache(int ligne, const QPoint &global);
 
 protected:
     void keyReleaseEvent(QKeyEvent *evenement) override;
+    void mouseReleaseEvent(QMouseEvent *evenement) override;
 
 private:
     ModeleListe *m_modele;

@@ -581,10 +581,11 @@ void FrmMain::actionShell(const QString &cle)
     } else if (video && cle == QLatin1String("SUPPR2")) {
         video->Supprimer2_Click();
     } else if (cle == QLatin1String("AJOUTPLAY")) {
-        AjouterAPlaylist();
+        // The catalogue's menus act on the film they were opened on.
+        AjouterAPlaylist(video ? video->FilmDuMenu() : 0);
         Partage::DefinirPlaylistAMettreAJour(true);
     } else if (cle == QLatin1String("SUPPPLAY") || cle == QLatin1String("SUPPPLAY2")) {
-        SupprimerDePlaylist();
+        SupprimerDePlaylist(video && cle == QLatin1String("SUPPPLAY") ? video->FilmDuMenu() : 0);
         Partage::DefinirPlaylistAMettreAJour(true);
         if (cle == QLatin1String("SUPPPLAY2") && playlist)
             playlist->RemovePlaylist();
@@ -690,9 +691,9 @@ void FrmMain::DefinirOccupation(bool occupe)
     }
 }
 
-void FrmMain::AjouterAPlaylist()
+void FrmMain::AjouterAPlaylist(qint64 film)
 {
-    const QString cle = Partage::CleFilmCourant();
+    const QString cle = film > 0 ? QString::number(film) : Partage::CleFilmCourant();
     if (cle.isEmpty())
         return;
     Base base = Base::ouvrir(m_programme.catalogue());
@@ -702,9 +703,9 @@ void FrmMain::AjouterAPlaylist()
         base.executer(QStringLiteral("INSERT INTO Playlist (Cle) VALUES (?)"), {cle.toLongLong()});
 }
 
-void FrmMain::SupprimerDePlaylist()
+void FrmMain::SupprimerDePlaylist(qint64 film)
 {
-    const QString cle = Partage::CleFilmCourant();
+    const QString cle = film > 0 ? QString::number(film) : Partage::CleFilmCourant();
     if (cle.isEmpty())
         return;
     Base base = Base::ouvrir(m_programme.catalogue());

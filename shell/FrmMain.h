@@ -52,8 +52,9 @@ public:
     void DefinirOccupation(bool occupe);
     bool Occupee() const { return m_occupe; }
 
-    void AjouterAPlaylist();
-    void SupprimerDePlaylist();
+    // Adds the film to the play list, or takes it off; 0: the current film (CleFilmCourant).
+    void AjouterAPlaylist(qint64 film = 0);
+    void SupprimerDePlaylist(qint64 film = 0);
     void ConfigurerImprimante();
 
     // Where the copy of the catalogue goes before NEW; an empty text when cancelled.

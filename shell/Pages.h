@@ -19,6 +19,8 @@ public:
     virtual void VisuPhoto_Click(int n) = 0;
     virtual void VisuPhotoGal_Click(int n) = 0;
     virtual void VisuPhotoGalA_Click(int n) = 0;
+    // The film a list's pop-up menu was opened on, for its play-list entries; 0 when none.
+    virtual qint64 FilmDuMenu() const = 0;
 };
 
 class PageEditWeb : public Page {

@@ -36,8 +36,10 @@ public:
     void VisuPhoto_Click(int) override {}
     void VisuPhotoGal_Click(int) override {}
     void VisuPhotoGalA_Click(int) override {}
+    qint64 FilmDuMenu() const override { return filmMenu; }
     QList<int> recues;
     int rechargements = 0;
+    qint64 filmMenu = 0;
 };
 
 inline Page *FabriquePagesEssai(int n, Programme &programme, QWidget *parent)

@@ -338,6 +338,15 @@ void TestFenetrePrincipale::playlist()
     f->ExecuterCommande(QStringLiteral("SUPPPLAY"));
     QCOMPARE(lignes(), 0);
     QVERIFY(Partage::PlaylistAMettreAJour());
+    // A catalogue menu's entries act on the film it was opened on, not on the current film.
+    auto *catalogue = f->findChild<CatalogueEssai *>();
+    QVERIFY(catalogue);
+    catalogue->filmMenu = 8;
+    f->ExecuterCommande(QStringLiteral("AJOUTPLAY"));
+    QCOMPARE(base.valeur(QStringLiteral("SELECT group_concat(Cle) FROM Playlist")).toString(), QStringLiteral("8"));
+    QCOMPARE(Partage::CleFilmCourant(), QStringLiteral("5"));
+    f->ExecuterCommande(QStringLiteral("SUPPPLAY"));
+    QCOMPARE(lignes(), 0);
 }
 
 void TestFenetrePrincipale::arretEtPlacement()
