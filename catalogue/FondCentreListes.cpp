@@ -16,6 +16,7 @@
 #include "Partage.h"
 #include "Pavonet.h"
 #include "Programme.h"
+#include "Sablier.h"
 #include "Vb.h"
 #include "VueListe.h"
 
@@ -26,15 +27,6 @@
 namespace {
 
 const TableLibelles &lib() { return DeclarationLibelles::Libelles(); }
-
-// The hourglass while the catalogue is read.
-class Sablier {
-public:
-    Sablier() { QGuiApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~Sablier() { QGuiApplication::restoreOverrideCursor(); }
-    Sablier(const Sablier &) = delete;
-    Sablier &operator=(const Sablier &) = delete;
-};
 
 // The selected item's number in a list; nothing when the list is empty.
 std::optional<qint64> numeroChoisi(VueListe *vue)

@@ -1,0 +1,390 @@
+#include "Base.h"
+#include "BoutonRuban.h"
+#include "DispositionStatistiques.h"
+#include "DossierProgramme.h"
+#include "FichierStatistiques.h"
+#include "Libelles.h"
+#include "OutilsTest.h"
+#include "Partage.h"
+#include "Programme.h"
+#include "Questions.h"
+#include "RapportStatistiques.h"
+#include "Statistiques.h"
+
+#include <QDir>
+#include <QFile>
+#include <QProgressBar>
+#include <QSignalSpy>
+#include <QTest>
+#include <QTimer>
+#include <QWebEnginePage>
+#include <QWebEngineView>
+
+#include <memory>
+#include <optional>
+
+namespace {
+
+struct Message {
+    QString texte, mode;
+};
+
+// Counts the times a widget is shown.
+class CompteurAffichages : public QObject {
+public:
+    explicit CompteurAffichages(QWidget *w) { w->installEventFilter(this); }
+    int nombre = 0;
+
+protected:
+    bool eventFilter(QObject *objet, QEvent *evenement) override
+    {
+        if (evenement->type() == QEvent::Show)
+            ++nombre;
+        return QObject::eventFilter(objet, evenement);
+    }
+};
+
+QByteArray Contenu(const QString &chemin)
+{
+    QFile f(chemin);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+QString TexteDe(QWebEngineView &vue)
+{
+    auto texte = std::make_shared<std::optional<QString>>();
+    vue.page()->toPlainText([texte](const QString &t) { *texte = t; });
+    return QTest::qWaitFor([&] { return texte->has_value(); }, 10000) ? texte->value() : QString();
+}
+
+} // namespace
+
+class TestStatistiques : public QObject {
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+    void affichageEtDrapeaux();
+    void memeRapportDeuxFois();
+    void indexEnregistre_data();
+    void indexEnregistre();
+    void commandePendantLeCalcul();
+    void echecGardeLeRapport_data();
+    void echecGardeLeRapport();
+    void panneauDeChargement();
+    void disposition_data();
+    void disposition();
+
+private:
+    std::unique_ptr<Statistiques> nouvellePage();
+    bool executer(const QString &sql);
+    QString rapport() const { return CheminStatistiques(m_programme->dossier()); }
+    QString index() const
+    {
+        return m_programme->reglages().lire(QStringLiteral("Statistiques"), QStringLiteral("Index"));
+    }
+
+    std::unique_ptr<EnvironnementTest> m_env;
+    std::unique_ptr<Programme> m_programme;
+    QList<Message> m_messages;
+};
+
+void TestStatistiques::init()
+{
+    m_env = std::make_unique<EnvironnementTest>();
+    Partage::Reinitialiser();
+    QLocale::setDefault(QLocale(QLocale::French, QLocale::France));
+    QVERIFY(QDir().mkpath(m_env->dossierProgramme()));
+    const DossierProgramme dossier(m_env->dossierProgramme());
+    QVERIFY(!CopierCatalogueVide(dossier.fichier(QStringLiteral("Video.ctg"))).isEmpty());
+    DeclarationLibelles::ChargerLibelles(dossier);
+    m_programme = std::make_unique<Programme>(
+        dossier, std::make_unique<Reglages>(Reglages::fichierDe(QStringLiteral("Cinelarix"))));
+    QVERIFY(executer(QStringLiteral(R"(
+DELETE FROM Genre;
+INSERT INTO Film (NFilm) VALUES (1), (2);
+INSERT INTO Acteur (NActeur, Nom) VALUES (1, 'Jean Gabin'), (2, 'Arletty');
+INSERT INTO ActeurFilms VALUES (1, 1), (2, 1), (2, 2);
+INSERT INTO Genre (NGenre, Nom) VALUES (1, 'Comédie'), (2, 'Drame');
+INSERT INTO GenreFilms VALUES (1, 1), (2, 2);
+)")));
+    m_messages.clear();
+    mMain::DefinirRepondeur([this](const QString &texte, const QString &mode) {
+        m_messages.append({texte, mode});
+        return true;
+    });
+}
+
+void TestStatistiques::cleanup()
+{
+    mMain::DefinirRepondeur({});
+    m_programme.reset();
+    m_env.reset();
+}
+
+std::unique_ptr<Statistiques> TestStatistiques::nouvellePage()
+{
+    auto page = std::make_unique<Statistiques>(*m_programme);
+    page->resize(900, 600);
+    return page;
+}
+
+bool TestStatistiques::executer(const QString &sql)
+{
+    Base base = Base::ouvrir(m_programme->catalogue());
+    return base.executerScript(sql);
+}
+
+// The saved report is built at the first show and after films were added, once even when
+// both flags ask for it, and shown in the view.
+void TestStatistiques::affichageEtDrapeaux()
+{
+    m_programme->reglages().ecrire(QStringLiteral("Statistiques"), QStringLiteral("Index"), QStringLiteral("3"));
+    Partage::DefinirStatsARecharger(true);
+    auto page = nouvellePage();
+    QSignalSpy ecrits(page.get(), &Statistiques::rapportEcrit);
+    auto *vue = page->findChild<QWebEngineView *>(QStringLiteral("WebBrowser1"));
+    QVERIFY(vue);
+    QSignalSpy charges(vue, &QWebEngineView::loadFinished);
+    page->show();
+    QCOMPARE(ecrits.size(), 1);
+    QCOMPARE(ecrits.first().first().toInt(), 3);
+    QCOMPARE(page->ChoixCourant(), 3);
+    QVERIFY(Partage::StatsCalculees());
+    QVERIFY(!Partage::StatsARecharger());
+    QVERIFY(Contenu(rapport()).contains("Nombre de Genres :  2"));
+    QVERIFY(charges.wait(30000));
+    QVERIFY(charges.first().first().toBool());
+    const QString texte = TexteDe(*vue);
+    QVERIFY2(texte.contains(QStringLiteral("Comédie")), qPrintable(texte));
+    QCOMPARE(vue->title(), QStringLiteral("Ludrane, Le gestionnaire de votre RiriVovava"));
+
+    // Nothing to do: no build.
+    page->hide();
+    page->show();
+    QCOMPARE(ecrits.size(), 1);
+
+    // A film was added by an entry page: the next show has the new counts.
+    page->hide();
+    QVERIFY(executer(QStringLiteral("INSERT INTO Film (NFilm) VALUES (3); INSERT INTO GenreFilms VALUES (1, 3)")));
+    Partage::DefinirStatsARecharger(true);
+    page->show();
+    QCOMPARE(ecrits.size(), 2);
+    QVERIFY(!Partage::StatsARecharger());
+    QVERIFY(Contenu(rapport()).contains("% / 3 film(s)"));
+    // Two films of three, with the decimal separator of the user's locale.
+    QVERIFY(Contenu(rapport()).contains("\r\n 2\r\n</font></b></td>\r\n<td width='20%'><b><font color='0' size='2' "
+                                        "face='Arial, Helvetica, sans-serif'>\r\n66,67 %  \r\n"));
+    QTRY_VERIFY_WITH_TIMEOUT(TexteDe(*vue).contains(QStringLiteral("3 film(s)")), 30000);
+    QVERIFY(m_messages.isEmpty());
+}
+
+// The report already shown is not built again; another one is, and is remembered.
+void TestStatistiques::memeRapportDeuxFois()
+{
+    auto page = nouvellePage();
+    page->show();
+    QCOMPARE(page->ChoixCourant(), 0);
+    page->BoutonStat(3);
+    QCOMPARE(index(), QStringLiteral("3"));
+    QFile fichier(rapport());
+    const QDateTime ancienne = QDateTime::currentDateTime().addDays(-1);
+    QVERIFY(fichier.open(QIODevice::ReadWrite));
+    QVERIFY(fichier.setFileTime(ancienne, QFileDevice::FileModificationTime));
+    fichier.close();
+
+    QSignalSpy ecrits(page.get(), &Statistiques::rapportEcrit);
+    page->BoutonStat(3);
+    QCOMPARE(ecrits.size(), 0);
+    QCOMPARE(QFileInfo(rapport()).lastModified(), ancienne);
+    QVERIFY(page->findChild<BoutonRuban *>(QStringLiteral("Boutons(3)"))->Value());
+
+    page->BoutonStat(1);
+    QCOMPARE(ecrits.size(), 1);
+    QCOMPARE(page->ChoixCourant(), 1);
+    QCOMPARE(index(), QStringLiteral("1"));
+    QVERIFY(Contenu(rapport()).contains("Nombre de R\xe9"
+                                        "alisateurs :  0"));
+    QVERIFY(!page->findChild<BoutonRuban *>(QStringLiteral("Boutons(3)"))->Value());
+    QVERIFY(page->findChild<BoutonRuban *>(QStringLiteral("Boutons(1)"))->Value());
+
+    // Report 6 has no command of its own but the entry takes it; 7 is no report.
+    page->BoutonStat(6);
+    QCOMPARE(page->ChoixCourant(), 6);
+    page->BoutonStat(7);
+    page->BoutonStat(-1);
+    QCOMPARE(page->ChoixCourant(), 6);
+    QCOMPARE(ecrits.size(), 2);
+}
+
+void TestStatistiques::indexEnregistre_data()
+{
+    QTest::addColumn<QString>("valeur");
+    QTest::addColumn<int>("choix");
+    QTest::newRow("absent") << QString() << 0;
+    QTest::newRow("six") << QStringLiteral("6") << 6;
+    QTest::newRow("trop grand") << QStringLiteral("7") << 0;
+    QTest::newRow("négatif") << QStringLiteral("-1") << 0;
+    QTest::newRow("aucun rapport") << QStringLiteral("99") << 0;
+    QTest::newRow("illisible") << QStringLiteral("acteurs") << 0;
+}
+
+void TestStatistiques::indexEnregistre()
+{
+    QFETCH(QString, valeur);
+    if (!valeur.isNull())
+        m_programme->reglages().ecrire(QStringLiteral("Statistiques"), QStringLiteral("Index"), valeur);
+    auto page = nouvellePage();
+    page->show();
+    QTEST(page->ChoixCourant(), "choix");
+    QCOMPARE(index(), QString::number(page->ChoixCourant()));
+}
+
+// A report command that comes while a report is being built is ignored.
+void TestStatistiques::commandePendantLeCalcul()
+{
+    auto page = nouvellePage();
+    page->show();
+    page->BoutonStat(3);
+    QSignalSpy ecrits(page.get(), &Statistiques::rapportEcrit);
+    bool occupe = false;
+    QTimer::singleShot(0, page.get(), [&] {
+        occupe = page->Occupe();
+        page->BoutonStat(2);
+    });
+    page->BoutonStat(0);
+    QVERIFY(occupe);
+    QCOMPARE(ecrits.size(), 1);
+    QCOMPARE(ecrits.first().first().toInt(), 0);
+    QCOMPARE(page->ChoixCourant(), 0);
+    QCOMPARE(index(), QStringLiteral("0"));
+    QVERIFY(Contenu(rapport()).contains("Nombre D'Acteurs :  2"));
+    QVERIFY(!page->findChild<BoutonRuban *>(QStringLiteral("Boutons(2)"))->Value());
+}
+
+void TestStatistiques::echecGardeLeRapport_data()
+{
+    QTest::addColumn<bool>("catalogueAbsent");
+    QTest::addColumn<QString>("cause");
+    QTest::newRow("catalogue absent") << true << QStringLiteral("Video.ctg");
+    QTest::newRow("rapport non inscriptible") << false << QStringLiteral("Statistiques.htm");
+}
+
+// A report that cannot be built leaves the one shown, its choice and its setting, and says why.
+void TestStatistiques::echecGardeLeRapport()
+{
+    QFETCH(bool, catalogueAbsent);
+    auto page = nouvellePage();
+    page->show();
+    page->BoutonStat(3);
+    const QByteArray precedent = Contenu(rapport());
+    const QString catalogue = m_programme->catalogue();
+    if (catalogueAbsent) {
+        QVERIFY(QFile::rename(catalogue, catalogue + QStringLiteral(".ailleurs")));
+    } else {
+        QVERIFY(QFile::remove(rapport()));
+        QVERIFY(QDir().mkpath(rapport()));
+    }
+    QSignalSpy ecrits(page.get(), &Statistiques::rapportEcrit);
+    page->BoutonStat(1);
+    QCOMPARE(ecrits.size(), 0);
+    QCOMPARE(m_messages.size(), 1);
+    QCOMPARE(m_messages.first().mode, QStringLiteral("I"));
+    QFETCH(QString, cause);
+    QVERIFY2(m_messages.first().texte.contains(cause, Qt::CaseInsensitive), qPrintable(m_messages.first().texte));
+    QCOMPARE(page->ChoixCourant(), 3);
+    QCOMPARE(index(), QStringLiteral("3"));
+    QVERIFY(page->findChild<BoutonRuban *>(QStringLiteral("Boutons(3)"))->Value());
+    QVERIFY(!page->findChild<BoutonRuban *>(QStringLiteral("Boutons(1)"))->Value());
+    QVERIFY(page->findChild<QWebEngineView *>(QStringLiteral("WebBrowser1"))->isVisible());
+    QVERIFY(!page->findChild<QWidget *>(QStringLiteral("Chargement"))->isVisible());
+    if (catalogueAbsent) {
+        QCOMPARE(Contenu(rapport()), precedent);
+        // Once the catalogue is back, the same command builds the report.
+        QVERIFY(QFile::rename(catalogue + QStringLiteral(".ailleurs"), catalogue));
+        page->BoutonStat(1);
+        QCOMPARE(ecrits.size(), 1);
+        QCOMPARE(page->ChoixCourant(), 1);
+    }
+}
+
+// The loading panel comes only for a dictionary with rows, and goes once the view has the page.
+void TestStatistiques::panneauDeChargement()
+{
+    QVERIFY(executer(QStringLiteral("DELETE FROM Acteur")));
+    auto page = nouvellePage();
+    auto *chargement = page->findChild<QWidget *>(QStringLiteral("Chargement"));
+    QVERIFY(chargement);
+    const CompteurAffichages affichages(chargement);
+    page->show();
+    QCOMPARE(page->ChoixCourant(), 0);
+    QCOMPARE(affichages.nombre, 0);
+
+    // The view comes back with the whole report, the panel goes.
+    auto *vue = page->findChild<QWebEngineView *>(QStringLiteral("WebBrowser1"));
+    QTRY_VERIFY_WITH_TIMEOUT(vue->isVisible(), 30000);
+    page->BoutonStat(3);
+    QCOMPARE(affichages.nombre, 1);
+    QVERIFY(chargement->isVisible());
+    QVERIFY(!vue->isVisible());
+    QTRY_VERIFY_WITH_TIMEOUT(vue->isVisible(), 30000);
+    QVERIFY(!chargement->isVisible());
+    auto *pb = page->findChild<QProgressBar *>(QStringLiteral("PB"));
+
+    // A display process that stops (a report too large for its memory) leaves the view
+    // usable and says where the whole report is.
+    page->BoutonStat(2);
+    QVERIFY(chargement->isVisible());
+    emit vue->page()->renderProcessTerminated(QWebEnginePage::CrashedTerminationStatus, 9);
+    QVERIFY(!chargement->isVisible());
+    QVERIFY(vue->isVisible());
+    QCOMPARE(m_messages.size(), 1);
+    QVERIFY2(m_messages.first().texte.contains(QDir::toNativeSeparators(rapport())),
+             qPrintable(m_messages.first().texte));
+
+    // Every control tells accessibility tools what it is.
+    QCOMPARE(pb->accessibleName(), QStringLiteral("Chargement en cours ..."));
+    QCOMPARE(vue->accessibleName(), QStringLiteral("Statistiques"));
+    const QStringList infobulles{QStringLiteral("Liste des acteurs"),
+                                 QStringLiteral("Liste des réalisateurs "),
+                                 QStringLiteral("Liste des pays "),
+                                 QStringLiteral("Liste des genres de films "),
+                                 QStringLiteral("Liste des médias "),
+                                 QStringLiteral("Liste des types sonore "),
+                                 QStringLiteral("Liste des types de supports ")};
+    for (int n = 0; n < kNombreRapports; ++n) {
+        auto *bouton = page->findChild<BoutonRuban *>(QStringLiteral("Boutons(%1)").arg(n));
+        QVERIFY(bouton);
+        QVERIFY(bouton->isHidden());
+        QCOMPARE(bouton->toolTip(), infobulles[n]);
+        QCOMPARE(bouton->accessibleName(), infobulles[n].trimmed());
+        QVERIFY(!bouton->Picture().isNull());
+    }
+}
+
+void TestStatistiques::disposition_data()
+{
+    QTest::addColumn<QSize>("fond");
+    QTest::addColumn<QRect>("navigateur");
+    QTest::addColumn<QRect>("chargement");
+    QTest::addColumn<QRect>("chargementInitial");
+    const QSize panneau(4815, 1215);
+    QTest::newRow("page") << QSize(12000, 8000) << QRect(200, 200, 11600, 7600) << QRect(QPoint(3592, 3392), panneau)
+                          << QRect(QPoint(3592, 2892), panneau);
+    QTest::newRow("écran") << QSize(28800, 15705) << QRect(200, 200, 28400, 15305)
+                           << QRect(QPoint(11992, 7245), panneau) << QRect(QPoint(11992, 6745), panneau);
+    QTest::newRow("minuscule") << QSize(300, 300) << QRect(200, 200, 0, 0) << QRect(QPoint(-2257, -457), panneau)
+                               << QRect(QPoint(-2257, -957), panneau);
+}
+
+void TestStatistiques::disposition()
+{
+    QFETCH(QSize, fond);
+    const DispositionStatistiques d = DisposerStatistiques(fond, QSize(4815, 1215));
+    QTEST(d.navigateur, "navigateur");
+    QTEST(d.chargement, "chargement");
+    QTEST(ChargementInitial(fond, QSize(4815, 1215)), "chargementInitial");
+}
+
+QTEST_MAIN(TestStatistiques)
+#include "tst_statistiques.moc"

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <QByteArray>
+#include <QLocale>
+#include <QString>
+
+#include <functional>
+
+class TableLibelles;
+
+// The statistics report: for one dictionary of the catalogue, how many films each entry
+// has and which share of the catalogue that is, as an HTML page in Windows-1252 with
+// CR LF line ends.
+
+// Reports 0 to 6: actors, directors, countries, genres, media, sound types, medium types.
+inline constexpr int kNombreRapports = 7;
+
+struct RapportStatistiques {
+    bool ok = false;
+    QByteArray octets; // the page, byte for byte (empty when it went to a writer)
+    QString erreur;    // what failed, for the user
+    int entrees = 0;   // rows of the dictionary, whatever their key
+};
+
+// Called with 0 before the first entry row when the dictionary has rows (nombre of them),
+// then with the number of each row done.
+using SuiviStatistiques = std::function<void(int rang, int nombre)>;
+// Takes the page in pieces, in order; false stops the report.
+using EcritureStatistiques = std::function<bool(const QByteArray &morceau)>;
+
+// Builds report n (0 to 6) from the catalogue, with the texts in force and the decimal
+// separator of the locale: in octets, or given to ecrire piece by piece when there is one.
+// Fails with the reason when the catalogue cannot be opened or read (ecrire then gets
+// nothing), or when ecrire refuses a piece.
+RapportStatistiques CalculerStatistiques(int n, const QString &cheminCatalogue, const TableLibelles &libelles,
+                                         const QLocale &locale = QLocale(), const SuiviStatistiques &suivi = {},
+                                         const EcritureStatistiques &ecrire = {});
+
+// The share count / total x 100 written as "##0.00" with the locale's decimal separator
+// and no grouping, halves rounded up; "0.00" when total is 0.
+QString Pourcentage(qint64 nombre, qint64 total, const QLocale &locale);
