@@ -3,6 +3,7 @@
 #include "Apparence.h"
 #include "ChoixDossier.h"
 #include "Demarrage.h"
+#include "ElementsRecherche.h"
 #include "FicheFilm.h"
 #include "FichiersEtLiens.h"
 #include "ImagesBoutons.h"
@@ -24,7 +25,6 @@
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QFileInfo>
-#include <QHeaderView>
 #include <QIdentityProxyModel>
 #include <QLabel>
 #include <QLineEdit>
@@ -85,20 +85,6 @@ QLabel *Etiquette(QWidget *parent, const QString &nom)
     return l;
 }
 
-QTreeView *ListeUneColonne(QWidget *parent, const QString &nom)
-{
-    auto *liste = new QTreeView(parent);
-    liste->setObjectName(nom);
-    liste->setHeaderHidden(true);
-    liste->setRootIsDecorated(false);
-    liste->setUniformRowHeights(true);
-    liste->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    liste->setSelectionMode(QAbstractItemView::SingleSelection);
-    liste->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    liste->header()->setStretchLastSection(false);
-    return liste;
-}
-
 // The result list of this page has no check boxes: one result is exported at a time.
 class ResultatsSansCoches : public QIdentityProxyModel {
 public:
@@ -112,6 +98,15 @@ public:
         return QIdentityProxyModel::flags(index) & ~Qt::ItemIsUserCheckable;
     }
 };
+
+// A picture button without picture: its caption centred (its left margin counted in blanks).
+void CentrerLegende(Tessaro::Pavonet *bouton)
+{
+    const QFontMetrics mesure(bouton->Font());
+    const int blanc = std::max(1, mesure.horizontalAdvance(QLatin1Char(' ')));
+    const int x = std::max(0, (bouton->width() - mesure.horizontalAdvance(bouton->Caption())) / 2);
+    bouton->setXTexte(qRound(double(x) / blanc));
+}
 
 // The full path of the volume root that holds dossier ("/" when none is known).
 QString RacineVolume(const QString &dossier)
@@ -180,7 +175,7 @@ void Facile::creerColonneGauche()
     creerBouton(3, fond);
 
     m_trouves = new ModeleFichiersTrouves(this);
-    m_listeA = ListeUneColonne(fond, QStringLiteral("ListeA(0)"));
+    m_listeA = CreerListeUneColonne(fond, QStringLiteral("ListeA(0)"));
     m_listeA->setModel(m_trouves);
     connect(m_trouves, &ModeleFichiersTrouves::cocheModifiee, this, [this](const QString &chemin, bool coche) {
         if (coche)
@@ -253,27 +248,16 @@ void Facile::creerPanelDroit()
         Placer(m_basesDonnees[i], m.basesDonnees[i]);
     }
 
-    m_titreListe = new Panneau3D(m_panelDroit);
-    m_titreListe->setObjectName(QStringLiteral("TitreListe"));
-    m_titreListe->setAlignementTexte(Qt::AlignLeft | Qt::AlignVCenter);
-    m_titreListe->setBackColor(QColor(0xC9, 0xD3, 0xE0));
-    m_nombre = Etiquette(m_titreListe, QStringLiteral("Nombre"));
-    m_nombre->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    m_nombre->setContentsMargins(0, 0, 4, 0);
-
-    m_ombre = new QWidget(m_panelDroit);
-    m_ombre->setObjectName(QStringLiteral("P(1)"));
-    m_ombre->setAutoFillBackground(true);
-    QPalette sombre = m_ombre->palette();
-    sombre.setColor(QPalette::Window, QColor(0x40, 0x40, 0x40));
-    m_ombre->setPalette(sombre);
+    const TitreResultats titre = CreerTitreListe(m_panelDroit);
+    m_titreListe = titre.titre;
+    m_nombre = titre.nombre;
 
     m_resultats = new ModeleResultats(this);
     m_sansCoches = new ResultatsSansCoches(this);
     m_sansCoches->setSourceModel(m_resultats);
-    m_liste1 = ListeUneColonne(m_panelDroit, QStringLiteral("Liste1"));
+    m_liste1 = CreerListeUneColonne(m_panelDroit, QStringLiteral("Liste1"));
     m_liste1->setModel(m_sansCoches);
-    m_ombre->stackUnder(m_liste1);
+    m_ombre = CreerOmbre(m_panelDroit, m_liste1);
     connect(m_liste1, &QTreeView::clicked, this, &Facile::selectionnerResultat);
     connect(m_liste1, &QTreeView::activated, this, &Facile::selectionnerResultat);
 
@@ -298,23 +282,18 @@ void Facile::creerBouton(int index, QWidget *parent)
 
 void Facile::creerChargement()
 {
-    m_chargement = new Panneau3D(fondCentre());
-    m_chargement->setObjectName(QStringLiteral("Chargement"));
-    m_chargement->setBackColor(QColor(0x50, 0x5A, 0x6E));
-    m_fond3 = new Panneau3D(m_chargement);
-    m_fond3->setObjectName(QStringLiteral("Fond3"));
-    m_fond3->setBackColor(QColor(0xEC, 0xEC, 0xEC));
-    const CadreTwips &c = m_modele.chargement;
-    Placer(m_fond3, {30, 30, c.largeur - 60, c.hauteur - 60});
-    m_l12 = Etiquette(m_fond3, QStringLiteral("L(12)"));
-    Placer(m_l12, {150, 180, c.largeur - 360, 300});
-    m_pb = new QProgressBar(m_fond3);
-    m_pb->setObjectName(QStringLiteral("PB"));
-    m_pb->setTextVisible(false);
+    const PanneauChargement chargement = CreerChargement(fondCentre(), m_modele.chargement, QStringLiteral("L(12)"));
+    m_chargement = chargement.panneau;
+    m_fond3 = chargement.fond;
+    m_l12 = chargement.legende;
+    m_pb = chargement.pb;
     m_pb->setRange(0, kMaximumProgression);
-    Placer(m_pb, {150, 630, c.largeur - 360, 300});
-    Placer(m_chargement, c);
-    m_chargement->hide();
+}
+
+void Facile::LegenderEditer(const QString &legende)
+{
+    m_editer->setCaption(legende);
+    CentrerLegende(m_editer);
 }
 
 QString Facile::texte(int libelle) const { return DeclarationLibelles::Libelles()[libelle]; }
@@ -325,7 +304,7 @@ void Facile::ChargerLib()
     m_legendeAbandon = QStringLiteral("    ") + texte(kAbandonner);
     m_legendeAnalyser = QStringLiteral("   ") + texte(kAnalyser);
     m_questionAbandon = texte(kQuestionAbandon);
-    m_editer->setCaption(m_enCours ? m_legendeAbandon : m_dejaAnalyse ? m_legendeAnalyser : m_legendeAnalyse);
+    LegenderEditer(m_enCours ? m_legendeAbandon : m_dejaAnalyse ? m_legendeAnalyser : m_legendeAnalyse);
 
     m_l12->setText(texte(kAnalyseEnCours));
     m_pb->setAccessibleName(TrimVb(texte(kAnalyseEnCours)));
@@ -385,6 +364,8 @@ void Facile::DisposerBoutons()
 {
     DisposerBouton(m_boutons[0], ImageRechercher());
     DisposerBouton(m_boutons[1], ImageExporter());
+    for (Tessaro::Pavonet *bouton : {m_boutons[2], m_boutons[3], m_editer})
+        CentrerLegende(bouton);
 }
 
 void Facile::Disposer()
@@ -421,13 +402,8 @@ void Facile::Disposer()
 
 void Facile::RetaillerListe()
 {
-    for (QTreeView *liste : {m_listeA, m_liste1}) {
-        const int lignes = liste->model()->rowCount();
-        const bool deborde = lignes > 0 && qint64(lignes) * liste->sizeHintForRow(0) > liste->viewport()->height();
-        const int interieur = liste->width() - 2 * liste->frameWidth();
-        liste->header()->resizeSection(0,
-                                       PixelsDepuisTwips(LargeurColonneListe(TwipsDepuisPixels(interieur), deborde)));
-    }
+    RetaillerColonne(m_listeA);
+    RetaillerColonne(m_liste1);
 }
 
 void Facile::Afficher()
@@ -507,8 +483,7 @@ void Facile::Editer_Click()
     m_boutons[3]->setEnabled(false);
     RechercherContenu(racine);
     m_pb->setValue(m_pb->maximum());
-    m_boutons[0]->setEnabled(true);
-    m_boutons[2]->setEnabled(true);
+    ActiverBoutonsModes();
 }
 
 void Facile::AnalyserDossier()
@@ -543,7 +518,7 @@ void Facile::RechercherContenu(const QString &dossier)
     }
 
     m_enCours = true;
-    m_editer->setCaption(m_legendeAbandon);
+    LegenderEditer(m_legendeAbandon);
     AnalyseMedias::Suivi suivi;
     suivi.fichierTrouve = [this](const QString &chemin) { m_enAttente.append({chemin, QFileInfo(chemin).fileName()}); };
     suivi.dossierCourant = [this](const QString &courant) { m_dossierCourant = courant; };
@@ -560,7 +535,7 @@ void Facile::RechercherContenu(const QString &dossier)
         return;
     }
     m_trouves->ajouter(std::exchange(m_enAttente, {}));
-    m_editer->setCaption(m_legendeAnalyser);
+    LegenderEditer(m_legendeAnalyser);
     m_enCours = false;
     TerminerAnalyse();
     EcrireChargerListeA();
@@ -569,7 +544,7 @@ void Facile::RechercherContenu(const QString &dossier)
 void Facile::Respirer(qint64 entrees)
 {
     m_trouves->ajouter(std::exchange(m_enAttente, {}));
-    if (m_ficTrouve->isVisible())
+    if (m_ficTrouve->isVisible() && !m_dossierCourant.isEmpty())
         m_ficTrouve->setCaption(m_dossierCourant);
     m_pb->setValue(int(entrees % (m_pb->maximum() + 1)));
     QCoreApplication::processEvents();
@@ -581,7 +556,7 @@ void Facile::Respirer(qint64 entrees)
 void Facile::TerminerAnalyse()
 {
     m_dejaAnalyse = true;
-    m_editer->setCaption(m_legendeAnalyser);
+    LegenderEditer(m_legendeAnalyser);
     m_chargement->hide();
     m_ficTrouve->hide();
     m_analyse.arreter();
@@ -600,6 +575,7 @@ void Facile::Choixx_Click(int mode)
     const bool fiches = mode == kModeFiches;
     m_sousPanel2->setEnabled(fiches);
     m_sousPanel->setEnabled(!fiches);
+    ActiverBoutonsModes();
     m_sousPanel2->definirCouleur(fiches ? Qt::red : Qt::black);
     m_sousPanel->definirCouleur(fiches ? Qt::black : Qt::red);
     if (fiches)
@@ -609,6 +585,13 @@ void Facile::Choixx_Click(int mode)
     Reglages &r = m_programme.reglages();
     r.ecrire(kSection, kCleMode, QString::number(mode));
     r.enregistrer();
+}
+
+void Facile::ActiverBoutonsModes()
+{
+    // A picture button draws its own state: the one of the mode not in use looks disabled too.
+    m_boutons[0]->setEnabled(m_sousPanel->isEnabled());
+    m_boutons[2]->setEnabled(m_sousPanel2->isEnabled());
 }
 
 void Facile::Rechercher()

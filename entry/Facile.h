@@ -85,6 +85,8 @@ private:
     void AfficherNombre();
     void RetaillerListe();
     void DisposerBoutons();
+    void LegenderEditer(const QString &legende);
+    void ActiverBoutonsModes();
     void selectionnerResultat(const QModelIndex &index);
     QString texte(int libelle) const;
 

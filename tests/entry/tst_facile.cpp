@@ -8,6 +8,7 @@
 #include "Libelles.h"
 #include "LignesFichiers.h"
 #include "ModeleResultats.h"
+#include "OutilsReference.h"
 #include "OutilsTest.h"
 #include "Partage.h"
 #include "Pavonet.h"
@@ -83,7 +84,6 @@ private:
     std::unique_ptr<Programme> m_programme;
     QList<Message> m_messages;
     bool m_reponse = true;
-    std::function<void()> m_pendantQuestion;
 };
 
 void TestFacile::init()
@@ -91,12 +91,7 @@ void TestFacile::init()
     m_env = std::make_unique<EnvironnementTest>();
     Partage::Reinitialiser();
     const DossierProgramme dossier(m_env->dossierProgramme());
-    for (const QString &base :
-         {QStringLiteral("DvdZone1.dvd"), QStringLiteral("DvdZone2.dvd"), QStringLiteral("Perso.qpl")}) {
-        const QString cible = dossier.fichier(base);
-        QVERIFY(QFile::copy(DossierLivreTest() + QLatin1Char('/') + base, cible));
-        QVERIFY(QFile::setPermissions(cible, QFile::permissions(cible) | QFileDevice::WriteOwner));
-    }
+    QVERIFY(CopierBasesLivrees(dossier));
     QVERIFY(!CopierCatalogueVide(dossier.fichier(QStringLiteral("Video.ctg"))).isEmpty());
     DeclarationLibelles::ChargerLibelles(dossier);
     m_programme = std::make_unique<Programme>(
@@ -106,11 +101,8 @@ void TestFacile::init()
         m_programme->reglages().ecrire(QStringLiteral("Bases"), cle, QStringLiteral("-1"));
     m_messages.clear();
     m_reponse = true;
-    m_pendantQuestion = {};
     mMain::DefinirRepondeur([this](const QString &texte, const QString &mode) {
         m_messages.append({texte, mode});
-        if (m_pendantQuestion)
-            m_pendantQuestion();
         return m_reponse;
     });
 }
