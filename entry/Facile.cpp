@@ -408,6 +408,8 @@ void Facile::RetaillerListe()
 
 void Facile::Afficher()
 {
+    if (!m_enCours)
+        ChargerListeDrive();
     if (Partage::MediasAMettreAJour() == -1) {
         ChargerListeMedias();
         Partage::DefinirMediasAMettreAJour(0);
@@ -416,9 +418,13 @@ void Facile::Afficher()
 
 void Facile::ChargerListeDrive()
 {
+    // Volumes mounted since the last show are offered; the chosen one stays chosen.
+    const QString avant = m_listeDrive->currentData().toString();
+    const QSignalBlocker bloque(m_listeDrive);
     m_listeDrive->clear();
     for (const Volume &v : VolumesMontes())
         m_listeDrive->addItem(v.nom.isEmpty() ? v.racine : QStringLiteral("%1  [%2]").arg(v.racine, v.nom), v.racine);
+    m_listeDrive->setCurrentIndex(std::max(0, m_listeDrive->findData(avant)));
 }
 
 void Facile::ChargerListeMedias()
