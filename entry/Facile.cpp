@@ -681,7 +681,7 @@ bool Facile::LireFichier(const QString &chemin)
         mMain::Informer(QStringLiteral("La fiche %1 n'a pas pu être lue : %2").arg(chemin, erreur));
         return false;
     }
-    m_film = FilmDeFiche(*fiche);
+    m_film = FilmDeFicheFacile(*fiche);
     m_ficheLue = true;
     m_boutons[1]->setEnabled(true);
     return true;
