@@ -3,6 +3,7 @@
 #include "Apparence.h"
 #include "BasePerso.h"
 #include "CadreDetail.h"
+#include "ElementsRecherche.h"
 #include "ImagesBoutons.h"
 #include "Libelles.h"
 #include "LotExport.h"
@@ -111,23 +112,11 @@ SaisieAuto::SaisieAuto(Programme &programme, QWidget *parent) : Page(programme, 
     creerRecherche();
     m_detail = new CadreDetail(m_modele, fondCentre());
 
-    m_chargement = new Panneau3D(fondCentre());
-    m_chargement->setObjectName(QStringLiteral("Chargement"));
-    m_chargement->setBackColor(QColor(0x50, 0x5A, 0x6E));
-    m_fond3 = new Panneau3D(m_chargement);
-    m_fond3->setObjectName(QStringLiteral("Fond3"));
-    m_fond3->setBackColor(QColor(0xEC, 0xEC, 0xEC));
-    Placer(m_fond3, {30, 30, m_modele.chargement.largeur - 60, m_modele.chargement.hauteur - 60});
-    m_l2 = new QLabel(m_fond3);
-    m_l2->setObjectName(QStringLiteral("L(2)"));
-    m_l2->setTextFormat(Qt::PlainText);
-    Placer(m_l2, {150, 180, m_modele.chargement.largeur - 360, 300});
-    m_pb = new QProgressBar(m_fond3);
-    m_pb->setObjectName(QStringLiteral("PB"));
-    m_pb->setTextVisible(false);
-    Placer(m_pb, {150, 630, m_modele.chargement.largeur - 360, 300});
-    Placer(m_chargement, m_modele.chargement);
-    m_chargement->hide();
+    const PanneauChargement chargement = CreerChargement(fondCentre(), m_modele.chargement, QStringLiteral("L(2)"));
+    m_chargement = chargement.panneau;
+    m_fond3 = chargement.fond;
+    m_l2 = chargement.legende;
+    m_pb = chargement.pb;
 
     m_menu = new QMenu(this);
     m_menu->setObjectName(QStringLiteral("Menu"));
@@ -182,38 +171,17 @@ void SaisieAuto::creerRecherche()
         connect(m_boutons[i], &Tessaro::Pavonet::Click, this, [this, i] { Boutons_Click(int(i)); });
     }
 
-    m_titreListe = new Panneau3D(fond);
-    m_titreListe->setObjectName(QStringLiteral("TitreListe"));
-    m_titreListe->setAlignementTexte(Qt::AlignLeft | Qt::AlignVCenter);
-    m_titreListe->setBackColor(QColor(0xC9, 0xD3, 0xE0));
-    m_nombre = new QLabel(m_titreListe);
-    m_nombre->setObjectName(QStringLiteral("Nombre"));
-    m_nombre->setTextFormat(Qt::PlainText);
-    m_nombre->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    m_nombre->setContentsMargins(0, 0, 4, 0);
-
-    m_ombre = new QWidget(fond);
-    m_ombre->setObjectName(QStringLiteral("P(1)"));
-    m_ombre->setAutoFillBackground(true);
-    QPalette sombre = m_ombre->palette();
-    sombre.setColor(QPalette::Window, QColor(0x40, 0x40, 0x40));
-    m_ombre->setPalette(sombre);
+    const TitreResultats titre = CreerTitreListe(fond);
+    m_titreListe = titre.titre;
+    m_nombre = titre.nombre;
 
     m_resultats = new ModeleResultats(this);
-    m_liste1 = new QTreeView(fond);
-    m_liste1->setObjectName(QStringLiteral("Liste1"));
+    m_liste1 = CreerListeUneColonne(fond, QStringLiteral("Liste1"));
     m_liste1->setModel(m_resultats);
-    m_liste1->setHeaderHidden(true);
-    m_liste1->setRootIsDecorated(false);
-    m_liste1->setUniformRowHeights(true);
-    m_liste1->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    m_liste1->setSelectionMode(QAbstractItemView::SingleSelection);
-    m_liste1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    m_liste1->header()->setStretchLastSection(false);
     m_liste1->installEventFilter(this);
     m_liste1->viewport()->installEventFilter(this);
     connect(m_liste1, &QTreeView::clicked, this, &SaisieAuto::cliquerListe);
-    m_ombre->stackUnder(m_liste1);
+    m_ombre = CreerOmbre(fond, m_liste1);
 
     m_panBases = new Panneau3D(fond);
     m_panBases->setObjectName(QStringLiteral("PanBases"));
@@ -295,13 +263,7 @@ void SaisieAuto::Disposer()
     RetaillerListe();
 }
 
-void SaisieAuto::RetaillerListe()
-{
-    const int lignes = m_resultats->rowCount();
-    const int interieur = m_liste1->width() - 2 * m_liste1->frameWidth();
-    const bool deborde = lignes > 0 && qint64(lignes) * m_liste1->sizeHintForRow(0) > m_liste1->viewport()->height();
-    m_liste1->header()->resizeSection(0, PixelsDepuisTwips(LargeurColonneListe(TwipsDepuisPixels(interieur), deborde)));
-}
+void SaisieAuto::RetaillerListe() { RetaillerColonne(m_liste1); }
 
 void SaisieAuto::Afficher()
 {

@@ -95,4 +95,13 @@ void MessageSysteme(const QString &message)
     boite.exec();
 }
 
+bool QuestionSysteme(const QString &message)
+{
+    if (contexte().repondeur)
+        return contexte().repondeur(message, QStringLiteral("R"));
+    QMessageBox boite(QMessageBox::Question, Programme::titre(), message, QMessageBox::Yes | QMessageBox::No);
+    boite.setTextFormat(Qt::PlainText);
+    return boite.exec() == QMessageBox::Yes;
+}
+
 } // namespace mMain

@@ -33,5 +33,8 @@ void AfficherAPropos(Programme &programme, QWidget *parent);
 // The system's message box (information, the program's title), for what must be said
 // before the question box can be shown. The text is shown as it stands, never as markup.
 void MessageSysteme(const QString &message);
+// The system's message box with a question icon and the buttons Yes and No; true on Yes.
+// Tests answer it through DefinirRepondeur, as a question of mode "R".
+bool QuestionSysteme(const QString &message);
 
 } // namespace mMain

@@ -41,6 +41,19 @@ inline bool PreparerBasesVides(const QString &dossier)
            BaseReferenceVide(QStringLiteral("Perso.qpl"), racine + QStringLiteral("Perso.qpl"));
 }
 
+// The three shipped bases copied into a program folder as the program seeds them.
+inline bool CopierBasesLivrees(const DossierProgramme &dossier)
+{
+    for (const QString &base :
+         {QStringLiteral("DvdZone1.dvd"), QStringLiteral("DvdZone2.dvd"), QStringLiteral("Perso.qpl")}) {
+        const QString cible = dossier.fichier(base);
+        if (!QFile::copy(DossierLivreTest() + QLatin1Char('/') + base, cible) ||
+            !QFile::setPermissions(cible, QFile::permissions(cible) | QFileDevice::WriteOwner))
+            return false;
+    }
+    return true;
+}
+
 // The first column of a query's rows, as texts.
 inline QStringList Textes(Requete r)
 {
