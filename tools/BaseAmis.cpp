@@ -3,6 +3,7 @@
 #include "Apparence.h"
 #include "Courrier.h"
 #include "DispositionBaseAmis.h"
+#include "ImagesBoutons.h"
 #include "Libelles.h"
 #include "ModeleFilmsAmi.h"
 #include "Panneau3D.h"
@@ -113,6 +114,14 @@ void BaseAmis::ChargerLib()
     m_retirerAmis->setCaption(lib()[84]);
     m_valider->setCaption(lib()[85]);
     m_modele = ModeleDemande(lib()[331], lib()[332]);
+    disposerBoutons();
+}
+
+void BaseAmis::disposerBoutons()
+{
+    DisposerBouton(m_ajouterAmis, ImageRechercher());
+    DisposerBouton(m_retirerAmis, ImageNon());
+    DisposerBouton(m_valider, ImageOui());
 }
 
 void BaseAmis::modifierSkins()
@@ -124,6 +133,7 @@ void BaseAmis::modifierSkins()
 
 void BaseAmis::Afficher()
 {
+    disposerBoutons(); // in the font the show applied
     ChargerBasesAmis();
     RetaillerListe();
 }
@@ -140,6 +150,7 @@ void BaseAmis::Disposer()
                                                    {m_retirerAmis, d.retirerAmis}};
     for (const auto &[controle, zone] : places)
         controle->setGeometry(EnPixels(zone));
+    disposerBoutons();
     RetaillerListe();
 }
 

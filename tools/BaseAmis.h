@@ -61,6 +61,7 @@ protected:
 
 private:
     QString nomChoisi() const;
+    void disposerBoutons();
 
     Panneau3D *m_bandeauBases, *m_titreListe, *m_messageBody, *m_lEmail;
     QComboBox *m_basesAmis;

@@ -10,7 +10,7 @@ inline constexpr qint64 kHautBases = 240, kHautBasesAmis = 525, kHautTitreListe 
 inline constexpr qint64 kHautListeAmis = 1245;                                         // the film list's Top
 inline constexpr qint64 kHauteurBandeauAmis = 285; // Bases, TitreListe, MessageBody, LEmail
 inline constexpr qint64 kHauteurBasesAmis = 315, kHauteurEmail = 315, kLargeurEmail = 4815;
-inline constexpr qint64 kLargeurBoutonAmis = 2295, kHauteurBoutonAmis = 555;
+inline constexpr qint64 kLargeurBoutonAmis = 2655, kHauteurBoutonAmis = 555;
 
 struct DispositionBaseAmis {
     ZoneTw bases, basesAmis, titreListe, liste, messageBody, body, lEmail, email, valider, ajouterAmis, retirerAmis;

@@ -5,6 +5,7 @@
 #include "CataloguesAmis.h"
 #include "Courrier.h"
 #include "Habillage.h"
+#include "ImagesBoutons.h"
 #include "Libelles.h"
 #include "Panneau3D.h"
 #include "Pavonet.h"
@@ -50,7 +51,7 @@ FrmEnvoiMail::FrmEnvoiMail(Programme &programme, QWidget *parent)
     m_email->setObjectName(QStringLiteral("Email"));
     placer(m_email, 240, 855, 3450, 315);
     m_valider->setObjectName(QStringLiteral("Valider"));
-    placer(m_valider, 1695, 1350, 1995, 495);
+    placer(m_valider, 1290, 1350, 2400, 495);
 
     // Load.
     mMain::PreparerFenetre(*this, programme.reglages());
@@ -64,6 +65,7 @@ FrmEnvoiMail::FrmEnvoiMail(Programme &programme, QWidget *parent)
     mMain::AppliquerFontsFenetre(this, QStringLiteral("FONT"), programme.reglages());
     mMain::AppliquerFontsFenetre(this, QStringLiteral("COULEUR"), programme.reglages());
     Fond(1)->hide();
+    DisposerBouton(m_valider, ImageOui());
     m_lEmail->setPictureBackground(Apparence::ImageTube());
     for (QWidget *w :
          {static_cast<QWidget *>(m_lEmail), static_cast<QWidget *>(m_email), static_cast<QWidget *>(m_valider)})
