@@ -5,10 +5,29 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QSettings>
 #include <QStandardPaths>
 
-Reglages::Reglages(const QString &fichier) : m_settings(std::make_unique<QSettings>(fichier, QSettings::IniFormat)) {}
+namespace {
+
+constexpr QFileDevice::Permissions kAutres = QFileDevice::ReadGroup | QFileDevice::WriteGroup | QFileDevice::ExeGroup |
+                                             QFileDevice::ReadOther | QFileDevice::WriteOther | QFileDevice::ExeOther;
+
+// The file may hold the proxy password: only its user may read it. Later writes replace
+// the file in one step and keep these permissions.
+void ReserverAuProprietaire(const QString &fichier)
+{
+    if (QFileInfo::exists(fichier) && (QFile::permissions(fichier) & kAutres))
+        QFile::setPermissions(fichier, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+}
+
+} // namespace
+
+Reglages::Reglages(const QString &fichier) : m_settings(std::make_unique<QSettings>(fichier, QSettings::IniFormat))
+{
+    ReserverAuProprietaire(fichier);
+}
 
 Reglages::~Reglages() = default;
 
@@ -103,6 +122,13 @@ bool Reglages::lireDeuxEtats(const QString &section, const QString &cle, bool de
 
 void Reglages::ecrire(const QString &section, const QString &cle, const QString &valeur)
 {
+    // The file is made private before anything is written into it.
+    const QString fichier = m_settings->fileName();
+    if (!QFileInfo::exists(fichier) && QDir().mkpath(QFileInfo(fichier).absolutePath())) {
+        QFile nouveau(fichier);
+        if (nouveau.open(QIODevice::WriteOnly | QIODevice::NewOnly))
+            nouveau.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    }
     m_settings->setValue(cheminReel(section, cle), valeur);
 }
 
@@ -121,6 +147,7 @@ bool Reglages::enregistrer()
 {
     QDir().mkpath(QFileInfo(m_settings->fileName()).absolutePath());
     m_settings->sync();
+    ReserverAuProprietaire(m_settings->fileName());
     if (m_settings->status() != QSettings::NoError) {
         qCWarning(lcPlateforme) << "réglages non écrits:" << m_settings->fileName();
         return false;

@@ -79,7 +79,11 @@ QByteArray VersHtml1252(QStringView texte)
     return octets;
 }
 
-void AjouterHtml1252(QStringView texte, QByteArray &octets)
+namespace {
+
+// Appends text in Windows-1252, a character without a byte as a numeric reference; with
+// echapper, the markup characters as references too.
+void ajouterHtml(QStringView texte, QByteArray &octets, bool echapper)
 {
     // The longest form of one unit is a reference such as "&#1114111;".
     constexpr qsizetype kPlusLong = 10;
@@ -92,13 +96,15 @@ void AjouterHtml1252(QStringView texte, QByteArray &octets)
     };
     for (qsizetype i = 0; i < texte.size(); ++i) {
         const char16_t c = texte[i].unicode();
-        switch (c) {
-        case u'&': ecrire("&amp;"); continue;
-        case u'<': ecrire("&lt;"); continue;
-        case u'>': ecrire("&gt;"); continue;
-        case u'"': ecrire("&quot;"); continue;
-        case u'\'': ecrire("&#39;"); continue;
-        default: break;
+        if (echapper) {
+            switch (c) {
+            case u'&': ecrire("&amp;"); continue;
+            case u'<': ecrire("&lt;"); continue;
+            case u'>': ecrire("&gt;"); continue;
+            case u'"': ecrire("&quot;"); continue;
+            case u'\'': ecrire("&#39;"); continue;
+            default: break;
+            }
         }
         if (const std::optional<char> b = octet1252(c)) {
             *d++ = *b;
@@ -111,6 +117,12 @@ void AjouterHtml1252(QStringView texte, QByteArray &octets)
     }
     octets.resize(d - octets.constData());
 }
+
+} // namespace
+
+void AjouterHtml1252(QStringView texte, QByteArray &octets) { ajouterHtml(texte, octets, true); }
+
+void AjouterBalises1252(QStringView texte, QByteArray &octets) { ajouterHtml(texte, octets, false); }
 
 QString DecoderTexte8Bits(const QByteArray &octets, bool *utf8)
 {

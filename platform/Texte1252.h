@@ -19,6 +19,9 @@ void AjouterWindows1252(QStringView texte, QByteArray &octets);
 // becomes markup, and every character without a Windows-1252 byte as a numeric reference.
 QByteArray VersHtml1252(QStringView texte);
 void AjouterHtml1252(QStringView texte, QByteArray &octets);
+// Markup of a page (a template's own text): kept as it is, only the characters without a
+// Windows-1252 byte become numeric references.
+void AjouterBalises1252(QStringView texte, QByteArray &octets);
 
 // Decodes a text file's bytes: UTF-16 when it starts with a UTF-16 byte-order mark (as
 // other editors save "Unicode" text), UTF-8 when it starts with a UTF-8 mark or is valid

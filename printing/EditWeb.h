@@ -1,14 +1,47 @@
 #pragma once
 
 #include "Pages.h"
-// Page 9 of the main window.
+
+class Panneau3D;
+class QLabel;
+class QProgressBar;
+class QWebEngineView;
+
+// Page 9 of the main window: the whole catalogue as one HTML page, in the look of the
+// chosen template, shown in a web view. Made at the page's first show and by "GENERWEB".
 class EditWeb : public PageEditWeb {
     Q_OBJECT
 public:
-    explicit EditWeb(Programme &programme, QWidget *parent = nullptr) : PageEditWeb(programme, parent)
-    {
-        setObjectName(QStringLiteral("EditWeb"));
-    }
-    void ChargerLib() override {}
-    void ChargerTemplate() override {}
+    explicit EditWeb(Programme &programme, QWidget *parent = nullptr);
+
+    void ChargerLib() override;
+    void RechargerFond() override;
+    // Makes the page again from the current template and shows it. Does nothing while a
+    // generation runs: none starts inside another.
+    void ChargerTemplate() override;
+
+    QWebEngineView *WB() const { return m_wb; }
+    bool GenerationEnCours() const { return m_enCours; }
+
+    // The template to use: the shared name when it is one of the folder's templates, else "01".
+    static QString ModeleAUtiliser();
+
+protected:
+    void Disposer() override;
+    void Afficher() override;
+    qint64 ReductionHauteur() const override;
+
+private:
+    // Writes the page; false (the user told why) when it could not be made.
+    bool GenererPageWeb();
+    void activerCommandes(bool actives);
+
+    Panneau3D *m_chargement;
+    Panneau3D *m_fond3;
+    QLabel *m_l2;
+    QProgressBar *m_pb;
+    QWebEngineView *m_wb;
+    bool m_enCours = false;
+    bool m_pageFaite = false; // a page was made since the start
+    bool m_generationDemandee = false;
 };

@@ -3,7 +3,9 @@
 #include "Ouverture.h"
 
 #include <QFileInfo>
+#include <QProgressBar>
 #include <QUrl>
+#include <QWebEngineLoadingInfo>
 #include <QWebEngineNewWindowRequest>
 #include <QWebEnginePage>
 #include <QWebEngineSettings>
@@ -88,4 +90,29 @@ void AfficherPageLocale(QWebEngineView *vue, const QString &chemin)
         vue->page()->triggerAction(QWebEnginePage::ReloadAndBypassCache);
     else
         vue->setUrl(url);
+}
+
+void MontrerApresChargement(QWebEngineView *vue, QWidget *panneau, QProgressBar *barre, std::function<bool()> occupe,
+                            std::function<void()> arret)
+{
+    QObject::connect(vue->page(), &QWebEnginePage::loadingChanged, panneau,
+                     [vue, panneau, occupe](const QWebEngineLoadingInfo &info) {
+                         if (occupe() || (info.status() != QWebEngineLoadingInfo::LoadSucceededStatus &&
+                                          info.status() != QWebEngineLoadingInfo::LoadFailedStatus))
+                             return;
+                         panneau->hide();
+                         vue->show();
+                     });
+    QObject::connect(vue->page(), &QWebEnginePage::renderProcessTerminated, panneau,
+                     [vue, panneau, arret](QWebEnginePage::RenderProcessTerminationStatus statut) {
+                         if (statut == QWebEnginePage::NormalTerminationStatus)
+                             return;
+                         panneau->hide();
+                         vue->show();
+                         arret();
+                     });
+    QObject::connect(vue, &QWebEngineView::loadProgress, barre, [panneau, barre, occupe](int progression) {
+        if (!occupe() && panneau->isVisible())
+            barre->setValue(progression);
+    });
 }

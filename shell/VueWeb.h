@@ -2,7 +2,11 @@
 
 #include <QString>
 
+#include <functional>
+
+class QProgressBar;
 class QWebEngineView;
+class QWidget;
 
 // The program's own pages (generated reports and catalogue, the shipped help) in a web
 // view: no JavaScript, nothing fetched from the network, Windows-1252 for a page that names
@@ -15,3 +19,11 @@ void PreparerVueWeb(QWebEngineView *vue, const QString &dossierNavigable = QStri
 // Shows a local page in a prepared view. The page already shown is read again from its
 // file past every cache, so that a new generation at the same place shows.
 void AfficherPageLocale(QWebEngineView *vue, const QString &chemin);
+
+// A page loaded unseen: the view stays hidden under the loading panel until it has the
+// whole page (a large page loads faster unseen), the panel's bar following the load. While
+// occupe() holds (a new page is being written), the view's loads are left alone, as is a
+// load that another one replaced. When the view's display process stops (a page too large
+// for its memory), the view shows what it has and arret() tells the user.
+void MontrerApresChargement(QWebEngineView *vue, QWidget *panneau, QProgressBar *barre, std::function<bool()> occupe,
+                            std::function<void()> arret);

@@ -20,8 +20,6 @@
 #include <QIcon>
 #include <QLabel>
 #include <QProgressBar>
-#include <QWebEngineLoadingInfo>
-#include <QWebEnginePage>
 #include <QWebEngineView>
 
 namespace {
@@ -83,32 +81,15 @@ Statistiques::Statistiques(Programme &programme, QWidget *parent)
 
     m_web->setObjectName(QStringLiteral("WebBrowser1"));
     PreparerVueWeb(m_web);
-    // The view stays hidden under the loading panel until it has the whole report: a large
-    // report then loads in half the time, and the bar follows the load. A load that another
-    // one replaced ends neither way and is left alone.
-    connect(m_web->page(), &QWebEnginePage::loadingChanged, this, [this](const QWebEngineLoadingInfo &info) {
-        if (m_occupe || (info.status() != QWebEngineLoadingInfo::LoadSucceededStatus &&
-                         info.status() != QWebEngineLoadingInfo::LoadFailedStatus))
-            return;
-        m_chargement->hide();
-        m_web->show();
-    });
-    // A report too large for the view's memory stops its display process; the file is whole.
-    connect(m_web->page(), &QWebEnginePage::renderProcessTerminated, this,
-            [this](QWebEnginePage::RenderProcessTerminationStatus statut) {
-                if (statut == QWebEnginePage::NormalTerminationStatus)
-                    return;
-                m_chargement->hide();
-                m_web->show();
-                mMain::Informer(QStringLiteral("Le rapport n'a pas pu être affiché en entier : l'affichage s'est "
-                                               "arrêté (mémoire insuffisante pour un rapport de cette taille ?).\n"
-                                               "Il est enregistré dans %1.")
-                                    .arg(QDir::toNativeSeparators(CheminStatistiques(m_programme.dossier()))));
-            });
-    connect(m_web, &QWebEngineView::loadProgress, this, [this](int progression) {
-        if (!m_occupe && m_chargement->isVisible())
-            m_pb->setValue(progression);
-    });
+    // The view stays hidden under the loading panel until it has the whole report.
+    MontrerApresChargement(
+        m_web, m_chargement, m_pb, [this] { return m_occupe; },
+        [this] {
+            mMain::Informer(QStringLiteral("Le rapport n'a pas pu être affiché en entier : l'affichage s'est "
+                                           "arrêté (mémoire insuffisante pour un rapport de cette taille ?).\n"
+                                           "Il est enregistré dans %1.")
+                                .arg(QDir::toNativeSeparators(CheminStatistiques(m_programme.dossier()))));
+        });
 
     // The panel's own colour shows as a thin frame around its background.
     m_chargement->setObjectName(QStringLiteral("Chargement"));

@@ -6,6 +6,8 @@
 
 #include <optional>
 
+#include <sys/stat.h>
+
 class TestReglages : public QObject {
     Q_OBJECT
 private slots:
@@ -18,6 +20,8 @@ private slots:
     void fichierIllisible();
     void suppression();
     void clesAvecSeparateurs();
+    void fichierPrive_data();
+    void fichierPrive();
 
 private:
     EnvironnementTest m_env;
@@ -151,6 +155,42 @@ void TestReglages::clesAvecSeparateurs()
     r.supprimer(QStringLiteral("Email"), QStringLiteral("PAUL/MARIE"));
     QVERIFY(!r.existe(QStringLiteral("Email"), QStringLiteral("Paul/Marie")));
     QVERIFY(r.existe(QStringLiteral("Email"), QStringLiteral("Paul")));
+}
+
+void TestReglages::fichierPrive_data()
+{
+    QTest::addColumn<bool>("enregistre");  // written by enregistrer(), or when the object goes
+    QTest::addColumn<bool>("ouvertAvant"); // the file existed, readable by others
+    QTest::newRow("new file, saved") << true << false;
+    QTest::newRow("new file, written at the end") << false << false;
+    QTest::newRow("file open to others") << true << true;
+}
+
+// The settings may hold the proxy password: their file is readable by its user only.
+void TestReglages::fichierPrive()
+{
+    QFETCH(bool, enregistre);
+    QFETCH(bool, ouvertAvant);
+    const QString fichier = Reglages::fichierDe(QStringLiteral("Prive"));
+    QFile::remove(fichier);
+    const mode_t masque = ::umask(022);
+    if (ouvertAvant) {
+        QFile f(fichier);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write("[Proxy]\nUtil=-1\n");
+        f.close();
+        QVERIFY(QFile::permissions(fichier) & QFileDevice::ReadOther);
+    }
+    {
+        Reglages r(fichier);
+        r.ecrire(QStringLiteral("Proxy"), QStringLiteral("user"), QStringLiteral("secret"));
+        if (enregistre)
+            QVERIFY(r.enregistrer());
+    }
+    ::umask(masque);
+    QCOMPARE(QFile::permissions(fichier) & ~(QFileDevice::ReadUser | QFileDevice::WriteUser),
+             QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    QCOMPARE(Reglages(fichier).lire(QStringLiteral("proxy"), QStringLiteral("USER")), QStringLiteral("secret"));
 }
 
 QTEST_GUILESS_MAIN(TestReglages)

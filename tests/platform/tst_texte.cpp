@@ -11,6 +11,8 @@ class TestTexte : public QObject {
 private slots:
     void tousLesOctets();
     void caracteresParticuliers();
+    void balises_data();
+    void balises();
     void lignes_data();
     void lignes();
     void fichiers();
@@ -47,6 +49,26 @@ void TestTexte::caracteresParticuliers()
              QByteArray("\xc7"
                         "a co\xfbte 5 \x80 \x96 \xab oui \xbb"));
     QCOMPARE(VersWindows1252(QStringLiteral("日本😀")), QByteArray("???"));
+}
+
+// A template's markup keeps its markup; what the code page lacks still becomes a reference.
+void TestTexte::balises_data()
+{
+    QTest::addColumn<QString>("texte");
+    QTest::addColumn<QByteArray>("octets");
+    QTest::newRow("markup kept") << QStringLiteral("<a href=\"x\">l'été & co</a>")
+                                 << QByteArray("<a href=\"x\">l'\xe9t\xe9 & co</a>");
+    QTest::newRow("outside the code page")
+        << QStringLiteral("Ōshima € 日😀") << QByteArray("&#332;shima \x80 &#26085;&#128512;");
+}
+
+void TestTexte::balises()
+{
+    QFETCH(QString, texte);
+    QFETCH(QByteArray, octets);
+    QByteArray sortie("avant:");
+    AjouterBalises1252(texte, sortie);
+    QCOMPARE(sortie, "avant:" + octets);
 }
 
 void TestTexte::lignes_data()

@@ -70,7 +70,7 @@ ServeurHttpTest::ServeurHttpTest(QObject *parent) : QObject(parent)
     });
 }
 
-bool ServeurHttpTest::demarrer() { return m_serveur.listen(QHostAddress::LocalHost, 0); }
+bool ServeurHttpTest::demarrer(quint16 port) { return m_serveur.listen(QHostAddress::LocalHost, port); }
 
 QByteArray ServeurHttpTest::adresse() const { return "http://127.0.0.1:" + QByteArray::number(port()) + '/'; }
 

@@ -41,7 +41,8 @@ class ServeurHttpTest : public QObject {
 public:
     explicit ServeurHttpTest(QObject *parent = nullptr);
 
-    bool demarrer();
+    // Listens on 127.0.0.1, on the port given or one the system chooses.
+    bool demarrer(quint16 port = 0);
     quint16 port() const { return m_serveur.serverPort(); }
     // "http://127.0.0.1:<port>/"
     QByteArray adresse() const;

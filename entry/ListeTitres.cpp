@@ -1,0 +1,140 @@
+#include "ListeTitres.h"
+
+#include "DossierProgramme.h"
+#include "ServicesImport.h"
+#include "Texte1252.h"
+#include "Vb.h"
+
+#include <QDir>
+#include <QDirIterator>
+#include <QFileInfo>
+
+namespace {
+
+// A list of titles is a few megabytes; a file far larger is not one.
+constexpr qint64 kTailleMaxListe = 256LL * 1024 * 1024;
+
+struct Correction {
+    const char16_t *lu;
+    const char16_t *devient;
+};
+constexpr Correction kCorrections[] = {
+    {u"HULK REVIENT", u"HULK REVIENT ! (1978)"},
+    {u"I E LONG ISLAND EXPRESSWAY (L)", u"L I E LONG ISLAND EXPRESSWAY"},
+    {u"DESTINATION : GRACELAND", u"DESTINATION _ GRACELAND"},
+};
+
+constexpr const char16_t *kArticles[] = {u"(LES)", u"(LE)", u"(LA)",  u"(L')",  u"(UNE)", u"(UN)",  u"(THE)",
+                                         u"(AN)",  u"(EL)", u"(C7A)", u"(CCM)", u"(CDM)", u"(CIM)", u"(VRM)"};
+
+QString Cle(const QString &titre) { return titre.toCaseFolded(); }
+
+} // namespace
+
+QString CorrigerLigne(const QString &ligne)
+{
+    for (const Correction &c : kCorrections)
+        if (ligne == QStringView(c.lu))
+            return QString::fromUtf16(c.devient);
+    return ligne;
+}
+
+QString DeplacerArticle(const QString &titre)
+{
+    if (!titre.contains(QLatin1Char('(')))
+        return titre;
+    for (const char16_t *article : kArticles) {
+        const QStringView marque(article);
+        const qsizetype position = titre.indexOf(marque);
+        if (position < 0)
+            continue;
+        if (position == 0)
+            return titre;
+        const QStringView interieur = marque.mid(1, marque.size() - 2);
+        const QString separateur = interieur.endsWith(u'\'') ? QString() : QStringLiteral(" ");
+        // The text before the blank that precedes the marker.
+        return interieur.toString() + separateur + titre.left(position - 1);
+    }
+    return titre;
+}
+
+QString DecoderTitre(const QString &titre)
+{
+    if (!titre.contains(QLatin1Char('%')))
+        return titre;
+    QString t = titre;
+    t.replace(QStringLiteral("%2b"), QStringLiteral("+"));
+    t.replace(QStringLiteral("%25"), QStringLiteral("%"));
+    t.replace(QStringLiteral("%b0"), QStringLiteral("°"));
+    t.replace(QStringLiteral("%26"), QStringLiteral("&"));
+    return t;
+}
+
+QString TitreLocal(const QString &titre) { return NettoyerNomFichier(TrimVb(titre), QLatin1Char('-')); }
+
+FichesPresentes::FichesPresentes(const DossierProgramme &dossier)
+{
+    QDirIterator fichiers(dossier.fichier(QLatin1String(kDossierMovies)), QDir::Files | QDir::Hidden | QDir::System);
+    while (fichiers.hasNext()) {
+        fichiers.next();
+        const QString nom = fichiers.fileName();
+        if (nom.endsWith(QLatin1String(".film"), Qt::CaseInsensitive))
+            m_noms.insert(Cle(nom.chopped(5)));
+    }
+}
+
+bool FichesPresentes::contient(const QString &titre) const
+{
+    const QString local = TitreLocal(titre);
+    return !local.isEmpty() && m_noms.contains(Cle(local));
+}
+
+QString CheminFiche(const DossierProgramme &dossier, const QString &titre)
+{
+    const QString local = TitreLocal(titre);
+    if (local.isEmpty())
+        return {};
+    const QString chemin =
+        dossier.fichier(QLatin1String(kDossierMovies) + QLatin1Char('/') + local + QStringLiteral(".FILM"));
+    return QFileInfo(chemin).isFile() ? chemin : QString();
+}
+
+ListeTitres LireListeTitres(const DossierProgramme &dossier, const SuiviListe &suivi)
+{
+    ListeTitres liste;
+    const QString chemin = dossier.fichier(QLatin1String(kFichierListeTitres));
+    if (!QFileInfo(chemin).isFile())
+        return liste;
+    liste.trouvee = true;
+    const qint64 taille = QFileInfo(chemin).size();
+    const LectureTexte lecture = LireLignes8Bits(chemin, kTailleMaxListe);
+    if (!lecture.ok) {
+        liste.erreur = lecture.erreur;
+        return liste;
+    }
+
+    const FichesPresentes fiches(dossier);
+    QSet<QString> cles;
+    cles.reserve(lecture.lignes.size());
+    liste.titres.reserve(lecture.lignes.size());
+    qint64 lus = 0;
+    bool entete = true;
+    for (const QString &brute : lecture.lignes) {
+        const QString ligne = CorrigerLigne(brute);
+        lus += ligne.size() + 2;
+        if (suivi)
+            suivi(std::min(lus, taille), taille);
+        const QString nette = TrimVb(ligne);
+        if (nette.isEmpty())
+            continue;
+        if (std::exchange(entete, false))
+            continue;
+        const QString titre = DecoderTitre(DeplacerArticle(nette));
+        const QString cle = Cle(titre);
+        if (cles.contains(cle))
+            continue;
+        cles.insert(cle);
+        liste.titres.append({titre, fiches.contient(titre)});
+    }
+    return liste;
+}

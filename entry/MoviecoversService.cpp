@@ -1,0 +1,179 @@
+// The film-sheet service page's work with the service and the files: the title list
+// loaded and renewed, a title's sheet fetched, a sheet archive loaded from disk.
+
+#include "DezipperArchive.h"
+#include "Libelles.h"
+#include "ListeTitres.h"
+#include "ModeleTitres.h"
+#include "Moviecovers.h"
+#include "Panneau3D.h"
+#include "Programme.h"
+#include "Questions.h"
+#include "ServiceFiches.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QLabel>
+#include <QListView>
+#include <QProgressBar>
+
+namespace {
+
+constexpr int kLibelleFiltreZip = 333; // "Tous les fichiers ZIP de moviecovers"
+constexpr qint64 kRespirationMs = 50;
+
+const QString kSectionSettings = QStringLiteral("Settings");
+const QString kCleZipDefaut = QStringLiteral("ZipDefaut");
+
+QString Texte(int libelle) { return DeclarationLibelles::Libelles()[libelle]; }
+
+} // namespace
+
+// While the page works, no handler of the page starts another piece of work; a download
+// also takes the page's input away until it ends, whatever way it ends.
+class Moviecovers::Occupation {
+public:
+    Occupation(Moviecovers &page, bool desactiver) : m_page(page), m_desactiver(desactiver)
+    {
+        m_page.m_occupe = true;
+        if (m_desactiver)
+            m_page.fondCentre()->setEnabled(false);
+    }
+    ~Occupation()
+    {
+        if (m_desactiver)
+            m_page.fondCentre()->setEnabled(true);
+        m_page.m_chargement->hide();
+        m_page.m_occupe = false;
+    }
+    Occupation(const Occupation &) = delete;
+    Occupation &operator=(const Occupation &) = delete;
+
+private:
+    Moviecovers &m_page;
+    bool m_desactiver;
+};
+
+void Moviecovers::etat(const QString &texte) { m_fond2->setCaption(texte); }
+
+void Moviecovers::montrerChargement(bool barre)
+{
+    m_pb->setVisible(barre);
+    m_chargement->show();
+    m_chargement->raise();
+}
+
+void Moviecovers::ChargerMovieCovers()
+{
+    if (m_occupe)
+        return;
+    const Occupation occupation(*this, false);
+    chargerListe();
+}
+
+void Moviecovers::chargerListe()
+{
+    fondCentre()->hide();
+    m_titres->remplir({});
+    if (!QFileInfo(m_programme.dossier().fichier(QLatin1String(kFichierListeTitres))).isFile()) {
+        fondCentre()->show();
+        return;
+    }
+    m_pb->setValue(0);
+    montrerChargement(true);
+    // The window keeps painting: back to the event loop every 50 ms, never per line.
+    QElapsedTimer respiration;
+    respiration.start();
+    const ListeTitres liste = LireListeTitres(m_programme.dossier(), [&](qint64 lus, qint64 taille) {
+        const int valeur = taille > 0 ? int(std::min<qint64>(100, 10 + 100 * lus / taille)) : 100;
+        if (valeur != m_pb->value())
+            m_pb->setValue(valeur);
+        if (respiration.elapsed() >= kRespirationMs) {
+            QCoreApplication::processEvents();
+            respiration.restart();
+        }
+    });
+    m_titres->remplir(liste.titres);
+    m_chargement->hide();
+    AfficherNombre();
+    fondCentre()->show();
+    if (!liste.erreur.isEmpty())
+        mMain::Informer(liste.erreur);
+}
+
+void Moviecovers::TelechargerMovie(int ligne)
+{
+    const Occupation occupation(*this, true);
+    bool panneau = false;
+    const auto afficher = [&](const QString &texte) {
+        if (!std::exchange(panneau, true))
+            montrerChargement(false);
+        etat(texte);
+    };
+    const ResultatFiche fiche =
+        TelechargerFiche(m_programme.dossier(), m_titres->titre(ligne), LireParametresService(m_programme.reglages()),
+                         DemanderEcrasement, afficher);
+    if (fiche.issue == IssueFiche::Telechargee)
+        m_titres->definirFiche(ligne, true);
+    else if (fiche.issue == IssueFiche::Echec)
+        mMain::Informer(fiche.message);
+}
+
+void Moviecovers::TelechargerMovieTxt()
+{
+    {
+        const Occupation occupation(*this, true);
+        montrerChargement(false);
+        const ResultatListe liste =
+            MettreAJourListeTitres(m_programme.dossier(), LireParametresService(m_programme.reglages()),
+                                   [this](const QString &texte) { etat(texte); });
+        if (!liste.reussi) {
+            mMain::Informer(liste.message);
+            return;
+        }
+        etat(QLatin1Char(' ') + Texte(kLibRechargement));
+        chargerListe();
+        etat(QLatin1Char(' ') + Texte(kLibListeChargee));
+    }
+    if (m_titres->rowCount() > 0)
+        selectionnerEtMontrer(0);
+}
+
+void Moviecovers::Dezipper_Click()
+{
+    Reglages &reglages = m_programme.reglages();
+    const QString zipDefaut = reglages.lire(kSectionSettings, kCleZipDefaut, QStringLiteral("Zip"));
+    QString dossier = zipDefaut;
+    if (zipDefaut.compare(QLatin1String("Zip"), Qt::CaseInsensitive) == 0) {
+        dossier = m_programme.dossier().fichier(QLatin1String(kDossierZip));
+        QDir().mkpath(dossier);
+    }
+    const QString filtre = Texte(kLibelleFiltreZip) + QStringLiteral(" (*.zip)");
+    const QString archive = m_choixArchive ? m_choixArchive(this, dossier, filtre)
+                                           : QFileDialog::getOpenFileName(this, QString(), dossier, filtre);
+    if (archive.isEmpty())
+        return;
+    reglages.ecrire(kSectionSettings, kCleZipDefaut, QFileInfo(archive).absolutePath() + QLatin1Char('/'));
+    reglages.enregistrer();
+
+    int ligne = -1;
+    {
+        const Occupation occupation(*this, true);
+        const ResultatArchive resultat = ChargerArchiveFiche(m_programme.dossier(), archive, DemanderEcrasement);
+        if (!resultat.reussi) {
+            mMain::Informer(QStringLiteral("Aucun film n'a été importé.\n") + resultat.message);
+            return;
+        }
+        ligne = m_titres->ajouter(resultat.titre);
+        m_titres->definirFiche(ligne, true);
+        AfficherNombre();
+    }
+    choisirLigne(ligne);
+    m_liste1->setFocus();
+    Liste1_Click();
+    // The film of an archive loaded by hand goes into the catalogue at once.
+    Export_Click();
+}

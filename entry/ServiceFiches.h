@@ -1,0 +1,109 @@
+#pragma once
+
+#include "ArchiveZip.h"
+#include "FicheFilm.h"
+#include "FilmTrouve.h"
+#include "Telechargement.h"
+
+#include <QByteArray>
+#include <QString>
+#include <QUrl>
+
+#include <functional>
+
+class DossierProgramme;
+class Reglages;
+
+// The film-sheet service: its title list archive "DATA/movies.zip" and one sheet archive
+// per title, "getzip.html/<title>.zip", below one base address.
+
+// The base address: setting "Moviecovers"\"Adresse" (empty by default).
+inline constexpr const char *kSectionService = "Moviecovers";
+inline constexpr const char *kCleAdresseService = "Adresse";
+
+// Interface texts of the service's work.
+enum LibelleService : int {
+    kLibDecompressionReussie = 184, // "Décompression réussie"
+    kLibConnexion = 254,            // "Connection ..."
+    kLibRecommencer = 255,          // "Veuillez recommencer plus tard ! "
+    kLibTelechargementEchoue = 256, // "Le téléchargement du fichier %1 .ZIP a échoué !!!  "
+    kLibChargementTermine = 258,    // "Chargement Terminé ..."
+    kLibChargementDe = 259,         // "chargement de ... %1 terminé ..."
+    kLibDecompressionEchouee = 261, // "Décompression de %1 a échoué !!!"
+    kLibDebutChargement = 263,      // "Début de Chargement ..."
+    kLibMiseAJourEchouee = 264,     // "La mise à jour de la liste a échoué !!!  "
+    kLibDebutDecompression = 265,   // "Début de Décompression ..."
+    kLibRechargement = 266,         // "Rechargement de la liste ..."
+    kLibListeChargee = 267,         // "chargement du fichier Movies.txt terminé ..."
+};
+
+// An answer shorter than this is no archive (an error page of the service).
+inline constexpr qint64 kTailleMinArchive = 300;
+
+struct ParametresService {
+    QString base; // ends with one "/"; empty when no address is set
+    IdentifiantsProxy proxy;
+    int delaiMs = 60000;
+};
+
+// The address of the settings, made to end with one "/", and the proxy credentials.
+ParametresService LireParametresService(const Reglages &reglages);
+// What the user reads when no address is set.
+QString MessageAdresseAbsente();
+
+// The title as it travels in the request: "% " gives "%25 ", a blank "%20"; "#", "?",
+// "/", "\" and the other characters that would change the request, and every non-ASCII
+// character (as UTF-8), are percent-encoded; a "%" not followed by a blank, ":", "&", "+"
+// travel as they are.
+QByteArray EchapperTitre(const QString &titre);
+QUrl AdresseFiche(const QString &base, const QString &titre);
+QUrl AdresseListe(const QString &base);
+
+// The steps the page's progress panel shows, as texts.
+using AffichageEtat = std::function<void(const QString &texte)>;
+
+enum class IssueFiche { DejaLa, Telechargee, Echec };
+
+struct ResultatFiche {
+    IssueFiche issue = IssueFiche::Echec;
+    QString titre;   // the local title (file names)
+    QString message; // for the question box, on failure
+};
+
+// Downloads the sheet archive of a listed title into "ZIP" and puts its sheet into
+// "movies" and its cover into "covers". Nothing when the sheet is already there. Success
+// only when the sheet is in "movies" afterwards; a failed download leaves no archive.
+ResultatFiche TelechargerFiche(const DossierProgramme &dossier, const QString &texteListe,
+                               const ParametresService &service, const QuestionEcrasement &question,
+                               const AffichageEtat &etat = {});
+
+struct ResultatListe {
+    bool reussi = false;
+    QString message; // for the question box, on failure
+};
+
+// Downloads the title list archive and puts its "movies.txt" in place of the program
+// folder's, in one step; on any failure the old list stays byte for byte.
+ResultatListe MettreAJourListeTitres(const DossierProgramme &dossier, const ParametresService &service,
+                                     const AffichageEtat &etat = {});
+
+struct ResultatArchive {
+    bool reussi = false;
+    QString titre;   // the archive's name without ".zip"
+    QString message; // what went wrong
+};
+
+// A sheet archive chosen by the user ("<title>.zip"): its sheet goes into "movies" and its
+// cover into "covers"; nothing else of it is written anywhere. Success only when the sheet
+// is in "movies" afterwards.
+ResultatArchive ChargerArchiveFiche(const DossierProgramme &dossier, const QString &archive,
+                                    const QuestionEcrasement &question);
+
+// The film of a service sheet as the page shows it: lines 1 to 10, directors cut at "/",
+// actors at ";", medium "DVD", zone "2", standard "PAL" unless the sheet gives one, and
+// the cover file when there is one.
+FilmTrouve FilmDeFiche(const ContenuFiche &fiche, const QString &couverture);
+
+// True when the title holds more than blanks; otherwise the message is the request for a
+// title.
+bool VerifierTitre(const QString &titre, QString &message);

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QString>
+
+#include <functional>
+
+class DossierProgramme;
+class TableLibelles;
+
+// The HTML catalogue, written in the program folder and shown by the page EditWeb.
+inline constexpr const char *kPageWebGeneree = "templates/temp.htm";
+inline constexpr const char *kModeleWebParDefaut = "01";
+
+// How far a generation is: films written out of total, for every film; (0, 0) at the start
+// and now and then while the catalogue is read. A window keeps itself alive from it.
+using SuiviPageWeb = std::function<void(qint64 fait, qint64 total)>;
+
+struct ResultatPageWeb {
+    bool ok = false;
+    QString erreur;   // for the user, naming the file
+    QString chemin;   // the page
+    qint64 films = 0; // film blocks written
+};
+
+// Writes the HTML catalogue of the catalogue file with the template nomModele, in
+// Windows-1252 with CR LF: the template's style sheet and background lines, then the
+// template once per film in title order with its placeholders filled (values written as
+// text, never as markup), then "</BODY>". The page is replaced in one step: a template
+// that cannot be read or a page that cannot be written leaves the last page as it was.
+// A catalogue that cannot be read gives a page without films.
+ResultatPageWeb GenererPageWeb(const DossierProgramme &dossier, const QString &nomModele,
+                               const QString &cheminCatalogue, const TableLibelles &libelles,
+                               const SuiviPageWeb &suivi = {});

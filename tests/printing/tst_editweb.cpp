@@ -1,0 +1,282 @@
+#include "Base.h"
+#include "BureauFactice.h"
+#include "Commandes.h"
+#include "CommandesApparence.h"
+#include "DossierProgramme.h"
+#include "EditWeb.h"
+#include "FrmMain.h"
+#include "GestionSkins.h"
+#include "Libelles.h"
+#include "OutilsTest.h"
+#include "Partage.h"
+#include "Programme.h"
+#include "Questions.h"
+
+#include <QFile>
+#include <QProgressBar>
+#include <QTest>
+#include <QTimer>
+#include <QWebEnginePage>
+#include <QWebEngineScript>
+#include <QWebEngineView>
+
+#include <memory>
+#include <optional>
+
+namespace {
+
+QString TexteDe(QWebEngineView *vue)
+{
+    auto texte = std::make_shared<std::optional<QString>>();
+    vue->page()->toPlainText([texte](const QString &t) { *texte = t; });
+    return QTest::qWaitFor([&] { return texte->has_value(); }, 10000) ? texte->value() : QString();
+}
+
+QVariant Evaluer(QWebEngineView *vue, const QString &script)
+{
+    auto resultat = std::make_shared<std::optional<QVariant>>();
+    vue->page()->runJavaScript(script, QWebEngineScript::ApplicationWorld,
+                               [resultat](const QVariant &r) { *resultat = r; });
+    return QTest::qWaitFor([&] { return resultat->has_value(); }, 10000) ? resultat->value() : QVariant();
+}
+
+// Clicks the first link of the page that reads texte.
+void CliquerLien(QWebEngineView *vue, const QString &texte)
+{
+    const QVariantList r = Evaluer(vue, QStringLiteral("(function(){for(const a of document.links)"
+                                                       "if(a.textContent==='%1'){a.scrollIntoView();"
+                                                       "const r=a.getBoundingClientRect();"
+                                                       "return [r.x+r.width/2,r.y+r.height/2];}return [];})()")
+                                            .arg(texte))
+                               .toList();
+    QCOMPARE(r.size(), 2);
+    QTest::mouseClick(vue->focusProxy(), Qt::LeftButton, {}, QPoint(r[0].toInt(), r[1].toInt()));
+}
+
+QString PremiereLigne(const QString &chemin)
+{
+    QFile f(chemin);
+    return f.open(QIODevice::ReadOnly) ? QString::fromLatin1(f.readLine()) : QString();
+}
+
+} // namespace
+
+class TestEditWeb : public QObject {
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+    void modeleAUtiliser_data();
+    void modeleAUtiliser();
+    void listeDesModeles();
+    void modeleAbsent();
+    void pageAfficheeEtLiens();
+    void uneSeuleGeneration();
+
+private:
+    // The program folder seeded with the shipped files (templates included) and a catalogue of two films.
+    void preparerDossier();
+    std::unique_ptr<FrmMain> fenetre();
+    EditWeb *page(FrmMain &f) { return qobject_cast<EditWeb *>(f.page(9)); }
+
+    std::unique_ptr<EnvironnementTest> m_env;
+    std::unique_ptr<Programme> m_programme;
+    QStringList m_messages;
+};
+
+void TestEditWeb::init()
+{
+    m_env = std::make_unique<EnvironnementTest>();
+    Partage::Reinitialiser();
+    const DossierProgramme dossier(m_env->dossierProgramme());
+    DeclarationLibelles::ChargerLibelles(dossier);
+    m_programme = std::make_unique<Programme>(dossier, std::make_unique<Reglages>(Reglages::fichierDe("Cinelarix")));
+    Partage::DefinirTailleZone("15000-9000");
+    m_messages.clear();
+    mMain::DefinirRepondeur([this](const QString &message, const QString &) {
+        m_messages << message;
+        return true;
+    });
+}
+
+void TestEditWeb::cleanup()
+{
+    mMain::DefinirRepondeur({});
+    m_programme.reset();
+    m_env.reset();
+}
+
+void TestEditWeb::preparerDossier()
+{
+    const DossierProgramme &dossier = m_programme->dossier();
+    QVERIFY(dossier.amorcer(DossierLivreTest()));
+    QVERIFY(!CopierCatalogueVide(m_programme->catalogue()).isEmpty());
+    QFile bande(m_env->racine() + QStringLiteral("/bande annonce.avi"));
+    QVERIFY(bande.open(QIODevice::WriteOnly));
+    Base base = Base::ouvrir(m_programme->catalogue());
+    const QString sql =
+        QStringLiteral("INSERT INTO LFilms (NFilm, TFilm, BA1, Site1, Histoire) VALUES (?, ?, ?, ?, ?)");
+    QVERIFY(base.executer(sql, {1, QStringLiteral("LES VACANCES DE M. HULOT"), bande.fileName(),
+                                QStringLiteral("https://example.org/hulot"), QStringLiteral("Une plage.")}));
+    QVERIFY(base.executer(sql, {2, QStringLiteral("PLAYTIME"), QVariant(), QVariant(), QVariant()}));
+    QVERIFY(base.executer(QStringLiteral("INSERT INTO Film (NFilm, Duree, DSalle, Couleur) VALUES (1, 114, 1953, 2)")));
+}
+
+std::unique_ptr<FrmMain> TestEditWeb::fenetre()
+{
+    auto fabrique = [](int n, Programme &programme, QWidget *parent) -> Page * {
+        return n == 9 ? new EditWeb(programme, parent) : nullptr;
+    };
+    auto f = std::make_unique<FrmMain>(*m_programme, fabrique);
+    mMain::InstallerQuestion(*m_programme, f.get(), [] {});
+    ListesApparence listes;
+    listes.ModelesWeb = GestionSkins::ListerModelesWeb(m_programme->dossier());
+    if (!f->Charger(listes))
+        return nullptr;
+    return f;
+}
+
+// A template name from the settings is used only when it names a template of the folder.
+void TestEditWeb::modeleAUtiliser_data()
+{
+    QTest::addColumn<QString>("nom");
+    QTest::addColumn<QString>("attendu");
+    QTest::newRow("listed") << "02"
+                            << "02";
+    QTest::newRow("another case") << "ESSAI"
+                                  << "essai";
+    QTest::newRow("unknown") << "03"
+                             << "01";
+    QTest::newRow("empty") << ""
+                           << "01";
+    QTest::newRow("outside the folder") << "../02"
+                                        << "01";
+}
+
+void TestEditWeb::modeleAUtiliser()
+{
+    QFETCH(QString, nom);
+    QFETCH(QString, attendu);
+    const DossierProgramme &dossier = m_programme->dossier();
+    QVERIFY(QDir().mkpath(dossier.chemin() + QStringLiteral("/templates")));
+    for (const char *fichier : {"01.htm", "02.htm", "essai.htm"})
+        QVERIFY(QFile(dossier.chemin() + QStringLiteral("/templates/") + QLatin1String(fichier))
+                    .open(QIODevice::WriteOnly));
+    GestionSkins::ListerModelesWeb(dossier);
+    Partage::DefinirNomInterfaceWeb(nom);
+    QCOMPARE(EditWeb::ModeleAUtiliser(), attendu);
+}
+
+// The shipped templates, listed in name order without the generated page.
+void TestEditWeb::listeDesModeles()
+{
+    preparerDossier();
+    QVERIFY(QFile(m_programme->dossier().fichier("templates/temp.htm")).open(QIODevice::WriteOnly));
+    QCOMPARE(GestionSkins::ListerModelesWeb(m_programme->dossier()), (QStringList{"01", "02"}));
+}
+
+// Without its template the page says which file it could not read and shows nothing.
+void TestEditWeb::modeleAbsent()
+{
+    QVERIFY(!CopierCatalogueVide(m_programme->catalogue()).isEmpty());
+    EditWeb page(*m_programme);
+    page.resize(800, 600);
+    page.show();
+    QTRY_COMPARE_WITH_TIMEOUT(m_messages.size(), 1, 10000);
+    const QString modele = m_programme->dossier().fichier("templates/01.htm");
+    QVERIFY2(m_messages[0].contains(modele), qPrintable(m_messages[0]));
+    QVERIFY(page.WB()->isHidden());
+    QVERIFY(page.findChild<QWidget *>("Chargement")->isHidden());
+    QVERIFY(!page.GenerationEnCours());
+    QVERIFY(!QFileInfo::exists(m_programme->dossier().fichier("templates/temp.htm")));
+}
+
+// "ED:1" shows the catalogue in the chosen look; another template takes effect at
+// "GENERWEB"; a trailer and a site open outside the page.
+void TestEditWeb::pageAfficheeEtLiens()
+{
+    preparerDossier();
+    BureauFactice bureau({QStringLiteral("file"), QStringLiteral("https")});
+    auto f = fenetre();
+    QVERIFY(f);
+    f->resize(1000, 700);
+    QVERIFY(f->ExecuterCommande("ED:1"));
+    EditWeb *p = page(*f);
+    QTRY_VERIFY_WITH_TIMEOUT(!p->WB()->isHidden(), 10000);
+    const QString generee = m_programme->dossier().fichier("templates/temp.htm");
+    QVERIFY(PremiereLigne(generee).contains("/templates/images_01/style.css"));
+    QTRY_VERIFY_WITH_TIMEOUT(TexteDe(p->WB()).contains("LES VACANCES DE M. HULOT"), 30000);
+    QVERIFY(TexteDe(p->WB()).contains("PLAYTIME"));
+
+    CliquerLien(p->WB(), QStringLiteral("Bande annonce"));
+    CliquerLien(p->WB(), QStringLiteral("Site officiel"));
+    QTRY_COMPARE_WITH_TIMEOUT(bureau.ouverts.size(), 2, 10000);
+    QCOMPARE(bureau.ouverts[0], QUrl::fromLocalFile(m_env->racine() + QStringLiteral("/bande annonce.avi")));
+    QCOMPARE(bureau.ouverts[1], QUrl(QStringLiteral("https://example.org/hulot")));
+    QCOMPARE(p->WB()->url(), QUrl::fromLocalFile(generee));
+
+    // The other template: a notice first, the page itself only at "GENERWEB".
+    QVERIFY(f->ExecuterCommande("INTERFACEWEB: 1"));
+    QCOMPARE(m_messages.size(), 1);
+    QCOMPARE(Partage::NomInterfaceWeb(), QStringLiteral("02"));
+    QVERIFY(PremiereLigne(generee).contains("/templates/images_01/style.css"));
+    QVERIFY(f->ExecuterCommande("GENERWEB"));
+    QVERIFY(PremiereLigne(generee).contains("/templates/images_02/style.css"));
+    QVERIFY(f->commandes().commande("GENERWEB")->isEnabled());
+    QVERIFY(f->commandes().commande("INTERFACEWEB2")->isEnabled());
+    // The new page shows once the view has it; the loading panel stays until then.
+    QWidget *chargement = p->findChild<QWidget *>("Chargement");
+    QVERIFY(p->WB()->isHidden());
+    QVERIFY(!chargement->isHidden());
+    QTRY_VERIFY_WITH_TIMEOUT(!p->WB()->isHidden(), 10000);
+    QVERIFY(chargement->isHidden());
+    QTRY_VERIFY_WITH_TIMEOUT(TexteDe(p->WB()).contains("Un film de"), 30000);
+    QVERIFY(TexteDe(p->WB()).contains("PLAYTIME"));
+
+    // A template gone since: the user is told which file, and the page on view stays.
+    const QString modele = m_programme->dossier().fichier("templates/02.htm");
+    QVERIFY(QFile::remove(modele));
+    QVERIFY(f->ExecuterCommande("GENERWEB"));
+    QCOMPARE(m_messages.size(), 2);
+    QVERIFY2(m_messages[1].contains(modele), qPrintable(m_messages[1]));
+    QVERIFY(!p->WB()->isHidden());
+    QVERIFY(p->findChild<QWidget *>("Chargement")->isHidden());
+    QVERIFY(PremiereLigne(generee).contains("/templates/images_02/style.css"));
+    f->AccepterFermeture();
+}
+
+// A show during a generation starts no other one, and the page's two commands stay
+// disabled until it ends.
+void TestEditWeb::uneSeuleGeneration()
+{
+    preparerDossier();
+    auto f = fenetre();
+    QVERIFY(f);
+    QVERIFY(f->ExecuterCommande("ED:1"));
+    EditWeb *p = page(*f);
+    // Runs at the generation's first pause.
+    bool pendant = false, commandesInactives = false, encoreEnCours = false, pageMontree = false;
+    QTimer::singleShot(0, f.get(), [&] {
+        pendant = p->GenerationEnCours();
+        f->ExecuterCommande("A:0");
+        f->ExecuterCommande("ED:1");
+        pageMontree = p->isVisible();
+        p->ChargerTemplate();
+        QCoreApplication::processEvents();
+        encoreEnCours = p->GenerationEnCours();
+        commandesInactives =
+            !f->commandes().commande("GENERWEB")->isEnabled() && !f->commandes().commande("INTERFACEWEB2")->isEnabled();
+    });
+    QTRY_VERIFY_WITH_TIMEOUT(!p->WB()->isHidden(), 10000);
+    QVERIFY(pendant);
+    QVERIFY(pageMontree);
+    QVERIFY(encoreEnCours);
+    QVERIFY(commandesInactives);
+    QVERIFY(f->commandes().commande("GENERWEB")->isEnabled());
+    QVERIFY(f->commandes().commande("INTERFACEWEB2")->isEnabled());
+    QVERIFY(m_messages.isEmpty());
+    f->AccepterFermeture();
+}
+
+QTEST_MAIN(TestEditWeb)
+#include "tst_editweb.moc"
