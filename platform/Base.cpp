@@ -377,8 +377,11 @@ Base Base::ouvrir(const QString &chemin, ModeOuverture mode)
     if (rc == SQLITE_OK)
         rc = sqlite3_exec(connexion->db, "SELECT count(*) FROM sqlite_schema", nullptr, nullptr, nullptr);
     QString refus;
-    if (rc == SQLITE_OK && nonFiable)
-        refus = ExaminerSchemaNonFiable(connexion->db);
+    if (rc == SQLITE_OK && nonFiable) {
+        Base examen;
+        examen.m_connexion = connexion;
+        refus = ExaminerSchemaNonFiable(examen);
+    }
     if (rc != SQLITE_OK || !refus.isEmpty()) {
         const QString raison = !refus.isEmpty() ? refus
                                : connexion->db  ? texteSqlite(connexion->db)

@@ -1,5 +1,7 @@
 #include "BaseNonFiable.h"
 
+#include "Base.h"
+
 #include <QFile>
 
 #include <sqlite3.h>
@@ -25,51 +27,24 @@ void DefendreConnexion(sqlite3 *db)
                  nullptr);
 }
 
-namespace {
-
-// The first value of the first row; rc takes the statement's outcome.
-QString premier(sqlite3 *db, const char *sql, int *rc)
+QString ExaminerSchemaNonFiable(Base &base)
 {
-    sqlite3_stmt *instruction = nullptr;
-    *rc = sqlite3_prepare_v2(db, sql, -1, &instruction, nullptr);
-    QString texte;
-    if (*rc == SQLITE_OK) {
-        *rc = sqlite3_step(instruction);
-        if (*rc == SQLITE_ROW) {
-            texte = QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(instruction, 0)));
-            *rc = SQLITE_OK;
-        } else if (*rc == SQLITE_DONE) {
-            *rc = SQLITE_OK;
-        }
-    }
-    sqlite3_finalize(instruction);
-    return texte;
-}
-
-} // namespace
-
-QString ExaminerSchemaNonFiable(sqlite3 *db)
-{
-    int rc = SQLITE_OK;
-    const QString verification = premier(db, "PRAGMA quick_check(1)", &rc);
-    if (rc != SQLITE_OK)
-        return QString::fromUtf8(sqlite3_errmsg(db));
-    if (verification != QLatin1String("ok"))
+    Requete verification = base.requete(QStringLiteral("PRAGMA quick_check(1)"));
+    if (!verification.suivant())
+        return verification.ok() ? QStringLiteral("fichier illisible") : verification.erreur();
+    if (verification.valeur(0).toString() != QLatin1String("ok"))
         return QStringLiteral("fichier endommagé");
-    // The type then the name of the first thing in the schema that would run.
-    const QString code = premier(db,
-                                 "SELECT type || ' ' || name FROM sqlite_schema WHERE type NOT IN ('table', 'index') "
-                                 "OR (type = 'table' AND (rootpage = 0 OR upper(substr(ltrim(sql), 1, 14)) = "
-                                 "'CREATE VIRTUAL')) LIMIT 1",
-                                 &rc);
-    if (rc != SQLITE_OK)
-        return QString::fromUtf8(sqlite3_errmsg(db));
-    if (code.isEmpty())
-        return {};
-    const QString type = code.section(QLatin1Char(' '), 0, 0);
-    const QString nom = code.section(QLatin1Char(' '), 1).left(60);
+    // The first thing in the schema that would run.
+    Requete code = base.requete(
+        QStringLiteral("SELECT type, name FROM sqlite_schema WHERE type NOT IN ('table', 'index') "
+                       "OR (type = 'table' AND (rootpage = 0 OR upper(substr(ltrim(sql), 1, 14)) = 'CREATE VIRTUAL')) "
+                       "LIMIT 1"));
+    if (!code.suivant())
+        return code.ok() ? QString() : code.erreur();
+    const QString type = code.valeur(0).toString();
     const QString quoi = type == QLatin1String("view")      ? QStringLiteral("la vue")
                          : type == QLatin1String("trigger") ? QStringLiteral("le déclencheur")
                                                             : QStringLiteral("la table virtuelle");
-    return QStringLiteral("il contient %1 %2, ce que n'a jamais un catalogue").arg(quoi, nom);
+    return QStringLiteral("il contient %1 %2, ce que n'a jamais un catalogue")
+        .arg(quoi, code.valeur(1).toString().left(60));
 }

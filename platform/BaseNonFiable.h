@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QString>
 
+class Base;
 struct sqlite3;
 
 // The opening of a database file that came from elsewhere (a friend's catalogue): it is
@@ -19,4 +20,4 @@ void DefendreConnexion(sqlite3 *db);
 
 // Once the schema is read: the file's own check passes and it holds tables and indexes
 // only, as a catalogue does. Empty when the file may be read, else the reason.
-QString ExaminerSchemaNonFiable(sqlite3 *db);
+QString ExaminerSchemaNonFiable(Base &base);

@@ -10,6 +10,7 @@
 #include "Pavonet.h"
 #include "Programme.h"
 #include "Questions.h"
+#include "Sablier.h"
 #include "Vb.h"
 #include "VueColonne.h"
 
@@ -17,7 +18,6 @@
 #include <QDir>
 #include <QEvent>
 #include <QFileDialog>
-#include <QGuiApplication>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QSignalBlocker>
@@ -26,27 +26,12 @@ namespace {
 
 const TableLibelles &lib() { return DeclarationLibelles::Libelles(); }
 
-Panneau3D *bandeau(QWidget *parent, const char *nom)
-{
-    auto *p = new Panneau3D(parent);
-    p->setObjectName(QLatin1String(nom));
-    p->setAlignementTexte(Qt::AlignLeft | Qt::AlignVCenter);
-    p->setForeColor(Qt::white);
-    return p;
-}
-
 Tessaro::Pavonet *bouton(QWidget *parent, const char *nom)
 {
     auto *b = new Tessaro::Pavonet(parent);
     b->setObjectName(QLatin1String(nom));
     return b;
 }
-
-// The hourglass while a copy is read.
-struct Sablier {
-    Sablier() { QGuiApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~Sablier() { QGuiApplication::restoreOverrideCursor(); }
-};
 
 // A reason as a sentence of its own: capital first, full stop last.
 QString Phrase(QString raison)
@@ -68,9 +53,10 @@ QString ChoisirFichierSysteme(QWidget *parent, const QString &titre, const QStri
 } // namespace
 
 BaseAmis::BaseAmis(Programme &programme, QWidget *parent)
-    : Page(programme, parent), m_bandeauBases(bandeau(fondCentre(), "Bases")),
-      m_titreListe(bandeau(fondCentre(), "TitreListe")), m_messageBody(bandeau(fondCentre(), "MessageBody")),
-      m_lEmail(bandeau(fondCentre(), "LEmail")), m_basesAmis(new QComboBox(fondCentre())),
+    : Page(programme, parent), m_bandeauBases(Bandeau(fondCentre(), QStringLiteral("Bases"))),
+      m_titreListe(Bandeau(fondCentre(), QStringLiteral("TitreListe"))),
+      m_messageBody(Bandeau(fondCentre(), QStringLiteral("MessageBody"))),
+      m_lEmail(Bandeau(fondCentre(), QStringLiteral("LEmail"))), m_basesAmis(new QComboBox(fondCentre())),
       m_liste(new VueColonne(fondCentre())), m_films(new ModeleFilmsAmi(this)),
       m_body(new QPlainTextEdit(fondCentre())), m_email(new QLineEdit(fondCentre())),
       m_ajouterAmis(bouton(fondCentre(), "AjouterAmis")), m_retirerAmis(bouton(fondCentre(), "RetirerAmis")),

@@ -31,7 +31,8 @@ QString FrmEnvoiMail::TexteEnvoi(const QString &cheminCatalogue)
 
 FrmEnvoiMail::FrmEnvoiMail(Programme &programme, QWidget *parent)
     : FenetreHabillee(QStringLiteral("FrmEnvoiMail"), kLargeur, kHauteur, parent), m_programme(programme),
-      m_lEmail(new Panneau3D(this)), m_email(new QLineEdit(this)), m_valider(new Tessaro::Pavonet(this))
+      m_lEmail(Bandeau(this, QStringLiteral("LEmail"))), m_email(new QLineEdit(this)),
+      m_valider(new Tessaro::Pavonet(this))
 {
     const TableLibelles &lib = DeclarationLibelles::Libelles();
     setWindowTitle(DeclarationLibelles::TexteAffiche(lib[8]));
@@ -44,9 +45,6 @@ FrmEnvoiMail::FrmEnvoiMail(Programme &programme, QWidget *parent)
     aligner(4, Gauche);
     aligner(8, Bas);
 
-    m_lEmail->setObjectName(QStringLiteral("LEmail"));
-    m_lEmail->setAlignementTexte(Qt::AlignLeft | Qt::AlignVCenter);
-    m_lEmail->setForeColor(Qt::white);
     placer(m_lEmail, 240, 570, 3450, 285);
     m_email->setObjectName(QStringLiteral("Email"));
     placer(m_email, 240, 855, 3450, 315);
