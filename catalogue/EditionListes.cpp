@@ -4,26 +4,9 @@
 #include "ListesCatalogue.h"
 #include "MajElements.h"
 #include "Partage.h"
+#include "TablesFilm.h"
 
 namespace {
-
-// A film's rows, table by table: every table keyed by the film, so that a later film
-// taking the same number inherits nothing.
-struct TableFilm {
-    const char *table;
-    const char *colonne;
-};
-const TableFilm kTablesFilm[] = {
-    {"LFilms", "NFilm"},         {"Film", "NFilm"},          {"ActeurFilms", "NFilm"},
-    {"CollFilms", "NFilm"},      {"CostumeFilms", "NFilm"},  {"DecorFilms", "NFilm"},
-    {"DistrFilms", "NFilm"},     {"EffetsFilms", "NFilm"},   {"FormatCinemaFilms", "NFilm"},
-    {"GenreFilms", "NFilm"},     {"LangueFilms", "NFilm"},   {"MonteurFilms", "NFilm"},
-    {"MusicienFilms", "NFilm"},  {"PaysFilms", "NFilm"},     {"ProdFilms", "NFilm"},
-    {"RealisFilms", "NFilm"},    {"ScenFilms", "NFilm"},     {"SupportFilms", "NFilm"},
-    {"TSonoreFilms", "NFilm"},   {"TSupportFilms", "NFilm"}, {"Galerie", "NumFilm"},
-    {"SousTitreFilms", "NFilm"}, {"BonusFilms", "NFilm"},    {"FichiersFilm", "NFilm"},
-    {"Playlist", "Cle"},
-};
 
 bool supprimerLignes(Base &base, const char *table, const QString &condition, const QVariantList &valeurs,
                      ResultatEcriture &resultat)

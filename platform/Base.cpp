@@ -348,7 +348,18 @@ QVariant Requete::valeur(const QString &nom) const { return valeur(positionColon
 
 // ---------------------------------------------------------------- Base
 
-Base Base::ouvrir(const QString &chemin, ModeOuverture mode)
+namespace {
+
+// Connections of their own wait this long for a lock held by another connection (ms).
+constexpr int kAttenteAPart = 30000;
+
+} // namespace
+
+Base Base::ouvrir(const QString &chemin, ModeOuverture mode) { return ouvrirConnexion(chemin, mode, true); }
+
+Base Base::ouvrirAPart(const QString &chemin) { return ouvrirConnexion(chemin, ModeOuverture::LectureEcriture, false); }
+
+Base Base::ouvrirConnexion(const QString &chemin, ModeOuverture mode, bool partagee)
 {
     Base base;
     const QFileInfo info(chemin);
@@ -359,7 +370,9 @@ Base Base::ouvrir(const QString &chemin, ModeOuverture mode)
     const QString canonique = info.canonicalFilePath();
     const QString cle = cleRegistre(canonique, mode);
     QMutexLocker verrou(&g_verrouRegistre);
-    if (auto existante = g_registre.value(cle).lock()) {
+    if (!partagee) {
+        verrou.unlock();
+    } else if (auto existante = g_registre.value(cle).lock()) {
         base.m_connexion = std::move(existante);
         return base;
     }
@@ -392,13 +405,14 @@ Base Base::ouvrir(const QString &chemin, ModeOuverture mode)
         return base;
     }
     sqlite3_extended_result_codes(connexion->db, 1);
-    sqlite3_busy_timeout(connexion->db, 2000);
+    sqlite3_busy_timeout(connexion->db, partagee ? 2000 : kAttenteAPart);
     sqlite3_create_collation_v2(connexion->db, kCollationFrancais, SQLITE_UTF8, nullptr, comparerCollation, nullptr);
     sqlite3_create_function_v2(connexion->db, "like", 2, SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr, fonctionLike,
                                nullptr, nullptr, nullptr);
     sqlite3_update_hook(connexion->db, crochetModification, connexion.get());
     sqlite3_rollback_hook(connexion->db, crochetAnnulation, connexion.get());
-    g_registre.insert(cle, connexion);
+    if (partagee)
+        g_registre.insert(cle, connexion);
     base.m_connexion = std::move(connexion);
     return base;
 }

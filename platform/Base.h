@@ -82,6 +82,10 @@ public:
     Base() = default;
 
     static Base ouvrir(const QString &chemin, ModeOuverture mode = ModeOuverture::LectureEcriture);
+    // A read-write connection of its own, shared with no other handle, for long work on
+    // another thread while the window thread keeps its own connection. It waits longer for
+    // another connection's lock (a read of the window thread in progress).
+    static Base ouvrirAPart(const QString &chemin);
 
     bool estOuverte() const { return m_connexion != nullptr; }
     QString erreur() const { return m_erreur; }
@@ -130,6 +134,7 @@ public:
 
 private:
     friend class Transaction;
+    static Base ouvrirConnexion(const QString &chemin, ModeOuverture mode, bool partagee);
     std::shared_ptr<Connexion> m_connexion;
     QString m_erreur;
 };

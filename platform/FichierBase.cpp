@@ -10,6 +10,7 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <optional>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -64,6 +65,16 @@ public:
 
     sqlite3 *db = nullptr;
 };
+
+// The first fault a check reports, without SQLite's heading lines ("*** in database main ***").
+QString premierDefaut(const QString &rapport)
+{
+    const QStringList lignes = rapport.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    for (const QString &ligne : lignes)
+        if (!ligne.startsWith(QLatin1String("***")))
+            return ligne.trimmed().left(120);
+    return rapport.left(120);
+}
 
 bool verrouille(int rc) { return (rc & 0xff) == SQLITE_BUSY || (rc & 0xff) == SQLITE_LOCKED; }
 
@@ -146,9 +157,106 @@ private:
     bool m_garde = false;
 };
 
+// A second name for the file chemin, in the place of the empty file provisoire: a hard link
+// when the disk allows one, otherwise a copy of the bytes (the file is held, nothing writes it).
+bool secondNom(const QString &chemin, const FichierProvisoire &provisoire, QString *raison)
+{
+    QFile::remove(provisoire.chemin());
+    if (::link(nomSysteme(chemin).constData(), nomSysteme(provisoire.chemin()).constData()) == 0)
+        return true;
+    if (QFile::copy(chemin, provisoire.chemin()))
+        return true;
+    if (raison)
+        *raison = QStringLiteral("l'ancien fichier ne peut pas être gardé (%1)").arg(RaisonSysteme(errno));
+    return false;
+}
+
+// nouveau renamed over destination (a real file or none, never a link). The file replaced
+// is held while it goes: no other program is in the middle of a write, and an interrupted
+// write of its own is rolled back before the rename, so its journal can never be applied to
+// the new file. With garde, the replaced file stays under that name.
+bool remplacerPar(const QString &nouveau, const QString &destination, const QString &garde, QString *raison)
+{
+    auto echec = [raison](const QString &texte) {
+        if (raison)
+            *raison = texte;
+        return false;
+    };
+    const bool remplace = QFileInfo::exists(destination);
+    Poignee ancienne;
+    if (remplace) {
+        int rc = ancienne.ouvrir(destination, SQLITE_OPEN_READWRITE);
+        if (rc == SQLITE_OK) {
+            if (ancienne.premier("PRAGMA journal_mode", &rc).compare(QLatin1String("wal"), Qt::CaseInsensitive) == 0)
+                ancienne.executer("PRAGMA wal_checkpoint(TRUNCATE)");
+            rc = ancienne.executer("BEGIN EXCLUSIVE");
+        }
+        if (verrouille(rc))
+            return echec(QStringLiteral("la destination est utilisée par un autre programme"));
+        if ((rc & 0xff) == SQLITE_NOTADB || (rc & 0xff) == SQLITE_CORRUPT) {
+            // Not a database, or too damaged to hold: no program writes it, its journals are leftovers.
+            ancienne.fermer();
+            for (const char *suffixe : {"-journal", "-wal", "-shm"})
+                QFile::remove(destination + QLatin1String(suffixe));
+        } else if (rc != SQLITE_OK) {
+            return echec(
+                QStringLiteral("la destination ne peut pas être remplacée (%1)").arg(raisonSqlite(rc, ancienne.db)));
+        }
+    }
+    std::optional<FichierProvisoire> copieGardee;
+    if (remplace && !garde.isEmpty()) {
+        const QFileInfo info(garde);
+        copieGardee.emplace(info.absolutePath(), info.fileName());
+        if (copieGardee->chemin().isEmpty())
+            return echec(QStringLiteral("l'ancien fichier ne peut pas être gardé (%1)")
+                             .arg(RaisonSysteme(copieGardee->erreur())));
+        if (!secondNom(destination, *copieGardee, raison))
+            return false;
+    }
+    if (std::rename(nomSysteme(nouveau).constData(), nomSysteme(destination).constData()) != 0)
+        return echec(QStringLiteral("la destination ne peut pas être remplacée (%1)").arg(RaisonSysteme(errno)));
+    if (ancienne.db)
+        ancienne.executer("ROLLBACK");
+    if (copieGardee) {
+        // The new file is in place: an old file kept under a temporary name is better than none.
+        if (std::rename(nomSysteme(copieGardee->chemin()).constData(), nomSysteme(garde).constData()) == 0)
+            copieGardee->garder();
+        else
+            qCWarning(lcPlateforme) << "l'ancien fichier n'a pas pu être renommé en" << garde;
+    }
+    return true;
+}
+
+// The file a copy or a replacement writes: cible, or the file a link there names. Refused,
+// with the reason: a link to nothing, the source itself, a target that is not a file or that
+// is read-only.
+bool destinationReelle(const QString &source, const QString &cible, QString *destination, QString *raison)
+{
+    auto echec = [raison](const QString &texte) {
+        if (raison)
+            *raison = texte;
+        return false;
+    };
+    *destination = QFileInfo(cible).absoluteFilePath();
+    const QFileInfo infoCible(*destination);
+    if (infoCible.isSymLink()) {
+        if (!infoCible.exists())
+            return echec(QStringLiteral("la destination est un lien vers %1, qui est introuvable")
+                             .arg(infoCible.symLinkTarget()));
+        *destination = infoCible.canonicalFilePath();
+    }
+    if (MemeFichier(source, *destination))
+        return echec(QStringLiteral("la source et la destination sont le même fichier"));
+    if (QFileInfo::exists(*destination) && !QFileInfo(*destination).isFile())
+        return echec(QStringLiteral("la destination n'est pas un fichier"));
+    if (QFileInfo::exists(*destination) && FichierEnLectureSeule(*destination))
+        return echec(QStringLiteral("la destination est en lecture seule"));
+    return true;
+}
+
 } // namespace
 
-ExamenFichierBase ExaminerFichierBase(const QString &chemin)
+ExamenFichierBase ExaminerFichierBase(const QString &chemin, Verification verification)
 {
     ExamenFichierBase e;
     auto etat = [&e](EtatFichierBase valeur, const QString &raison) {
@@ -177,12 +285,13 @@ ExamenFichierBase ExaminerFichierBase(const QString &chemin)
     if (rc != SQLITE_OK)
         return etat(etatDe(rc), raisonSqlite(rc, base.db));
     sqlite3_busy_timeout(base.db, kAttenteExamen);
-    const QString resultat = base.premier("PRAGMA quick_check(1)", &rc);
+    const QString resultat = base.premier(
+        verification == Verification::Complete ? "PRAGMA integrity_check(1)" : "PRAGMA quick_check(1)", &rc);
     if (rc != SQLITE_OK)
         return etat(etatDe(rc), raisonSqlite(rc, base.db));
     if (resultat != QLatin1String("ok"))
         return etat(EtatFichierBase::Endommagee,
-                    QStringLiteral("le fichier est endommagé (%1)").arg(resultat.left(120)));
+                    QStringLiteral("le fichier est endommagé (%1)").arg(premierDefaut(resultat)));
     if (!e.lectureSeule) {
         // Readers leave the file free; a writer of another program does not.
         rc = base.executer("BEGIN IMMEDIATE");
@@ -213,21 +322,10 @@ bool CopierFichierBase(const QString &source, const QString &cible, QString *rai
     };
     if (!QFileInfo(source).isFile())
         return echec(QStringLiteral("la source est introuvable"));
-    QString destination = QFileInfo(cible).absoluteFilePath();
-    const QFileInfo infoCible(destination);
-    if (infoCible.isSymLink()) {
-        if (!infoCible.exists())
-            return echec(QStringLiteral("la destination est un lien vers %1, qui est introuvable")
-                             .arg(infoCible.symLinkTarget()));
-        destination = infoCible.canonicalFilePath();
-    }
-    if (MemeFichier(source, destination))
-        return echec(QStringLiteral("la source et la destination sont le même fichier"));
+    QString destination;
+    if (!destinationReelle(source, cible, &destination, raison))
+        return false;
     const bool remplace = QFileInfo::exists(destination);
-    if (remplace && !QFileInfo(destination).isFile())
-        return echec(QStringLiteral("la destination n'est pas un fichier"));
-    if (remplace && FichierEnLectureSeule(destination))
-        return echec(QStringLiteral("la destination est en lecture seule"));
     const QString dossier = QFileInfo(destination).absolutePath();
     if (!QFileInfo(dossier).isDir())
         return echec(QStringLiteral("le dossier de destination est introuvable"));
@@ -257,9 +355,10 @@ bool CopierFichierBase(const QString &source, const QString &cible, QString *rai
         rc = sqlite3_backup_step(copie, -1);
         sqlite3_backup_finish(copie);
         if (rc != SQLITE_DONE) {
-            // A failure of the reading is the source's, one of the writing the copy's.
+            // A failure of the reading is the source's, one of the writing the copy's; the copy
+            // is a new file of ours, so a damaged page can only come from the source.
             const int rcDepart = sqlite3_extended_errcode(depart.db);
-            if (verrouille(rc))
+            if (verrouille(rc) || (rc & 0xff) == SQLITE_CORRUPT || (rc & 0xff) == SQLITE_NOTADB)
                 return lectureImpossible(rc);
             if (rcDepart != SQLITE_OK && rcDepart != SQLITE_DONE && rcDepart != SQLITE_ROW)
                 return lectureImpossible(rcDepart);
@@ -268,38 +367,77 @@ bool CopierFichierBase(const QString &source, const QString &cible, QString *rai
         const QString verification = arrivee.premier("PRAGMA integrity_check(1)", &rc);
         if (rc != SQLITE_OK || verification != QLatin1String("ok"))
             return echec(QStringLiteral("la copie n'est pas intègre (%1)")
-                             .arg(rc != SQLITE_OK ? raisonSqlite(rc, arrivee.db) : verification.left(120)));
+                             .arg(rc != SQLITE_OK ? raisonSqlite(rc, arrivee.db) : premierDefaut(verification)));
     }
     QFile::setPermissions(provisoire.chemin(), remplace ? QFile::permissions(destination)
                                                         : QFile::permissions(source) | QFileDevice::WriteOwner);
-
-    // The file replaced is held while it goes: no other program is in the middle of a
-    // write, and an interrupted write of its own is rolled back before the rename, so its
-    // journal can never be applied to the new file.
-    Poignee ancienne;
-    if (remplace) {
-        int rc = ancienne.ouvrir(destination, SQLITE_OPEN_READWRITE);
-        if (rc == SQLITE_OK) {
-            if (ancienne.premier("PRAGMA journal_mode", &rc).compare(QLatin1String("wal"), Qt::CaseInsensitive) == 0)
-                ancienne.executer("PRAGMA wal_checkpoint(TRUNCATE)");
-            rc = ancienne.executer("BEGIN EXCLUSIVE");
-        }
-        if (verrouille(rc))
-            return echec(QStringLiteral("la destination est utilisée par un autre programme"));
-        if ((rc & 0xff) == SQLITE_NOTADB) {
-            // Not a database: no program writes it, its journals are leftovers.
-            ancienne.fermer();
-            for (const char *suffixe : {"-journal", "-wal", "-shm"})
-                QFile::remove(destination + QLatin1String(suffixe));
-        } else if (rc != SQLITE_OK) {
-            return echec(
-                QStringLiteral("la destination ne peut pas être remplacée (%1)").arg(raisonSqlite(rc, ancienne.db)));
-        }
-    }
-    if (std::rename(nomSysteme(provisoire.chemin()).constData(), nomSysteme(destination).constData()) != 0)
-        return echec(QStringLiteral("la destination ne peut pas être remplacée (%1)").arg(RaisonSysteme(errno)));
+    if (!remplacerPar(provisoire.chemin(), destination, QString(), raison))
+        return false;
     provisoire.garder();
-    if (ancienne.db)
-        ancienne.executer("ROLLBACK");
     return true;
+}
+
+QString CompacterFichierBase(const QString &source, QString *raison)
+{
+    auto echec = [raison](const QString &texte) {
+        if (raison)
+            *raison = texte;
+        return QString();
+    };
+    const QFileInfo info(source);
+    if (!info.isFile())
+        return echec(QStringLiteral("la source est introuvable"));
+    // Beside the file itself (a link's target), so that it can take its place in one rename.
+    const QFileInfo reel(info.canonicalFilePath());
+    FichierProvisoire provisoire(reel.absolutePath(), reel.fileName());
+    if (provisoire.chemin().isEmpty())
+        return echec(
+            QStringLiteral("le dossier refuse un nouveau fichier (%1)").arg(RaisonSysteme(provisoire.erreur())));
+    {
+        Poignee depart;
+        int rc = depart.ouvrir(source, FichierEnLectureSeule(source) ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE);
+        if (rc != SQLITE_OK)
+            return echec(QStringLiteral("la source ne peut pas être lue (%1)").arg(raisonSqlite(rc, depart.db)));
+        sqlite3_busy_timeout(depart.db, kAttenteCopie);
+        sqlite3_stmt *instruction = nullptr;
+        rc = sqlite3_prepare_v2(depart.db, "VACUUM INTO ?", -1, &instruction, nullptr);
+        if (rc == SQLITE_OK) {
+            const QByteArray cible = nomSysteme(provisoire.chemin());
+            sqlite3_bind_text(instruction, 1, cible.constData(), int(cible.size()), SQLITE_TRANSIENT);
+            rc = sqlite3_step(instruction);
+            if (rc == SQLITE_DONE)
+                rc = SQLITE_OK;
+            else
+                rc = sqlite3_extended_errcode(depart.db);
+        }
+        sqlite3_finalize(instruction);
+        if (rc != SQLITE_OK)
+            return echec(QStringLiteral("la copie a échoué (%1)").arg(raisonSqlite(rc, depart.db)));
+    }
+    {
+        Poignee copie;
+        int rc = copie.ouvrir(provisoire.chemin(), SQLITE_OPEN_READONLY);
+        const QString verification = rc == SQLITE_OK ? copie.premier("PRAGMA integrity_check(1)", &rc) : QString();
+        if (rc != SQLITE_OK || verification != QLatin1String("ok"))
+            return echec(QStringLiteral("la copie reconstruite n'est pas intègre (%1)")
+                             .arg(rc != SQLITE_OK ? raisonSqlite(rc, copie.db) : premierDefaut(verification)));
+    }
+    QFile::setPermissions(provisoire.chemin(), QFile::permissions(source) | QFileDevice::WriteOwner);
+    provisoire.garder();
+    return provisoire.chemin();
+}
+
+bool RemplacerFichierBase(const QString &nouveau, const QString &cible, const QString &garde, QString *raison)
+{
+    auto echec = [raison](const QString &texte) {
+        if (raison)
+            *raison = texte;
+        return false;
+    };
+    if (!QFileInfo(nouveau).isFile())
+        return echec(QStringLiteral("le nouveau fichier est introuvable"));
+    QString destination;
+    if (!destinationReelle(nouveau, cible, &destination, raison))
+        return false;
+    return remplacerPar(nouveau, destination, garde, raison);
 }

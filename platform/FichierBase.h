@@ -24,10 +24,15 @@ struct ExamenFichierBase {
     bool lectureSeule = false; // the program must not write into it
 };
 
+enum class Verification {
+    Rapide,  // quick_check: the pages and their cells
+    Complete // integrity_check: also every index against its table
+};
+
 // Looks at a database file without creating it and without writing a row:
-// its SQLite check (quick_check), and whether another program holds it locked. Never waits
-// long for another program.
-ExamenFichierBase ExaminerFichierBase(const QString &chemin);
+// its SQLite check, and whether another program holds it locked. Never waits
+// long for another program. Opens its own connection: may run on any thread.
+ExamenFichierBase ExaminerFichierBase(const QString &chemin, Verification verification = Verification::Rapide);
 
 // True when both names lead to one file: other spelling, "..", symbolic or hard link.
 bool MemeFichier(const QString &a, const QString &b);
@@ -38,3 +43,17 @@ bool MemeFichier(const QString &a, const QString &b);
 // the source itself as target, a read-only target, a target another program is using.
 // False with the reason.
 bool CopierFichierBase(const QString &source, const QString &cible, QString *raison = nullptr);
+
+// A rebuilt copy of the database source (SQLite's VACUUM INTO: every table and index written
+// anew, free pages dropped) in a new hidden file beside it, checked (integrity_check). The
+// copy's path, or empty with the reason (no copy is left then). Only reads source; opens its
+// own connection, so it may run on any thread.
+QString CompacterFichierBase(const QString &source, QString *raison = nullptr);
+
+// Puts the database file nouveau (in cible's folder) in place of cible in one rename. cible
+// is held meanwhile, so that no other program is in the middle of a write and a write of its
+// own that was interrupted is rolled back first. When garde is given, the file replaced stays
+// under that name (an earlier file of that name is replaced). False with the reason: cible
+// and nouveau are then as they were.
+bool RemplacerFichierBase(const QString &nouveau, const QString &cible, const QString &garde = QString(),
+                          QString *raison = nullptr);

@@ -2,6 +2,9 @@
 
 #include <QStringList>
 
+#include <algorithm>
+#include <iterator>
+
 namespace {
 
 bool famille(const QString &cle, const char *prefixe, int premier, int dernier, int *n)
@@ -128,4 +131,24 @@ int SousBarreDePage(int page)
     case 12: return 7;
     default: return -1;
     }
+}
+
+bool PageEcrivantCatalogue(int page)
+{
+    // The catalogue, loans, scanner, the entry pages and the play list.
+    static const int pages[] = {0, 2, 5, 10, 11, 12, 13, 14, 15};
+    return std::find(std::begin(pages), std::end(pages), page) != std::end(pages);
+}
+
+bool CommandeEcrivantCatalogue(const QString &cle)
+{
+    static const QStringList cles{
+        QStringLiteral("NEW"),      QStringLiteral("OPEN"),      QStringLiteral("SAVE"),   QStringLiteral("MODIF1"),
+        QStringLiteral("SUPPR1"),   QStringLiteral("MODIF2"),    QStringLiteral("SUPPR2"), QStringLiteral("AJOUTPLAY"),
+        QStringLiteral("SUPPPLAY"), QStringLiteral("SUPPPLAY2"),
+    };
+    if (cles.contains(cle) || cle.contains(QLatin1String("PHOTO")))
+        return true;
+    const Route route = RouteCommande(cle);
+    return route.genre == Route::Genre::SousCommande && PageEcrivantCatalogue(route.page);
 }

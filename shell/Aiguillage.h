@@ -28,3 +28,8 @@ QString VueEnregistree(const QString &cle);
 // The page numbers and their sub-toolbars (index of cmdBar), -1 when none.
 inline constexpr int kNombrePages = 16;
 int SousBarreDePage(int page);
+
+// While the catalogue is being repaired: the pages that write into it (the repair page
+// guards itself), and the commands that would write into it or replace it.
+bool PageEcrivantCatalogue(int page);
+bool CommandeEcrivantCatalogue(const QString &cle);

@@ -11,6 +11,7 @@
 #include "CreationCommandes.h"
 #include "DeplacementFenetre.h"
 #include "DossierProgramme.h"
+#include "FichiersCatalogue.h"
 #include "General.h"
 #include "GestionSkins.h"
 #include "Imprimante.h"
@@ -104,6 +105,8 @@ FrmMain::FrmMain(Programme &programme, const FabriquePage &fabrique, const Fenet
         page->hide();
         m_pages[size_t(n)] = page;
     }
+    if (auto *reparation = qobject_cast<PageReparation *>(m_pages[6]))
+        connect(reparation, &PageReparation::occupationChangee, this, &FrmMain::DefinirOccupation);
     // Frame pieces stay above the pages and the bars.
     m_sb->raise();
     for (int i = 2; i < 8; ++i)
@@ -445,6 +448,9 @@ void FrmMain::cmdBar_ButtonClick(int index, Commande *commande)
         return;
     Reglages &r = m_programme.reglages();
     const QString cle = commande->Key();
+    // Nothing writes into the catalogue while it is being repaired.
+    if (m_occupe && CommandeEcrivantCatalogue(cle))
+        return;
     const QString vue = r.lire(QStringLiteral("Tris"), QStringLiteral("Tri"), QStringLiteral("A:0"));
     if (!Partage::ChargementEnCours() && cle == vue)
         return;
@@ -544,10 +550,8 @@ void FrmMain::actionShell(const QString &cle)
     } else if (cle == QLatin1String("OPEN")) {
         auto *reparation = qobject_cast<PageReparation *>(m_pages[6]);
         if (reparation && reparation->Restaurer()) {
-            Partage::DefinirListeARecharger(QStringLiteral("Open"));
             General::MettreAJourBase(m_programme.catalogue());
-            if (video)
-                video->ChargerListeFrmMain();
+            catalogueRemplace();
         }
     } else if (cle == QLatin1String("SAVE")) {
         if (auto *reparation = qobject_cast<PageReparation *>(m_pages[6]))
@@ -626,20 +630,16 @@ void FrmMain::nouvelleBase()
         show();
     };
     if (mMain::DemanderConfirmation(lib()[29])) {
-        const QString filtre = lib()[15] + Programme::titre() + QStringLiteral(" (*.Ctg *.ctg)");
+        const QString filtre = General::FiltreCatalogues(lib()[15] + Programme::titre());
         const QString titre = DeclarationLibelles::TexteAffiche(lib()[16]);
-        // The replacement question is asked below, on the name the copy really takes.
-        QString copie = m_choixFichier ? m_choixFichier(this, titre, filtre)
-                                       : QFileDialog::getSaveFileName(this, titre, QDir::homePath(), filtre, nullptr,
-                                                                      QFileDialog::DontConfirmOverwrite);
-        if (!copie.isEmpty()) {
-            if (QFileInfo(copie).suffix().isEmpty())
-                copie += QStringLiteral(".Ctg");
-            if (const QString refus = General::RefusCibleCopie(dossier, copie); !refus.isEmpty())
-                return refuser(refus);
-            if ((QFileInfo::exists(copie) || QFileInfo(copie).isSymLink()) &&
-                !mMain::DemanderConfirmation(
-                    QStringLiteral("Le fichier %1 existe déjà.\nVoulez vous le remplacer ?").arg(copie))) {
+        // The replacement question is asked on the name the copy really takes.
+        const QString choisi = m_choixFichier
+                                   ? m_choixFichier(this, titre, filtre)
+                                   : QFileDialog::getSaveFileName(this, titre, QDir::homePath(), filtre, nullptr,
+                                                                  QFileDialog::DontConfirmOverwrite);
+        if (!choisi.isEmpty()) {
+            const QString copie = General::CibleCopieCatalogue(dossier, choisi);
+            if (copie.isEmpty()) {
                 show();
                 return;
             }
@@ -654,17 +654,39 @@ void FrmMain::nouvelleBase()
         if (!General::CreerCatalogueVide(dossier, &erreur))
             return refuser(erreur + QStringLiteral("\nLa base actuelle est conservée."));
         General::MettreAJourBase(catalogue);
-        // No page keeps keys of the old file.
-        Partage::DefinirListeARecharger(QStringLiteral("Open"));
-        Partage::DefinirMediasAMettreAJour(-1);
-        Partage::DefinirStatsCalculees(false);
-        Partage::DefinirStatsARecharger(true);
-        Partage::DefinirPretsARecharger(true);
-        Partage::DefinirPlaylistAMettreAJour(true);
-        if (auto *video = qobject_cast<PageCatalogue *>(m_pages[0]))
-            video->ChargerListeFrmMain();
+        catalogueRemplace();
     }
     show();
+}
+
+void FrmMain::catalogueRemplace()
+{
+    // No page keeps keys of the old file.
+    Partage::ToutARecharger();
+    if (auto *video = qobject_cast<PageCatalogue *>(m_pages[0]))
+        video->ChargerListeFrmMain();
+}
+
+void FrmMain::DefinirOccupation(bool occupe)
+{
+    if (occupe == m_occupe)
+        return;
+    m_occupe = occupe;
+    for (int n = 0; n < kNombrePages; ++n)
+        if (m_pages[size_t(n)] && PageEcrivantCatalogue(n))
+            m_pages[size_t(n)]->setEnabled(!occupe);
+    if (occupe) {
+        for (Commande *c : m_commandes->toutes())
+            if (c->isEnabled() && CommandeEcrivantCatalogue(c->Key())) {
+                c->setEnabled(false);
+                m_commandesSuspendues << c;
+            }
+    } else {
+        for (Commande *c : std::as_const(m_commandesSuspendues))
+            if (c)
+                c->setEnabled(true);
+        m_commandesSuspendues.clear();
+    }
 }
 
 void FrmMain::AjouterAPlaylist()

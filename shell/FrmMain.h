@@ -47,6 +47,11 @@ public:
     void CacherCmdBar();
     void Traduire();
 
+    // While the catalogue is being repaired: the pages and the commands that would write
+    // into it or replace it are disabled, and the dispatcher refuses those commands.
+    void DefinirOccupation(bool occupe);
+    bool Occupee() const { return m_occupe; }
+
     void AjouterAPlaylist();
     void SupprimerDePlaylist();
     void ConfigurerImprimante();
@@ -88,6 +93,8 @@ private:
     void placerFenetre();
     void actionShell(const QString &cle);
     void nouvelleBase();
+    // After NEW or a restore: every page reloads from the new file.
+    void catalogueRemplace();
     void terminerCommande(const QString &cle, bool policeChangee);
     MesuresFenetre mesures() const;
 
@@ -105,6 +112,8 @@ private:
     QRect m_geometrieNormale;
     bool m_maximise = false;
     ChoixFichier m_choixFichier;
+    bool m_occupe = false;
+    QList<QPointer<Commande>> m_commandesSuspendues;
 
     friend class Arret;
 

@@ -4,6 +4,7 @@
 #include "DossierProgramme.h"
 #include "FichierBase.h"
 #include "Libelles.h"
+#include "TravailAPart.h"
 #include "VerificationCatalogue.h"
 
 #include <QFile>
@@ -26,6 +27,17 @@ bool PreparerDossierProgramme(const DossierProgramme &dossier, const QString &li
             return false;
         }
     }
+    // The interface texts start as the shipped French file, which names every box of the
+    // repair page (the built-in texts lack some).
+    const QString langue = dossier.fichier(QLatin1String(kFichierLangue));
+    if (premierDemarrage && !QFileInfo::exists(langue)) {
+        const QString francais = dossier.fichier(QStringLiteral("%1/Français.lng").arg(QLatin1String(kDossierLangues)));
+        const QString provisoire = langue + QStringLiteral(".partiel");
+        QFile::remove(provisoire);
+        if (QFileInfo(francais).isFile() && QFile::copy(francais, provisoire) && QFile::rename(provisoire, langue))
+            QFile::setPermissions(langue, QFile::permissions(langue) | QFileDevice::WriteOwner);
+        QFile::remove(provisoire);
+    }
     if (premierDemarrage && QFileInfo::exists(catalogue)) {
         QFile f(marque);
         if (f.open(QIODevice::WriteOnly))
@@ -37,7 +49,8 @@ bool PreparerDossierProgramme(const DossierProgramme &dossier, const QString &li
 namespace {
 
 // The copy with the program's own refusals; the reason alone, for the callers to word.
-bool copier(const QString &source, const QString &cible, QString *raison)
+// aPart: the copy itself runs on a thread of its own, the window thread running its events.
+bool copier(const QString &source, const QString &cible, QString *raison, bool aPart = false)
 {
     if (Base::transactionOuverteSur(source)) {
         *raison = QStringLiteral("une écriture est en cours");
@@ -47,7 +60,20 @@ bool copier(const QString &source, const QString &cible, QString *raison)
         *raison = QStringLiteral("la destination est en cours d'utilisation");
         return false;
     }
+    if (aPart)
+        return ExecuterAPart([&] { return CopierFichierBase(source, cible, raison); });
     return CopierFichierBase(source, cible, raison);
+}
+
+// The message of a failed copy.
+bool echecCopie(const QString &source, const QString &cible, const QString &raison, QString *erreur, QString *cause)
+{
+    if (cause)
+        *cause = raison;
+    if (erreur)
+        *erreur =
+            QStringLiteral("La copie de %1 vers %2 a échoué : %3.").arg(QFileInfo(source).fileName(), cible, raison);
+    return false;
 }
 
 } // namespace
@@ -79,26 +105,31 @@ bool CreerCatalogueVide(const DossierProgramme &dossier, QString *erreur)
     return true;
 }
 
-bool CopierBase(const QString &source, const QString &cible, QString *erreur)
+bool CopierBase(const QString &source, const QString &cible, QString *erreur, QString *cause)
 {
     QString raison;
-    if (copier(source, cible, &raison))
-        return true;
-    if (erreur)
-        *erreur =
-            QStringLiteral("La copie de %1 vers %2 a échoué : %3.").arg(QFileInfo(source).fileName(), cible, raison);
-    return false;
+    return copier(source, cible, &raison) || echecCopie(source, cible, raison, erreur, cause);
+}
+
+bool CopierBaseAPart(const QString &source, const QString &cible, QString *erreur, QString *cause)
+{
+    QString raison;
+    return copier(source, cible, &raison, true) || echecCopie(source, cible, raison, erreur, cause);
+}
+
+bool EstFichierDuDossier(const DossierProgramme &dossier, const QString &chemin, const QString &nom)
+{
+    const QFileInfo info(chemin);
+    // Names in the program folder are found whatever their case.
+    return MemeFichier(chemin, dossier.fichier(nom)) || (MemeFichier(info.absolutePath(), dossier.chemin()) &&
+                                                         info.fileName().compare(nom, Qt::CaseInsensitive) == 0);
 }
 
 QString RefusCibleCopie(const DossierProgramme &dossier, const QString &cible)
 {
-    const QFileInfo info(cible);
-    // Names in the program folder are found whatever their case.
-    const bool dansLeDossier = MemeFichier(info.absolutePath(), dossier.chemin());
     for (const char *nom : {kNomCatalogue, kNomCatalogueVide}) {
         const QString reserve = QLatin1String(nom);
-        if (MemeFichier(cible, dossier.fichier(reserve)) ||
-            (dansLeDossier && info.fileName().compare(reserve, Qt::CaseInsensitive) == 0))
+        if (EstFichierDuDossier(dossier, cible, reserve))
             return DeclarationLibelles::Libelles()[203] + QLatin1Char('(') + reserve + QStringLiteral(") !!!");
     }
     return {};

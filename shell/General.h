@@ -25,7 +25,15 @@ bool CreerCatalogueVide(const DossierProgramme &dossier, QString *erreur = nullp
 // The one copy of a database file: through SQLite into a temporary file, checked, then
 // renamed into place (a crash never leaves half a file, a journal is honoured).
 // Refused while a transaction is open on the source or while the target is open here.
-bool CopierBase(const QString &source, const QString &cible, QString *erreur = nullptr);
+// raison, when given, receives the cause alone, for a caller that words its own message.
+bool CopierBase(const QString &source, const QString &cible, QString *erreur = nullptr, QString *raison = nullptr);
+// The same copy, run on a thread of its own while the window keeps painting and answering:
+// the caller holds back meanwhile whatever would write into source or use cible.
+bool CopierBaseAPart(const QString &source, const QString &cible, QString *erreur = nullptr, QString *raison = nullptr);
+
+// True when chemin names the file nom of the program folder, whatever its spelling (other
+// case, "..", a link).
+bool EstFichierDuDossier(const DossierProgramme &dossier, const QString &chemin, const QString &nom);
 
 // The refusal of a copy onto the catalogue or the empty catalogue of the program folder,
 // whatever the spelling of the path; empty when cible may be written.

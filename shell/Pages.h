@@ -47,4 +47,8 @@ public:
     virtual bool Restaurer() = 0;
     // Copies the live catalogue to a file the user picks.
     virtual void Sauvegarder() = 0;
+
+signals:
+    // A repair starts (true) or ends (false): what would write into the catalogue waits.
+    void occupationChangee(bool occupee);
 };

@@ -63,6 +63,17 @@ void DefinirFichierPleinEcran(const QString &fichier) { etat().fichierPleinEcran
 double PositionPleinEcran() { return etat().positionPleinEcran; }
 void DefinirPositionPleinEcran(double secondes) { etat().positionPleinEcran = secondes; }
 
+void ToutARecharger()
+{
+    Etat &e = etat();
+    e.listeARecharger = QStringLiteral("Open");
+    e.mediasAMettreAJour = -1;
+    e.statsCalculees = false;
+    e.statsARecharger = true;
+    e.pretsARecharger = true;
+    e.playlistAMettreAJour = true;
+}
+
 QString ClePreselection() { return etat().clePreselection; }
 void DefinirClePreselection(const QString &cle) { etat().clePreselection = cle; }
 int IndexPreselection() { return etat().indexPreselection; }

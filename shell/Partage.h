@@ -41,6 +41,9 @@ void DefinirFichierPleinEcran(const QString &fichier);
 double PositionPleinEcran();
 void DefinirPositionPleinEcran(double secondes);
 
+// Every flag raised at once: the catalogue was replaced or its entries renumbered.
+void ToutARecharger();
+
 // An item the next page opens on (catalogue page and loans page).
 QString ClePreselection();
 void DefinirClePreselection(const QString &cle);

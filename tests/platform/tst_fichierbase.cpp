@@ -210,6 +210,9 @@ void TestFichierBase::copieRefusee_data()
                                     << "pas une base";
     QTest::newRow("missing folder") << "dossier absent"
                                     << "introuvable";
+    // A damage met while reading is the source's, not the copy's.
+    QTest::newRow("cut-short source") << "tronquee"
+                                      << "la source ne peut pas être lue (le fichier est endommagé)";
 }
 
 void TestFichierBase::copieRefusee()
@@ -236,6 +239,14 @@ void TestFichierBase::copieRefusee()
         QVERIFY(tenue.executer(QStringLiteral("BEGIN IMMEDIATE")));
     } else if (genre == QLatin1String("dechets")) {
         ecrire(source, QByteArray(4096, 'x'));
+    } else if (genre == QLatin1String("tronquee")) {
+        Base b = Base::ouvrir(source);
+        QVERIFY(b.executerScript(
+            QStringLiteral("WITH RECURSIVE c(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM c WHERE i < 2000) "
+                           "INSERT INTO LFilms (NFilm, TFilm) SELECT i, printf('%0200d', i) FROM c;")));
+        b.fermer();
+        QFile f(source);
+        QVERIFY(f.resize(f.size() / 2));
     } else if (genre == QLatin1String("dossier absent")) {
         cible = m_dossier + QStringLiteral("/absent/cible.ctg");
     }

@@ -60,10 +60,12 @@ inline std::unique_ptr<Programme> ProgrammeEssai(const EnvironnementTest &env)
                                        std::make_unique<Reglages>(Reglages::fichierDe(QStringLiteral("Cinelarix"))));
 }
 
-// A main window on those pages, loaded; null when the load ends the program.
-inline std::unique_ptr<FrmMain> ChargerFenetreEssai(Programme &programme)
+// A main window on those pages (or on the pages fabrique makes), loaded; null when the load
+// ends the program.
+inline std::unique_ptr<FrmMain> ChargerFenetreEssai(Programme &programme,
+                                                    const FrmMain::FabriquePage &fabrique = FabriquePagesEssai)
 {
-    auto f = std::make_unique<FrmMain>(programme, FabriquePagesEssai);
+    auto f = std::make_unique<FrmMain>(programme, fabrique);
     mMain::InstallerQuestion(programme, f.get(), [] {});
     ListesApparence listes;
     listes.NomsFonds = {QStringLiteral("Fond")};

@@ -290,6 +290,13 @@ void TestDemarrage::premierDemarrage()
     QVERIFY2(General::PreparerDossierProgramme(neuf, DossierLivreTest(), &erreur), qPrintable(erreur));
     const QString catalogueNeuf = neuf.fichier(QStringLiteral("Video.ctg"));
     QVERIFY(VerifierCatalogueVide(catalogueNeuf).sain());
+    // The texts are the shipped French file's, which names every box of the repair page.
+    TableLibelles textes;
+    QVERIFY(textes.Charger(neuf));
+    QVERIFY(QFile::exists(neuf.fichier(QStringLiteral("defaut.lng"))));
+    for (const QString &legende : textes.LibRubriques())
+        QVERIFY(!legende.trimmed().isEmpty());
+    QCOMPARE(textes.LibRubriques()[17], QStringLiteral("Types sonores"));
 
     // Later it is never made again behind the user's back.
     QVERIFY(QFile::remove(catalogueNeuf));

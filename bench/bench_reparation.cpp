@@ -1,0 +1,156 @@
+// Times the repair page's work on a generated catalogue of 100,000 films made untidy:
+// names written twice in other capitals, links to missing entries and films, films without
+// their title row, empty text columns. The file check, the repair of the 18 tables and the
+// rewrite of the file are timed apart; "table_max_ms" is the longest table. The page runs
+// all three on a thread of their own: the window keeps painting whatever they take.
+
+#include "Base.h"
+#include "DossierProgramme.h"
+#include "FichierBase.h"
+#include "FichiersCatalogue.h"
+#include "GenerateurCatalogue.h"
+#include "ReparationCatalogue.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+
+namespace {
+
+constexpr int kFilms = 100000;
+
+// The untidiness a catalogue gathers over years, in every kind of table.
+bool Abimer(const QString &chemin)
+{
+    Base base = Base::ouvrir(chemin);
+    Transaction t(base);
+    const char *sql[] = {
+        // One actor, director and medium in a hundred written a second time in lower case,
+        // half of its films moving to the copy.
+        "INSERT INTO Acteur (NActeur, Nom) SELECT NActeur + 1000000, lower(Nom) FROM Acteur WHERE NActeur % 100 = 0",
+        "UPDATE ActeurFilms SET NActeur = NActeur + 1000000 WHERE NActeur % 100 = 0 AND NFilm % 2 = 0",
+        "INSERT INTO Realis (NReal, Nom) SELECT NReal + 1000000, lower(Nom) FROM Realis WHERE NReal % 100 = 0",
+        "UPDATE RealisFilms SET NReal = NReal + 1000000 WHERE NReal % 100 = 0 AND NFilm % 2 = 0",
+        "INSERT INTO Genre (NGenre, Nom) SELECT NGenre + 1000, upper(Nom) FROM Genre",
+        "UPDATE GenreFilms SET NGenre = NGenre + 1000 WHERE NFilm % 3 = 0",
+        // Links to entries and films that do not exist.
+        "INSERT INTO ActeurFilms SELECT NActeur, NFilm + 5000000 FROM ActeurFilms WHERE rowid % 100 = 0",
+        "INSERT INTO GenreFilms SELECT 999, NFilm FROM LFilms WHERE NFilm % 50 = 0",
+        "INSERT INTO PaysFilms SELECT NPays, NFilm + 5000000 FROM PaysFilms WHERE rowid % 50 = 0",
+        // Films whose title row is gone, and titles without a title.
+        "DELETE FROM LFilms WHERE NFilm % 97 = 0",
+        "UPDATE LFilms SET TFilm = NULL WHERE NFilm % 101 = 0",
+        // Empty text columns.
+        "UPDATE LFilms SET Photo1 = NULL, Site1 = NULL WHERE NFilm % 10 = 0",
+        "UPDATE Film SET TOriginal = NULL WHERE NFilm % 10 = 0",
+    };
+    for (const char *s : sql)
+        if (!base.executer(QString::fromLatin1(s)))
+            return false;
+    return t.valider();
+}
+
+const QString &CatalogueAbime(const QTemporaryDir &dossier)
+{
+    static const QString chemin = [&] {
+        const QString c = dossier.filePath(QStringLiteral("abime.ctg"));
+        return GenererCatalogue(c, kFilms) && Abimer(c) ? c : QString();
+    }();
+    return chemin;
+}
+
+bool Copier(const QString &source, const QString &cible)
+{
+    QFile::remove(cible);
+    return QFile::copy(source, cible) &&
+           QFile::setPermissions(cible, QFile::permissions(cible) | QFileDevice::WriteOwner);
+}
+
+struct Banc {
+    QTemporaryDir dossier;
+    DossierProgramme programme{dossier.path()};
+    QString catalogue() const { return programme.fichier(QStringLiteral("Video.ctg")); }
+};
+
+// The bench's folder with the untidy catalogue in place; null (the benchmark skipped) when
+// it cannot be made.
+Banc *LeBanc(benchmark::State &etat)
+{
+    static Banc banc;
+    if (CatalogueAbime(banc.dossier).isEmpty() || !Copier(CatalogueAbime(banc.dossier), banc.catalogue())) {
+        etat.SkipWithError("catalogue indisponible");
+        return nullptr;
+    }
+    return &banc;
+}
+
+void VerificationComplete(benchmark::State &etat)
+{
+    Banc *b = LeBanc(etat);
+    if (!b)
+        return;
+    for (auto _ : etat) {
+        const ExamenFichierBase e = ExaminerFichierBase(b->catalogue(), Verification::Complete);
+        if (e.etat != EtatFichierBase::Saine)
+            etat.SkipWithError("le catalogue n'est pas sain");
+    }
+}
+
+void ReparationDesTables(benchmark::State &etat)
+{
+    Banc *b = LeBanc(etat);
+    if (!b)
+        return;
+    qint64 tableMax = 0;
+    for (auto _ : etat) {
+        etat.PauseTiming();
+        Copier(CatalogueAbime(b->dossier), b->catalogue());
+        etat.ResumeTiming();
+        QElapsedTimer chrono;
+        chrono.start();
+        Base base = Base::ouvrirAPart(b->catalogue());
+        bool ok = ReparerDatabaseFilms(base);
+        tableMax = std::max(tableMax, chrono.restart());
+        for (int i = 0; i < kNombreRubriques; ++i)
+            if (i != kRubriqueFilm) {
+                ok = ReparerDatabaseTotal(base, QLatin1String(kRubriques[size_t(i)])) && ok;
+                tableMax = std::max(tableMax, chrono.restart());
+            }
+        if (!ok)
+            etat.SkipWithError("une table n'a pas pu être réparée");
+    }
+    etat.counters["table_max_ms"] = double(tableMax);
+}
+
+void Reconstruction(benchmark::State &etat)
+{
+    Banc *b = LeBanc(etat);
+    if (!b)
+        return;
+    for (auto _ : etat) {
+        QString erreur;
+        if (!General::ReconstruireCatalogue(b->programme, QString(), &erreur))
+            etat.SkipWithError(erreur.toUtf8().constData());
+    }
+}
+
+} // namespace
+
+BENCHMARK(VerificationComplete)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
+BENCHMARK(ReparationDesTables)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
+BENCHMARK(Reconstruction)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
+
+int main(int argc, char **argv)
+{
+    // The rewrite waits for its thread in an event loop.
+    QCoreApplication application(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,54 @@
+#include "Aide.h"
+
+#include "Libelles.h"
+#include "Panneau3D.h"
+#include "Programme.h"
+#include "Vb.h"
+#include "VueWeb.h"
+
+#include <QWebEngineView>
+
+#include <algorithm>
+
+namespace {
+
+// The view stops this far short of the page's right and bottom edges (twips).
+constexpr qint64 kMarge = 50;
+
+} // namespace
+
+Aide::Aide(Programme &programme, QWidget *parent) : Page(programme, parent) { setObjectName(QStringLiteral("Aide")); }
+
+QString Aide::PageDAccueil() const { return m_programme.dossier().fichier(QStringLiteral("aide/index.htm")); }
+
+void Aide::ChargerLib()
+{
+    if (m_wb)
+        m_wb->setAccessibleName(
+            DeclarationLibelles::TexteAffiche(DeclarationLibelles::Libelles().LibMenuPrincipal()[7]));
+}
+
+void Aide::Disposer()
+{
+    if (!m_wb)
+        return;
+    const TailleTwips page = TaillePage();
+    m_wb->setGeometry(0, 0, PixelsDepuisTwips(std::max<qint64>(0, page.largeur - kMarge)),
+                      PixelsDepuisTwips(std::max<qint64>(0, page.hauteur - kMarge)));
+}
+
+void Aide::Afficher()
+{
+    if (m_wb)
+        return;
+    // Made at the first show: a web view costs its engine's start, which a user who never
+    // opens the help should not pay.
+    m_wb = new QWebEngineView(fondCentre());
+    m_wb->setObjectName(QStringLiteral("WB"));
+    PreparerVueWeb(m_wb, m_programme.dossier().fichier(QStringLiteral("aide")));
+    ChargerLib();
+    Disposer();
+    m_wb->show();
+    // Without the folder the view shows its own error page; nothing else is said.
+    AfficherPageLocale(m_wb, PageDAccueil());
+}

@@ -1,0 +1,142 @@
+#include "FichiersCatalogue.h"
+
+#include "Base.h"
+#include "DossierProgramme.h"
+#include "FichierBase.h"
+#include "General.h"
+#include "Questions.h"
+#include "TravailAPart.h"
+#include "VerificationCatalogue.h"
+
+#include <QDateTime>
+#include <QFile>
+#include <QFileInfo>
+
+namespace General {
+
+namespace {
+
+// A database file and the journals SQLite may have left beside it.
+void SupprimerBase(const QString &chemin)
+{
+    for (const char *suffixe : {"", "-journal", "-wal", "-shm"})
+        QFile::remove(chemin + QLatin1String(suffixe));
+}
+
+} // namespace
+
+QString FiltreCatalogues(const QString &libelle) { return libelle + QStringLiteral(" (*.Ctg *.ctg *.CTG)"); }
+
+QString CibleCopieCatalogue(const DossierProgramme &dossier, const QString &choisi, bool *refusee)
+{
+    if (refusee)
+        *refusee = false;
+    QString copie = choisi;
+    if (QFileInfo(copie).suffix().isEmpty())
+        copie += QStringLiteral(".Ctg");
+    if (const QString refus = RefusCibleCopie(dossier, copie); !refus.isEmpty()) {
+        mMain::Informer(refus);
+        if (refusee)
+            *refusee = true;
+        return {};
+    }
+    // The dialog asked about the name typed; this is the name the copy really takes.
+    if ((QFileInfo::exists(copie) || QFileInfo(copie).isSymLink()) &&
+        !mMain::DemanderConfirmation(
+            QStringLiteral("Le fichier %1 existe déjà.\nVoulez vous le remplacer ?").arg(copie)))
+        return {};
+    return copie;
+}
+
+QString NomCatalogueEndommage(const DossierProgramme &dossier)
+{
+    const QString base = dossier.chemin() + QStringLiteral("/Video.ctg.endommage-") +
+                         QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss"));
+    QString nom = base;
+    for (int n = 2; QFileInfo::exists(nom) || QFileInfo(nom).isSymLink(); ++n)
+        nom = base + QStringLiteral("-%1").arg(n);
+    return nom;
+}
+
+bool RestaurerCatalogue(const DossierProgramme &dossier, const QString &choisi, QString *erreur)
+{
+    auto echec = [erreur](const QString &message) {
+        if (erreur)
+            *erreur = message;
+        return false;
+    };
+    if (EstFichierDuDossier(dossier, choisi, QLatin1String(kNomCatalogue)))
+        return echec(QStringLiteral("Le fichier choisi est le catalogue en service (%1) : il ne peut pas être "
+                                    "restauré sur lui-même.")
+                         .arg(QLatin1String(kNomCatalogue)));
+    const QString nom = QFileInfo(choisi).fileName();
+    auto refus = [&echec, &nom](const QString &raison) {
+        return echec(QStringLiteral("La base %1 ne peut pas être restaurée : %2.\nLe catalogue actuel est conservé.")
+                         .arg(nom, raison));
+    };
+
+    // The copy is checked and upgraded beside the catalogue, never in place of it.
+    const QString provisoire = dossier.chemin() + QStringLiteral("/.Video.ctg.restauration");
+    struct Nettoyage {
+        QString chemin;
+        ~Nettoyage() { SupprimerBase(chemin); }
+    } nettoyage{provisoire};
+    SupprimerBase(provisoire);
+    QString raison;
+    if (!CopierBaseAPart(choisi, provisoire, nullptr, &raison))
+        return refus(raison);
+    // The copy is the program's alone until it takes the catalogue's place: checked and
+    // upgraded off the window thread.
+    raison = ExecuterAPart([&provisoire] {
+        const VerificationCatalogue v = VerifierCatalogue(provisoire);
+        if (!v.sain())
+            return v.raison;
+        if (!MettreAJourBase(provisoire))
+            return QStringLiteral("elle ne peut pas être mise au format actuel");
+        return QString();
+    });
+    if (!raison.isEmpty())
+        return refus(raison);
+    if (!RemplacerCatalogue(dossier, provisoire, dossier.fichier(QLatin1String(kNomAvantRestauration)), &raison))
+        return echec(raison + QStringLiteral("\nLe catalogue actuel est conservé."));
+    return true;
+}
+
+bool RemplacerCatalogue(const DossierProgramme &dossier, const QString &nouveau, const QString &garde, QString *erreur)
+{
+    struct Nettoyage {
+        QString chemin;
+        ~Nettoyage() { SupprimerBase(chemin); }
+    } nettoyage{nouveau};
+    const QString catalogue = dossier.fichier(QLatin1String(kNomCatalogue));
+    QString raison;
+    if (Base::estOuvertQuelquePart(catalogue))
+        raison = QStringLiteral("il est en cours d'utilisation");
+    else if (RemplacerFichierBase(nouveau, catalogue, garde, &raison))
+        return true;
+    if (erreur)
+        *erreur =
+            QStringLiteral("Le catalogue %1 ne peut pas être remplacé : %2.").arg(QLatin1String(kNomCatalogue), raison);
+    return false;
+}
+
+bool ReconstruireCatalogue(const DossierProgramme &dossier, const QString &garde, QString *erreur)
+{
+    const QString catalogue = dossier.fichier(QLatin1String(kNomCatalogue));
+    // Reading the catalogue from another thread needs a quiet file: no write of ours running.
+    if (Base::transactionOuverteSur(catalogue)) {
+        if (erreur)
+            *erreur = QStringLiteral("Le catalogue ne peut pas être reconstruit : une écriture est en cours.");
+        return false;
+    }
+    QString raison;
+    const QString copie = ExecuterAPart([&catalogue, &raison] { return CompacterFichierBase(catalogue, &raison); });
+    if (copie.isEmpty()) {
+        if (erreur)
+            *erreur = QStringLiteral("Le catalogue ne peut pas être reconstruit : %1.").arg(raison);
+        return false;
+    }
+    return RemplacerCatalogue(dossier, copie, garde, erreur);
+}
+
+} // namespace General

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <QString>
+
+class DossierProgramme;
+
+// The catalogue file as a whole: copies the user makes of it, and the replacements of the
+// live file (a restore, a rebuild). The live catalogue is only ever replaced in one rename,
+// by a file already checked, while nothing of this program holds it open.
+namespace General {
+
+// The filter of the file dialogs on catalogue copies: the caption, then the extension
+// ".Ctg" in the spellings a copy may have.
+QString FiltreCatalogues(const QString &libelle);
+
+// The file a copy of the catalogue goes to, from the name the user chose: ".Ctg" is added to
+// a name without extension; the catalogue and the empty catalogue are refused (label 203,
+// told to the user); an existing file is replaced only when the user says yes. Empty when
+// refused or declined; refusee then says whether it was refused.
+QString CibleCopieCatalogue(const DossierProgramme &dossier, const QString &choisi, bool *refusee = nullptr);
+
+// Where a restore keeps the catalogue it replaces (one copy, the last one).
+inline constexpr const char *kNomAvantRestauration = "Video.ctg.avant-restauration";
+// Where a damaged catalogue is kept when a rebuild replaces it: its name and the time.
+QString NomCatalogueEndommage(const DossierProgramme &dossier);
+
+// Puts the catalogue file choisi in place of the live one: copied beside it, checked (a sound
+// SQLite file with the catalogue's tables), brought to the current format, then renamed over
+// "Video.ctg", the replaced catalogue kept as kNomAvantRestauration. The long steps run off the
+// window thread: the caller holds back meanwhile whatever would write into the catalogue.
+// False with the reason in the user's words: the live catalogue is then untouched.
+bool RestaurerCatalogue(const DossierProgramme &dossier, const QString &choisi, QString *erreur = nullptr);
+
+// Puts the database file nouveau (beside the catalogue, already checked) in place of the
+// live catalogue; garde, when given, keeps the replaced file under that name. Refused while
+// a handle of this program holds the catalogue. nouveau is removed whatever happens.
+bool RemplacerCatalogue(const DossierProgramme &dossier, const QString &nouveau, const QString &garde = QString(),
+                        QString *erreur = nullptr);
+
+// Rebuilds the live catalogue: every table and index written anew into a file beside it
+// (on a thread of its own, the window painting meanwhile), checked, then renamed over it;
+// garde, when given, keeps the replaced file. False with the reason: the live file is then
+// untouched.
+bool ReconstruireCatalogue(const DossierProgramme &dossier, const QString &garde = QString(),
+                           QString *erreur = nullptr);
+
+} // namespace General

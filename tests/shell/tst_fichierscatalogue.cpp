@@ -1,0 +1,219 @@
+#include "Base.h"
+#include "CataloguesAbimes.h"
+#include "DossierProgramme.h"
+#include "FichiersCatalogue.h"
+#include "General.h"
+#include "OutilsTest.h"
+
+#include <QCryptographicHash>
+#include <QDir>
+#include <QFile>
+#include <QTest>
+
+#include <memory>
+
+namespace {
+
+QByteArray empreinte(const QString &chemin)
+{
+    QFile f(chemin);
+    return f.open(QIODevice::ReadOnly) ? QCryptographicHash::hash(f.readAll(), QCryptographicHash::Sha256) : "absent";
+}
+
+QString titres(const QString &chemin)
+{
+    Base base = Base::ouvrir(chemin);
+    return base.valeur(QStringLiteral("SELECT group_concat(TFilm) FROM (SELECT TFilm FROM LFilms ORDER BY NFilm)"))
+        .toString();
+}
+
+bool integre(const QString &chemin)
+{
+    Base base = Base::ouvrir(chemin);
+    return base.valeur(QStringLiteral("PRAGMA integrity_check")).toString() == QLatin1String("ok");
+}
+
+bool ajouterFilm(const QString &chemin, const QString &titre)
+{
+    return Base::ouvrir(chemin).executer(QStringLiteral("INSERT INTO LFilms (NFilm, TFilm) VALUES (1, ?)"), {titre});
+}
+
+} // namespace
+
+class TestFichiersCatalogue : public QObject {
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+    void restauration();
+    void restaurationRefusee_data();
+    void restaurationRefusee();
+    void reconstructionDUnCatalogueEndommage();
+    void reconstructionImpossible();
+    void remplacementRefuseQuandLeCatalogueEstOuvert();
+
+private:
+    QString catalogue() const { return m_dossier->fichier(QStringLiteral("Video.ctg")); }
+    // The names of the program folder (the hidden ones too), sorted.
+    QStringList contenuDossier() const
+    {
+        QStringList noms = QDir(m_dossier->chemin()).entryList(QDir::Files | QDir::Hidden);
+        noms.sort();
+        return noms;
+    }
+    std::unique_ptr<EnvironnementTest> m_env;
+    std::unique_ptr<DossierProgramme> m_dossier;
+};
+
+void TestFichiersCatalogue::init()
+{
+    m_env = std::make_unique<EnvironnementTest>();
+    m_dossier = std::make_unique<DossierProgramme>(m_env->dossierProgramme());
+    QVERIFY(!CopierCatalogueVide(catalogue()).isEmpty());
+    QVERIFY(ajouterFilm(catalogue(), QStringLiteral("ALIEN")));
+}
+
+void TestFichiersCatalogue::cleanup()
+{
+    m_dossier.reset();
+    m_env.reset();
+}
+
+// A copy from an older version takes the live catalogue's place in the current format; the
+// catalogue it replaced is kept once.
+void TestFichiersCatalogue::restauration()
+{
+    const QString ancien = CopierCatalogueVide(m_env->racine() + QStringLiteral("/ancien.Ctg"));
+    {
+        Base base = Base::ouvrir(ancien);
+        QVERIFY(base.executer(QStringLiteral("ALTER TABLE LFilms DROP COLUMN Commentaire")));
+        QVERIFY(base.executer(QStringLiteral("ALTER TABLE LFilms DROP COLUMN Histoire")));
+        QVERIFY(base.executer(QStringLiteral("DROP TABLE Galerie")));
+    }
+    QVERIFY(ajouterFilm(ancien, QStringLiteral("BRAZIL")));
+    const QByteArray copieAvant = empreinte(ancien);
+
+    QString erreur;
+    QVERIFY2(General::RestaurerCatalogue(*m_dossier, ancien, &erreur), qPrintable(erreur));
+    QCOMPARE(titres(catalogue()), QStringLiteral("BRAZIL"));
+    Base base = Base::ouvrir(catalogue());
+    QVERIFY(base.colonneExiste(QStringLiteral("LFilms"), QStringLiteral("Histoire")));
+    QVERIFY(base.tableExiste(QStringLiteral("Galerie")));
+    base.fermer();
+    QCOMPARE(empreinte(ancien), copieAvant);
+    const QString avant = m_dossier->fichier(QLatin1String(General::kNomAvantRestauration));
+    QCOMPARE(titres(avant), QStringLiteral("ALIEN"));
+
+    // A second restore keeps the catalogue it replaces in place of the first one.
+    QVERIFY(General::RestaurerCatalogue(*m_dossier, ancien, &erreur));
+    QCOMPARE(titres(avant), QStringLiteral("BRAZIL"));
+    QCOMPARE(contenuDossier(), (QStringList{"Video.ctg", QLatin1String(General::kNomAvantRestauration)}));
+}
+
+// Nothing is replaced, the user is told why, and nothing is left behind.
+void TestFichiersCatalogue::restaurationRefusee_data()
+{
+    QTest::addColumn<QString>("genre");
+    QTest::addColumn<QString>("raison");
+    QTest::newRow("cut short") << "tronque"
+                               << "";
+    QTest::newRow("not a database") << "texte"
+                                    << "ce n'est pas une base de données";
+    QTest::newRow("another program's database") << "etrangere"
+                                                << "la table Film manque";
+    QTest::newRow("damaged") << "endommagee"
+                             << "intègre";
+    QTest::newRow("the live catalogue") << "catalogue"
+                                        << "catalogue en service";
+    QTest::newRow("the live catalogue in capitals") << "majuscules"
+                                                    << "catalogue en service";
+    QTest::newRow("missing") << "absente"
+                             << "introuvable";
+}
+
+void TestFichiersCatalogue::restaurationRefusee()
+{
+    QFETCH(QString, genre);
+    QFETCH(QString, raison);
+    QString choisi = m_env->racine() + QStringLiteral("/choisi.Ctg");
+    if (genre == QLatin1String("tronque")) {
+        const QString entier = CopierCatalogueVide(m_env->racine() + QStringLiteral("/entier.Ctg"));
+        QFile f(entier);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QFile g(choisi);
+        QVERIFY(g.open(QIODevice::WriteOnly));
+        g.write(f.read(f.size() / 2));
+    } else if (genre == QLatin1String("texte")) {
+        QFile g(choisi);
+        QVERIFY(g.open(QIODevice::WriteOnly));
+        g.write("Ceci n'est pas un catalogue.\n");
+    } else if (genre == QLatin1String("etrangere")) {
+        Base::ouvrir(CopierCatalogueVide(choisi)).executer(QStringLiteral("DROP TABLE Film"));
+    } else if (genre == QLatin1String("endommagee")) {
+        QVERIFY(PerdrePagesLibres(CopierCatalogueVide(choisi)));
+    } else if (genre == QLatin1String("catalogue")) {
+        choisi = catalogue();
+    } else if (genre == QLatin1String("majuscules")) {
+        choisi = m_dossier->chemin() + QStringLiteral("/VIDEO.CTG");
+    } else {
+        choisi = m_env->racine() + QStringLiteral("/absente.Ctg");
+    }
+    const QByteArray avant = empreinte(catalogue());
+    const QStringList dossierAvant = contenuDossier();
+
+    QString erreur;
+    QVERIFY(!General::RestaurerCatalogue(*m_dossier, choisi, &erreur));
+    QVERIFY2(erreur.contains(raison), qPrintable(erreur));
+    QCOMPARE(empreinte(catalogue()), avant);
+    QCOMPARE(contenuDossier(), dossierAvant);
+}
+
+// A file whose check fails but whose rows all read is written anew; the damaged file stays
+// under the name given, byte for byte.
+void TestFichiersCatalogue::reconstructionDUnCatalogueEndommage()
+{
+    QVERIFY(PerdrePagesLibres(catalogue()));
+    QVERIFY(!integre(catalogue()));
+    const QByteArray endommage = empreinte(catalogue());
+    const QString garde = General::NomCatalogueEndommage(*m_dossier);
+    QVERIFY(garde.contains(QLatin1String("Video.ctg.endommage-")));
+
+    QString erreur;
+    QVERIFY2(General::ReconstruireCatalogue(*m_dossier, garde, &erreur), qPrintable(erreur));
+    QVERIFY(integre(catalogue()));
+    QCOMPARE(titres(catalogue()), QStringLiteral("ALIEN"));
+    QCOMPARE(empreinte(garde), endommage);
+    // A second name the same second does not replace the first one.
+    QVERIFY(General::NomCatalogueEndommage(*m_dossier) != garde);
+}
+
+// A table that cannot be read stops the rebuild: the live file is left as it is.
+void TestFichiersCatalogue::reconstructionImpossible()
+{
+    QVERIFY(EcraserTable(catalogue(), QStringLiteral("Genre")));
+    const QByteArray avant = empreinte(catalogue());
+    const QStringList dossierAvant = contenuDossier();
+    QString erreur;
+    QVERIFY(!General::ReconstruireCatalogue(*m_dossier, General::NomCatalogueEndommage(*m_dossier), &erreur));
+    QVERIFY2(erreur.contains(QStringLiteral("ne peut pas être reconstruit")), qPrintable(erreur));
+    QCOMPARE(empreinte(catalogue()), avant);
+    QCOMPARE(contenuDossier(), dossierAvant);
+}
+
+// While this program holds the catalogue open, it is never renamed away under the handle.
+void TestFichiersCatalogue::remplacementRefuseQuandLeCatalogueEstOuvert()
+{
+    const QString ancien = CopierCatalogueVide(m_env->racine() + QStringLiteral("/ancien.Ctg"));
+    const QByteArray avant = empreinte(catalogue());
+    Base tenue = Base::ouvrir(catalogue());
+    QString erreur;
+    QVERIFY(!General::RestaurerCatalogue(*m_dossier, ancien, &erreur));
+    QVERIFY2(erreur.contains(QStringLiteral("en cours d'utilisation")), qPrintable(erreur));
+    QVERIFY(!General::ReconstruireCatalogue(*m_dossier, QString(), &erreur));
+    tenue.fermer();
+    QCOMPARE(empreinte(catalogue()), avant);
+    QCOMPARE(contenuDossier(), QStringList{"Video.ctg"});
+}
+
+QTEST_GUILESS_MAIN(TestFichiersCatalogue)
+#include "tst_fichierscatalogue.moc"
