@@ -20,6 +20,8 @@
 
 #include <QApplication>
 
+#include <unistd.h>
+
 namespace {
 
 // The fifteen pages by their number in the main window (there is no page 1).
@@ -65,11 +67,21 @@ void ChoisirSystemeFenetres()
         qputenv("QT_QPA_PLATFORM", "xcb");
 }
 
+// The web views' engine shares its drawing context with the windows. Run by root (a test
+// machine, a container), its sandbox cannot start and the engine would end the program.
+void PreparerVuesWeb()
+{
+    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    if (geteuid() == 0 && !qEnvironmentVariableIsSet("QTWEBENGINE_DISABLE_SANDBOX"))
+        qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
+}
+
 } // namespace
 
 int main(int argc, char **argv)
 {
     ChoisirSystemeFenetres();
+    PreparerVuesWeb();
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Cinelarix"));
     QApplication::setQuitOnLastWindowClosed(false);

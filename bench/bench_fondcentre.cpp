@@ -9,6 +9,7 @@
 #include "LancementBanc.h"
 #include "Libelles.h"
 #include "ListesCatalogue.h"
+#include "MesuresBanc.h"
 #include "ModeleListe.h"
 #include "Partage.h"
 #include "Programme.h"
@@ -21,7 +22,6 @@
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
-#include <sqlite3.h>
 
 #include <map>
 #include <memory>
@@ -47,36 +47,6 @@ const Dossier &dossier(int films)
     return d;
 }
 
-// The bare query: prepared, stepped through with every column read, finalised.
-double requeteNue(const QString &catalogue, const QStringList &requetes)
-{
-    sqlite3 *db = nullptr;
-    sqlite3_open_v2(QFile::encodeName(catalogue).constData(), &db, SQLITE_OPEN_READONLY, nullptr);
-    QElapsedTimer t;
-    t.start();
-    for (const QString &sql : requetes) {
-        sqlite3_stmt *s = nullptr;
-        const QByteArray texte = sql.toUtf8();
-        sqlite3_prepare_v2(db, texte.constData(), int(texte.size()), &s, nullptr);
-        while (sqlite3_step(s) == SQLITE_ROW)
-            for (int i = 0; i < sqlite3_column_count(s); ++i)
-                benchmark::DoNotOptimize(sqlite3_column_text(s, i));
-        sqlite3_finalize(s);
-    }
-    const double ms = double(t.nsecsElapsed()) / 1e6;
-    sqlite3_close(db);
-    return ms;
-}
-
-// The best of a few runs of the bare query, so that a busy moment does not favour the program.
-double meilleurNu(const QString &catalogue, const QStringList &requetes)
-{
-    double meilleur = 1e300;
-    for (int i = 0; i < 5; ++i)
-        meilleur = std::min(meilleur, requeteNue(catalogue, requetes));
-    return meilleur;
-}
-
 // Runs the body, timing each pass, and puts the mean beside the bare figure.
 template <typename Corps> void mesurer(benchmark::State &etat, double nu, Corps corps)
 {
@@ -95,80 +65,14 @@ template <typename Corps> void mesurer(benchmark::State &etat, double nu, Corps 
     etat.counters["rapport"] = nu > 0 ? ms / nu : 0;
 }
 
-QStringList requetesListes()
-{
-    QStringList r;
-    for (int i = 0; i < kNombreListes; ++i) {
-        const DefinitionListe &d = DefinitionDeListe(i);
-        r << QStringLiteral("SELECT %1, %2 FROM %3 ORDER BY %2")
-                 .arg(QLatin1String(d.colonneNumero), QLatin1String(d.colonneNom), QLatin1String(d.table));
-    }
-    return r;
-}
-
-const QString kFilmsNu = QStringLiteral("SELECT NFilm, TFilm FROM LFilms ORDER BY TFilm");
-
-QStringList requetesFiche(qint64 n)
-{
-    QStringList r = {
-        QStringLiteral("SELECT * FROM Film WHERE NFilm = %1").arg(n),
-        QStringLiteral("SELECT * FROM LFilms WHERE NFilm = %1").arg(n),
-        QStringLiteral("SELECT s.* FROM SupportFilms l JOIN Support s ON s.NSupport = l.NSupport WHERE l.NFilm = %1")
-            .arg(n),
-        QStringLiteral("SELECT p.Nom FROM SousTitreFilms l JOIN Pays p ON p.NPays = l.NSousTitre WHERE l.NFilm = %1")
-            .arg(n),
-        QStringLiteral("SELECT p.Nom, t.Nom FROM TSonoreFilms l JOIN Pays p ON p.NPays = l.NLangue LEFT JOIN TSonore t "
-                       "ON t.NTSonore = l.NtSonore WHERE l.NFilm = %1")
-            .arg(n),
-        QStringLiteral("SELECT f.Nom FROM FormatCinemaFilms l JOIN FormatCinema f ON f.NFormatCinema = "
-                       "l.NFormatCinema WHERE l.NFilm = %1")
-            .arg(n)};
-    const char *liens[][3] = {{"ActeurFilms", "Acteur", "NActeur"},
-                              {"RealisFilms", "Realis", "NReal"},
-                              {"GenreFilms", "Genre", "NGenre"},
-                              {"PaysFilms", "Pays", "NPays"},
-                              {"CollFilms", "Coll", "NColl"},
-                              {"DistrFilms", "Distr", "NDistr"},
-                              {"MusicienFilms", "Musicien", "NMusicien"},
-                              {"ScenFilms", "Scen", "NScen"},
-                              {"ProdFilms", "Prod", "NProd"},
-                              {"MonteurFilms", "Monteur", "NMonteur"},
-                              {"DecorFilms", "Decor", "NDecor"},
-                              {"CostumeFilms", "Costume", "NCostume"},
-                              {"EffetsFilms", "Effets", "NEffets"}};
-    for (const auto &l : liens)
-        r << QStringLiteral("SELECT n.Nom FROM %1 l JOIN %2 n ON n.%3 = l.%3 WHERE l.NFilm = %4")
-                 .arg(QLatin1String(l[0]), QLatin1String(l[1]), QLatin1String(l[2]))
-                 .arg(n);
-    return r;
-}
-
 // The page in a program of its own, shown once.
-struct PageOuverte {
-    std::unique_ptr<Programme> programme;
-    std::unique_ptr<FondCentre> page;
-};
-std::unique_ptr<PageOuverte> ouvrirPage(int films)
-{
-    auto p = std::make_unique<PageOuverte>();
-    const Dossier &d = dossier(films);
-    p->programme = std::make_unique<Programme>(DossierProgramme(d.chemin),
-                                               std::make_unique<Reglages>(d.chemin + QStringLiteral("/reglages.ini")));
-    Partage::Reinitialiser();
-    Partage::DefinirTailleZone(QStringLiteral("28800-15000"));
-    p->page = std::make_unique<FondCentre>(*p->programme);
-    p->page->resize(1920, 1000);
-    p->page->show();
-    p->page->BoutonFC(0);
-    QApplication::processEvents();
-    return p;
-}
+std::unique_ptr<PageOuverte> ouvrirPage(int films) { return OuvrirPage(dossier(films).chemin); }
 
 void ListeDesFilms(benchmark::State &etat)
 {
     const Dossier &d = dossier(int(etat.range(0)));
     Base base = Base::ouvrir(d.catalogue);
-    mesurer(etat, meilleurNu(d.catalogue, {kFilmsNu}),
+    mesurer(etat, MeilleurNu(d.catalogue, {kFilmsNu}),
             [&] { benchmark::DoNotOptimize(LireListe(base, kEntiteFilms)); });
 }
 
@@ -176,7 +80,7 @@ void SixListes(benchmark::State &etat)
 {
     const Dossier &d = dossier(int(etat.range(0)));
     Base base = Base::ouvrir(d.catalogue);
-    mesurer(etat, meilleurNu(d.catalogue, requetesListes()), [&] { benchmark::DoNotOptimize(LireListes(base)); });
+    mesurer(etat, MeilleurNu(d.catalogue, RequetesListes()), [&] { benchmark::DoNotOptimize(LireListes(base)); });
 }
 
 // From the page's creation to the film list on screen: the six lists read, sorted and
@@ -184,7 +88,7 @@ void SixListes(benchmark::State &etat)
 void AffichagePage(benchmark::State &etat)
 {
     const Dossier &d = dossier(int(etat.range(0)));
-    mesurer(etat, meilleurNu(d.catalogue, requetesListes()), [&] {
+    mesurer(etat, MeilleurNu(d.catalogue, RequetesListes()), [&] {
         auto p = ouvrirPage(int(etat.range(0)));
         p->page->repaint();
         benchmark::DoNotOptimize(p->page->Liste(0)->modele()->nombre());
@@ -198,7 +102,7 @@ void Recherche(benchmark::State &etat)
     page.saisie()->setText(QStringLiteral("mer"));
     const QString nu = QStringLiteral("SELECT NFilm, TFilm FROM LFilms WHERE instr(lower(TFilm), 'mer') > 0 "
                                       "ORDER BY TFilm");
-    mesurer(etat, meilleurNu(dossier(int(etat.range(0))).catalogue, {nu}), [&] {
+    mesurer(etat, MeilleurNu(dossier(int(etat.range(0))).catalogue, {nu}), [&] {
         page.B_Recherche_Click(0);
         benchmark::DoNotOptimize(page.ListeRec(0)->modele()->nombre());
     });
@@ -211,7 +115,7 @@ void FicheSeule(benchmark::State &etat)
     TableLibelles libelles;
     libelles.LibellesParDefaut();
     const qint64 film = etat.range(0) / 2;
-    mesurer(etat, meilleurNu(d.catalogue, requetesFiche(film)), [&] {
+    mesurer(etat, MeilleurNu(d.catalogue, RequetesFiche(film)), [&] {
         Base base = Base::ouvrir(d.catalogue);
         benchmark::DoNotOptimize(ChargerFiche(base, film, libelles));
     });
@@ -225,7 +129,7 @@ void ChoixDUnFilm(benchmark::State &etat)
     VueListe *films = page.Liste(0);
     int ligne = 0;
     const qint64 echantillon = films->modele()->element(films->modele()->nombre() / 2)->numero;
-    mesurer(etat, meilleurNu(dossier(int(etat.range(0))).catalogue, requetesFiche(echantillon)), [&] {
+    mesurer(etat, MeilleurNu(dossier(int(etat.range(0))).catalogue, RequetesFiche(echantillon)), [&] {
         films->choisirLigne(ligne = (ligne + 9973) % films->modele()->nombre());
         page.Liste_Click(kEntiteFilms);
     });
@@ -245,7 +149,7 @@ void BasculeListes(benchmark::State &etat)
                                       "WHERE %2 = %3) ORDER BY l.TFilm")
                            .arg(QLatin1String(genres.tableLien), QLatin1String(genres.colonneLien))
                            .arg(genre);
-    mesurer(etat, meilleurNu(dossier(int(etat.range(0))).catalogue, {nu}), [&] {
+    mesurer(etat, MeilleurNu(dossier(int(etat.range(0))).catalogue, {nu}), [&] {
         page.BoutonFC(ordre[i]);
         i = (i + 1) % 6;
     });
@@ -257,7 +161,7 @@ void FilmsDUnGenre(benchmark::State &etat)
     Base base = Base::ouvrir(d.catalogue);
     const QString nu = QStringLiteral("SELECT l.NFilm, l.TFilm FROM LFilms l WHERE l.NFilm IN (SELECT NFilm FROM "
                                       "GenreFilms WHERE NGenre = 7) ORDER BY l.TFilm");
-    mesurer(etat, meilleurNu(d.catalogue, {nu}),
+    mesurer(etat, MeilleurNu(d.catalogue, {nu}),
             [&] { benchmark::DoNotOptimize(LireFilmsLies(base, kEntiteGenres, 7)); });
 }
 

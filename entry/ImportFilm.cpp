@@ -322,15 +322,12 @@ QStringList ElementsSepares(const QString &texte, QChar separateur) { return Tri
 
 void EnregistrerImages(const DossierProgramme &dossier, const FilmTrouve &film, QStringList &avertissements)
 {
-    const QString nom = NettoyerNomFichier(TrimVb(film.saisie[kChampTitre]));
-    if (nom.isEmpty())
-        return;
     for (int k = 0; k < int(film.images.size()); ++k) {
         const QImage &image = film.images[size_t(k)];
-        if (image.isNull())
+        const QString chemin = CheminImageCapture(dossier, film.saisie[kChampTitre], k);
+        if (image.isNull() || chemin.isEmpty())
             continue;
         QDir().mkpath(dossier.fichier(QStringLiteral("covers")));
-        const QString chemin = dossier.fichier(QStringLiteral("covers/%1_%2.JPG").arg(nom).arg(k));
         QSaveFile fichier(chemin);
         QImageWriter ecrivain(&fichier, "jpeg");
         if (!fichier.open(QIODevice::WriteOnly) || !ecrivain.write(image) || !fichier.commit())
@@ -348,6 +345,14 @@ ResultatImport Echec(ResultatImport resultat, const QString &raison)
 }
 
 } // namespace
+
+QString CheminImageCapture(const DossierProgramme &dossier, const QString &titre, int k)
+{
+    const QString nom = NettoyerNomFichier(TrimVb(titre));
+    if (nom.isEmpty())
+        return {};
+    return dossier.fichier(QStringLiteral("covers/%1_%2.JPG").arg(nom).arg(k));
+}
 
 ResultatImport InsererFilmZone(const DossierProgramme &dossier, const FilmTrouve &film, const QString &zone,
                                PageImport page)

@@ -38,3 +38,8 @@ inline constexpr int kLibelleSaisirTitre = 268;      // "Veuillez d'abord saisir
 // fail; a link that cannot be written is skipped and reported in the warnings.
 ResultatImport InsererFilmZone(const DossierProgramme &dossier, const FilmTrouve &film, const QString &zone,
                                PageImport page);
+
+// The cover file the web capture page's import writes for frame k (0 to 3):
+// "covers/<title>_<k>.JPG" in the program folder, the title trimmed and made safe as a
+// file name; empty when nothing is left of the title.
+QString CheminImageCapture(const DossierProgramme &dossier, const QString &titre, int k);

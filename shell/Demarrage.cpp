@@ -23,6 +23,9 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSessionManager>
+#include <QTimer>
+
+#include <cstdio>
 
 namespace mMain {
 
@@ -191,6 +194,15 @@ int Main(QApplication &application, const QByteArrayList &arguments, const FrmMa
     if (g_arrete)
         return 0;
     fenetre.show();
+    // The start-up benchmark times the program from outside: once the window is painted with
+    // its lists it says so on the standard output and ends.
+    if (qEnvironmentVariableIsSet("CINELARIX_MESURE_DEMARRAGE"))
+        QTimer::singleShot(0, &fenetre, [&fenetre] {
+            fenetre.repaint();
+            std::fputs("affiche\n", stdout);
+            std::fflush(stdout);
+            QCoreApplication::exit(0);
+        });
     return QApplication::exec();
 }
 

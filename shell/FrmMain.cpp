@@ -464,8 +464,9 @@ void FrmMain::cmdBar_ButtonClick(int index, Commande *commande)
             return;
         m_pageCourante = route.page;
         QString texte = lib()[route.libelle];
+        // A language file loses the text's closing blank: the title is set apart all the same.
         if (cle == QLatin1String("A:7") || cle == QLatin1String("HELPTOPICS"))
-            texte += Programme::titre();
+            texte = TrimVb(texte) + QLatin1Char(' ') + Programme::titre();
         if (cle == QLatin1String("ED:1")) {
             const QString modele = GestionSkins::ModeleWebChoisi(
                 r.lire(QStringLiteral("SKINS"), QStringLiteral("INTERFACEWEB"), QStringLiteral("01")));

@@ -52,6 +52,7 @@ private slots:
     void aiguillage();
     void chargementEtVueRejouee();
     void repetitionIgnoree();
+    void aideDepuisFichierLangue();
     void sousCommandesEtVueEnregistree();
     void barresEtCommandes();
     void playlist();
@@ -234,6 +235,21 @@ void TestFenetrePrincipale::repetitionIgnoree()
     f->ExecuterCommande(QStringLiteral("A:0"));
     QCOMPARE(f->PageCourante(), 0);
     QCOMPARE(video->recues, (QList<int>{2, 2, 0}));
+}
+
+void TestFenetrePrincipale::aideDepuisFichierLangue()
+{
+    // A language file's texts lose their closing blank ("Aide de "): the title stays apart.
+    QFile langue(m_env->dossierProgramme() + QStringLiteral("/defaut.lng"));
+    QVERIFY(langue.open(QIODevice::WriteOnly));
+    langue.write("19:#:Aide de \r\n");
+    langue.close();
+    QVERIFY(DeclarationLibelles::ChargerLibelles(DossierProgramme(m_env->dossierProgramme())));
+    auto f = nouvelleFenetre();
+    f->ExecuterCommande(QStringLiteral("HELPTOPICS"));
+    QFile::remove(langue.fileName());
+    DeclarationLibelles::ChargerLibelles(DossierProgramme(m_env->dossierProgramme()));
+    QCOMPARE(f->SB()->Caption(), QStringLiteral("      Aide de Cinelarix"));
 }
 
 void TestFenetrePrincipale::sousCommandesEtVueEnregistree()

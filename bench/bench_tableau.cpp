@@ -1,0 +1,461 @@
+// The program's speed at 10,000 and 100,000 films in one table: each figure beside the
+// bare SQLite work that returns or writes the same rows (its floor) and their ratio.
+// Catalogues are taken from the folder CINELARIX_BANC_CATALOGUES (catalogue-10000.ctg,
+// catalogue-100000.ctg, made by bench/run.sh) or generated here.
+
+#include "Base.h"
+#include "CreationFilm.h"
+#include "DossierProgramme.h"
+#include "GenerateurCatalogue.h"
+#include "Libelles.h"
+#include "MesuresBanc.h"
+#include "ModeleListe.h"
+#include "ModeleResultats.h"
+#include "Questions.h"
+#include "SaisieAuto.h"
+#include "VueListe.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QLineEdit>
+#include <QTemporaryDir>
+
+#include <poll.h>
+#include <signal.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <optional>
+
+namespace {
+
+constexpr int kTailles[] = {10000, 100000};
+constexpr int kFilmsImportes = 1000;
+constexpr int kPasses = 7;
+
+struct Ligne {
+    QString mesure, travail;
+    double ms[2] = {-1, -1}, nu[2] = {-1, -1};
+    QString cible;      // the target at 100,000 films
+    double limite = -1; // in ms at 100,000 films; -1 when the row has none
+    bool memoire = false;
+};
+
+double maintenant()
+{
+    timespec t{};
+    clock_gettime(CLOCK_MONOTONIC, &t);
+    return double(t.tv_sec) * 1e3 + double(t.tv_nsec) / 1e6;
+}
+
+// The median of the passes: a moment of a busy machine moves it less than the mean.
+double mediane(QList<double> v)
+{
+    if (v.isEmpty())
+        return -1;
+    std::sort(v.begin(), v.end());
+    return v[v.size() / 2];
+}
+
+template <typename Avant, typename Corps> double mesurer(int passes, Avant avant, Corps corps)
+{
+    QList<double> temps;
+    for (int i = 0; i <= passes; ++i) {
+        avant();
+        const double debut = maintenant();
+        corps();
+        if (i > 0) // the first pass only warms the caches
+            temps << maintenant() - debut;
+    }
+    return mediane(temps);
+}
+
+bool copier(const QString &source, const QString &cible)
+{
+    QFile::remove(cible);
+    return QFile::copy(source, cible) &&
+           QFile::setPermissions(cible, QFile::permissions(cible) | QFileDevice::WriteOwner);
+}
+
+// The bare write of n films' own rows (title and record), in one transaction.
+double ecritureNue(const QString &catalogue, int n, qint64 premier)
+{
+    sqlite3 *db = nullptr;
+    sqlite3_open_v2(QFile::encodeName(catalogue).constData(), &db, SQLITE_OPEN_READWRITE, nullptr);
+    const double debut = maintenant();
+    sqlite3_exec(db, "BEGIN", nullptr, nullptr, nullptr);
+    sqlite3_stmt *titre = nullptr, *film = nullptr;
+    sqlite3_prepare_v2(db, "INSERT INTO LFilms (NFilm, TFilm, Photo1, Photo2, Histoire) VALUES (?, ?, '', '', '')", -1,
+                       &titre, nullptr);
+    sqlite3_prepare_v2(db, "INSERT INTO Film (NFilm, Original, Duree, TOriginal) VALUES (?, 1, 90, ?)", -1, &film,
+                       nullptr);
+    for (int i = 0; i < n; ++i) {
+        for (sqlite3_stmt *s : {titre, film}) {
+            sqlite3_bind_int64(s, 1, premier + i);
+            sqlite3_bind_text(s, 2, "FILM ÉCRIT À NU", -1, SQLITE_STATIC);
+            sqlite3_step(s);
+            sqlite3_reset(s);
+        }
+    }
+    sqlite3_finalize(titre);
+    sqlite3_finalize(film);
+    sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
+    const double ms = maintenant() - debut;
+    sqlite3_close(db);
+    return ms;
+}
+
+// One size: the generated catalogue, with a genre linked to every third film and one film
+// linked in every table of its card.
+struct Taille {
+    int films = 0;
+    QString catalogue; // the prepared catalogue, never written by the measures
+    qint64 filmComplet = 0, genreTiers = 0;
+};
+
+std::optional<Taille> preparer(int films, const QTemporaryDir &tmp)
+{
+    Taille t;
+    t.films = films;
+    t.catalogue = tmp.filePath(QStringLiteral("catalogue-%1.ctg").arg(films));
+    const QString fait = qEnvironmentVariable("CINELARIX_BANC_CATALOGUES");
+    const QString source = fait.isEmpty() ? QString() : fait + QStringLiteral("/catalogue-%1.ctg").arg(films);
+    if (!source.isEmpty() && QFileInfo::exists(source) ? !copier(source, t.catalogue)
+                                                       : !GenererCatalogue(t.catalogue, films))
+        return std::nullopt;
+    Base base = Base::ouvrir(t.catalogue);
+    Transaction tr(base);
+    t.genreTiers = base.valeur(QStringLiteral("SELECT max(NGenre) + 1 FROM Genre")).toLongLong();
+    base.executer(QStringLiteral("INSERT INTO Genre (NGenre, Nom) VALUES (?, 'Tiers des films')"), {t.genreTiers});
+    base.executer(QStringLiteral("INSERT INTO GenreFilms SELECT ?, NFilm FROM LFilms WHERE NFilm % 3 = 0"),
+                  {t.genreTiers});
+    t.filmComplet = films / 2 + 1;
+    for (const auto &l : kLiensFiche) {
+        const QString table = QLatin1String(l[1]), cle = QLatin1String(l[2]);
+        const qint64 n =
+            base.valeur(QStringLiteral("SELECT coalesce(max(%1), 0) + 1 FROM %2").arg(cle, table)).toLongLong();
+        for (int k = 0; k < 3; ++k) {
+            base.executer(QStringLiteral("INSERT INTO %1 (%2, Nom) VALUES (?, ?)").arg(table, cle),
+                          {n + k, QStringLiteral("%1 complet %2").arg(table).arg(k + 1)});
+            base.executer(QStringLiteral("INSERT INTO %1 VALUES (?, ?)").arg(QLatin1String(l[0])),
+                          {n + k, t.filmComplet});
+        }
+    }
+    base.executer(QStringLiteral("INSERT INTO SousTitreFilms SELECT NPays, ? FROM Pays LIMIT 3"), {t.filmComplet});
+    base.executer(QStringLiteral("INSERT INTO FormatCinemaFilms SELECT NFormatCinema, ? FROM FormatCinema LIMIT 1"),
+                  {t.filmComplet});
+    if (!tr.valider())
+        return std::nullopt;
+    return t;
+}
+
+// A program folder holding a copy of the size's catalogue as its own.
+QString dossierProgramme(const Taille &t, const QTemporaryDir &tmp, const QString &nom)
+{
+    const QString d = tmp.filePath(nom + QString::number(t.films));
+    QDir().mkpath(d);
+    copier(t.catalogue, d + QStringLiteral("/Video.ctg"));
+    return d;
+}
+
+// Start-up of the real program, timed from outside: from the start of the process to its
+// word that the window is painted with its lists. The peak memory is the process's own.
+struct Demarrage {
+    double ms = -1, mo = -1;
+};
+Demarrage demarrer(const QString &dossier, const QString &reglages)
+{
+    int tube[2];
+    if (pipe(tube) != 0)
+        return {};
+    const QByteArray programme = CINELARIX_PROGRAMME, argDossier = QFile::encodeName(dossier);
+    const QByteArray envReglages = "CINELARIX_REGLAGES=" + QFile::encodeName(reglages);
+    const double debut = maintenant();
+    const pid_t pid = fork();
+    if (pid == 0) {
+        dup2(tube[1], STDOUT_FILENO);
+        close(tube[0]);
+        setenv("QT_QPA_PLATFORM", "offscreen", 1);
+        setenv("CINELARIX_MESURE_DEMARRAGE", "1", 1);
+        putenv(const_cast<char *>(envReglages.constData()));
+        execl(programme.constData(), programme.constData(), "--dossier", argDossier.constData(), nullptr);
+        _exit(127);
+    }
+    close(tube[1]);
+    Demarrage d;
+    char tampon[64];
+    QByteArray lu;
+    pollfd p{tube[0], POLLIN, 0};
+    while (!lu.contains("affiche") && poll(&p, 1, 120000) > 0) {
+        const ssize_t n = read(tube[0], tampon, sizeof tampon);
+        if (n <= 0)
+            break;
+        lu.append(tampon, n);
+    }
+    if (lu.contains("affiche"))
+        d.ms = maintenant() - debut;
+    else
+        kill(pid, SIGKILL);
+    close(tube[0]);
+    int etat = 0;
+    rusage usage{};
+    wait4(pid, &etat, 0, &usage);
+    if (d.ms >= 0)
+        d.mo = double(usage.ru_maxrss) / 1024.0;
+    return d;
+}
+
+struct Resultats {
+    QList<Ligne> lignes;
+    Ligne &ligne(const QString &mesure, const QString &travail, const QString &cible = {}, double limite = -1)
+    {
+        for (Ligne &l : lignes)
+            if (l.mesure == mesure)
+                return l;
+        lignes.append({mesure, travail, {-1, -1}, {-1, -1}, cible, limite});
+        return lignes.last();
+    }
+};
+
+void mesurerTaille(const Taille &t, int rang, const QTemporaryDir &tmp, Resultats &r)
+{
+    // Start-up: a first run prepares the program folder and warms the disk cache.
+    {
+        const QString d = dossierProgramme(t, tmp, QStringLiteral("demarrage-"));
+        const QString reglages = tmp.filePath(QStringLiteral("reglages-demarrage-%1").arg(t.films));
+        demarrer(d, reglages);
+        QList<double> temps;
+        double memoire = -1;
+        for (int i = 0; i < 3; ++i) {
+            const Demarrage m = demarrer(d, reglages);
+            if (m.ms >= 0)
+                temps << m.ms;
+            memoire = std::max(memoire, m.mo);
+        }
+        Ligne &l = r.ligne(QStringLiteral("Démarrage"),
+                           QStringLiteral("the program started until its window is painted with the film list"),
+                           QStringLiteral("< 1.5 s"), 1500);
+        l.ms[rang] = mediane(temps);
+        l.nu[rang] = MeilleurNu(t.catalogue, RequetesListes());
+        Ligne &m = r.ligne(QStringLiteral("Démarrage, mémoire"), QStringLiteral("peak resident memory (MB)"),
+                           QStringLiteral("< 300 MB"), 300);
+        m.memoire = true;
+        m.ms[rang] = memoire;
+    }
+
+    const QString dossier = dossierProgramme(t, tmp, QStringLiteral("page-"));
+    auto p = OuvrirPage(dossier);
+    FondCentre &page = *p->page;
+
+    const char *noms[] = {"films", "acteurs", "réalisateurs", "genres", "supports", "types de support"};
+    for (int i = 0; i < kNombreListes; ++i) {
+        const int autre = (i + 1) % kNombreListes;
+        const double ms = mesurer(
+            kPasses, [&] { page.BoutonFC(autre); },
+            [&] {
+                page.BoutonFC(i);
+                page.repaint();
+            });
+        const ModeleListe *modele = page.Liste(i)->modele();
+        const qint64 premier = modele->nombre() > 0 ? modele->element(0)->numero : 0;
+        const QStringList nu = i == kEntiteFilms ? RequetesFiche(premier) : QStringList{RequeteFilmsLies(i, premier)};
+        Ligne &l = r.ligne(QStringLiteral("Liste des %1").arg(QString::fromUtf8(noms[i])),
+                           QStringLiteral("switch to the list, its first entry's lower list (or card) shown"),
+                           QStringLiteral("< 100 ms"), 100);
+        l.ms[rang] = ms;
+        l.nu[rang] = MeilleurNu(t.catalogue, nu);
+    }
+
+    {
+        page.BoutonFC(kEntiteFilms);
+        page.saisie()->setText(QStringLiteral("mer"));
+        const double ms = mesurer(
+            kPasses, [] {},
+            [&] {
+                page.B_Recherche_Click(0);
+                page.repaint();
+            });
+        Ligne &l = r.ligne(QStringLiteral("Recherche"),
+                           QStringLiteral("\"mer\" searched in the film list, results shown, the first one's card"),
+                           QStringLiteral("< 30 ms"), 30);
+        l.ms[rang] = ms;
+        l.nu[rang] = MeilleurNu(t.catalogue, {QStringLiteral("SELECT NFilm, TFilm FROM LFilms WHERE "
+                                                             "instr(lower(TFilm), 'mer') > 0 ORDER BY TFilm")});
+    }
+
+    {
+        page.BoutonFC(kEntiteFilms);
+        VueListe *films = page.Liste(kEntiteFilms);
+        const int ligneComplet = films->modele()->LigneDeNumero(t.filmComplet);
+        const double ms = mesurer(
+            kPasses,
+            [&] {
+                films->choisirLigne(ligneComplet == 0 ? 1 : 0);
+                page.Liste_Click(kEntiteFilms);
+            },
+            [&] {
+                films->choisirLigne(ligneComplet);
+                page.Liste_Click(kEntiteFilms);
+                page.repaint();
+            });
+        Ligne &l = r.ligne(QStringLiteral("Fiche complète"),
+                           QStringLiteral("a click on a film linked in every table of its card, the card shown"),
+                           QStringLiteral("< 30 ms"), 30);
+        l.ms[rang] = ms;
+        l.nu[rang] = MeilleurNu(t.catalogue, RequetesFiche(t.filmComplet));
+    }
+
+    {
+        page.BoutonFC(kEntiteGenres);
+        VueListe *genres = page.Liste(kEntiteGenres);
+        const int ligneTiers = genres->modele()->LigneDeNumero(t.genreTiers);
+        const double ms = mesurer(
+            kPasses,
+            [&] {
+                genres->choisirLigne(ligneTiers == 0 ? 1 : 0);
+                page.Liste_Click(kEntiteGenres);
+            },
+            [&] {
+                genres->choisirLigne(ligneTiers);
+                page.Liste_Click(kEntiteGenres);
+                page.repaint();
+            });
+        Ligne &l = r.ligne(QStringLiteral("Genre d'un tiers des films"),
+                           QStringLiteral("the lower list of a genre linked to a third of the films"),
+                           QStringLiteral("< 100 ms"), 100);
+        l.ms[rang] = ms;
+        l.nu[rang] = MeilleurNu(t.catalogue, {RequeteFilmsLies(kEntiteGenres, t.genreTiers)});
+    }
+    p.reset();
+
+    {
+        // The reference page's export of 1,000 ticked zone-1 results, each copied into the
+        // personal base, as the user runs it.
+        const QString d = dossierProgramme(t, tmp, QStringLiteral("import-"));
+        const DossierProgramme dp(d);
+        const QString livre = QStringLiteral(CINELARIX_PARTAGE_BUILD);
+        copier(livre + QStringLiteral("/DvdZone1.dvd"), dp.fichier(QStringLiteral("DvdZone1.dvd")));
+        Programme programme(dp, std::make_unique<Reglages>(d + QStringLiteral("/reglages.ini")));
+        Reglages &reg = programme.reglages();
+        reg.ecrire(QStringLiteral("Bases"), QStringLiteral("Base 0"), QStringLiteral("0"));
+        reg.ecrire(QStringLiteral("Bases"), QStringLiteral("Base 1"), QStringLiteral("-1"));
+        reg.ecrire(QStringLiteral("Bases"), QStringLiteral("Base 2"), QStringLiteral("0"));
+        reg.ecrire(QStringLiteral("Bases"), QStringLiteral("BasePerso"), QStringLiteral("-1"));
+        reg.ecrire(QStringLiteral("Bases"), QStringLiteral("saisie"), QString());
+        mMain::DefinirRepondeur([](const QString &, const QString &) { return true; });
+        std::unique_ptr<SaisieAuto> saisie;
+        const double ms = mesurer(
+            3,
+            [&] {
+                saisie.reset();
+                copier(t.catalogue, programme.catalogue());
+                copier(livre + QStringLiteral("/Perso.qpl"), dp.fichier(QStringLiteral("Perso.qpl")));
+                saisie = std::make_unique<SaisieAuto>(programme);
+                saisie->show();
+                for (int i = 0; i < kFilmsImportes; ++i)
+                    saisie->resultats()->definirCoche(i, true);
+            },
+            [&] { saisie->Boutons_Click(1); });
+        saisie.reset();
+        mMain::DefinirRepondeur({});
+        QList<double> nu;
+        for (int i = 0; i < 3; ++i) {
+            copier(t.catalogue, programme.catalogue());
+            nu << ecritureNue(programme.catalogue(), kFilmsImportes, t.films + 1);
+        }
+        Ligne &l = r.ligne(QStringLiteral("Import de 1 000 films"),
+                           QStringLiteral("1,000 zone-1 results exported from the reference page (floor: 1,000 "
+                                          "films' own two rows written in one transaction)"),
+                           QStringLiteral("< 3 s"), 3000);
+        l.ms[rang] = ms;
+        l.nu[rang] = mediane(nu);
+    }
+
+    {
+        const QString d = dossierProgramme(t, tmp, QStringLiteral("creation-"));
+        const DossierProgramme dp(d);
+        FilmSaisi film;
+        film.titre = QStringLiteral("LE FILM SAISI");
+        film.couleurs = {true, false, false};
+        film.support = QStringLiteral("Support saisi");
+        film.minutes = 95;
+        film.annee = 2024;
+        film.genre = QStringLiteral("Action");
+        film.pays = QStringLiteral("France");
+        film.histoire = QStringLiteral("Une histoire.");
+        const double ms = mesurer(
+            kPasses, [] {}, [&] { CreationFilm(dp, film); });
+        QList<double> nu;
+        for (int i = 0; i < kPasses; ++i)
+            nu << ecritureNue(dp.fichier(QStringLiteral("Video.ctg")), 1, t.films + 100 + i);
+        Ligne &l = r.ligne(QStringLiteral("Création d'un film"),
+                           QStringLiteral("a film typed on the manual page written (floor: its two rows in one "
+                                          "transaction)"));
+        l.ms[rang] = ms;
+        l.nu[rang] = mediane(nu);
+    }
+}
+
+QString nombre(double v)
+{
+    if (v < 0)
+        return QStringLiteral("—");
+    return v >= 100 ? QString::number(v, 'f', 0) : QString::number(v, 'g', 3);
+}
+
+void imprimer(const Resultats &r)
+{
+    std::printf("| Measure | 10,000 films | floor | ratio | 100,000 films | floor | ratio | target at 100,000 | "
+                "holds |\n|---|---|---|---|---|---|---|---|---|\n");
+    for (const Ligne &l : r.lignes) {
+        QString cellules;
+        for (int i = 0; i < 2; ++i) {
+            const QString unite = l.memoire ? QStringLiteral(" MB") : QStringLiteral(" ms");
+            const bool aNu = !l.memoire && l.nu[i] > 0 && l.ms[i] >= 0;
+            cellules += QStringLiteral(" %1 | %2 | %3 |")
+                            .arg(l.ms[i] < 0 ? QStringLiteral("—") : nombre(l.ms[i]) + unite,
+                                 aNu ? nombre(l.nu[i]) + QStringLiteral(" ms") : QStringLiteral("—"),
+                                 aNu ? QString::number(l.ms[i] / l.nu[i], 'f', 1) : QStringLiteral("—"));
+        }
+        QString tient = QStringLiteral("—");
+        if (l.ms[1] >= 0) {
+            const bool cible = l.limite < 0 || l.ms[1] < l.limite;
+            const bool plancher = l.memoire || l.nu[1] <= 0 || l.ms[1] <= 5 * l.nu[1];
+            tient = cible && plancher ? QStringLiteral("yes")
+                                      : (!cible ? QStringLiteral("no: target") : QStringLiteral("no: 5 × floor"));
+        }
+        std::printf(
+            "| %s |%s %s | %s |\n", qPrintable(l.mesure), qPrintable(cellules),
+            qPrintable(l.cible.isEmpty() ? QStringLiteral("≤ 5 × floor") : l.cible + QStringLiteral(", ≤ 5 × floor")),
+            qPrintable(tient));
+    }
+    std::printf("\n");
+    for (const Ligne &l : r.lignes)
+        std::printf("- %s: %s\n", qPrintable(l.mesure), qPrintable(l.travail));
+    std::fflush(stdout);
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication application(argc, argv);
+    QTemporaryDir tmp;
+    qputenv("CINELARIX_REGLAGES", QFile::encodeName(tmp.filePath(QStringLiteral("reglages"))));
+    DeclarationLibelles::ChargerLibelles(DossierProgramme(tmp.path()));
+    Resultats resultats;
+    for (int rang = 0; rang < 2; ++rang) {
+        const std::optional<Taille> t = preparer(kTailles[rang], tmp);
+        if (!t) {
+            std::fprintf(stderr, "catalogue de %d films indisponible\n", kTailles[rang]);
+            return 1;
+        }
+        std::fprintf(stderr, "%d films...\n", t->films);
+        mesurerTaille(*t, rang, tmp, resultats);
+    }
+    imprimer(resultats);
+    return 0;
+}
