@@ -4,6 +4,8 @@
 #include "EditWeb.h"
 #include "Facile.h"
 #include "FondCentre.h"
+#include "FrmEnvoiMail.h"
+#include "FrmMain.h"
 #include "Impression.h"
 #include "Moviecovers.h"
 #include "Playlist.h"
@@ -45,6 +47,16 @@ Page *FabriquerPage(int numero, Programme &programme, QWidget *parent)
     }
 }
 
+// The catalogue mail dialog, shown modally over the main window.
+void EnvoyerCatalogue(QWidget *parent)
+{
+    auto *principale = qobject_cast<FrmMain *>(parent);
+    if (!principale)
+        return;
+    FrmEnvoiMail fenetre(principale->programme(), parent);
+    fenetre.exec();
+}
+
 // On a Wayland session the program asks for X11 when an X server is there:
 // window positions and moves by the title bar need it.
 void ChoisirSystemeFenetres()
@@ -78,5 +90,7 @@ int main(int argc, char **argv)
     QByteArrayList arguments;
     for (int i = 0; i < argc; ++i)
         arguments << QByteArray(argv[i]);
-    return mMain::Main(application, arguments, FabriquerPage);
+    FrmMain::Fenetres fenetres;
+    fenetres.envoiMail = EnvoyerCatalogue;
+    return mMain::Main(application, arguments, FabriquerPage, fenetres);
 }

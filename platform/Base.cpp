@@ -1,5 +1,6 @@
 #include "Base.h"
 
+#include "BaseNonFiable.h"
 #include "Comparaison.h"
 #include "Journal.h"
 #include "Vb.h"
@@ -77,8 +78,16 @@ QHash<QString, std::weak_ptr<Connexion>> g_registre;
 
 QString cleRegistre(const QString &canonique, ModeOuverture mode)
 {
-    return canonique + (mode == ModeOuverture::LectureSeule ? QStringLiteral("|ro") : QStringLiteral("|rw"));
+    switch (mode) {
+    case ModeOuverture::LectureEcriture: break;
+    case ModeOuverture::LectureSeule: return canonique + QStringLiteral("|ro");
+    case ModeOuverture::NonFiable: return canonique + QStringLiteral("|nf");
+    }
+    return canonique + QStringLiteral("|rw");
 }
+
+constexpr ModeOuverture kModes[] = {ModeOuverture::LectureEcriture, ModeOuverture::LectureSeule,
+                                    ModeOuverture::NonFiable};
 
 int comparerCollation(void *, int la, const void *a, int lb, const void *b)
 {
@@ -371,13 +380,25 @@ Base Base::ouvrirConnexion(const QString &chemin, ModeOuverture mode, bool parta
     auto connexion = std::make_shared<Connexion>();
     connexion->chemin = canonique;
     connexion->mode = mode;
-    const int drapeaux =
-        (mode == ModeOuverture::LectureSeule ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE) | SQLITE_OPEN_NOMUTEX;
-    int rc = sqlite3_open_v2(QFile::encodeName(canonique).constData(), &connexion->db, drapeaux, nullptr);
+    const bool nonFiable = mode == ModeOuverture::NonFiable;
+    const int drapeaux = (mode == ModeOuverture::LectureEcriture ? SQLITE_OPEN_READWRITE : SQLITE_OPEN_READONLY) |
+                         SQLITE_OPEN_NOMUTEX | (nonFiable ? SQLITE_OPEN_URI : 0);
+    const QByteArray nom = nonFiable ? UriNonFiable(canonique) : QFile::encodeName(canonique);
+    int rc = sqlite3_open_v2(nom.constData(), &connexion->db, drapeaux, nullptr);
+    if (rc == SQLITE_OK && nonFiable)
+        DefendreConnexion(connexion->db);
     if (rc == SQLITE_OK)
         rc = sqlite3_exec(connexion->db, "SELECT count(*) FROM sqlite_schema", nullptr, nullptr, nullptr);
-    if (rc != SQLITE_OK) {
-        const QString raison = connexion->db ? texteSqlite(connexion->db) : QStringLiteral("ouverture impossible");
+    QString refus;
+    if (rc == SQLITE_OK && nonFiable) {
+        Base examen;
+        examen.m_connexion = connexion;
+        refus = ExaminerSchemaNonFiable(examen);
+    }
+    if (rc != SQLITE_OK || !refus.isEmpty()) {
+        const QString raison = !refus.isEmpty() ? refus
+                               : connexion->db  ? texteSqlite(connexion->db)
+                                                : QStringLiteral("ouverture impossible");
         base.m_erreur =
             QStringLiteral("Le fichier %1 ne peut pas être ouvert comme base de données (%2).").arg(chemin, raison);
         qCWarning(lcPlateforme) << base.m_erreur;
@@ -398,7 +419,7 @@ Base Base::ouvrirConnexion(const QString &chemin, ModeOuverture mode, bool parta
 
 QString Base::chemin() const { return m_connexion ? m_connexion->chemin : QString(); }
 
-bool Base::lectureSeule() const { return m_connexion && m_connexion->mode == ModeOuverture::LectureSeule; }
+bool Base::lectureSeule() const { return m_connexion && m_connexion->mode != ModeOuverture::LectureEcriture; }
 
 void Base::fermer() { m_connexion.reset(); }
 
@@ -545,6 +566,27 @@ bool Base::tableExiste(const QString &table)
                .toInt() > 0;
 }
 
+bool Base::verifierTable(const QString &table, const QStringList &colonnesAttendues, QString *raison)
+{
+    auto refus = [raison](const QString &texte) {
+        if (raison)
+            *raison = texte;
+        return false;
+    };
+    Requete r =
+        requete(QStringLiteral("SELECT type, rootpage, sql FROM sqlite_schema WHERE name = ? COLLATE NOCASE"), {table});
+    if (!r.suivant())
+        return refus(r.ok() ? QStringLiteral("la table %1 est absente").arg(table) : r.erreur());
+    if (r.valeur(0).toString() != QLatin1String("table") || r.valeur(1).toLongLong() == 0 ||
+        r.valeur(2).toString().trimmed().startsWith(QLatin1String("CREATE VIRTUAL"), Qt::CaseInsensitive))
+        return refus(QStringLiteral("%1 n'est pas une table ordinaire").arg(table));
+    const QStringList presentes = colonnes(table);
+    for (const QString &colonne : colonnesAttendues)
+        if (!presentes.contains(colonne, Qt::CaseInsensitive))
+            return refus(QStringLiteral("la colonne %1 de la table %2 est absente").arg(colonne, table));
+    return true;
+}
+
 QStringList Base::tables()
 {
     QStringList noms;
@@ -591,7 +633,7 @@ bool Base::estOuvertQuelquePart(const QString &chemin)
     if (canonique.isEmpty())
         return false;
     QMutexLocker verrou(&g_verrouRegistre);
-    for (const ModeOuverture mode : {ModeOuverture::LectureEcriture, ModeOuverture::LectureSeule})
+    for (const ModeOuverture mode : kModes)
         if (!g_registre.value(cleRegistre(canonique, mode)).expired())
             return true;
     return false;
@@ -603,7 +645,7 @@ bool Base::transactionOuverteSur(const QString &chemin)
     if (canonique.isEmpty())
         return false;
     QMutexLocker verrou(&g_verrouRegistre);
-    for (const ModeOuverture mode : {ModeOuverture::LectureEcriture, ModeOuverture::LectureSeule})
+    for (const ModeOuverture mode : kModes)
         if (auto c = g_registre.value(cleRegistre(canonique, mode)).lock())
             if (!sqlite3_get_autocommit(c->db))
                 return true;

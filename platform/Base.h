@@ -13,7 +13,15 @@ struct sqlite3_stmt;
 
 class Connexion;
 
-enum class ModeOuverture { LectureEcriture, LectureSeule };
+enum class ModeOuverture {
+    LectureEcriture,
+    LectureSeule,
+    // A file that came from elsewhere: read-only without lock or journal (nothing written),
+    // SQLite's defensive setting, its schema untrusted, no trigger nor view runs; refused
+    // unless its own check passes and it holds tables and indexes only. Check the tables
+    // read with verifierTable first.
+    NonFiable,
+};
 
 // Column kinds of the catalogue formats. Texte has a width; Memo has none.
 enum class TypeColonne { Entier, Reel, OuiNon, Texte, Memo };
@@ -107,6 +115,9 @@ public:
                                          const QString &colonneNom = QStringLiteral("Nom"));
 
     bool tableExiste(const QString &table);
+    // True when table is an ordinary table of the file (not a view, not a virtual table)
+    // with those columns, whatever their case; otherwise false with the reason.
+    bool verifierTable(const QString &table, const QStringList &colonnes, QString *raison = nullptr);
     // The names of the tables of the file, SQLite's own left out.
     QStringList tables();
     QStringList colonnes(const QString &table);

@@ -51,16 +51,40 @@ QString Reglages::sectionReelle(const QString &section) const
     return section;
 }
 
+namespace {
+
+// QSettings reads "/" and "\" in a key as group separators: a key holding them (a friend's
+// name) is stored with them escaped, and "%" too so that no two keys meet.
+QString CleStockee(const QString &cle)
+{
+    QString stockee;
+    stockee.reserve(cle.size());
+    for (const QChar c : cle) {
+        if (c == QLatin1Char('%'))
+            stockee += QStringLiteral("%25");
+        else if (c == QLatin1Char('/'))
+            stockee += QStringLiteral("%2F");
+        else if (c == QLatin1Char('\\'))
+            stockee += QStringLiteral("%5C");
+        else
+            stockee += c;
+    }
+    return stockee;
+}
+
+} // namespace
+
 QString Reglages::cheminReel(const QString &section, const QString &cle) const
 {
     const QString groupe = sectionReelle(section);
+    const QString stockee = CleStockee(cle);
     m_settings->beginGroup(groupe);
     const QStringList cles = m_settings->childKeys();
     m_settings->endGroup();
     for (const QString &k : cles)
-        if (k.compare(cle, Qt::CaseInsensitive) == 0)
+        if (k.compare(stockee, Qt::CaseInsensitive) == 0)
             return groupe + QLatin1Char('/') + k;
-    return groupe + QLatin1Char('/') + cle;
+    return groupe + QLatin1Char('/') + stockee;
 }
 
 bool Reglages::existe(const QString &section, const QString &cle) const

@@ -75,3 +75,12 @@ void Panneau3D::mousePressEvent(QMouseEvent *evenement)
     emit appuiSouris(evenement);
     QWidget::mousePressEvent(evenement);
 }
+
+Panneau3D *Bandeau(QWidget *parent, const QString &nom)
+{
+    auto *p = new Panneau3D(parent);
+    p->setObjectName(nom);
+    p->setAlignementTexte(Qt::AlignLeft | Qt::AlignVCenter);
+    p->setForeColor(Qt::white);
+    return p;
+}

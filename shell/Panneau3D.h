@@ -43,3 +43,6 @@ private:
     Qt::Alignment m_alignement = Qt::AlignCenter;
     bool m_retourLigne = false;
 };
+
+// A title strip of a page or dialog: its caption at the left, in white over the strip picture.
+Panneau3D *Bandeau(QWidget *parent, const QString &nom);

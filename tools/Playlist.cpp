@@ -33,15 +33,6 @@ const TableLibelles &lib() { return DeclarationLibelles::Libelles(); }
 
 const QString kSection = QStringLiteral("Playlist");
 
-Panneau3D *bandeau(QWidget *parent, const char *nom)
-{
-    auto *p = new Panneau3D(parent);
-    p->setObjectName(QLatin1String(nom));
-    p->setAlignementTexte(Qt::AlignLeft | Qt::AlignVCenter);
-    p->setForeColor(Qt::white);
-    return p;
-}
-
 QString nomIndice(const char *nom, int i) { return QStringLiteral("%1(%2)").arg(QLatin1String(nom)).arg(i); }
 
 // The hourglass while the rows are read.
@@ -95,8 +86,8 @@ Playlist::~Playlist()
 void Playlist::construire()
 {
     QWidget *fond = fondCentre();
-    m_titrePlaylist = bandeau(fond, "TitrePlylist");
-    m_titreFichiers = bandeau(fond, "TitreFichiers");
+    m_titrePlaylist = Bandeau(fond, QStringLiteral("TitrePlylist"));
+    m_titreFichiers = Bandeau(fond, QStringLiteral("TitreFichiers"));
 
     m_liste = new VuePlaylist(fond);
     m_liste->setObjectName(QStringLiteral("ListeA(0)"));
@@ -144,10 +135,10 @@ void Playlist::construireLecteur()
     noir.setColor(QPalette::Window, Qt::black);
     m_frameVideo->setPalette(noir);
     m_frameVideo->setAutoFillBackground(true);
-    m_videoTop = bandeau(m_frameVideo, "VideoTop");
-    m_videoBottom = bandeau(m_frameVideo, "VideoBottom");
-    m_videoLeft = bandeau(m_frameVideo, "VideoLeft");
-    m_videoRight = bandeau(m_frameVideo, "VideoRight");
+    m_videoTop = Bandeau(m_frameVideo, QStringLiteral("VideoTop"));
+    m_videoBottom = Bandeau(m_frameVideo, QStringLiteral("VideoBottom"));
+    m_videoLeft = Bandeau(m_frameVideo, QStringLiteral("VideoLeft"));
+    m_videoRight = Bandeau(m_frameVideo, QStringLiteral("VideoRight"));
     m_videoMedia = new QVideoWidget(m_frameVideo);
     m_videoMedia->setObjectName(QStringLiteral("VideoMedia"));
     m_videoMedia->setAccessibleName(QStringLiteral("Lecteur vidéo"));

@@ -1,6 +1,7 @@
 #include "Base.h"
 #include "OutilsTest.h"
 
+#include <QDir>
 #include <QFile>
 #include <QProcess>
 #include <QTest>
@@ -25,6 +26,8 @@ private slots:
     void transactions();
     void lectureSeule();
     void tablesEtColonnes();
+    void baseNonFiable_data();
+    void baseNonFiable();
 
 private:
     EnvironnementTest m_env;
@@ -324,6 +327,59 @@ void TestBase::tablesEtColonnes()
     QVERIFY(!base.tableExiste(QStringLiteral("Absente")));
     QVERIFY(base.executer(QStringLiteral("DROP TABLE Essai")));
     QVERIFY(!base.tableExiste(QStringLiteral("Essai")));
+}
+
+void TestBase::baseNonFiable_data()
+{
+    QTest::addColumn<QString>("sql");
+    QTest::addColumn<bool>("ouverte");
+    QTest::addColumn<bool>("tableSaine");
+    QTest::newRow("catalogue") << QString() << true << true;
+    QTest::newRow("journal WAL") << "PRAGMA journal_mode = WAL" << true << true;
+    QTest::newRow("LFilms vue") << "DROP TABLE LFilms; CREATE VIEW LFilms AS SELECT 1 AS NFilm, 'A' AS TFilm" << false
+                                << false;
+    QTest::newRow("déclencheur") << "CREATE TRIGGER t AFTER INSERT ON Genre BEGIN DELETE FROM Film; END" << false
+                                 << false;
+    QTest::newRow("TFilm absente") << "DROP TABLE LFilms; CREATE TABLE LFilms (NFilm INTEGER, Titre TEXT)" << true
+                                   << false;
+    QTest::newRow("LFilms absente") << "DROP TABLE LFilms" << true << false;
+}
+
+// A file from elsewhere is read and nothing more: not a byte written beside it or in it,
+// no write accepted, code in its schema refused.
+void TestBase::baseNonFiable()
+{
+    QFETCH(QString, sql);
+    QFETCH(bool, ouverte);
+    QFETCH(bool, tableSaine);
+    if (!sql.isEmpty()) {
+        Base base = Base::ouvrir(m_catalogue);
+        QVERIFY(base.executerScript(sql));
+    }
+    QFile f(m_catalogue);
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    const QByteArray octets = f.readAll();
+    f.close();
+    const QStringList entrees = QDir(m_env.racine()).entryList(QDir::Files);
+    {
+        Base base = Base::ouvrir(m_catalogue, ModeOuverture::NonFiable);
+        QCOMPARE(base.estOuverte(), ouverte);
+        if (ouverte) {
+            QVERIFY(base.lectureSeule());
+            QString raison;
+            QCOMPARE(base.verifierTable(QStringLiteral("lfilms"), {"NFilm", "TFilm"}, &raison), tableSaine);
+            QCOMPARE(raison.isEmpty(), tableSaine);
+            QVERIFY(base.valeur(QStringLiteral("SELECT count(*) FROM Pays")).toInt() > 53);
+            QVERIFY(!base.executer(QStringLiteral("INSERT INTO Genre VALUES (99, 'Non')")));
+            QVERIFY(!base.executer(QStringLiteral("CREATE TEMP TABLE t (a)")));
+            QVERIFY(!base.executer(QStringLiteral("ATTACH ? AS autre"), {m_catalogue}));
+        } else {
+            QVERIFY(!base.erreur().isEmpty());
+        }
+        QCOMPARE(QDir(m_env.racine()).entryList(QDir::Files), entrees);
+    }
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    QVERIFY(f.readAll() == octets);
 }
 
 QTEST_GUILESS_MAIN(TestBase)

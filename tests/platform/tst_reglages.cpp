@@ -19,6 +19,7 @@ private slots:
     void deuxEtats();
     void fichierIllisible();
     void suppression();
+    void clesAvecSeparateurs();
     void fichierPrive_data();
     void fichierPrive();
 
@@ -132,6 +133,28 @@ void TestReglages::suppression()
     r.ecrire(QStringLiteral("Param"), QStringLiteral("ok"), QStringLiteral("1"));
     r.supprimerTout();
     QVERIFY(!QFile::exists(fichier));
+}
+
+// A friend's name becomes a key: "/" and "\\" never make groups, and keys stay apart.
+void TestReglages::clesAvecSeparateurs()
+{
+    const QString fichier = Reglages::fichierDe(QStringLiteral("Separateurs"));
+    const QStringList cles{"Paul/Marie", "paul\\marie", "Paul", "Paul%2FMarie", "/Paul/", "a//b"};
+    {
+        Reglages r(fichier);
+        for (const QString &cle : cles)
+            r.ecrire(QStringLiteral("Email"), cle, cle + QStringLiteral("@example.org"));
+        QVERIFY(r.enregistrer());
+    }
+    Reglages r(fichier);
+    for (const QString &cle : cles) {
+        QCOMPARE(r.lire(QStringLiteral("Email"), cle), cle + QStringLiteral("@example.org"));
+        QVERIFY(r.existe(QStringLiteral("email"), cle.toUpper()));
+    }
+    QCOMPARE(r.lire(QStringLiteral("Email"), QStringLiteral("Marie")), QString());
+    r.supprimer(QStringLiteral("Email"), QStringLiteral("PAUL/MARIE"));
+    QVERIFY(!r.existe(QStringLiteral("Email"), QStringLiteral("Paul/Marie")));
+    QVERIFY(r.existe(QStringLiteral("Email"), QStringLiteral("Paul")));
 }
 
 void TestReglages::fichierPrive_data()

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+class Base;
+struct sqlite3;
+
+// The opening of a database file that came from elsewhere (a friend's catalogue): it is
+// read as data and nothing more. Used by Base::ouvrir; not for callers.
+
+// The URI of the file opened immutable: no lock, no journal and no shared-memory file are
+// made or honoured, so not a byte of the file or its folder is written.
+QByteArray UriNonFiable(const QString &chemin);
+
+// Set before the schema is read: SQLite's defensive setting, the schema untrusted (the
+// program's functions are refused in it), no trigger and no view runs, nothing written,
+// the size of values and statements bounded.
+void DefendreConnexion(sqlite3 *db);
+
+// Once the schema is read: the file's own check passes and it holds tables and indexes
+// only, as a catalogue does. Empty when the file may be read, else the reason.
+QString ExaminerSchemaNonFiable(Base &base);

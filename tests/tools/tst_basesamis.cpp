@@ -1,0 +1,501 @@
+#include "Base.h"
+#include "BaseAmis.h"
+#include "CataloguesAmis.h"
+#include "Comparaison.h"
+#include "DispositionBaseAmis.h"
+#include "FrmEnvoiMail.h"
+#include "GenerateurCatalogue.h"
+#include "Libelles.h"
+#include "ModeleFilmsAmi.h"
+#include "OutilsTest.h"
+#include "Panneau3D.h"
+#include "Partage.h"
+#include "Pavonet.h"
+#include "Programme.h"
+#include "Questions.h"
+#include "VueColonne.h"
+#include "XdgEmailFactice.h"
+
+#include <QAbstractItemModelTester>
+#include <QAccessible>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QTest>
+
+namespace {
+
+QByteArray Octets(const QString &chemin)
+{
+    QFile f(chemin);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+struct Message {
+    QString texte, mode;
+};
+
+} // namespace
+
+class TestBasesAmis : public QObject {
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+    void listeDesAmis_data();
+    void listeDesAmis();
+    void filmsSansTitre();
+    void copiesNonFiables_data();
+    void copiesNonFiables();
+    void demande_data();
+    void demande();
+    void envoiSansAdresse();
+    void adresseRetenue();
+    void ajout_data();
+    void ajout();
+    void retrait();
+    void disposition();
+    void accessibilite();
+    void dialogueEtatsValider_data();
+    void dialogueEtatsValider();
+    void dialogueEnvoi();
+
+private:
+    // A catalogue in "amis" (or elsewhere) whose films are titled as given (Null for none).
+    QString copie(const QString &nom, const QVariantList &titres, const QString &dossier = {});
+    BaseAmis &page();
+    QString amis() const { return m_env->dossierProgramme() + QStringLiteral("/amis"); }
+
+    std::unique_ptr<EnvironnementTest> m_env;
+    std::unique_ptr<Programme> m_programme;
+    std::unique_ptr<BaseAmis> m_page;
+    QList<Message> m_messages;
+    bool m_reponse = true;
+};
+
+void TestBasesAmis::init()
+{
+    m_env = std::make_unique<EnvironnementTest>();
+    Partage::Reinitialiser();
+    Partage::DefinirTailleZone(QStringLiteral("18000-12000"));
+    const DossierProgramme dossier(m_env->dossierProgramme());
+    QDir().mkpath(dossier.chemin());
+    DeclarationLibelles::ChargerLibelles(dossier);
+    m_programme = std::make_unique<Programme>(
+        dossier, std::make_unique<Reglages>(Reglages::fichierDe(QStringLiteral("Cinelarix"))));
+    m_messages.clear();
+    m_reponse = true;
+    mMain::DefinirRepondeur([this](const QString &texte, const QString &mode) {
+        m_messages.append({texte, mode});
+        return m_reponse;
+    });
+}
+
+void TestBasesAmis::cleanup()
+{
+    mMain::DefinirRepondeur({});
+    m_page.reset();
+    m_programme.reset();
+    m_env.reset();
+}
+
+QString TestBasesAmis::copie(const QString &nom, const QVariantList &titres, const QString &dossier)
+{
+    const QString lieu = dossier.isEmpty() ? amis() : dossier;
+    QDir().mkpath(lieu);
+    const QString chemin = lieu + QLatin1Char('/') + nom;
+    if (CopierCatalogueVide(chemin).isEmpty())
+        qFatal("catalogue vide");
+    Base base = Base::ouvrir(chemin);
+    for (qsizetype i = 0; i < titres.size(); ++i)
+        if (!base.executer(QStringLiteral("INSERT INTO LFilms (NFilm, TFilm) VALUES (?, ?)"), {i + 1, titres[i]}))
+            qFatal("film");
+    return chemin;
+}
+
+BaseAmis &TestBasesAmis::page()
+{
+    m_page = std::make_unique<BaseAmis>(*m_programme);
+    m_page->resize(1200, 800);
+    m_page->show();
+    return *m_page;
+}
+
+void TestBasesAmis::listeDesAmis_data()
+{
+    QTest::addColumn<QString>("dossier");
+    QTest::addColumn<QStringList>("fichiers");
+    QTest::addColumn<QStringList>("noms");
+    QTest::newRow("no folder: made") << QString() << QStringList() << QStringList();
+    QTest::newRow("empty folder") << "amis" << QStringList() << QStringList();
+    QTest::newRow("any case, blanks kept, other files left out")
+        << "amis" << QStringList{"zoé.CTG", "paul.ctg", " Marie .Ctg", "notes.txt", "Jean\\Luc.Ctg"}
+        << QStringList{" Marie ", "Jean\\Luc", "paul", "zoé"};
+    QTest::newRow("folder in capitals") << "AMIS" << QStringList{"Jean.Ctg"} << QStringList{"Jean"};
+}
+
+// Each friend opens its own file: the film listed is the one titled after the file.
+void TestBasesAmis::listeDesAmis()
+{
+    QFETCH(QString, dossier);
+    QFETCH(QStringList, fichiers);
+    QFETCH(QStringList, noms);
+    const QString lieu = m_env->dossierProgramme() + QLatin1Char('/') + dossier;
+    if (!dossier.isEmpty())
+        QDir().mkpath(lieu);
+    for (const QString &f : fichiers)
+        copie(f, {f}, lieu);
+
+    BaseAmis &p = page();
+    QVERIFY(QFileInfo(DossierProgramme(m_env->dossierProgramme()).fichier(QStringLiteral("amis"))).isDir());
+    QStringList montres;
+    for (int i = 0; i < p.BasesAmis()->count(); ++i)
+        montres << p.BasesAmis()->itemText(i);
+    QCOMPARE(montres, noms);
+    QCOMPARE(p.RetirerAmis()->Enabled(), !noms.isEmpty());
+    QCOMPARE(p.BasesAmis()->currentIndex(), noms.isEmpty() ? -1 : 0);
+    for (int i = 0; i < noms.size(); ++i) {
+        p.BasesAmis()->setCurrentIndex(i);
+        QCOMPARE(p.modeleFilms()->rowCount(), 1);
+        QCOMPARE(QFileInfo(p.modeleFilms()->films().first().titre).completeBaseName(), noms[i]);
+    }
+    QVERIFY(m_messages.isEmpty());
+}
+
+// A generated catalogue whose titles are partly Null: those films are not listed, the
+// others come in French order with their keys.
+void TestBasesAmis::filmsSansTitre()
+{
+    QDir().mkpath(amis());
+    const QString chemin = amis() + QStringLiteral("/Generé.Ctg");
+    QVERIFY(GenererCatalogue(chemin, 60, 7));
+    {
+        Base base = Base::ouvrir(chemin);
+        QVERIFY(base.executer(QStringLiteral("UPDATE LFilms SET TFilm = NULL WHERE NFilm % 3 = 0")));
+        QVERIFY(base.executer(QStringLiteral("UPDATE LFilms SET TFilm = 'élan' WHERE NFilm = 1")));
+        QVERIFY(base.executer(QStringLiteral("UPDATE LFilms SET TFilm = 'Zèbre' WHERE NFilm = 2")));
+        QVERIFY(base.executer(QStringLiteral("UPDATE LFilms SET TFilm = 'ELEPHANT' WHERE NFilm = 4")));
+    }
+    QList<FilmAmi> films;
+    QVERIFY(LireFilmsAmi(chemin, films));
+    QCOMPARE(films.size(), 40);
+    QStringList titres, attendus;
+    for (const FilmAmi &f : std::as_const(films)) {
+        titres << f.titre;
+        QVERIFY(!f.cle.endsWith(QLatin1String(" 3")));
+    }
+    attendus = titres;
+    TrierTextes(attendus);
+    QCOMPARE(titres, attendus);
+    QVERIFY(titres.indexOf(QStringLiteral("élan")) < titres.indexOf(QStringLiteral("ELEPHANT")));
+    const auto zebre = std::find_if(films.cbegin(), films.cend(), [](const FilmAmi &f) { return f.titre == "Zèbre"; });
+    QCOMPARE(zebre->cle, QStringLiteral("N  2"));
+
+    BaseAmis &p = page();
+    QAbstractItemModelTester testeur(p.modeleFilms(), QAbstractItemModelTester::FailureReportingMode::QtTest);
+    QCOMPARE(p.modeleFilms()->rowCount(), 40);
+    QCOMPARE(p.modeleFilms()->index(0).data(ModeleFilmsAmi::kRoleCle).toString(), films.first().cle);
+}
+
+void TestBasesAmis::copiesNonFiables_data()
+{
+    QTest::addColumn<QString>("sql");
+    QTest::newRow("not SQLite") << QString();
+    QTest::newRow("LFilms a view") << "DROP TABLE LFilms; CREATE VIEW LFilms AS SELECT NFilm, TFilm FROM Film";
+    QTest::newRow("a trigger") << "CREATE TRIGGER t AFTER INSERT ON Genre BEGIN DELETE FROM Film; END";
+    QTest::newRow("TFilm missing") << "DROP TABLE LFilms; CREATE TABLE LFilms (NFilm INTEGER, Titre TEXT)";
+}
+
+// A copy that is not a readable catalogue: a message, an empty list, the file untouched,
+// and it never enters "amis" by the add button either.
+void TestBasesAmis::copiesNonFiables()
+{
+    QFETCH(QString, sql);
+    const QString chemin = amis() + QStringLiteral("/Suspect.Ctg");
+    if (sql.isEmpty()) {
+        QDir().mkpath(amis());
+        QFile f(chemin);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(QByteArray("SQLite format 3") + QByteArray(5000, '\x7f'));
+    } else {
+        copie(QStringLiteral("Suspect.Ctg"), {QStringLiteral("TITRE")});
+        Base base = Base::ouvrir(chemin);
+        QVERIFY(base.executerScript(sql));
+    }
+    const QByteArray avant = Octets(chemin);
+    const QStringList fichiers = QDir(amis()).entryList(QDir::Files);
+
+    BaseAmis &p = page();
+    QCOMPARE(p.BasesAmis()->count(), 1);
+    QCOMPARE(p.modeleFilms()->rowCount(), 0);
+    QCOMPARE(m_messages.size(), 1);
+    QCOMPARE(m_messages.first().mode, QStringLiteral("I"));
+    QVERIFY(m_messages.first().texte.contains(QLatin1String("Suspect")));
+
+    const QString ailleurs = m_env->racine() + QStringLiteral("/Autre.Ctg");
+    QVERIFY(QFile::copy(chemin, ailleurs));
+    p.DefinirChoixFichier([&ailleurs](QWidget *, const QString &, const QString &) { return ailleurs; });
+    p.AjouterAmis_Click();
+    QCOMPARE(m_messages.size(), 3); // the refusal, then the first friend's message again
+    QVERIFY(m_messages[1].texte.contains(QStringLiteral("n'a pas été ajouté")));
+    QCOMPARE(QDir(amis()).entryList(QDir::Files), fichiers);
+    QVERIFY(Octets(chemin) == avant);
+    QVERIFY(Octets(ailleurs) == avant);
+}
+
+void TestBasesAmis::demande_data()
+{
+    QTest::addColumn<QString>("fichier");
+    QTest::addColumn<QString>("texte");
+    const QString suite = QStringLiteral("peux tu me prêter les vidéos ci dessous, stp ?\r\n\r\n\r\nALIEN\r\nBRAZIL");
+    QTest::newRow("plain name") << "Paul.Ctg" << QStringLiteral("Salut Paul, ") + suite;
+    QTest::newRow("name holding the marker") << "a#ami#b.Ctg" << QStringLiteral("Salut a#ami#b, ") + suite;
+    QTest::newRow("blanks shown") << " Marie .Ctg" << QStringLiteral("Salut  Marie , ") + suite;
+}
+
+// Two ticked films: the request's exact text, then the mail as the mail program receives it.
+void TestBasesAmis::demande()
+{
+    QFETCH(QString, fichier);
+    QFETCH(QString, texte);
+    copie(fichier, {QStringLiteral("BRAZIL"), QStringLiteral("CASINO"), QStringLiteral("ALIEN")});
+    m_programme->reglages().ecrire(QStringLiteral("Email"), QFileInfo(fichier).completeBaseName().trimmed(),
+                                   QStringLiteral("ami@example.org"));
+    BaseAmis &p = page();
+    QCOMPARE(p.Email()->text(), QStringLiteral("ami@example.org"));
+    QVERIFY(!p.Valider()->Enabled());
+    ModeleFilmsAmi &m = *p.modeleFilms();
+    QCOMPARE(m.films().first().titre, QStringLiteral("ALIEN"));
+    QVERIFY(m.setData(m.index(2), Qt::Checked, Qt::CheckStateRole)); // CASINO
+    QVERIFY(m.setData(m.index(0), Qt::Checked, Qt::CheckStateRole));
+    QVERIFY(m.setData(m.index(1), Qt::Checked, Qt::CheckStateRole));
+    QVERIFY(m.setData(m.index(2), Qt::Unchecked, Qt::CheckStateRole));
+    QCOMPARE(p.Body()->toPlainText().replace(QLatin1Char('\n'), QStringLiteral("\r\n")), texte);
+    QCOMPARE(TexteDemande(p.modeleDemande(), p.BasesAmis()->currentText(), m.titresCoches()), texte);
+    QVERIFY(p.Valider()->Enabled());
+
+    XdgEmailFactice xdgEmail(m_env->racine() + QStringLiteral("/bin"));
+    p.Valider_Click();
+    QTRY_VERIFY(xdgEmail.appele());
+    // xdg-email writes each line feed as CR LF itself.
+    const QString corps = texte + QStringLiteral("\r\n\r\n\r\n\r\nMerci d'avance");
+    QCOMPARE(xdgEmail.arguments(), (QStringList{"--utf8", "--subject", QStringLiteral("Prêt de vidéos"), "--body",
+                                                QString(corps).replace(QStringLiteral("\r\n"), QStringLiteral("\n")),
+                                                "mailto:ami@example.org"}));
+    QCOMPARE(CorpsDemande(TexteDemande(p.modeleDemande(), p.BasesAmis()->currentText(), m.titresCoches())), corps);
+
+    // A reload of the list leaves nothing to send.
+    p.BasesAmis_Click();
+    QVERIFY(!p.Valider()->Enabled());
+    QVERIFY(p.Body()->toPlainText().isEmpty());
+    QVERIFY(m_messages.isEmpty());
+}
+
+void TestBasesAmis::envoiSansAdresse()
+{
+    copie(QStringLiteral("Paul.Ctg"), {QStringLiteral("ALIEN")});
+    BaseAmis &p = page();
+    p.modeleFilms()->setData(p.modeleFilms()->index(0), Qt::Checked, Qt::CheckStateRole);
+    p.Email()->setText(QStringLiteral("   "));
+    XdgEmailFactice xdgEmail(m_env->racine() + QStringLiteral("/bin"));
+    p.Valider_Click();
+    QCOMPARE(m_messages.size(), 1);
+    QCOMPARE(m_messages.first().texte, QStringLiteral("Veuillez renseigner l'adresse email du destinataire"));
+    QCOMPARE(m_messages.first().mode, QStringLiteral("I"));
+    QTest::qWait(200);
+    QVERIFY(!xdgEmail.appele());
+}
+
+// The address is kept under the trimmed name, as one key even with a "\" in it; removing
+// the friend keeps it.
+void TestBasesAmis::adresseRetenue()
+{
+    copie(QStringLiteral(" Jean\\Luc .Ctg"), {QStringLiteral("ALIEN")});
+    BaseAmis &p = page();
+    p.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&p));
+    p.Email()->setFocus();
+    QTRY_VERIFY(p.Email()->hasFocus());
+    p.Email()->setText(QStringLiteral("jl@example.org"));
+    p.BasesAmis()->setFocus();
+    QTRY_VERIFY(!p.Email()->hasFocus());
+    Reglages relu(m_programme->reglages().fichier());
+    QCOMPARE(relu.lire(QStringLiteral("email"), QStringLiteral("JEAN\\LUC")), QStringLiteral("jl@example.org"));
+    QCOMPARE(relu.lire(QStringLiteral("Email"), QStringLiteral("Luc")), QString());
+
+    p.RetirerAmis_Click();
+    QCOMPARE(p.BasesAmis()->count(), 0);
+    QCOMPARE(m_programme->reglages().lire(QStringLiteral("Email"), QStringLiteral("Jean\\Luc")),
+             QStringLiteral("jl@example.org"));
+}
+
+void TestBasesAmis::ajout_data()
+{
+    QTest::addColumn<QString>("choisi"); // relative to the test's folder
+    QTest::addColumn<QStringList>("noms");
+    QTest::addColumn<QString>("titre"); // the film of the copy of that name afterwards
+    QTest::newRow("new friend") << "recu/Zoé.ctg" << QStringList{"Paul", "Zoé"} << "NOUVEAU";
+    QTest::newRow("same name replaces, whatever its case") << "recu/PAUL.CTG" << QStringList{"Paul"} << "NOUVEAU";
+    QTest::newRow("the copy already there") << "programme/amis/Paul.Ctg" << QStringList{"Paul"} << "ANCIEN";
+    QTest::newRow("cancelled") << QString() << QStringList{"Paul"} << "ANCIEN";
+    QTest::newRow("not a catalogue's name") << "recu/Zoé.db" << QStringList{"Paul"} << "ANCIEN";
+}
+
+void TestBasesAmis::ajout()
+{
+    QFETCH(QString, choisi);
+    QFETCH(QStringList, noms);
+    QFETCH(QString, titre);
+    copie(QStringLiteral("Paul.Ctg"), {QStringLiteral("ANCIEN")});
+    const QString recu = m_env->racine() + QStringLiteral("/recu");
+    for (const char *nom : {"Zoé.ctg", "PAUL.CTG", "Zoé.db"})
+        copie(QString::fromUtf8(nom), {QStringLiteral("NOUVEAU")}, recu);
+    const QString chemin = choisi.isEmpty() ? QString() : m_env->racine() + QLatin1Char('/') + choisi;
+    const QByteArray avant = Octets(chemin);
+
+    BaseAmis &p = page();
+    QString titreDialogue, filtre;
+    p.DefinirChoixFichier([&](QWidget *, const QString &t, const QString &f) {
+        titreDialogue = t;
+        filtre = f;
+        return chemin;
+    });
+    p.AjouterAmis_Click();
+    QCOMPARE(titreDialogue, QStringLiteral("Rechercher une base d'amis"));
+    QVERIFY(filtre.startsWith(QLatin1String("Bases de Cinelarix (*.Ctg")));
+    QStringList montres;
+    for (int i = 0; i < p.BasesAmis()->count(); ++i)
+        montres << p.BasesAmis()->itemText(i);
+    QCOMPARE(montres, noms);
+    const QString nom = QFileInfo(choisi).completeBaseName();
+    p.BasesAmis()->setCurrentIndex(int(noms.contains(nom) ? noms.indexOf(nom) : noms.indexOf(QStringLiteral("Paul"))));
+    QCOMPARE(p.modeleFilms()->films().first().titre, titre);
+    QCOMPARE(m_messages.size(), choisi.endsWith(QLatin1String(".db")) ? 1 : 0);
+    if (!chemin.isEmpty())
+        QVERIFY(Octets(chemin) == avant);
+    QCOMPARE(QDir(amis()).entryList(QDir::Files).size(), noms.size()); // no temporary file left
+}
+
+void TestBasesAmis::retrait()
+{
+    copie(QStringLiteral(" Marie .Ctg"), {QStringLiteral("A")});
+    copie(QStringLiteral("Marie.Ctg"), {QStringLiteral("B")});
+    BaseAmis &p = page();
+    QCOMPARE(p.BasesAmis()->itemText(0), QStringLiteral(" Marie "));
+    m_reponse = false;
+    p.RetirerAmis_Click();
+    QCOMPARE(m_messages.size(), 1);
+    QCOMPARE(m_messages.first().texte, QStringLiteral("Voulez vous vraiment retirer cette base d'amis ?"));
+    QCOMPARE(m_messages.first().mode, QStringLiteral("R"));
+    QCOMPARE(p.BasesAmis()->count(), 2);
+    m_reponse = true;
+    p.RetirerAmis_Click();
+    QVERIFY(!QFile::exists(amis() + QStringLiteral("/ Marie .Ctg")));
+    QVERIFY(QFile::exists(amis() + QStringLiteral("/Marie.Ctg")));
+    QCOMPARE(p.BasesAmis()->count(), 1);
+    QCOMPARE(p.modeleFilms()->films().first().titre, QStringLiteral("B"));
+    QVERIFY(p.RetirerAmis()->Enabled());
+    p.RetirerAmis_Click();
+    QCOMPARE(p.BasesAmis()->count(), 0);
+    QVERIFY(!p.RetirerAmis()->Enabled());
+}
+
+void TestBasesAmis::disposition()
+{
+    const DispositionBaseAmis d = DisposerBaseAmis(18000, 12000);
+    QCOMPARE(d.liste, (ZoneTw{360, 1245, 8460, 10405}));
+    QCOMPARE(d.bases, (ZoneTw{360, 240, 8460, 285}));
+    QCOMPARE(d.basesAmis.largeur, 8460);
+    QCOMPARE(d.titreListe.largeur, 8460);
+    QCOMPARE(d.messageBody, (ZoneTw{9180, 960, 8460, 285}));
+    QCOMPARE(d.body, (ZoneTw{9180, 1245, 8460, 10405 - 2 * 285 - 315}));
+    QCOMPARE(d.lEmail.haut, d.body.bas() + 285 - 50);
+    QCOMPARE(d.lEmail.gauche, 9180);
+    QCOMPARE(d.email.haut, d.lEmail.bas());
+    QCOMPARE(d.email.bas(), d.liste.bas() - 50);
+    QCOMPARE(d.valider.gauche, d.email.droite() + 100);
+    QCOMPARE(d.valider.haut, d.lEmail.haut + 20);
+    QCOMPARE(d.ajouterAmis.haut, 240);
+    QCOMPARE(d.ajouterAmis.gauche, 9180);
+    QCOMPARE(d.retirerAmis.gauche, d.ajouterAmis.droite() + 100);
+}
+
+void TestBasesAmis::accessibilite()
+{
+    copie(QStringLiteral("Paul.Ctg"), {QStringLiteral("ALIEN")});
+    BaseAmis &p = page();
+    QStringList sansNom;
+    const QList<QWidget *> controles = p.findChildren<QWidget *>();
+    for (QWidget *w : controles) {
+        if (!w->isVisibleTo(&p) || w->focusPolicy() == Qt::NoFocus || w->objectName().isEmpty())
+            continue;
+        QAccessibleInterface *i = QAccessible::queryAccessibleInterface(w);
+        if (!i || i->text(QAccessible::Name).trimmed().isEmpty())
+            sansNom << w->objectName();
+    }
+    QVERIFY2(sansNom.isEmpty(), qPrintable(sansNom.join(QLatin1Char(' '))));
+    QCOMPARE(p.findChild<Panneau3D *>(QStringLiteral("Bases"))->Caption(), QStringLiteral("Bases amis   "));
+    QCOMPARE(p.findChild<Panneau3D *>(QStringLiteral("TitreListe"))->Caption(), QStringLiteral("Liste des vidéos  "));
+    QCOMPARE(p.AjouterAmis()->Caption(), QStringLiteral("Ajouter une base "));
+}
+
+void TestBasesAmis::dialogueEtatsValider_data()
+{
+    QTest::addColumn<QString>("stockee");
+    QTest::addColumn<QString>("tapee");
+    QTest::addColumn<bool>("auDepart");
+    QTest::addColumn<bool>("ensuite");
+    QTest::newRow("nothing stored, blanks typed") << QString() << "   " << false << false;
+    QTest::newRow("nothing stored, address typed") << QString() << " a@example.org" << false << true;
+    QTest::newRow("stored, emptied") << "a@example.org" << QString() << true << false;
+}
+
+void TestBasesAmis::dialogueEtatsValider()
+{
+    QFETCH(QString, stockee);
+    QFETCH(QString, tapee);
+    QFETCH(bool, auDepart);
+    QFETCH(bool, ensuite);
+    if (!stockee.isEmpty())
+        m_programme->reglages().ecrire(QStringLiteral("Email"), QStringLiteral("EmailDivx"), stockee);
+    {
+        FrmEnvoiMail f(*m_programme);
+        QCOMPARE(f.Email()->text(), stockee);
+        QCOMPARE(f.Valider()->Enabled(), auDepart);
+        QCOMPARE(f.Titre(1)->Caption(), QStringLiteral("Envoyer la base de données par email  "));
+        f.Email()->setText(tapee);
+        QCOMPARE(f.Valider()->Enabled(), ensuite);
+        f.reject();
+    }
+    // Closing keeps what the box holds, even nothing.
+    Reglages relu(m_programme->reglages().fichier());
+    QVERIFY(relu.existe(QStringLiteral("Email"), QStringLiteral("EmailDivx")));
+    QCOMPARE(relu.lire(QStringLiteral("Email"), QStringLiteral("EmailDivx"), QStringLiteral("?")), tapee);
+}
+
+// The catalogue goes as the attachment under its real name; the text names it for the
+// mail programs that cannot take it; the dialog stays open.
+void TestBasesAmis::dialogueEnvoi()
+{
+    const QString catalogue = m_env->dossierProgramme() + QStringLiteral("/Video.ctg");
+    QVERIFY(!CopierCatalogueVide(catalogue).isEmpty());
+    QCOMPARE(m_programme->catalogue(), catalogue);
+    FrmEnvoiMail f(*m_programme);
+    f.show();
+    f.Email()->setText(QStringLiteral("moi@example.org"));
+    XdgEmailFactice xdgEmail(m_env->racine() + QStringLiteral("/bin"));
+    f.Valider_Click();
+    QTRY_VERIFY(xdgEmail.appele());
+    QCOMPARE(xdgEmail.arguments(),
+             (QStringList{"--utf8", "--subject", QStringLiteral("Envoyer la base de données par email"), "--body",
+                          QStringLiteral("P.S. : Attachez manuellement la pièce jointe '") + catalogue +
+                              QStringLiteral(" '"),
+                          "--attach", catalogue, "mailto:moi@example.org"}));
+    QVERIFY(f.isVisible());
+    QVERIFY(m_messages.isEmpty());
+}
+
+QTEST_MAIN(TestBasesAmis)
+#include "tst_basesamis.moc"

@@ -1,0 +1,152 @@
+#include "CataloguesAmis.h"
+
+#include "Base.h"
+#include "Comparaison.h"
+#include "DossierProgramme.h"
+#include "FichierBase.h"
+#include "General.h"
+#include "Vb.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+namespace {
+
+const QString kCrLf = QStringLiteral("\r\n");
+const QString kMarqueAmi = QStringLiteral("#ami#");
+
+// The copy opened as untrusted, its film table checked: the one way a copy is read.
+bool OuvrirBaseAmi(const QString &chemin, Base &base, QString *raison)
+{
+    base = Base::ouvrir(chemin, ModeOuverture::NonFiable);
+    if (!base.estOuverte()) {
+        if (raison)
+            *raison = base.erreur();
+        return false;
+    }
+    return base.verifierTable(QStringLiteral("LFilms"), {QStringLiteral("NFilm"), QStringLiteral("TFilm")}, raison);
+}
+
+bool NomDeBaseAmi(const QString &nom)
+{
+    return nom.size() > 4 && nom != QLatin1String("..") && !nom.contains(QLatin1Char('/')) &&
+           QFileInfo(nom).suffix().compare(QLatin1String(kExtensionAmis), Qt::CaseInsensitive) == 0;
+}
+
+} // namespace
+
+QString DossierAmis(const DossierProgramme &dossier, QString *erreur)
+{
+    const QString amis = dossier.fichier(QLatin1String(kDossierAmis));
+    if (QFileInfo(amis).isDir() || QDir().mkpath(amis))
+        return amis;
+    if (erreur)
+        *erreur = QStringLiteral("le dossier %1 ne peut pas être créé").arg(QDir::toNativeSeparators(amis));
+    return {};
+}
+
+QList<BaseAmi> ListerBasesAmis(const DossierProgramme &dossier)
+{
+    QList<BaseAmi> bases;
+    const QString amis = DossierAmis(dossier);
+    if (amis.isEmpty())
+        return bases;
+    const QDir repertoire(amis);
+    const QStringList noms = dossier.lister(QLatin1String(kDossierAmis), QLatin1String(kExtensionAmis));
+    for (const QString &nom : noms)
+        bases.append({nom.left(nom.size() - 4), repertoire.filePath(nom)});
+    return bases;
+}
+
+bool LireFilmsAmi(const QString &chemin, QList<FilmAmi> &films, QString *raison)
+{
+    films.clear();
+    Base base;
+    if (!OuvrirBaseAmi(chemin, base, raison))
+        return false;
+    Requete r = base.requete(QStringLiteral("SELECT NFilm, TFilm FROM LFilms WHERE TFilm IS NOT NULL"));
+    QList<FilmAmi> lus;
+    while (r.suivant())
+        lus.append({QStringLiteral("N ") + Str(r.valeur(0).toLongLong()), r.valeur(1).toString()});
+    if (!r.ok()) {
+        if (raison)
+            *raison = r.erreur();
+        return false;
+    }
+    const std::vector<int> ordre = OrdreFrancais(int(lus.size()), [&lus](int i) { return QStringView(lus[i].titre); });
+    films.reserve(lus.size());
+    for (const int i : ordre)
+        films.append(std::move(lus[i]));
+    return true;
+}
+
+bool BaseAmiLisible(const QString &chemin, QString *raison)
+{
+    Base base;
+    return OuvrirBaseAmi(chemin, base, raison);
+}
+
+QString ModeleDemande(const QString &salut, const QString &demande)
+{
+    return salut + QStringLiteral(" #ami#, ") + demande;
+}
+
+QString TexteDemande(const QString &modele, const QString &nomAmi, const QStringList &titres)
+{
+    // One pass over the template: a name holding "#ami#" is not searched again.
+    QString texte = modele;
+    texte.replace(kMarqueAmi, nomAmi);
+    texte += kCrLf + kCrLf;
+    for (const QString &titre : titres)
+        texte += kCrLf + titre;
+    return texte;
+}
+
+QString CorpsDemande(const QString &texteDemande)
+{
+    return texteDemande + kCrLf + kCrLf + kCrLf + kCrLf + QStringLiteral("Merci d'avance");
+}
+
+ResultatAjout AjouterBaseAmi(const DossierProgramme &dossier, const QString &choisi, QString *raison)
+{
+    auto resultat = [raison](ResultatAjout r, const QString &texte) {
+        if (raison)
+            *raison = texte;
+        return r;
+    };
+    const QString nom = QFileInfo(choisi).fileName();
+    if (!NomDeBaseAmi(nom))
+        return resultat(ResultatAjout::Refusee,
+                        QStringLiteral("%1 n'a pas l'extension .%2 d'une base d'amis").arg(nom, kExtensionAmis));
+    QString erreur;
+    const QString amis = DossierAmis(dossier, &erreur);
+    if (amis.isEmpty())
+        return resultat(ResultatAjout::Echec, erreur);
+    // A copy of that name is replaced, whatever its case.
+    QString cible = QDir(amis).filePath(nom);
+    for (const BaseAmi &base : ListerBasesAmis(dossier))
+        if (QFileInfo(base.chemin).fileName().compare(nom, Qt::CaseInsensitive) == 0)
+            cible = base.chemin;
+    if (QFileInfo::exists(cible) && MemeFichier(choisi, cible))
+        return resultat(ResultatAjout::DejaEnPlace, {});
+    if (!BaseAmiLisible(choisi, &erreur))
+        return resultat(ResultatAjout::Refusee, erreur);
+    // The copy stays in "amis": a link of that name goes, its target is never written.
+    if (QFileInfo(cible).isSymLink() && !QFile::remove(cible))
+        return resultat(ResultatAjout::Echec,
+                        QStringLiteral("le lien %1 ne peut pas être remplacé").arg(QDir::toNativeSeparators(cible)));
+    if (!General::CopierBase(choisi, cible, &erreur))
+        return resultat(ResultatAjout::Echec, erreur);
+    return resultat(ResultatAjout::Ajoutee, {});
+}
+
+bool RetirerBaseAmi(const BaseAmi &base, QString *raison)
+{
+    QFile fichier(base.chemin);
+    if (fichier.remove())
+        return true;
+    if (raison)
+        *raison = fichier.errorString();
+    return false;
+}

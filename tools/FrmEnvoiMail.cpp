@@ -1,0 +1,103 @@
+#include "FrmEnvoiMail.h"
+
+#include "Apparence.h"
+#include "Base.h"
+#include "CataloguesAmis.h"
+#include "Courrier.h"
+#include "Habillage.h"
+#include "ImagesBoutons.h"
+#include "Libelles.h"
+#include "Panneau3D.h"
+#include "Pavonet.h"
+#include "PolicesCouleurs.h"
+#include "Programme.h"
+#include "Questions.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QLineEdit>
+
+namespace {
+
+constexpr qint64 kLargeur = 3930, kHauteur = 2070;
+
+} // namespace
+
+QString FrmEnvoiMail::TexteEnvoi(const QString &cheminCatalogue)
+{
+    return QStringLiteral("P.S. : Attachez manuellement la pièce jointe '") +
+           QDir::toNativeSeparators(cheminCatalogue) + QStringLiteral(" '");
+}
+
+FrmEnvoiMail::FrmEnvoiMail(Programme &programme, QWidget *parent)
+    : FenetreHabillee(QStringLiteral("FrmEnvoiMail"), kLargeur, kHauteur, parent), m_programme(programme),
+      m_lEmail(Bandeau(this, QStringLiteral("LEmail"))), m_email(new QLineEdit(this)),
+      m_valider(new Tessaro::Pavonet(this))
+{
+    const TableLibelles &lib = DeclarationLibelles::Libelles();
+    setWindowTitle(DeclarationLibelles::TexteAffiche(lib[8]));
+    QPalette p = palette();
+    p.setColor(QPalette::Window, Qt::white);
+    setPalette(p);
+    setAutoFillBackground(true);
+    aligner(2, Haut);
+    aligner(3, Droite);
+    aligner(4, Gauche);
+    aligner(8, Bas);
+
+    placer(m_lEmail, 240, 570, 3450, 285);
+    m_email->setObjectName(QStringLiteral("Email"));
+    placer(m_email, 240, 855, 3450, 315);
+    m_valider->setObjectName(QStringLiteral("Valider"));
+    placer(m_valider, 1290, 1350, 2400, 495);
+
+    // Load.
+    mMain::PreparerFenetre(*this, programme.reglages());
+    Titre(1)->setCaption(lib[8] + QStringLiteral("  "));
+    m_lEmail->setCaption(lib[82] + QStringLiteral("  "));
+    m_email->setAccessibleName(lib[82].trimmed());
+    m_valider->setCaption(lib[85]);
+    m_email->setText(
+        programme.reglages().lire(QLatin1String(kSectionEmail), QLatin1String(kCleEmailCatalogue), QString()));
+    mMain::HabillerFenetre(*this);
+    mMain::AppliquerFontsFenetre(this, QStringLiteral("FONT"), programme.reglages());
+    mMain::AppliquerFontsFenetre(this, QStringLiteral("COULEUR"), programme.reglages());
+    Fond(1)->hide();
+    DisposerBouton(m_valider, ImageOui());
+    m_lEmail->setPictureBackground(Apparence::ImageTube());
+    for (QWidget *w :
+         {static_cast<QWidget *>(m_lEmail), static_cast<QWidget *>(m_email), static_cast<QWidget *>(m_valider)})
+        w->raise();
+    CoinHaut()->raise();
+
+    // Only once dressed: the button takes its text colour from the palette it had then.
+    auto suivre = [this] { m_valider->setEnabled(!m_email->text().trimmed().isEmpty()); };
+    suivre();
+    connect(m_email, &QLineEdit::textChanged, this, suivre);
+    connect(m_valider, &Tessaro::Pavonet::Click, this, &FrmEnvoiMail::Valider_Click);
+}
+
+void FrmEnvoiMail::Valider_Click()
+{
+    const QString catalogue = m_programme.catalogue();
+    // The mail program reads the file later: never while a write is under way.
+    if (Base::transactionOuverteSur(catalogue)) {
+        mMain::Informer(QStringLiteral("Le catalogue est en cours d'écriture : réessayez dans un instant."));
+        return;
+    }
+    if (!QFileInfo(catalogue).isFile()) {
+        mMain::Informer(QStringLiteral("Le catalogue %1 est introuvable.").arg(QDir::toNativeSeparators(catalogue)));
+        return;
+    }
+    const QString adresse = m_email->text().trimmed();
+    General::EnvoyerMail(adresse, adresse, DeclarationLibelles::Libelles()[8], catalogue, catalogue,
+                         TexteEnvoi(catalogue));
+}
+
+void FrmEnvoiMail::done(int resultat)
+{
+    Reglages &reglages = m_programme.reglages();
+    reglages.ecrire(QLatin1String(kSectionEmail), QLatin1String(kCleEmailCatalogue), m_email->text());
+    reglages.enregistrer();
+    FenetreHabillee::done(resultat);
+}
