@@ -1,7 +1,7 @@
 #pragma once
 
 // What the catalogue benchmarks share: the bare SQLite queries that stand as the floor of
-// each figure, and the catalogue page opened on a program folder.
+// their figures, and the catalogue page opened on a program folder.
 
 #include "DossierProgramme.h"
 #include "FondCentre.h"
@@ -9,48 +9,13 @@
 #include "Partage.h"
 #include "Programme.h"
 #include "Reglages.h"
+#include "RequetesNues.h"
 
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QStringList>
 
-#include <benchmark/benchmark.h>
-#include <sqlite3.h>
-
-#include <algorithm>
 #include <memory>
-
-// The bare queries: prepared, stepped through with every column read, finalised; sqlite3
-// called directly, no model, no sort in C++.
-inline double RequeteNue(const QString &catalogue, const QStringList &requetes)
-{
-    sqlite3 *db = nullptr;
-    sqlite3_open_v2(QFile::encodeName(catalogue).constData(), &db, SQLITE_OPEN_READONLY, nullptr);
-    QElapsedTimer t;
-    t.start();
-    for (const QString &sql : requetes) {
-        sqlite3_stmt *s = nullptr;
-        const QByteArray texte = sql.toUtf8();
-        sqlite3_prepare_v2(db, texte.constData(), int(texte.size()), &s, nullptr);
-        while (sqlite3_step(s) == SQLITE_ROW)
-            for (int i = 0; i < sqlite3_column_count(s); ++i)
-                benchmark::DoNotOptimize(sqlite3_column_text(s, i));
-        sqlite3_finalize(s);
-    }
-    const double ms = double(t.nsecsElapsed()) / 1e6;
-    sqlite3_close(db);
-    return ms;
-}
-
-// The best of a few runs of the bare queries, so that a busy moment does not favour the program.
-inline double MeilleurNu(const QString &catalogue, const QStringList &requetes)
-{
-    double meilleur = 1e300;
-    for (int i = 0; i < 5; ++i)
-        meilleur = std::min(meilleur, RequeteNue(catalogue, requetes));
-    return meilleur;
-}
 
 // The six entity lists, as the page reads them at start.
 inline QStringList RequetesListes()

@@ -47,24 +47,6 @@ const Dossier &dossier(int films)
     return d;
 }
 
-// Runs the body, timing each pass, and puts the mean beside the bare figure.
-template <typename Corps> void mesurer(benchmark::State &etat, double nu, Corps corps)
-{
-    double total = 0;
-    qint64 passes = 0;
-    for (auto _ : etat) {
-        QElapsedTimer t;
-        t.start();
-        corps();
-        total += double(t.nsecsElapsed()) / 1e6;
-        ++passes;
-    }
-    const double ms = passes ? total / double(passes) : 0;
-    etat.counters["ms"] = ms;
-    etat.counters["nu_ms"] = nu;
-    etat.counters["rapport"] = nu > 0 ? ms / nu : 0;
-}
-
 // The page in a program of its own, shown once.
 std::unique_ptr<PageOuverte> ouvrirPage(int films) { return OuvrirPage(dossier(films).chemin); }
 
@@ -72,15 +54,16 @@ void ListeDesFilms(benchmark::State &etat)
 {
     const Dossier &d = dossier(int(etat.range(0)));
     Base base = Base::ouvrir(d.catalogue);
-    mesurer(etat, MeilleurNu(d.catalogue, {kFilmsNu}),
-            [&] { benchmark::DoNotOptimize(LireListe(base, kEntiteFilms)); });
+    MesurerContreNu(etat, MeilleurNu(d.catalogue, {kFilmsNu}),
+                    [&] { benchmark::DoNotOptimize(LireListe(base, kEntiteFilms)); });
 }
 
 void SixListes(benchmark::State &etat)
 {
     const Dossier &d = dossier(int(etat.range(0)));
     Base base = Base::ouvrir(d.catalogue);
-    mesurer(etat, MeilleurNu(d.catalogue, RequetesListes()), [&] { benchmark::DoNotOptimize(LireListes(base)); });
+    MesurerContreNu(etat, MeilleurNu(d.catalogue, RequetesListes()),
+                    [&] { benchmark::DoNotOptimize(LireListes(base)); });
 }
 
 // From the page's creation to the film list on screen: the six lists read, sorted and
@@ -88,7 +71,7 @@ void SixListes(benchmark::State &etat)
 void AffichagePage(benchmark::State &etat)
 {
     const Dossier &d = dossier(int(etat.range(0)));
-    mesurer(etat, MeilleurNu(d.catalogue, RequetesListes()), [&] {
+    MesurerContreNu(etat, MeilleurNu(d.catalogue, RequetesListes()), [&] {
         auto p = ouvrirPage(int(etat.range(0)));
         p->page->repaint();
         benchmark::DoNotOptimize(p->page->Liste(0)->modele()->nombre());
@@ -102,7 +85,7 @@ void Recherche(benchmark::State &etat)
     page.saisie()->setText(QStringLiteral("mer"));
     const QString nu = QStringLiteral("SELECT NFilm, TFilm FROM LFilms WHERE instr(lower(TFilm), 'mer') > 0 "
                                       "ORDER BY TFilm");
-    mesurer(etat, MeilleurNu(dossier(int(etat.range(0))).catalogue, {nu}), [&] {
+    MesurerContreNu(etat, MeilleurNu(dossier(int(etat.range(0))).catalogue, {nu}), [&] {
         page.B_Recherche_Click(0);
         benchmark::DoNotOptimize(page.ListeRec(0)->modele()->nombre());
     });
@@ -115,7 +98,7 @@ void FicheSeule(benchmark::State &etat)
     TableLibelles libelles;
     libelles.LibellesParDefaut();
     const qint64 film = etat.range(0) / 2;
-    mesurer(etat, MeilleurNu(d.catalogue, RequetesFiche(film)), [&] {
+    MesurerContreNu(etat, MeilleurNu(d.catalogue, RequetesFiche(film)), [&] {
         Base base = Base::ouvrir(d.catalogue);
         benchmark::DoNotOptimize(ChargerFiche(base, film, libelles));
     });
@@ -129,7 +112,7 @@ void ChoixDUnFilm(benchmark::State &etat)
     VueListe *films = page.Liste(0);
     int ligne = 0;
     const qint64 echantillon = films->modele()->element(films->modele()->nombre() / 2)->numero;
-    mesurer(etat, MeilleurNu(dossier(int(etat.range(0))).catalogue, RequetesFiche(echantillon)), [&] {
+    MesurerContreNu(etat, MeilleurNu(dossier(int(etat.range(0))).catalogue, RequetesFiche(echantillon)), [&] {
         films->choisirLigne(ligne = (ligne + 9973) % films->modele()->nombre());
         page.Liste_Click(kEntiteFilms);
     });
@@ -149,7 +132,7 @@ void BasculeListes(benchmark::State &etat)
                                       "WHERE %2 = %3) ORDER BY l.TFilm")
                            .arg(QLatin1String(genres.tableLien), QLatin1String(genres.colonneLien))
                            .arg(genre);
-    mesurer(etat, MeilleurNu(dossier(int(etat.range(0))).catalogue, {nu}), [&] {
+    MesurerContreNu(etat, MeilleurNu(dossier(int(etat.range(0))).catalogue, {nu}), [&] {
         page.BoutonFC(ordre[i]);
         i = (i + 1) % 6;
     });
@@ -161,8 +144,8 @@ void FilmsDUnGenre(benchmark::State &etat)
     Base base = Base::ouvrir(d.catalogue);
     const QString nu = QStringLiteral("SELECT l.NFilm, l.TFilm FROM LFilms l WHERE l.NFilm IN (SELECT NFilm FROM "
                                       "GenreFilms WHERE NGenre = 7) ORDER BY l.TFilm");
-    mesurer(etat, MeilleurNu(d.catalogue, {nu}),
-            [&] { benchmark::DoNotOptimize(LireFilmsLies(base, kEntiteGenres, 7)); });
+    MesurerContreNu(etat, MeilleurNu(d.catalogue, {nu}),
+                    [&] { benchmark::DoNotOptimize(LireFilmsLies(base, kEntiteGenres, 7)); });
 }
 
 } // namespace

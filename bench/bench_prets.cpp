@@ -11,13 +11,13 @@
 #include "Prets.h"
 #include "Programme.h"
 #include "Questions.h"
+#include "RequetesNues.h"
 #include "VueColonne.h"
 
 #include <QElapsedTimer>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
-#include <sqlite3.h>
 
 #include <memory>
 
@@ -48,45 +48,6 @@ const QString kDisponiblesNu = QStringLiteral(
     "SELECT NSupport, Nom FROM Support WHERE Nom IS NOT NULL AND (PersPret IS NULL OR trim(PersPret) = '') "
     "ORDER BY Nom");
 
-double disponiblesNu(const QString &catalogue)
-{
-    sqlite3 *db = nullptr;
-    sqlite3_open_v2(QFile::encodeName(catalogue).constData(), &db, SQLITE_OPEN_READONLY, nullptr);
-    double meilleur = 1e300;
-    for (int essai = 0; essai < 5; ++essai) {
-        QElapsedTimer t;
-        t.start();
-        sqlite3_stmt *s = nullptr;
-        const QByteArray sql = kDisponiblesNu.toUtf8();
-        sqlite3_prepare_v2(db, sql.constData(), int(sql.size()), &s, nullptr);
-        while (sqlite3_step(s) == SQLITE_ROW) {
-            benchmark::DoNotOptimize(sqlite3_column_int64(s, 0));
-            benchmark::DoNotOptimize(sqlite3_column_text(s, 1));
-        }
-        sqlite3_finalize(s);
-        meilleur = std::min(meilleur, double(t.nsecsElapsed()) / 1e6);
-    }
-    sqlite3_close(db);
-    return meilleur;
-}
-
-template <typename Corps> void mesurer(benchmark::State &etat, double nu, Corps corps)
-{
-    double total = 0;
-    qint64 passes = 0;
-    for (auto _ : etat) {
-        QElapsedTimer t;
-        t.start();
-        corps();
-        total += double(t.nsecsElapsed()) / 1e6;
-        ++passes;
-    }
-    const double ms = passes ? total / double(passes) : 0;
-    etat.counters["ms"] = ms;
-    etat.counters["nu_ms"] = nu;
-    etat.counters["rapport"] = nu > 0 ? ms / nu : 0;
-}
-
 struct PageOuverte {
     std::unique_ptr<Programme> programme;
     std::unique_ptr<Prets> page;
@@ -112,7 +73,7 @@ std::unique_ptr<PageOuverte> ouvrirPage()
 void OuverturePage(benchmark::State &etat)
 {
     const QString catalogue = Racine().filePath(QStringLiteral("Video.ctg"));
-    mesurer(etat, disponiblesNu(catalogue), [] {
+    MesurerContreNu(etat, MeilleurNu(catalogue, {kDisponiblesNu}), [] {
         auto p = ouvrirPage();
         p->page->repaint();
         benchmark::DoNotOptimize(p->page->Modele(0)->nombre());
@@ -127,7 +88,7 @@ void PretEtRetour(benchmark::State &etat)
     auto p = ouvrirPage();
     Prets &page = *p->page;
     mMain::DefinirRepondeur([](const QString &, const QString &) { return true; });
-    mesurer(etat, disponiblesNu(catalogue), [&page] {
+    MesurerContreNu(etat, MeilleurNu(catalogue, {kDisponiblesNu}), [&page] {
         page.Liste(0)->choisirLigne(kFilms / 3);
         page.Liste_Click(0);
         page.BoutonPret(3);
