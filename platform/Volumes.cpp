@@ -46,6 +46,10 @@ QList<Volume> VolumesMontes()
             continue;
         parRacine.insert(racine, {racine, info.name()});
     }
+    // The root is always there, even where the mount table does not show it (a chroot, a
+    // container).
+    if (!parRacine.contains(QStringLiteral("/")))
+        parRacine.insert(QStringLiteral("/"), {QStringLiteral("/"), QStorageInfo::root().name()});
     return parRacine.values();
 }
 
