@@ -79,28 +79,35 @@ bool copier(const QString &source, const QString &cible)
            QFile::setPermissions(cible, QFile::permissions(cible) | QFileDevice::WriteOwner);
 }
 
-// The bare write of n films' own rows (title and record), in one transaction.
-double ecritureNue(const QString &catalogue, int n, qint64 premier)
+// The bare write of the rows a piece of work added: every row of apres beyond the last row
+// (by rowid) of the same table in avant, written into a copy of avant in one transaction.
+double memesLignesNues(const QString &avant, const QString &apres, const QString &copie)
 {
+    copier(avant, copie);
     sqlite3 *db = nullptr;
-    sqlite3_open_v2(QFile::encodeName(catalogue).constData(), &db, SQLITE_OPEN_READWRITE, nullptr);
+    sqlite3_open_v2(QFile::encodeName(copie).constData(), &db, SQLITE_OPEN_READWRITE, nullptr);
+    QList<QPair<QByteArray, qint64>> tables;
+    sqlite3_stmt *s = nullptr;
+    sqlite3_prepare_v2(db, "SELECT name FROM sqlite_schema WHERE type = 'table' AND name NOT LIKE 'sqlite%'", -1, &s,
+                       nullptr);
+    while (sqlite3_step(s) == SQLITE_ROW)
+        tables.append({reinterpret_cast<const char *>(sqlite3_column_text(s, 0)), 0});
+    sqlite3_finalize(s);
+    for (auto &[table, dernier] : tables) {
+        sqlite3_prepare_v2(db, "SELECT coalesce(max(rowid), 0) FROM \"" + table + '"', -1, &s, nullptr);
+        if (sqlite3_step(s) == SQLITE_ROW)
+            dernier = sqlite3_column_int64(s, 0);
+        sqlite3_finalize(s);
+    }
+    const QByteArray attache = "ATTACH '" + QFile::encodeName(apres).replace('\'', "''") + "' AS apres";
+    sqlite3_exec(db, attache.constData(), nullptr, nullptr, nullptr);
     const double debut = maintenant();
     sqlite3_exec(db, "BEGIN", nullptr, nullptr, nullptr);
-    sqlite3_stmt *titre = nullptr, *film = nullptr;
-    sqlite3_prepare_v2(db, "INSERT INTO LFilms (NFilm, TFilm, Photo1, Photo2, Histoire) VALUES (?, ?, '', '', '')", -1,
-                       &titre, nullptr);
-    sqlite3_prepare_v2(db, "INSERT INTO Film (NFilm, Original, Duree, TOriginal) VALUES (?, 1, 90, ?)", -1, &film,
-                       nullptr);
-    for (int i = 0; i < n; ++i) {
-        for (sqlite3_stmt *s : {titre, film}) {
-            sqlite3_bind_int64(s, 1, premier + i);
-            sqlite3_bind_text(s, 2, "FILM ÉCRIT À NU", -1, SQLITE_STATIC);
-            sqlite3_step(s);
-            sqlite3_reset(s);
-        }
+    for (const auto &[table, dernier] : std::as_const(tables)) {
+        const QByteArray sql = "INSERT INTO main.\"" + table + "\" SELECT * FROM apres.\"" + table +
+                               "\" WHERE rowid > " + QByteArray::number(dernier);
+        sqlite3_exec(db, sql.constData(), nullptr, nullptr, nullptr);
     }
-    sqlite3_finalize(titre);
-    sqlite3_finalize(film);
     sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
     const double ms = maintenant() - debut;
     sqlite3_close(db);
@@ -221,12 +228,13 @@ struct Resultats {
 
 void mesurerTaille(const Taille &t, int rang, const QTemporaryDir &tmp, Resultats &r)
 {
-    // Start-up: a first run prepares the program folder and warms the disk cache.
+    // Start-up: a first run prepares the program folder and warms the disk cache; each later
+    // one finds the catalogue as the program left it, as a user's next start does.
     {
         const QString d = dossierProgramme(t, tmp, QStringLiteral("demarrage-"));
         const QString reglages = tmp.filePath(QStringLiteral("reglages-demarrage-%1").arg(t.films));
         demarrer(d, reglages);
-        QList<double> temps;
+        QList<double> temps, verifies;
         double memoire = -1;
         for (int i = 0; i < 3; ++i) {
             const Demarrage m = demarrer(d, reglages);
@@ -234,11 +242,25 @@ void mesurerTaille(const Taille &t, int rang, const QTemporaryDir &tmp, Resultat
                 temps << m.ms;
             memoire = std::max(memoire, m.mo);
         }
+        // Written meanwhile by another program: the catalogue is read through before use.
+        const QString sceau = d + QStringLiteral("/.Video.ctg.verifie");
+        for (int i = 0; i < 3; ++i) {
+            QFile::remove(sceau);
+            const Demarrage m = demarrer(d, reglages);
+            if (m.ms >= 0)
+                verifies << m.ms;
+            memoire = std::max(memoire, m.mo);
+        }
         Ligne &l = r.ligne(QStringLiteral("Démarrage"),
                            QStringLiteral("the program started until its window is painted with the film list"),
                            QStringLiteral("< 1.5 s"), 1500);
         l.ms[rang] = mediane(temps);
         l.nu[rang] = MeilleurNu(t.catalogue, RequetesListes());
+        Ligne &v = r.ligne(QStringLiteral("Démarrage, catalogue vérifié"),
+                           QStringLiteral("the same start after another program wrote the catalogue: its whole "
+                                          "check first (floor: the lists and SQLite's quick_check)"));
+        v.ms[rang] = mediane(verifies);
+        v.nu[rang] = MeilleurNu(t.catalogue, RequetesListes() << QStringLiteral("PRAGMA quick_check"));
         Ligne &m = r.ligne(QStringLiteral("Démarrage, mémoire"), QStringLiteral("peak resident memory (MB)"),
                            QStringLiteral("< 300 MB"), 300);
         m.memoire = true;
@@ -360,14 +382,13 @@ void mesurerTaille(const Taille &t, int rang, const QTemporaryDir &tmp, Resultat
             [&] { saisie->Boutons_Click(1); });
         saisie.reset();
         mMain::DefinirRepondeur({});
+        // The catalogue holds the last pass's import.
         QList<double> nu;
-        for (int i = 0; i < 3; ++i) {
-            copier(t.catalogue, programme.catalogue());
-            nu << ecritureNue(programme.catalogue(), kFilmsImportes, t.films + 1);
-        }
+        for (int i = 0; i < 3; ++i)
+            nu << memesLignesNues(t.catalogue, programme.catalogue(), tmp.filePath(QStringLiteral("nu.ctg")));
         Ligne &l = r.ligne(QStringLiteral("Import de 1 000 films"),
-                           QStringLiteral("1,000 zone-1 results exported from the reference page (floor: 1,000 "
-                                          "films' own two rows written in one transaction)"),
+                           QStringLiteral("1,000 zone-1 results exported from the reference page (floor: the rows "
+                                          "it added, written in one transaction)"),
                            QStringLiteral("< 3 s"), 3000);
         l.ms[rang] = ms;
         l.nu[rang] = mediane(nu);
@@ -385,14 +406,17 @@ void mesurerTaille(const Taille &t, int rang, const QTemporaryDir &tmp, Resultat
         film.genre = QStringLiteral("Action");
         film.pays = QStringLiteral("France");
         film.histoire = QStringLiteral("Une histoire.");
+        const QString avant = tmp.filePath(QStringLiteral("avant-creation.ctg"));
         const double ms = mesurer(
             kPasses, [] {}, [&] { CreationFilm(dp, film); });
+        copier(dp.fichier(QStringLiteral("Video.ctg")), avant);
+        CreationFilm(dp, film);
         QList<double> nu;
-        for (int i = 0; i < kPasses; ++i)
-            nu << ecritureNue(dp.fichier(QStringLiteral("Video.ctg")), 1, t.films + 100 + i);
+        for (int i = 0; i < 3; ++i)
+            nu << memesLignesNues(avant, dp.fichier(QStringLiteral("Video.ctg")), tmp.filePath(QStringLiteral("nu.ctg")));
         Ligne &l = r.ligne(QStringLiteral("Création d'un film"),
-                           QStringLiteral("a film typed on the manual page written (floor: its two rows in one "
-                                          "transaction)"));
+                           QStringLiteral("a film typed on the manual page written (floor: the rows it added, in "
+                                          "one transaction)"));
         l.ms[rang] = ms;
         l.nu[rang] = mediane(nu);
     }
@@ -428,7 +452,9 @@ void imprimer(const Resultats &r)
         }
         std::printf(
             "| %s |%s %s | %s |\n", qPrintable(l.mesure), qPrintable(cellules),
-            qPrintable(l.cible.isEmpty() ? QStringLiteral("≤ 5 × floor") : l.cible + QStringLiteral(", ≤ 5 × floor")),
+            qPrintable(l.memoire         ? l.cible
+                       : l.cible.isEmpty() ? QStringLiteral("≤ 5 × floor")
+                                           : l.cible + QStringLiteral(", ≤ 5 × floor")),
             qPrintable(tient));
     }
     std::printf("\n");

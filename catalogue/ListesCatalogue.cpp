@@ -27,10 +27,10 @@ ElementsListe lireLignes(Requete &requete, bool *ok)
 {
     ElementsListe elements;
     while (requete.suivant()) {
-        const QVariant numero = requete.valeur(0);
-        if (numero.isNull())
+        if (requete.estNul(0))
             continue;
-        elements.push_back({numero.toLongLong(), TexteElement(requete.valeur(1))});
+        elements.push_back(
+            {requete.entier(0), requete.estNul(1) ? QStringLiteral(" ") : requete.texte(1)});
     }
     if (ok)
         *ok = requete.ok();
@@ -135,20 +135,31 @@ ElementsListe LireListe(Base &base, int index, bool *ok)
 std::array<ElementsListe, kNombreListes> LireListes(Base &base, std::array<bool, kNombreListes> *ok)
 {
     std::array<ElementsListe, kNombreListes> listes;
-    std::array<bool, kNombreListes> lus;
+    std::array<bool, kNombreListes> lus, aPart;
     lus.fill(true);
+    aPart.fill(false);
+    // Each list is read and sorted on a thread and a connection of its own. A connection
+    // in the middle of a transaction reads every list itself: only it sees its own writes.
+    const QString chemin = base.transactionOuverte() ? QString() : base.chemin();
+    if (!chemin.isEmpty()) {
+        std::vector<std::future<void>> enCours;
+        for (int i = 0; i < kNombreListes; ++i)
+            enCours.push_back(std::async(std::launch::async, [&, i] {
+                Base connexion = Base::ouvrirAPart(chemin);
+                if (!connexion.estOuverte())
+                    return;
+                aPart[size_t(i)] = true;
+                listes[size_t(i)] = lireNonTriee(connexion, i, &lus[size_t(i)]);
+                trierEtDedoubler(listes[size_t(i)]);
+            }));
+        for (std::future<void> &f : enCours)
+            f.get();
+    }
     for (int i = 0; i < kNombreListes; ++i)
-        listes[size_t(i)] = lireNonTriee(base, i, &lus[size_t(i)]);
-    // The reading needs the one connection; the sorts need only the rows, so they run
-    // side by side on the machine's cores.
-    std::vector<std::future<void>> tris;
-    for (ElementsListe &l : listes)
-        if (l.size() > 1000)
-            tris.push_back(std::async(std::launch::async, [&l] { trierEtDedoubler(l); }));
-        else
-            trierEtDedoubler(l);
-    for (std::future<void> &t : tris)
-        t.get();
+        if (!aPart[size_t(i)]) {
+            listes[size_t(i)] = lireNonTriee(base, i, &lus[size_t(i)]);
+            trierEtDedoubler(listes[size_t(i)]);
+        }
     if (ok)
         *ok = lus;
     return listes;

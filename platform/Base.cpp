@@ -346,6 +346,31 @@ QVariant Requete::valeur(int position) const
 
 QVariant Requete::valeur(const QString &nom) const { return valeur(positionColonne(nom)); }
 
+bool Requete::estNul(int position) const
+{
+    return !m_instruction || position < 0 || position >= nombreColonnes() ||
+           sqlite3_column_type(m_instruction, position) == SQLITE_NULL;
+}
+
+qint64 Requete::entier(int position) const
+{
+    if (estNul(position))
+        return 0;
+    if (sqlite3_column_type(m_instruction, position) == SQLITE_INTEGER)
+        return sqlite3_column_int64(m_instruction, position);
+    return valeur(position).toLongLong();
+}
+
+QString Requete::texte(int position) const
+{
+    if (estNul(position))
+        return {};
+    if (sqlite3_column_type(m_instruction, position) == SQLITE_TEXT)
+        return QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(m_instruction, position)),
+                                 sqlite3_column_bytes(m_instruction, position));
+    return valeur(position).toString();
+}
+
 // ---------------------------------------------------------------- Base
 
 namespace {

@@ -63,6 +63,11 @@ public:
     int positionColonne(const QString &nom) const; // -1 when absent; case ignored
     QVariant valeur(int position) const;
     QVariant valeur(const QString &nom) const;
+    // The same read without a QVariant, for long lists: whether the value is Null, and
+    // the value as valeur(position).toLongLong() and .toString() give it.
+    bool estNul(int position) const;
+    qint64 entier(int position) const;
+    QString texte(int position) const;
 
 private:
     friend class Base;

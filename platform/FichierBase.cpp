@@ -285,8 +285,12 @@ ExamenFichierBase ExaminerFichierBase(const QString &chemin, Verification verifi
     if (rc != SQLITE_OK)
         return etat(etatDe(rc), raisonSqlite(rc, base.db));
     sqlite3_busy_timeout(base.db, kAttenteExamen);
-    const QString resultat = base.premier(
-        verification == Verification::Complete ? "PRAGMA integrity_check(1)" : "PRAGMA quick_check(1)", &rc);
+    const char *examen = verification == Verification::Complete ? "PRAGMA integrity_check(1)"
+                         : verification == Verification::Rapide  ? "PRAGMA quick_check(1)"
+                                                                 : "PRAGMA schema_version";
+    QString resultat = base.premier(examen, &rc);
+    if (verification == Verification::Ouverture && rc == SQLITE_OK)
+        resultat = QStringLiteral("ok");
     if (rc != SQLITE_OK)
         return etat(etatDe(rc), raisonSqlite(rc, base.db));
     if (resultat != QLatin1String("ok"))
@@ -301,6 +305,27 @@ ExamenFichierBase ExaminerFichierBase(const QString &chemin, Verification verifi
             return etat(EtatFichierBase::Verrouillee, raisonSqlite(rc, base.db));
     }
     return e;
+}
+
+QByteArray EmpreinteFichierBase(const QString &chemin)
+{
+    for (const char *suffixe : {"-journal", "-wal"})
+        if (QFileInfo::exists(chemin + QLatin1String(suffixe)))
+            return {};
+    QFile fichier(chemin);
+    if (!fichier.open(QIODevice::ReadOnly))
+        return {};
+    struct stat s {};
+    if (::fstat(fichier.handle(), &s) != 0 || !S_ISREG(s.st_mode))
+        return {};
+    // The header's change counter moves with every write transaction.
+    const QByteArray entete = fichier.read(28);
+    if (entete.size() < 28 || !entete.startsWith("SQLite format 3"))
+        return {};
+    return QByteArray::number(quint64(s.st_dev)) + ' ' + QByteArray::number(quint64(s.st_ino)) + ' ' +
+           QByteArray::number(qint64(s.st_size)) + ' ' + QByteArray::number(qint64(s.st_mtim.tv_sec)) + '.' +
+           QByteArray::number(qint64(s.st_mtim.tv_nsec)) + ' ' + QByteArray::number(qint64(s.st_ctim.tv_sec)) + '.' +
+           QByteArray::number(qint64(s.st_ctim.tv_nsec)) + ' ' + entete.mid(24, 4).toHex();
 }
 
 bool MemeFichier(const QString &a, const QString &b)

@@ -25,14 +25,20 @@ struct ExamenFichierBase {
 };
 
 enum class Verification {
-    Rapide,  // quick_check: the pages and their cells
-    Complete // integrity_check: also every index against its table
+    Ouverture, // only that SQLite opens it and another program does not hold it
+    Rapide,    // quick_check: the pages and their cells
+    Complete   // integrity_check: also every index against its table
 };
 
 // Looks at a database file without creating it and without writing a row:
 // its SQLite check, and whether another program holds it locked. Never waits
 // long for another program. Opens its own connection: may run on any thread.
 ExamenFichierBase ExaminerFichierBase(const QString &chemin, Verification verification = Verification::Rapide);
+
+// What tells a database file's state apart without reading it: the file itself (device,
+// inode), its size, its modification and change times and SQLite's change counter. Empty
+// when the file cannot be looked at or a journal lies beside it (a write was interrupted).
+QByteArray EmpreinteFichierBase(const QString &chemin);
 
 // True when both names lead to one file: other spelling, "..", symbolic or hard link.
 bool MemeFichier(const QString &a, const QString &b);

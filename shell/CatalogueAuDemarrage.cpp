@@ -48,7 +48,8 @@ IssueCatalogue PreparerCatalogue(const DossierProgramme &dossier, bool dossierIn
     // The box is small: the catalogue goes by its name, its folder is the program's.
     const QString nom = QFileInfo(catalogue).fileName();
     for (;;) {
-        const VerificationCatalogue v = VerifierCatalogue(catalogue);
+        // A catalogue as this program left it at its last stop is only opened, not read through.
+        const VerificationCatalogue v = VerifierCatalogue(catalogue, CatalogueScelle(catalogue));
         switch (v.etat) {
         case VerificationCatalogue::Etat::Sain:
             if (!dossierInscriptible)

@@ -16,6 +16,7 @@
 #include "Reglages.h"
 #include "SignalArret.h"
 #include "Vb.h"
+#include "VerificationCatalogue.h"
 #include "Verrous.h"
 
 #include <QApplication>
@@ -77,6 +78,8 @@ void Arreter(FrmMain &fenetre, Programme &programme)
         if (QFileInfo(chemin).isFile())
             QFile::remove(chemin);
     }
+    // Written last: a later write of this session would make it stale.
+    ScellerCatalogue(programme.dossier().fichier(QLatin1String(General::kNomCatalogue)));
     LibererVerrous();
     fenetre.AccepterFermeture();
     // Start-up reads the flag: a stop before the event loop runs ends the program too.
@@ -195,13 +198,13 @@ int Main(QApplication &application, const QByteArrayList &arguments, const FrmMa
         return 0;
     fenetre.show();
     // The start-up benchmark times the program from outside: once the window is painted with
-    // its lists it says so on the standard output and ends.
+    // its lists it says so on the standard output and stops as a user's close does.
     if (qEnvironmentVariableIsSet("CINELARIX_MESURE_DEMARRAGE"))
-        QTimer::singleShot(0, &fenetre, [&fenetre] {
+        QTimer::singleShot(0, &fenetre, [&fenetre, &arreter] {
             fenetre.repaint();
             std::fputs("affiche\n", stdout);
             std::fflush(stdout);
-            QCoreApplication::exit(0);
+            arreter();
         });
     return QApplication::exec();
 }

@@ -3,7 +3,10 @@
 #include "Base.h"
 #include "FichierBase.h"
 
+#include <QFile>
+#include <QFileInfo>
 #include <QRegularExpression>
+#include <QSaveFile>
 
 namespace {
 
@@ -61,9 +64,10 @@ QString premierNumeroFaux(Base &base)
 
 } // namespace
 
-VerificationCatalogue VerifierCatalogue(const QString &chemin)
+VerificationCatalogue VerifierCatalogue(const QString &chemin, bool dejaVerifie)
 {
-    const ExamenFichierBase examen = ExaminerFichierBase(chemin);
+    const ExamenFichierBase examen =
+        ExaminerFichierBase(chemin, dejaVerifie ? Verification::Ouverture : Verification::Rapide);
     VerificationCatalogue v;
     v.raison = examen.raison;
     v.lectureSeule = examen.lectureSeule;
@@ -83,9 +87,42 @@ VerificationCatalogue VerifierCatalogue(const QString &chemin)
             !base.colonneExiste(QLatin1String(table), QStringLiteral("NFilm")))
             return inutilisable(QStringLiteral("ce n'est pas un catalogue de Cinelarix (la table %1 manque)")
                                     .arg(QLatin1String(table)));
+    if (dejaVerifie)
+        return v;
     if (const QString faux = premierNumeroFaux(base); !faux.isEmpty())
         return inutilisable(faux);
     return v;
+}
+
+namespace {
+
+QString fichierSceau(const QString &chemin)
+{
+    const QFileInfo info(chemin);
+    return info.absolutePath() + QStringLiteral("/.") + info.fileName() + QStringLiteral(".verifie");
+}
+
+} // namespace
+
+void ScellerCatalogue(const QString &chemin)
+{
+    const QByteArray empreinte = EmpreinteFichierBase(chemin);
+    if (empreinte.isEmpty()) {
+        QFile::remove(fichierSceau(chemin));
+        return;
+    }
+    QSaveFile sceau(fichierSceau(chemin));
+    if (sceau.open(QIODevice::WriteOnly) && sceau.write(empreinte + '\n') > 0)
+        sceau.commit();
+}
+
+bool CatalogueScelle(const QString &chemin)
+{
+    QFile sceau(fichierSceau(chemin));
+    if (!sceau.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray empreinte = EmpreinteFichierBase(chemin);
+    return !empreinte.isEmpty() && sceau.read(4096).trimmed() == empreinte;
 }
 
 VerificationCatalogue VerifierCatalogueVide(const QString &chemin)

@@ -19,8 +19,14 @@ struct VerificationCatalogue {
 };
 
 // The file's SQLite check, the catalogue's own tables (Film and LFilms with their NFilm),
-// and every number column holding whole numbers only.
-VerificationCatalogue VerifierCatalogue(const QString &chemin);
+// and every number column holding whole numbers only. A catalogue dejaVerifie is only
+// opened and looked for its tables: nothing else has written it since it was last checked.
+VerificationCatalogue VerifierCatalogue(const QString &chemin, bool dejaVerifie = false);
+
+// At a clean stop the catalogue's fingerprint is kept in a hidden file beside it; a
+// catalogue found exactly so at the next start was last written by this program.
+void ScellerCatalogue(const QString &chemin);
+bool CatalogueScelle(const QString &chemin);
 
 // A sound catalogue without a single film: what the empty catalogue must be before it
 // replaces one.

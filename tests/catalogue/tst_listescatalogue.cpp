@@ -31,6 +31,7 @@ private slots:
     void emprunteur();
     void catalogueGenere();
     void tableIlisible();
+    void listesDansUneTransaction();
 
 private:
     std::unique_ptr<EnvironnementTest> m_env;
@@ -181,6 +182,19 @@ void TestListesCatalogue::tableIlisible()
     std::array<bool, kNombreListes> lues{};
     LireListes(base, &lues);
     QCOMPARE(lues, (std::array<bool, kNombreListes>{true, true, true, false, true, true}));
+}
+
+void TestListesCatalogue::listesDansUneTransaction()
+{
+    // The lists are read on connections of their own, except in the middle of a write: the
+    // rows not yet committed are there too.
+    Base base = Base::ouvrir(m_catalogue);
+    Transaction t(base);
+    QVERIFY(base.executer(QStringLiteral("INSERT INTO LFilms (NFilm, TFilm) VALUES (900, 'PAS ENCORE ÉCRIT')")));
+    QVERIFY(base.executer(QStringLiteral("INSERT INTO Acteur (NActeur, Nom) VALUES (900, 'Nouvel acteur')")));
+    const std::array<ElementsListe, kNombreListes> listes = LireListes(base);
+    QVERIFY(numeros(listes[kEntiteFilms]).contains(900));
+    QVERIFY(numeros(listes[kEntiteActeurs]).contains(900));
 }
 
 QTEST_GUILESS_MAIN(TestListesCatalogue)

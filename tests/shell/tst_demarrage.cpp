@@ -125,6 +125,8 @@ private slots:
     void verification();
     void catalogueAuDemarrage_data();
     void catalogueAuDemarrage();
+    void sceau_data();
+    void sceau();
     void premierDemarrage();
     void verrous();
     void secondeCopieNEcritRien();
@@ -280,6 +282,59 @@ void TestDemarrage::catalogueAuDemarrage()
         QCOMPARE(Base::ouvrir(chemin).valeur(QStringLiteral("SELECT count(*) FROM LFilms")).toInt(), 0);
     if (genre == QLatin1String("libere"))
         QCOMPARE(empreinte(chemin), avant);
+}
+
+void TestDemarrage::sceau_data()
+{
+    QTest::addColumn<QString>("apres");
+    QTest::addColumn<bool>("scelle");
+    QTest::newRow("opened and read only") << "lu" << true;
+    QTest::newRow("a number written as text by another program") << "texte" << false;
+    QTest::newRow("written, its times put back") << "dates remises" << false;
+    QTest::newRow("replaced by a copy of itself") << "copie" << false;
+    QTest::newRow("an interrupted write's journal beside it") << "journal" << false;
+    QTest::newRow("seal removed") << "sans sceau" << false;
+}
+
+void TestDemarrage::sceau()
+{
+    QFETCH(QString, apres);
+    QFETCH(bool, scelle);
+    const QString chemin = catalogue();
+    // Another tool's catalogue: its number columns take text too.
+    catalogueEtranger(chemin, QStringLiteral("INSERT INTO LFilms VALUES (1, 'ALIEN');"));
+    QVERIFY(!CatalogueScelle(chemin));
+    ScellerCatalogue(chemin);
+    QVERIFY(CatalogueScelle(chemin));
+
+    const QFileInfo avant(chemin);
+    if (apres == QLatin1String("lu")) {
+        QVERIFY(VerifierCatalogue(chemin).sain());
+        QCOMPARE(Base::ouvrir(chemin).valeur(QStringLiteral("SELECT count(*) FROM LFilms")).toInt(), 1);
+    } else if (apres == QLatin1String("texte") || apres == QLatin1String("dates remises")) {
+        QVERIFY(Base::ouvrir(chemin).executer(QStringLiteral("INSERT INTO Film VALUES ('abc', 'B')")));
+        if (apres == QLatin1String("dates remises")) {
+            QFile f(chemin);
+            QVERIFY(f.open(QIODevice::ReadWrite));
+            QVERIFY(f.setFileTime(avant.lastModified(), QFileDevice::FileModificationTime));
+        }
+    } else if (apres == QLatin1String("copie")) {
+        QVERIFY(QFile::copy(chemin, chemin + QStringLiteral(".copie")));
+        QVERIFY(QFile::remove(chemin));
+        QVERIFY(QFile::rename(chemin + QStringLiteral(".copie"), chemin));
+    } else if (apres == QLatin1String("journal")) {
+        ecrire(chemin + QStringLiteral("-journal"), QByteArray(512, '\0'));
+    } else {
+        QVERIFY(QFile::remove(m_dossier->fichier(QStringLiteral(".Video.ctg.verifie"))));
+    }
+    QCOMPARE(CatalogueScelle(chemin), scelle);
+
+    // A number made text behind the program's back is still found at the next start.
+    if (apres == QLatin1String("texte")) {
+        repondre({false});
+        QCOMPARE(mMain::PreparerCatalogue(*m_dossier, true), mMain::IssueCatalogue::Quitter);
+        QVERIFY2(m_messages.value(0).contains(QLatin1String("abc")), qPrintable(m_messages.value(0)));
+    }
 }
 
 void TestDemarrage::premierDemarrage()
