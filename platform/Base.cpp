@@ -41,8 +41,24 @@ public:
     int profondeurTransaction = 0;
     std::map<QString, CarteNoms> cartes; // key: table|number|name, lower case
     qint64 versionDonnees = -1;          // PRAGMA data_version when the maps were last trusted
+    // Statements done with, kept prepared for the next use of the same SQL: preparing costs
+    // more than running most of the program's short queries.
+    QHash<QByteArray, sqlite3_stmt *> instructionsLibres;
 
     ~Connexion();
+
+    sqlite3_stmt *prendreInstruction(const QByteArray &sql) { return instructionsLibres.take(sql); }
+    void rendreInstruction(sqlite3_stmt *instruction)
+    {
+        sqlite3_reset(instruction);
+        sqlite3_clear_bindings(instruction);
+        const QByteArray sql(sqlite3_sql(instruction));
+        if (instructionsLibres.size() < kInstructionsGardees && !instructionsLibres.contains(sql))
+            instructionsLibres.insert(sql, instruction);
+        else
+            sqlite3_finalize(instruction);
+    }
+    static constexpr qsizetype kInstructionsGardees = 200;
 
     void invaliderCartes()
     {
@@ -205,6 +221,8 @@ QString texteValeurs(const QVariantList &valeurs)
 
 Connexion::~Connexion()
 {
+    for (sqlite3_stmt *instruction : std::as_const(instructionsLibres))
+        sqlite3_finalize(instruction);
     if (db) {
         const int rc = sqlite3_close(db);
         if (rc != SQLITE_OK)
@@ -246,7 +264,7 @@ QString DefinitionColonne(const Colonne &colonne)
 
 Requete::Requete(Requete &&autre) noexcept
     : m_connexion(std::move(autre.m_connexion)), m_instruction(autre.m_instruction), m_ok(autre.m_ok),
-      m_erreur(std::move(autre.m_erreur))
+      m_videCartes(autre.m_videCartes), m_reutilisable(autre.m_reutilisable), m_erreur(std::move(autre.m_erreur))
 {
     autre.m_instruction = nullptr;
     autre.m_ok = false;
@@ -255,11 +273,12 @@ Requete::Requete(Requete &&autre) noexcept
 Requete &Requete::operator=(Requete &&autre) noexcept
 {
     if (this != &autre) {
-        if (m_instruction)
-            sqlite3_finalize(m_instruction);
+        liberer();
         m_connexion = std::move(autre.m_connexion);
         m_instruction = autre.m_instruction;
         m_ok = autre.m_ok;
+        m_videCartes = autre.m_videCartes;
+        m_reutilisable = autre.m_reutilisable;
         m_erreur = std::move(autre.m_erreur);
         autre.m_instruction = nullptr;
         autre.m_ok = false;
@@ -267,10 +286,17 @@ Requete &Requete::operator=(Requete &&autre) noexcept
     return *this;
 }
 
-Requete::~Requete()
+Requete::~Requete() { liberer(); }
+
+void Requete::liberer()
 {
-    if (m_instruction)
+    if (!m_instruction)
+        return;
+    if (m_reutilisable && m_connexion)
+        m_connexion->rendreInstruction(m_instruction);
+    else
         sqlite3_finalize(m_instruction);
+    m_instruction = nullptr;
 }
 
 bool Requete::suivant()
@@ -465,8 +491,16 @@ Requete Base::requete(const QString &sql, const QVariantList &valeurs)
     }
     r.m_connexion = m_connexion;
     const QByteArray texte = sql.toUtf8();
-    if (sqlite3_prepare_v2(m_connexion->db, texte.constData(), int(texte.size()), &r.m_instruction, nullptr) !=
-        SQLITE_OK) {
+    r.m_instruction = m_connexion->prendreInstruction(texte);
+    const char *reste = nullptr;
+    if (r.m_instruction) {
+        r.m_reutilisable = true;
+    } else if (sqlite3_prepare_v2(m_connexion->db, texte.constData(), int(texte.size()), &r.m_instruction, &reste) ==
+               SQLITE_OK) {
+        // Kept for reuse only when it is the whole text: its key is the text SQLite keeps.
+        r.m_reutilisable = r.m_instruction && reste == texte.constData() + texte.size() &&
+                           texte == QByteArray(sqlite3_sql(r.m_instruction));
+    } else {
         r.m_erreur = texteSqlite(m_connexion->db);
         qCWarning(lcPlateforme).noquote()
             << "requête refusée:" << sql << "[" << texteValeurs(valeurs) << "]:" << r.m_erreur;

@@ -71,10 +71,13 @@ public:
 
 private:
     friend class Base;
+    // Gives the statement back to its connection for reuse, or finalizes it.
+    void liberer();
     std::shared_ptr<Connexion> m_connexion;
     sqlite3_stmt *m_instruction = nullptr;
     bool m_ok = false;
     bool m_videCartes = false;
+    bool m_reutilisable = false;
     QString m_erreur;
 };
 
