@@ -43,19 +43,14 @@ struct Sablier {
 
 } // namespace
 
-Playlist::Playlist(Programme &programme, QWidget *parent) : Playlist(programme, std::make_unique<LecteurQt>(), parent)
-{
-}
+Playlist::Playlist(Programme &programme, QWidget *parent) : Playlist(programme, nullptr, parent) {}
 
 Playlist::Playlist(Programme &programme, std::unique_ptr<LecteurMedia> lecteur, QWidget *parent)
     : PagePlaylist(programme, parent), m_lecteur(std::move(lecteur))
 {
     setObjectName(QStringLiteral("Playlist"));
-    AffichageLecture &affichage = *this;
-    m_lecture = std::make_unique<LecturePlaylist>(*m_lecteur, affichage);
     construire();
     construireLecteur();
-    m_lecteur->DefinirSortie(m_videoMedia);
     m_pasPhoto = ImagePasPhoto(programme.dossier());
 
     // The page's set-up.
@@ -81,6 +76,31 @@ Playlist::~Playlist()
         m_lecteur->Vider();
         m_lecteur->DefinirSortie(nullptr);
     }
+}
+
+void Playlist::preparerLecteur()
+{
+    if (m_lecture)
+        return;
+    // Made at the first show: Qt Multimedia's start (its back end, the sound server) costs,
+    // which a user who never opens the play list should not pay.
+    if (!m_lecteur)
+        m_lecteur = std::make_unique<LecteurQt>();
+    AffichageLecture &affichage = *this;
+    m_lecture = std::make_unique<LecturePlaylist>(*m_lecteur, affichage);
+    m_lecteur->DefinirSortie(m_videoMedia);
+}
+
+LecturePlaylist &Playlist::lecture()
+{
+    preparerLecteur();
+    return *m_lecture;
+}
+
+LecteurMedia &Playlist::lecteur()
+{
+    preparerLecteur();
+    return *m_lecteur;
 }
 
 void Playlist::construire()
@@ -245,6 +265,7 @@ void Playlist::Disposer()
 
 void Playlist::Afficher()
 {
+    preparerLecteur();
     remplirUnites();
     // The first show reads the list whatever the flag says: the saved view may show the
     // page before the start-up raises it.
@@ -396,7 +417,7 @@ void Playlist::Fichiers_Click(int index)
 {
     if (index < 0 || index >= NombreFichiers() || m_filmAffiche == 0)
         return;
-    m_lecture->JouerFichier(m_filmAffiche, index);
+    lecture().JouerFichier(m_filmAffiche, index);
 }
 
 void Playlist::RemovePlaylist()
@@ -425,7 +446,8 @@ void Playlist::RemovePlaylist()
 
 void Playlist::Maxim_Click()
 {
-    if (m_fenetre || m_lecteur->Fichier().isEmpty())
+    // Nothing plays before the player was made.
+    if (m_fenetre || !m_lecture || m_lecteur->Fichier().isEmpty())
         return;
     m_principale = window();
     m_fenetre = new FrmFullPlayer(this);
@@ -459,7 +481,11 @@ void Playlist::finPleinEcran()
     m_fenetre = nullptr;
 }
 
-void Playlist::QuitterPleinEcran() { m_lecture->QuitterPleinEcran(); }
+void Playlist::QuitterPleinEcran()
+{
+    if (m_lecture)
+        m_lecture->QuitterPleinEcran();
+}
 
 FrmFullPlayer *Playlist::fenetrePleinEcran() const { return m_fenetre; }
 

@@ -143,10 +143,14 @@ void TestStatistiques::affichageEtDrapeaux()
     Partage::DefinirStatsARecharger(true);
     auto page = nouvellePage();
     QSignalSpy ecrits(page.get(), &Statistiques::rapportEcrit);
+    // Nothing is built and no web engine starts before the page is shown.
+    QVERIFY(!page->findChild<QWebEngineView *>());
+    QVERIFY(!QFile::exists(rapport()));
+    page->show();
     auto *vue = page->findChild<QWebEngineView *>(QStringLiteral("WebBrowser1"));
     QVERIFY(vue);
+    // The report is handed to the view during the show; the view loads it afterwards.
     QSignalSpy charges(vue, &QWebEngineView::loadFinished);
-    page->show();
     QCOMPARE(ecrits.size(), 1);
     QCOMPARE(ecrits.first().first().toInt(), 3);
     QCOMPARE(page->ChoixCourant(), 3);
