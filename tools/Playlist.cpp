@@ -84,6 +84,13 @@ void Playlist::preparerLecteur()
         return;
     // Made at the first show: Qt Multimedia's start (its back end, the sound server) costs,
     // which a user who never opens the play list should not pay.
+    m_videoMedia = new QVideoWidget(m_frameVideo);
+    m_videoMedia->setObjectName(QStringLiteral("VideoMedia"));
+    m_videoMedia->setAccessibleName(QStringLiteral("Lecteur vidéo"));
+    m_videoMedia->hide();
+    // Where it would have been made with the strips: under "Agrandir".
+    m_videoMedia->stackUnder(m_maxim);
+    m_videoMedia->setGeometry(EnPixels(m_disposition.videoMedia));
     if (!m_lecteur)
         m_lecteur = std::make_unique<LecteurQt>();
     AffichageLecture &affichage = *this;
@@ -159,11 +166,6 @@ void Playlist::construireLecteur()
     m_videoBottom = Bandeau(m_frameVideo, QStringLiteral("VideoBottom"));
     m_videoLeft = Bandeau(m_frameVideo, QStringLiteral("VideoLeft"));
     m_videoRight = Bandeau(m_frameVideo, QStringLiteral("VideoRight"));
-    m_videoMedia = new QVideoWidget(m_frameVideo);
-    m_videoMedia->setObjectName(QStringLiteral("VideoMedia"));
-    m_videoMedia->setAccessibleName(QStringLiteral("Lecteur vidéo"));
-    m_videoMedia->hide();
-
     m_maxim = new QPushButton(m_frameVideo);
     m_maxim->setObjectName(QStringLiteral("Maxim"));
     m_maxim->setFlat(true);
@@ -251,7 +253,7 @@ void Playlist::Disposer()
     m_videoLeft->setGeometry(EnPixels(d.videoLeft));
     m_videoRight->setGeometry(EnPixels(d.videoRight));
     // In full screen the video widget is on loan to the full-screen window.
-    if (m_videoMedia->parentWidget() == m_frameVideo)
+    if (m_videoMedia && m_videoMedia->parentWidget() == m_frameVideo)
         m_videoMedia->setGeometry(EnPixels(d.videoMedia));
     m_maxim->setGeometry(EnPixels(d.maxim));
     // The title strip's text starts at its left edge, over the side strips.
