@@ -55,7 +55,7 @@ public:
     // The player and its advance, set up now when the page was never shown.
     LecturePlaylist &lecture();
     LecteurMedia &lecteur();
-    // Null until the page was first shown.
+    // Null until the player is set up (the page's first show).
     QVideoWidget *VideoMedia() const { return m_videoMedia; }
     QPushButton *Maxim() const { return m_maxim; }
     Panneau3D *VideoTop() const { return m_videoTop; }
