@@ -41,12 +41,6 @@ void Placer(QWidget *w, qint64 gauche, qint64 haut, qint64 largeur, qint64 haute
 EditWeb::EditWeb(Programme &programme, QWidget *parent) : PageEditWeb(programme, parent)
 {
     setObjectName(QStringLiteral("EditWeb"));
-    m_wb = new QWebEngineView(fondCentre());
-    m_wb->setObjectName(QStringLiteral("WB"));
-    PreparerVueWeb(m_wb);
-    // Shown only once a page was made.
-    m_wb->hide();
-
     m_chargement = new Panneau3D(fondCentre());
     m_chargement->setObjectName(QStringLiteral("Chargement"));
     m_chargement->setBackColor(QColor(0x50, 0x5A, 0x6E));
@@ -63,6 +57,25 @@ EditWeb::EditWeb(Programme &programme, QWidget *parent) : PageEditWeb(programme,
     m_pb->setTextVisible(false);
     Placer(m_pb, 150, 630, kLargeurChargement - 360, 300);
     m_chargement->hide();
+
+    Partage::DefinirNomInterfaceWeb(
+        m_programme.reglages().lire(QStringLiteral("SKINS"), QStringLiteral("INTERFACEWEB"), QStringLiteral("01")));
+    ChargerLib();
+    Disposer();
+}
+
+void EditWeb::creerVue()
+{
+    if (m_wb)
+        return;
+    // Made at the first show or the first "GENERWEB": a web view costs its engine's start,
+    // which a user who never opens this page should not pay.
+    m_wb = new QWebEngineView(fondCentre());
+    m_wb->setObjectName(QStringLiteral("WB"));
+    m_wb->stackUnder(m_chargement);
+    PreparerVueWeb(m_wb);
+    // Shown only once a page was made.
+    m_wb->hide();
     // The view shows itself once it has a new page.
     MontrerApresChargement(
         m_wb, m_chargement, m_pb, [this] { return m_enCours; },
@@ -73,9 +86,6 @@ EditWeb::EditWeb(Programme &programme, QWidget *parent) : PageEditWeb(programme,
                                "Il est enregistré dans %1.")
                     .arg(QDir::toNativeSeparators(m_programme.dossier().fichier(QLatin1String(kPageWebGeneree)))));
         });
-
-    Partage::DefinirNomInterfaceWeb(
-        m_programme.reglages().lire(QStringLiteral("SKINS"), QStringLiteral("INTERFACEWEB"), QStringLiteral("01")));
     ChargerLib();
     Disposer();
 }
@@ -84,7 +94,8 @@ void EditWeb::ChargerLib()
 {
     m_l2->setText(Lib()[kChargementEnCours]);
     m_pb->setAccessibleName(TrimVb(Lib()[kChargementEnCours]));
-    m_wb->setAccessibleName(DeclarationLibelles::TexteAffiche(Lib()[kEditionWeb]));
+    if (m_wb)
+        m_wb->setAccessibleName(DeclarationLibelles::TexteAffiche(Lib()[kEditionWeb]));
 }
 
 void EditWeb::RechargerFond()
@@ -105,13 +116,15 @@ void EditWeb::Disposer()
 {
     const TailleTwips t = TaillePage();
     const qint64 largeur = t.largeur, hauteur = t.hauteur - ReductionHauteur();
-    Placer(m_wb, 50, 50, largeur - 150, hauteur - 100);
+    if (m_wb)
+        Placer(m_wb, 50, 50, largeur - 150, hauteur - 100);
     Placer(m_chargement, DivEntiere(double(largeur - kLargeurChargement), 2),
            DivEntiere(double(hauteur - kHauteurChargement), 2), kLargeurChargement, kHauteurChargement);
 }
 
 void EditWeb::Afficher()
 {
+    creerVue();
     // The first show makes the page, once the main window has finished switching to it.
     if (m_pageFaite || m_enCours || m_generationDemandee)
         return;
@@ -130,6 +143,7 @@ void EditWeb::ChargerTemplate()
 {
     if (m_enCours)
         return;
+    creerVue();
     m_enCours = true;
     activerCommandes(false);
     const bool montrait = !m_wb->isHidden();

@@ -20,6 +20,7 @@ public:
     // generation runs: none starts inside another.
     void ChargerTemplate() override;
 
+    // Null until the page was first shown or first made.
     QWebEngineView *WB() const { return m_wb; }
     bool GenerationEnCours() const { return m_enCours; }
 
@@ -32,6 +33,7 @@ protected:
     qint64 ReductionHauteur() const override;
 
 private:
+    void creerVue();
     // Writes the page; false (the user told why) when it could not be made.
     bool GenererPageWeb();
     void activerCommandes(bool actives);
@@ -40,7 +42,7 @@ private:
     Panneau3D *m_fond3;
     QLabel *m_l2;
     QProgressBar *m_pb;
-    QWebEngineView *m_wb;
+    QWebEngineView *m_wb = nullptr;
     bool m_enCours = false;
     bool m_pageFaite = false; // a page was made since the start
     bool m_generationDemandee = false;

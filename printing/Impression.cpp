@@ -218,6 +218,10 @@ void Impression::appliquerVisibilite(const QStringList &montrer, const QStringLi
 
 void Impression::Afficher()
 {
+    if (!m_montree) {
+        m_montree = true;
+        RemplirListeFilms();
+    }
     AfficherMaquettes();
     m_marges->Restaurer();
 }

@@ -104,4 +104,5 @@ private:
     SousPageListe *m_liste = nullptr;
     int m_courante = kAucuneSousPage;
     bool m_vhs = false;
+    bool m_montree = false; // shown at least once: the film titles may be read
 };

@@ -36,7 +36,9 @@ void auRepos(QWidget *controle)
 
 void Impression::RemplirListeFilms()
 {
-    if (m_k7->ListeFVide())
+    // Not before the first show: every title of a large catalogue takes a while to read,
+    // and only the shown designer lists them.
+    if (m_montree && m_k7->ListeFVide())
         ChargerListeF();
 }
 

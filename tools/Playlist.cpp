@@ -43,19 +43,14 @@ struct Sablier {
 
 } // namespace
 
-Playlist::Playlist(Programme &programme, QWidget *parent) : Playlist(programme, std::make_unique<LecteurQt>(), parent)
-{
-}
+Playlist::Playlist(Programme &programme, QWidget *parent) : Playlist(programme, nullptr, parent) {}
 
 Playlist::Playlist(Programme &programme, std::unique_ptr<LecteurMedia> lecteur, QWidget *parent)
     : PagePlaylist(programme, parent), m_lecteur(std::move(lecteur))
 {
     setObjectName(QStringLiteral("Playlist"));
-    AffichageLecture &affichage = *this;
-    m_lecture = std::make_unique<LecturePlaylist>(*m_lecteur, affichage);
     construire();
     construireLecteur();
-    m_lecteur->DefinirSortie(m_videoMedia);
     m_pasPhoto = ImagePasPhoto(programme.dossier());
 
     // The page's set-up.
@@ -81,6 +76,38 @@ Playlist::~Playlist()
         m_lecteur->Vider();
         m_lecteur->DefinirSortie(nullptr);
     }
+}
+
+void Playlist::preparerLecteur()
+{
+    if (m_lecture)
+        return;
+    // Made at the first show: Qt Multimedia's start (its back end, the sound server) costs,
+    // which a user who never opens the play list should not pay.
+    m_videoMedia = new QVideoWidget(m_frameVideo);
+    m_videoMedia->setObjectName(QStringLiteral("VideoMedia"));
+    m_videoMedia->setAccessibleName(QStringLiteral("Lecteur vidéo"));
+    m_videoMedia->hide();
+    // Where it would have been made with the strips: under "Agrandir".
+    m_videoMedia->stackUnder(m_maxim);
+    m_videoMedia->setGeometry(EnPixels(m_disposition.videoMedia));
+    if (!m_lecteur)
+        m_lecteur = std::make_unique<LecteurQt>();
+    AffichageLecture &affichage = *this;
+    m_lecture = std::make_unique<LecturePlaylist>(*m_lecteur, affichage);
+    m_lecteur->DefinirSortie(m_videoMedia);
+}
+
+LecturePlaylist &Playlist::lecture()
+{
+    preparerLecteur();
+    return *m_lecture;
+}
+
+LecteurMedia &Playlist::lecteur()
+{
+    preparerLecteur();
+    return *m_lecteur;
 }
 
 void Playlist::construire()
@@ -139,11 +166,6 @@ void Playlist::construireLecteur()
     m_videoBottom = Bandeau(m_frameVideo, QStringLiteral("VideoBottom"));
     m_videoLeft = Bandeau(m_frameVideo, QStringLiteral("VideoLeft"));
     m_videoRight = Bandeau(m_frameVideo, QStringLiteral("VideoRight"));
-    m_videoMedia = new QVideoWidget(m_frameVideo);
-    m_videoMedia->setObjectName(QStringLiteral("VideoMedia"));
-    m_videoMedia->setAccessibleName(QStringLiteral("Lecteur vidéo"));
-    m_videoMedia->hide();
-
     m_maxim = new QPushButton(m_frameVideo);
     m_maxim->setObjectName(QStringLiteral("Maxim"));
     m_maxim->setFlat(true);
@@ -231,7 +253,7 @@ void Playlist::Disposer()
     m_videoLeft->setGeometry(EnPixels(d.videoLeft));
     m_videoRight->setGeometry(EnPixels(d.videoRight));
     // In full screen the video widget is on loan to the full-screen window.
-    if (m_videoMedia->parentWidget() == m_frameVideo)
+    if (m_videoMedia && m_videoMedia->parentWidget() == m_frameVideo)
         m_videoMedia->setGeometry(EnPixels(d.videoMedia));
     m_maxim->setGeometry(EnPixels(d.maxim));
     // The title strip's text starts at its left edge, over the side strips.
@@ -245,6 +267,7 @@ void Playlist::Disposer()
 
 void Playlist::Afficher()
 {
+    preparerLecteur();
     remplirUnites();
     // The first show reads the list whatever the flag says: the saved view may show the
     // page before the start-up raises it.
@@ -396,7 +419,7 @@ void Playlist::Fichiers_Click(int index)
 {
     if (index < 0 || index >= NombreFichiers() || m_filmAffiche == 0)
         return;
-    m_lecture->JouerFichier(m_filmAffiche, index);
+    lecture().JouerFichier(m_filmAffiche, index);
 }
 
 void Playlist::RemovePlaylist()
@@ -425,7 +448,8 @@ void Playlist::RemovePlaylist()
 
 void Playlist::Maxim_Click()
 {
-    if (m_fenetre || m_lecteur->Fichier().isEmpty())
+    // Nothing plays before the player was made.
+    if (m_fenetre || !m_lecture || m_lecteur->Fichier().isEmpty())
         return;
     m_principale = window();
     m_fenetre = new FrmFullPlayer(this);
@@ -459,7 +483,11 @@ void Playlist::finPleinEcran()
     m_fenetre = nullptr;
 }
 
-void Playlist::QuitterPleinEcran() { m_lecture->QuitterPleinEcran(); }
+void Playlist::QuitterPleinEcran()
+{
+    if (m_lecture)
+        m_lecture->QuitterPleinEcran();
+}
 
 FrmFullPlayer *Playlist::fenetrePleinEcran() const { return m_fenetre; }
 

@@ -31,7 +31,8 @@ class Playlist : public PagePlaylist, private AffichageLecture {
     Q_OBJECT
 public:
     explicit Playlist(Programme &programme, QWidget *parent = nullptr);
-    // With another player (tests).
+    // With another player (tests); without one, the Qt Multimedia player. Either is
+    // set up at the page's first show.
     Playlist(Programme &programme, std::unique_ptr<LecteurMedia> lecteur, QWidget *parent = nullptr);
     ~Playlist() override;
 
@@ -51,8 +52,10 @@ public:
     void PlacerFichiers();
 
     VuePlaylist *ListeA() const { return m_liste; }
-    LecturePlaylist &lecture() { return *m_lecture; }
-    LecteurMedia &lecteur() { return *m_lecteur; }
+    // The player and its advance, set up now when the page was never shown.
+    LecturePlaylist &lecture();
+    LecteurMedia &lecteur();
+    // Null until the player is set up (the page's first show).
     QVideoWidget *VideoMedia() const { return m_videoMedia; }
     QPushButton *Maxim() const { return m_maxim; }
     Panneau3D *VideoTop() const { return m_videoTop; }
@@ -95,6 +98,7 @@ private:
     void FermerPleinEcran() override;
     void SignalerErreur(const QString &texte) override;
 
+    void preparerLecteur();
     void construire();
     void construireLecteur();
     void ChargerPhotoFilm(Base &catalogue, qint64 film);

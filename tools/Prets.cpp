@@ -76,8 +76,6 @@ QLabel *etiquette(QWidget *parent, int i)
 Prets::Prets(Programme &programme, QWidget *parent) : Page(programme, parent), m_registre(programme.catalogue())
 {
     setObjectName(QStringLiteral("Prets"));
-    // The borrower and loan columns must exist before anything is read.
-    General::MettreAJourBase(programme.catalogue());
 
     QWidget *fond = fondCentre();
     for (int i = 0; i < 4; ++i)
@@ -102,9 +100,6 @@ Prets::Prets(Programme &programme, QWidget *parent) : Page(programme, parent), m
     setPalette(p);
     RechargerFond();
     modifierSkins();
-    ChargerListeP();
-    ChargerPresonnePret();
-    RetaillerListe();
     ChargerLib();
 }
 
@@ -278,8 +273,24 @@ void Prets::RetaillerListe()
         vue->RetaillerListe();
 }
 
+void Prets::chargerUneFois()
+{
+    if (m_charge)
+        return;
+    m_charge = true;
+    // Read at the first show, not at start-up: every medium and borrower of a large
+    // catalogue takes a while. The borrower and loan columns must exist before anything is read.
+    General::MettreAJourBase(m_programme.catalogue());
+    // This first reading is fresh: a reload asked before it has nothing left to do.
+    Partage::DefinirPretsARecharger(false);
+    ChargerListeP();
+    ChargerPresonnePret();
+    RetaillerListe();
+}
+
 void Prets::Afficher()
 {
+    chargerUneFois();
     if (Partage::PretsARecharger()) {
         Partage::DefinirPretsARecharger(false);
         ChargerListeP();
@@ -402,6 +413,7 @@ void Prets::choisirLigne(int i, int ligne) { m_listes[size_t(i)]->choisirLigne(l
 
 void Prets::Liste_Click(int i)
 {
+    chargerUneFois();
     if (i < 0 || i > 2 || m_modeles[size_t(i)]->nombre() == 0)
         return;
     switch (i) {

@@ -68,6 +68,8 @@ protected:
     void Afficher() override;
 
 private:
+    // The lists' first reading, at the first show or the first action that needs them.
+    void chargerUneFois();
     void creerListes();
     void creerDetails();
     void creerDate();
@@ -109,6 +111,7 @@ private:
     void signaler(const IssuePret &issue);
 
     RegistrePrets m_registre;
+    bool m_charge = false;
     int m_modeSaisie = 0;
     std::array<bool, 5> m_etats{true, false, false, false, false}; // "P:0" to "P:4"
     DispositionPrets m_disposition;

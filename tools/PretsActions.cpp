@@ -24,6 +24,7 @@ const TableLibelles &lib() { return DeclarationLibelles::Libelles(); }
 
 void Prets::BoutonPret(int n)
 {
+    chargerUneFois();
     if (n < 0 || n > 4)
         return;
     // While the date panel is open the rest of the page is out of reach.
@@ -225,6 +226,7 @@ void Prets::signaler(const IssuePret &issue)
 
 void Prets::ModifDate_Click()
 {
+    chargerUneFois();
     if (!numeroChoisi(2))
         return;
     fondCentre()->setEnabled(false);
@@ -266,6 +268,7 @@ void Prets::fermerPanelPret()
 
 void Prets::Email_Click()
 {
+    chargerUneFois();
     const QString adresse = m_txt[2]->text().trimmed();
     if (!adresse.isEmpty())
         General::EnvoyerMail(m_txt[0]->text().trimmed(), adresse, QString(), QString(), QString(), QString());
@@ -273,6 +276,7 @@ void Prets::Email_Click()
 
 void Prets::Liste_DblClick(int i)
 {
+    chargerUneFois();
     if (i != 0 && i != 2)
         return;
     const std::optional<qint64> support = numeroChoisi(i);

@@ -53,8 +53,8 @@ QSize EnTwips(const QSize &pixels)
 } // namespace
 
 Statistiques::Statistiques(Programme &programme, QWidget *parent)
-    : Page(programme, parent), m_web(new QWebEngineView(fondCentre())), m_chargement(new Panneau3D(fondCentre())),
-      m_fondCh(new Panneau3D(m_chargement)), m_l(new QLabel(m_fondCh)), m_pb(new QProgressBar(m_fondCh))
+    : Page(programme, parent), m_chargement(new Panneau3D(fondCentre())), m_fondCh(new Panneau3D(m_chargement)),
+      m_l(new QLabel(m_fondCh)), m_pb(new QProgressBar(m_fondCh))
 {
     setObjectName(QStringLiteral("Statistiques"));
     for (int n = 0; n < kNombreRapports; ++n) {
@@ -79,18 +79,6 @@ Statistiques::Statistiques(Programme &programme, QWidget *parent)
         m_boutons[size_t(n)] = bouton;
     }
 
-    m_web->setObjectName(QStringLiteral("WebBrowser1"));
-    PreparerVueWeb(m_web);
-    // The view stays hidden under the loading panel until it has the whole report.
-    MontrerApresChargement(
-        m_web, m_chargement, m_pb, [this] { return m_occupe; },
-        [this] {
-            mMain::Informer(QStringLiteral("Le rapport n'a pas pu être affiché en entier : l'affichage s'est "
-                                           "arrêté (mémoire insuffisante pour un rapport de cette taille ?).\n"
-                                           "Il est enregistré dans %1.")
-                                .arg(QDir::toNativeSeparators(CheminStatistiques(m_programme.dossier()))));
-        });
-
     // The panel's own colour shows as a thin frame around its background.
     m_chargement->setObjectName(QStringLiteral("Chargement"));
     m_chargement->setBackColor(QColor(0x50, 0x5A, 0x6E));
@@ -112,6 +100,30 @@ Statistiques::Statistiques(Programme &programme, QWidget *parent)
     RechargerFond();
 }
 
+void Statistiques::creerVue()
+{
+    if (m_web)
+        return;
+    // Made at the first show or the first report: a web view costs its engine's start,
+    // which a user who never opens the statistics should not pay.
+    m_web = new QWebEngineView(fondCentre());
+    m_web->setObjectName(QStringLiteral("WebBrowser1"));
+    m_web->stackUnder(m_chargement);
+    PreparerVueWeb(m_web);
+    // The view stays hidden under the loading panel until it has the whole report.
+    MontrerApresChargement(
+        m_web, m_chargement, m_pb, [this] { return m_occupe; },
+        [this] {
+            mMain::Informer(QStringLiteral("Le rapport n'a pas pu être affiché en entier : l'affichage s'est "
+                                           "arrêté (mémoire insuffisante pour un rapport de cette taille ?).\n"
+                                           "Il est enregistré dans %1.")
+                                .arg(QDir::toNativeSeparators(CheminStatistiques(m_programme.dossier()))));
+        });
+    ChargerLib();
+    m_web->setGeometry(EnPixels(DisposerStatistiques(EnTwips(fondCentre()->size()), kTailleChargement).navigateur));
+    m_web->show();
+}
+
 void Statistiques::ChargerLib()
 {
     const TableLibelles &lib = DeclarationLibelles::Libelles();
@@ -123,7 +135,8 @@ void Statistiques::ChargerLib()
     }
     m_l->setText(lib[86]);
     m_pb->setAccessibleName(TrimVb(lib[86]));
-    m_web->setAccessibleName(lib[7]);
+    if (m_web)
+        m_web->setAccessibleName(lib[7]);
 }
 
 void Statistiques::RechargerFond()
@@ -135,7 +148,8 @@ void Statistiques::RechargerFond()
 void Statistiques::Disposer()
 {
     const DispositionStatistiques d = DisposerStatistiques(EnTwips(fondCentre()->size()), kTailleChargement);
-    m_web->setGeometry(EnPixels(d.navigateur));
+    if (m_web)
+        m_web->setGeometry(EnPixels(d.navigateur));
     m_chargement->setGeometry(EnPixels(d.chargement));
 }
 
@@ -147,6 +161,7 @@ void Statistiques::imagesBouton(int n, bool survol)
 
 void Statistiques::Afficher()
 {
+    creerVue();
     if (m_occupe) {
         m_afficherApres = true;
         return;
@@ -176,6 +191,7 @@ void Statistiques::BoutonStat(int n)
 
 bool Statistiques::Boutons_Click(int n)
 {
+    creerVue();
     BoutonRuban *bouton = m_boutons[size_t(n)];
     if (n == m_choix) {
         bouton->setValue(true);

@@ -44,6 +44,7 @@ protected:
     qint64 ReductionHauteur() const override { return 495; } // the sub-toolbar
 
 private:
+    void creerVue();
     // Choice of report n: the report already shown is not built again. False when the
     // report could not be built (the previous one stays, and so does the choice).
     bool Boutons_Click(int n);
@@ -56,7 +57,7 @@ private:
     };
     std::array<BoutonRuban *, 7> m_boutons{};
     std::array<Images, 7> m_images;
-    QWebEngineView *m_web;
+    QWebEngineView *m_web = nullptr; // made at the first show
     Panneau3D *m_chargement;
     Panneau3D *m_fondCh;
     QLabel *m_l;

@@ -32,15 +32,16 @@ public:
     Programme &programme() { return *m_programme; }
     const EnvironnementTest &env() const { return m_env; }
 
-    // The sheet of that category and reference, the designer shown.
-    std::unique_ptr<Impression> page(const QString &categorie, const QString &reference)
+    // The sheet of that category and reference, the designer shown (the page too unless told).
+    std::unique_ptr<Impression> page(const QString &categorie, const QString &reference, bool montrer = true)
     {
         r().ecrire("Settings", "ChoixCateg", categorie);
         r().ecrire("Settings", "ChoixPaper", reference);
         r().ecrire("Settings", "Impression", "1");
         auto p = std::make_unique<Impression>(*m_programme);
         p->resize(800, 480);
-        p->show();
+        if (montrer)
+            p->show();
         return p;
     }
 

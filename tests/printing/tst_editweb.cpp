@@ -72,6 +72,7 @@ private slots:
     void modeleAbsent();
     void pageAfficheeEtLiens();
     void uneSeuleGeneration();
+    void generationAvantLePremierAffichage();
 
 private:
     // The program folder seeded with the shipped files (templates included) and a catalogue of two films.
@@ -274,6 +275,25 @@ void TestEditWeb::uneSeuleGeneration()
     QVERIFY(commandesInactives);
     QVERIFY(f->commandes().commande("GENERWEB")->isEnabled());
     QVERIFY(f->commandes().commande("INTERFACEWEB2")->isEnabled());
+    QVERIFY(m_messages.isEmpty());
+    f->AccepterFermeture();
+}
+
+// "GENERWEB" before the page was ever shown makes the page and the view it needs; the
+// page shows it once opened.
+void TestEditWeb::generationAvantLePremierAffichage()
+{
+    preparerDossier();
+    auto f = fenetre();
+    QVERIFY(f);
+    EditWeb *p = page(*f);
+    QVERIFY(!p->WB());
+    QVERIFY(f->ExecuterCommande("GENERWEB"));
+    QVERIFY(p->WB());
+    QVERIFY(PremiereLigne(m_programme->dossier().fichier("templates/temp.htm")).contains("images_01"));
+    QVERIFY(f->ExecuterCommande("ED:1"));
+    QTRY_VERIFY_WITH_TIMEOUT(p->WB()->isVisible(), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(TexteDe(p->WB()).contains("PLAYTIME"), 30000);
     QVERIFY(m_messages.isEmpty());
     f->AccepterFermeture();
 }

@@ -33,6 +33,7 @@ private slots:
     void cinqLignesParDefaut();
     void trancheRevientAUneLigne();
     void listeDesTitres();
+    void titresAuPremierAffichage();
     void texteTapeGarde();
     void selectionSurLaPhoto();
     void modeTexteEtBasculeVidentLaSelection();
@@ -135,6 +136,25 @@ void TestEtiquettesK7::listeDesTitres()
     QCOMPARE(k7->Ligne(2)->text(), "Été meurtrier");
     QCOMPARE(m_banc->r().lire("Impression", "Saisie 2"), "Été meurtrier");
     QCOMPARE(k7->Ligne(0)->text(), "Ligne  1");
+}
+
+// The titles are read when the page is first shown, not when it is made nor when a
+// sub-page is chosen before.
+void TestEtiquettesK7::titresAuPremierAffichage()
+{
+    {
+        Base base = Base::ouvrir(m_banc->programme().catalogue());
+        QVERIFY(base.executer("INSERT INTO LFilms (NFilm, TFilm) VALUES (1, 'Playtime'), (2, 'Alien')"));
+    }
+    const auto page = m_banc->page("3", "A5070", false);
+    auto *liste = page->findChild<QComboBox *>("ListeF");
+    page->BoutonIMP(0);
+    page->BoutonIMP(1);
+    QCOMPARE(liste->count(), 0);
+    page->show();
+    QCOMPARE(liste->count(), 2);
+    QCOMPARE(liste->itemText(0), "Alien");
+    QCOMPARE(liste->currentIndex(), -1);
 }
 
 void TestEtiquettesK7::texteTapeGarde()

@@ -53,6 +53,7 @@ private slots:
     void finDeFichier_data();
     void finDeFichier();
     void premierAffichage();
+    void avantLePremierAffichage();
     void photo_data();
     void photo();
     void clavier();
@@ -200,6 +201,34 @@ void TestPlaylist::premierAffichage()
     QCOMPARE(p.ListeA()->modele()->nombre(), 0);
     QVERIFY(!p.Photo()->isVisible());
     QCOMPARE(p.FilmAffiche(), 0);
+}
+
+// Until its first show the page has no player: the main window's commands that reach it
+// before do nothing; the first show gives the player its output.
+void TestPlaylist::avantLePremierAffichage()
+{
+    QVERIFY(CreerCataloguePlaylist(m_programme->catalogue(), QStringLiteral("1:a1"),
+                                   m_env->racine() + QStringLiteral("/films")));
+    {
+        // The program's own player is not even made.
+        Playlist p(*m_programme);
+        p.QuitterPleinEcran();
+    }
+    auto lecteur = std::make_unique<LecteurFactice>();
+    LecteurFactice *l = lecteur.get();
+    Playlist p(*m_programme, std::move(lecteur));
+    p.QuitterPleinEcran();
+    p.RemovePlaylist();
+    p.Maxim_Click();
+    QVERIFY(!p.VideoMedia());
+    QVERIFY(!l->sortie);
+    p.resize(1200, 800);
+    p.show();
+    QVERIFY(p.VideoMedia());
+    QCOMPARE(l->sortie, p.VideoMedia());
+    QCOMPARE(p.ListeA()->filmChoisi(), 1);
+    p.Fichiers_Click(0);
+    QCOMPARE(l->journal.size(), 1);
 }
 
 void TestPlaylist::photo_data()

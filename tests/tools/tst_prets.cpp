@@ -63,6 +63,7 @@ private slots:
     void init();
     void cleanup();
     void ouverture();
+    void avantLePremierAffichage();
     void parcours();
     void ecritureRefusee_data();
     void ecritureRefusee();
@@ -78,7 +79,7 @@ private slots:
     void disposition();
 
 private:
-    std::unique_ptr<Prets> nouvellePage();
+    std::unique_ptr<Prets> nouvellePage(bool montrer = true);
     bool executer(const QString &sql);
     QString lire(const QString &sql);
     // "P:1" to "P:4" as "1010" (enabled or not); the hidden buttons must agree.
@@ -131,7 +132,7 @@ void TestPrets::cleanup()
     m_env.reset();
 }
 
-std::unique_ptr<Prets> TestPrets::nouvellePage()
+std::unique_ptr<Prets> TestPrets::nouvellePage(bool montrer)
 {
     Partage::DefinirTailleZone(QStringLiteral("15000-10000"));
     auto page = std::make_unique<Prets>(*m_programme);
@@ -141,7 +142,8 @@ std::unique_ptr<Prets> TestPrets::nouvellePage()
         return true;
     });
     page->resize(1000, 667);
-    page->show();
+    if (montrer)
+        page->show();
     return page;
 }
 
@@ -199,6 +201,35 @@ void TestPrets::ouverture()
         QAccessibleInterface *i = QAccessible::queryAccessibleInterface(const_cast<QWidget *>(w));
         QVERIFY2(i && !i->text(QAccessible::Name).trimmed().isEmpty(), qPrintable(w->objectName()));
     }
+}
+
+// Until its first show the page reads and writes nothing; an action that comes before
+// it works on the lists read then.
+void TestPrets::avantLePremierAffichage()
+{
+    QVERIFY(executer(QStringLiteral("DROP TABLE Playlist")));
+    auto page = nouvellePage(false);
+    QCOMPARE(page->Modele(0)->nombre(), 0);
+    QCOMPARE(page->Modele(1)->nombre(), 0);
+    QVERIFY(lire(QStringLiteral("SELECT name FROM sqlite_master WHERE name = 'Playlist'")).isEmpty());
+
+    // A reload asked before the first reading is served by it.
+    Partage::DefinirPretsARecharger(true);
+    page->BoutonPret(1);
+    QVERIFY(!Partage::PretsARecharger());
+    QCOMPARE(page->ModeSaisie(), 2);
+    QCOMPARE(page->Txt_Pret(0)->text(), QStringLiteral("Anne"));
+    QCOMPARE(Textes(page->Modele(0)), QStringLiteral("Brazil;Casino;Eraserhead"));
+    QCOMPARE(Textes(page->Modele(2)), QStringLiteral("Alien;Fargo"));
+    QCOMPARE(lire(QStringLiteral("SELECT name FROM sqlite_master WHERE name = 'Playlist'")),
+             QStringLiteral("Playlist"));
+
+    // The first show then keeps the entry and reads nothing again.
+    QVERIFY(executer(QStringLiteral("INSERT INTO Pret (NPret, Nom) VALUES (5, 'Aaron')")));
+    page->show();
+    QCOMPARE(page->ModeSaisie(), 2);
+    QCOMPARE(Textes(page->Modele(1)), QStringLiteral("Anne;Bruno"));
+    QCOMPARE(etats(*page), QStringLiteral("1101"));
 }
 
 // What a user does in turn: OK with a blank name, add, modify, remove (no, then yes),
@@ -471,9 +502,12 @@ void TestPrets::preselection_data()
     QTest::addColumn<QString>("cle");
     QTest::addColumn<int>("choisi");
     QTest::addColumn<QString>("pretes");
-    QTest::newRow("emprunteur 2") << "A- 2" << 1 << "Dune";
-    QTest::newRow("clé inconnue") << "A- 9" << 0 << "Alien;Fargo";
-    QTest::newRow("emprunteur au nom Null") << "A- 3" << 0 << "Alien;Fargo";
+    QTest::addColumn<bool>("premierAffichage");
+    QTest::newRow("emprunteur 2") << "A- 2" << 1 << "Dune" << false;
+    QTest::newRow("clé inconnue") << "A- 9" << 0 << "Alien;Fargo" << false;
+    QTest::newRow("emprunteur au nom Null") << "A- 3" << 0 << "Alien;Fargo" << false;
+    QTest::newRow("emprunteur 2, page jamais montrée") << "A- 2" << 1 << "Dune" << true;
+    QTest::newRow("clé inconnue, page jamais montrée") << "A- 9" << 0 << "Alien;Fargo" << true;
 }
 
 void TestPrets::preselection()
@@ -481,7 +515,8 @@ void TestPrets::preselection()
     QFETCH(QString, cle);
     QFETCH(int, choisi);
     QFETCH(QString, pretes);
-    auto page = nouvellePage();
+    QFETCH(bool, premierAffichage);
+    auto page = nouvellePage(!premierAffichage);
     page->hide();
     Partage::DefinirClePreselection(cle);
     page->show();

@@ -69,6 +69,7 @@ private slots:
     void indexEnregistre_data();
     void indexEnregistre();
     void commandePendantLeCalcul();
+    void commandeAvantLePremierAffichage();
     void echecGardeLeRapport_data();
     void echecGardeLeRapport();
     void panneauDeChargement();
@@ -143,10 +144,14 @@ void TestStatistiques::affichageEtDrapeaux()
     Partage::DefinirStatsARecharger(true);
     auto page = nouvellePage();
     QSignalSpy ecrits(page.get(), &Statistiques::rapportEcrit);
+    // Nothing is built and no web engine starts before the page is shown.
+    QVERIFY(!page->findChild<QWebEngineView *>());
+    QVERIFY(!QFile::exists(rapport()));
+    page->show();
     auto *vue = page->findChild<QWebEngineView *>(QStringLiteral("WebBrowser1"));
     QVERIFY(vue);
+    // The report is handed to the view during the show; the view loads it afterwards.
     QSignalSpy charges(vue, &QWebEngineView::loadFinished);
-    page->show();
     QCOMPARE(ecrits.size(), 1);
     QCOMPARE(ecrits.first().first().toInt(), 3);
     QCOMPARE(page->ChoixCourant(), 3);
@@ -260,6 +265,23 @@ void TestStatistiques::commandePendantLeCalcul()
     QCOMPARE(index(), QStringLiteral("0"));
     QVERIFY(Contenu(rapport()).contains("Nombre D'Acteurs :  2"));
     QVERIFY(!page->findChild<BoutonRuban *>(QStringLiteral("Boutons(2)"))->Value());
+}
+
+// A report command before the first show makes the view it needs.
+void TestStatistiques::commandeAvantLePremierAffichage()
+{
+    auto page = nouvellePage();
+    QSignalSpy ecrits(page.get(), &Statistiques::rapportEcrit);
+    page->BoutonStat(3);
+    QCOMPARE(ecrits.size(), 1);
+    QVERIFY(Contenu(rapport()).contains("Nombre de Genres :  2"));
+    auto *vue = page->findChild<QWebEngineView *>(QStringLiteral("WebBrowser1"));
+    QVERIFY(vue);
+    page->show();
+    QCOMPARE(page->ChoixCourant(), 3);
+    QTRY_VERIFY_WITH_TIMEOUT(vue->isVisible(), 30000);
+    QVERIFY2(TexteDe(*vue).contains(QStringLiteral("Comédie")), qPrintable(TexteDe(*vue)));
+    QVERIFY(m_messages.isEmpty());
 }
 
 void TestStatistiques::echecGardeLeRapport_data()
