@@ -413,7 +413,8 @@ void mesurerTaille(const Taille &t, int rang, const QTemporaryDir &tmp, Resultat
         CreationFilm(dp, film);
         QList<double> nu;
         for (int i = 0; i < 3; ++i)
-            nu << memesLignesNues(avant, dp.fichier(QStringLiteral("Video.ctg")), tmp.filePath(QStringLiteral("nu.ctg")));
+            nu << memesLignesNues(avant, dp.fichier(QStringLiteral("Video.ctg")),
+                                  tmp.filePath(QStringLiteral("nu.ctg")));
         Ligne &l = r.ligne(QStringLiteral("Création d'un film"),
                            QStringLiteral("a film typed on the manual page written (floor: the rows it added, in "
                                           "one transaction)"));
@@ -450,12 +451,11 @@ void imprimer(const Resultats &r)
             tient = cible && plancher ? QStringLiteral("yes")
                                       : (!cible ? QStringLiteral("no: target") : QStringLiteral("no: 5 × floor"));
         }
-        std::printf(
-            "| %s |%s %s | %s |\n", qPrintable(l.mesure), qPrintable(cellules),
-            qPrintable(l.memoire         ? l.cible
-                       : l.cible.isEmpty() ? QStringLiteral("≤ 5 × floor")
-                                           : l.cible + QStringLiteral(", ≤ 5 × floor")),
-            qPrintable(tient));
+        std::printf("| %s |%s %s | %s |\n", qPrintable(l.mesure), qPrintable(cellules),
+                    qPrintable(l.memoire           ? l.cible
+                               : l.cible.isEmpty() ? QStringLiteral("≤ 5 × floor")
+                                                   : l.cible + QStringLiteral(", ≤ 5 × floor")),
+                    qPrintable(tient));
     }
     std::printf("\n");
     for (const Ligne &l : r.lignes)

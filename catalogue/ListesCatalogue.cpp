@@ -29,8 +29,7 @@ ElementsListe lireLignes(Requete &requete, bool *ok)
     while (requete.suivant()) {
         if (requete.estNul(0))
             continue;
-        elements.push_back(
-            {requete.entier(0), requete.estNul(1) ? QStringLiteral(" ") : requete.texte(1)});
+        elements.push_back({requete.entier(0), requete.estNul(1) ? QStringLiteral(" ") : requete.texte(1)});
     }
     if (ok)
         *ok = requete.ok();

@@ -87,7 +87,6 @@ WebCreator::WebCreator(Programme &programme, QWidget *parent) : Page(programme, 
 
     ChargerOnglets(Partage::NumSkinOnglet());
     m_pageAide = m_programme.dossier().fichier(kPageAide);
-    m_web->definirPageAide(m_pageAide);
     WebCreatorSites::PremierDemarrage(m_programme.reglages());
     ChargerSites();
 
@@ -158,16 +157,26 @@ void WebCreator::creerNavigateur()
                                                "selection-background-color: #707070; }"));
     connect(m_listeSites, &QComboBox::activated, this, [this] { Listesites_Click(); });
     connect(m_listeSites->lineEdit(), &QLineEdit::returnPressed, this, &WebCreator::Listesites_Click);
+}
 
+NavigateurWeb *WebCreator::navigateur()
+{
+    // Made at its first use: the web engine's start would otherwise delay the program's.
+    if (m_web)
+        return m_web;
     m_web = new NavigateurWeb(m_detail2);
     m_web->setObjectName(QStringLiteral("Web"));
     m_web->setAccessibleName(QStringLiteral("Navigateur"));
+    m_web->definirPageAide(m_pageAide);
     connect(m_web, &QWebEngineView::loadFinished, this, [this] {
         const QUrl url = m_web->url();
         if (url.toString() != QLatin1String("http:///"))
             m_listeSites->setEditText(url.isLocalFile() ? url.toLocalFile() : url.toString());
     });
     connect(m_web, &NavigateurWeb::menuDemande, this, &WebCreator::MontrerMenu);
+    Disposer();
+    m_web->show();
+    return m_web;
 }
 
 bool WebCreator::boite(const QString &texte, bool question)
@@ -258,13 +267,13 @@ void WebCreator::tbToolBar_ButtonClick(const QString &cle)
 {
     const Reglages &r = m_programme.reglages();
     if (cle == QLatin1String("Back"))
-        m_web->back();
+        navigateur()->back();
     else if (cle == QLatin1String("Forward"))
-        m_web->forward();
+        navigateur()->forward();
     else if (cle == QLatin1String("Refresh"))
-        m_web->reload();
+        navigateur()->reload();
     else if (cle == QLatin1String("Stop"))
-        m_web->stop();
+        navigateur()->stop();
     else if (cle == QLatin1String("Home"))
         Naviguer(WebCreatorSites::Accueil(r));
     else if (cle == QLatin1String("Search"))
@@ -290,7 +299,7 @@ void WebCreator::Naviguer(const QString &adresse)
     const QString texte = TrimVb(adresse);
     if (texte.isEmpty())
         return;
-    m_web->setUrl(QUrl::fromUserInput(texte));
+    navigateur()->setUrl(QUrl::fromUserInput(texte));
 }
 
 void WebCreator::Listesites_Click()
@@ -351,6 +360,7 @@ void WebCreator::etat(int libelle)
 
 void WebCreator::Afficher()
 {
+    navigateur();
     ChargerOnglets(Partage::NumSkinOnglet());
     if (TrimVb(m_listeSites->currentText()).isEmpty()) {
         m_listeSites->setEditText(WebCreatorSites::DerniereVisite(m_programme.reglages()));
@@ -379,7 +389,8 @@ void WebCreator::Disposer()
     Placer(m_detail2, detail2);
     m_detail->setVisible(m_onglet == 1);
     m_detail2->setVisible(m_onglet == 0);
-    Placer(m_web, d.web);
+    if (m_web)
+        Placer(m_web, d.web);
     Placer(m_tbToolBar, d.tbToolBar);
     Placer(m_go, d.go);
     Placer(m_listeSites, d.listeSites);

@@ -78,7 +78,8 @@ public:
     // Every field's text into "webcreator"\"S n".
     void SauverChamps();
 
-    NavigateurWeb *navigateur() const { return m_web; }
+    // The browser, made at the first show or first use.
+    NavigateurWeb *navigateur();
     QMenu *menu() const { return m_menu; }
     QImage image(int k) const { return m_images[size_t(k)]; }
     QString tagPhoto(int k) const { return m_tags[size_t(k)]; }
@@ -123,7 +124,7 @@ private:
     QToolBar *m_tbToolBar;
     QToolBar *m_go;
     QComboBox *m_listeSites;
-    NavigateurWeb *m_web;
+    NavigateurWeb *m_web = nullptr;
 
     std::map<int, QLineEdit *> m_lignes;
     QPlainTextEdit *m_histoire;

@@ -342,7 +342,7 @@ void WebCreator::Timer1_Timer()
     if (m_champCible < 0 || m_texteCible.isEmpty())
         return;
     definirTexte(m_champCible, TexteColle(m_texteCible));
-    m_web->reload();
+    navigateur()->reload();
 }
 
 void WebCreator::Photo1_Click(int k)
@@ -376,7 +376,7 @@ void WebCreator::Photo1_Click(int k)
     etat(importee ? 149 : r.erreur == ErreurTelechargement::AdresseInvalide ? 138 : 148);
     setEnabled(true);
     m_occupe = false;
-    m_web->reload();
+    navigateur()->reload();
 }
 
 void WebCreator::ChargerListeFiches()

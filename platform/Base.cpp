@@ -209,6 +209,15 @@ QVariant lireColonne(sqlite3_stmt *instruction, int i)
     }
 }
 
+// A statement whose columns stay the same whatever the schema becomes: "SELECT *" and the
+// PRAGMAs answer with the columns of their time, until SQLite prepares them again.
+bool colonnesFixes(QByteArray sql)
+{
+    if (sql.trimmed().left(6).toUpper() == "PRAGMA")
+        return false;
+    return !sql.toLower().replace("count(*)", "").contains('*');
+}
+
 QString texteValeurs(const QVariantList &valeurs)
 {
     QStringList t;
@@ -497,9 +506,10 @@ Requete Base::requete(const QString &sql, const QVariantList &valeurs)
         r.m_reutilisable = true;
     } else if (sqlite3_prepare_v2(m_connexion->db, texte.constData(), int(texte.size()), &r.m_instruction, &reste) ==
                SQLITE_OK) {
-        // Kept for reuse only when it is the whole text: its key is the text SQLite keeps.
+        // Kept for reuse only when it is the whole text (its key is the text SQLite keeps) and
+        // its columns cannot change with the schema.
         r.m_reutilisable = r.m_instruction && reste == texte.constData() + texte.size() &&
-                           texte == QByteArray(sqlite3_sql(r.m_instruction));
+                           texte == QByteArray(sqlite3_sql(r.m_instruction)) && colonnesFixes(texte);
     } else {
         r.m_erreur = texteSqlite(m_connexion->db);
         qCWarning(lcPlateforme).noquote()

@@ -286,8 +286,8 @@ ExamenFichierBase ExaminerFichierBase(const QString &chemin, Verification verifi
         return etat(etatDe(rc), raisonSqlite(rc, base.db));
     sqlite3_busy_timeout(base.db, kAttenteExamen);
     const char *examen = verification == Verification::Complete ? "PRAGMA integrity_check(1)"
-                         : verification == Verification::Rapide  ? "PRAGMA quick_check(1)"
-                                                                 : "PRAGMA schema_version";
+                         : verification == Verification::Rapide ? "PRAGMA quick_check(1)"
+                                                                : "PRAGMA schema_version";
     QString resultat = base.premier(examen, &rc);
     if (verification == Verification::Ouverture && rc == SQLITE_OK)
         resultat = QStringLiteral("ok");

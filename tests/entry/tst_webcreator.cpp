@@ -187,6 +187,11 @@ void TestWebCreator::deposer(QWidget *cible, QMimeData *donnees)
 
 void TestWebCreator::affichageEtAide()
 {
+    {
+        // The browser waits for the page's first show: the web engine does not delay start-up.
+        WebCreator cachee(*m_programme);
+        QVERIFY(!cachee.findChild<NavigateurWeb *>());
+    }
     QApplication::clipboard()->setText(QStringLiteral("à garder"));
     auto page = nouvellePage();
     QVERIFY(page);

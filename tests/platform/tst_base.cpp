@@ -14,6 +14,7 @@ private slots:
     void fichierQuiNestPasUneBase();
     void ouverturesImbriquees();
     void valeursLieesEtApostrophes();
+    void requetesReprises();
     void nouveauNumero();
     void rechercheDeNom();
     void carteDeNomsSuitLesEcritures();
@@ -96,6 +97,43 @@ void TestBase::valeursLieesEtApostrophes()
     QCOMPARE(base.valeur(QStringLiteral("SELECT NGenre FROM Genre WHERE Nom = ?"), {nom}).toInt(), 200);
     QCOMPARE(base.valeur(QStringLiteral("SELECT Nom FROM Genre WHERE NGenre = 200")).toString(), nom);
     QVERIFY(base.tableExiste(QStringLiteral("Genre")));
+}
+
+void TestBase::requetesReprises()
+{
+    {
+        // Statements are kept prepared between uses: each use still starts afresh.
+        Base base = Base::ouvrir(m_catalogue);
+        const QString sql = QStringLiteral("SELECT NGenre, Nom FROM Genre WHERE NGenre >= ? ORDER BY NGenre");
+        QVERIFY(base.executer(QStringLiteral("INSERT INTO Genre (NGenre, Nom) VALUES (300, 'A'), (301, 'B')")));
+        {
+            Requete premiere = base.requete(sql, {300});
+            QVERIFY(premiere.suivant());
+            // The same text while the first is half read: a statement of its own.
+            Requete seconde = base.requete(sql, {301});
+            QVERIFY(seconde.suivant());
+            QCOMPARE(seconde.entier(0), 301);
+            QVERIFY(premiere.suivant());
+            QCOMPARE(premiere.texte(1), QStringLiteral("B"));
+        }
+        // Taken up again: new values, from the first row; a Null value reads as Null.
+        QCOMPARE(base.valeur(sql, {301}).toInt(), 301);
+        QVERIFY(base.valeur(QStringLiteral("SELECT Nom FROM Genre WHERE NGenre = ?"), {QVariant()}).isNull());
+        QCOMPARE(base.valeur(QStringLiteral("SELECT Nom FROM Genre WHERE NGenre = ?"), {300}).toString(),
+                 QStringLiteral("A"));
+        // A change of the table's columns is seen by a statement kept from before it.
+        const QString tout = QStringLiteral("SELECT * FROM Genre WHERE NGenre = 300");
+        const int colonnes = base.requete(tout).nombreColonnes();
+        QVERIFY(base.executer(QStringLiteral("ALTER TABLE Genre ADD COLUMN Ajout INTEGER")));
+        QCOMPARE(base.requete(tout).nombreColonnes(), colonnes + 1);
+        // A write is not held up by a statement kept from a read.
+        Base autre = Base::ouvrirAPart(m_catalogue);
+        QVERIFY(autre.executer(QStringLiteral("DELETE FROM Genre WHERE NGenre = 301")));
+        QVERIFY(base.valeur(sql, {301}).isNull());
+    }
+    // The kept statements do not keep the file open.
+    QVERIFY(!Base::estOuvertQuelquePart(m_catalogue));
+    QVERIFY(QFile::rename(m_catalogue, m_catalogue + QStringLiteral(".ancien")));
 }
 
 void TestBase::nouveauNumero()
