@@ -15,6 +15,7 @@
 
 #include <algorithm>
 #include <map>
+#include <sys/stat.h>
 
 Q_LOGGING_CATEGORY(lcPlateforme, "cinelarix.platform")
 
@@ -89,8 +90,47 @@ public:
 
 namespace {
 
-QMutex g_verrouRegistre;
+// Recursive: the last handle of a connection may go while the registry is held.
+QRecursiveMutex g_verrouRegistre;
 QHash<QString, std::weak_ptr<Connexion>> g_registre;
+
+// What tells whether a file is still as a connection at rest left it.
+struct EtatFichier {
+    dev_t dev = 0;
+    ino_t ino = 0;
+    off_t taille = 0;
+    timespec change{};
+    bool operator==(const EtatFichier &a) const
+    {
+        return dev == a.dev && ino == a.ino && taille == a.taille && change.tv_sec == a.change.tv_sec &&
+               change.tv_nsec == a.change.tv_nsec;
+    }
+};
+
+std::optional<EtatFichier> etatFichier(const QString &chemin)
+{
+    struct stat s {};
+    if (::stat(QFile::encodeName(chemin).constData(), &s) != 0 || !S_ISREG(s.st_mode))
+        return std::nullopt;
+    return EtatFichier{s.st_dev, s.st_ino, s.st_size, s.st_ctim};
+}
+
+// Shared connections whose last handle went stay open a while: opening one reads the whole
+// schema, which costs more than most queries made on it. One is taken up again only while
+// its file is exactly as it was left: nothing else wrote it, renamed another over it or
+// changed its rights since. Guarded by g_verrouRegistre; the most recent last.
+struct ConnexionAuRepos {
+    QString cle;
+    EtatFichier etat;
+    Connexion *connexion;
+};
+// Never destroyed: a handle may go during the program's own end.
+std::vector<ConnexionAuRepos> &g_repos = *new std::vector<ConnexionAuRepos>;
+constexpr size_t kConnexionsAuRepos = 8;
+
+void mettreAuRepos(Connexion *connexion);
+
+std::shared_ptr<Connexion> partager(Connexion *connexion) { return {connexion, mettreAuRepos}; }
 
 QString cleRegistre(const QString &canonique, ModeOuverture mode)
 {
@@ -237,6 +277,75 @@ Connexion::~Connexion()
         if (rc != SQLITE_OK)
             qCWarning(lcPlateforme) << "fermeture de" << chemin << ":" << rc;
     }
+}
+
+namespace {
+
+bool auCalme(sqlite3 *db)
+{
+    if (!db || !sqlite3_get_autocommit(db))
+        return false;
+    for (sqlite3_stmt *s = sqlite3_next_stmt(db, nullptr); s; s = sqlite3_next_stmt(db, s))
+        if (sqlite3_stmt_busy(s))
+            return false;
+    return true;
+}
+
+void mettreAuRepos(Connexion *connexion)
+{
+    const std::optional<EtatFichier> etat = etatFichier(connexion->chemin);
+    if (!etat || !auCalme(connexion->db)) {
+        delete connexion;
+        return;
+    }
+    Connexion *sortante = nullptr;
+    {
+        QMutexLocker verrou(&g_verrouRegistre);
+        const QString cle = cleRegistre(connexion->chemin, connexion->mode);
+        // A newer connection on the file may be at rest already: the older one goes.
+        for (auto i = g_repos.begin(); i != g_repos.end(); ++i)
+            if (i->cle == cle) {
+                sortante = i->connexion;
+                g_repos.erase(i);
+                break;
+            }
+        if (!sortante && g_repos.size() >= kConnexionsAuRepos) {
+            sortante = g_repos.front().connexion;
+            g_repos.erase(g_repos.begin());
+        }
+        g_repos.push_back({cle, *etat, connexion});
+    }
+    delete sortante;
+}
+
+// The connection at rest on that key, when its file is as it was left; nullptr otherwise.
+// Called with g_verrouRegistre held.
+Connexion *reprendre(const QString &cle, const QString &canonique)
+{
+    const auto i =
+        std::find_if(g_repos.begin(), g_repos.end(), [&cle](const ConnexionAuRepos &r) { return r.cle == cle; });
+    if (i == g_repos.end())
+        return nullptr;
+    Connexion *connexion = i->connexion;
+    const bool intact = etatFichier(canonique) == std::optional<EtatFichier>(i->etat);
+    g_repos.erase(i);
+    if (intact)
+        return connexion;
+    delete connexion;
+    return nullptr;
+}
+
+} // namespace
+
+void Base::fermerAuRepos()
+{
+    std::vector<ConnexionAuRepos> repos;
+    {
+        QMutexLocker verrou(&g_verrouRegistre);
+        repos.swap(g_repos);
+    }
+    for (const ConnexionAuRepos &r : repos)
+        delete r.connexion;
 }
 
 QString Identifiant(const QString &nom)
@@ -435,9 +544,15 @@ Base Base::ouvrirConnexion(const QString &chemin, ModeOuverture mode, bool parta
     } else if (auto existante = g_registre.value(cle).lock()) {
         base.m_connexion = std::move(existante);
         return base;
+    } else if (Connexion *reprise = reprendre(cle, canonique)) {
+        base.m_connexion = partager(reprise);
+        g_registre.insert(cle, base.m_connexion);
+        return base;
     }
 
-    auto connexion = std::make_shared<Connexion>();
+    // A shared connection rests after its last handle; others, and untrusted files, close.
+    std::shared_ptr<Connexion> connexion =
+        partagee && mode != ModeOuverture::NonFiable ? partager(new Connexion) : std::make_shared<Connexion>();
     connexion->chemin = canonique;
     connexion->mode = mode;
     const bool nonFiable = mode == ModeOuverture::NonFiable;

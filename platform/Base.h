@@ -139,6 +139,8 @@ public:
     // True while some handle keeps the file open (a copy of the file must wait).
     static bool estOuvertQuelquePart(const QString &chemin);
     static bool transactionOuverteSur(const QString &chemin);
+    // Closes the connections kept open after their last handle went (see ouvrir).
+    static void fermerAuRepos();
 
 private:
     friend class Transaction;

@@ -6,6 +6,9 @@
 #include <QProcess>
 #include <QTest>
 
+#include <cstdio>
+#include <unistd.h>
+
 class TestBase : public QObject {
     Q_OBJECT
 private slots:
@@ -15,6 +18,8 @@ private slots:
     void ouverturesImbriquees();
     void valeursLieesEtApostrophes();
     void requetesReprises();
+    void connexionReprise_data();
+    void connexionReprise();
     void nouveauNumero();
     void rechercheDeNom();
     void carteDeNomsSuitLesEcritures();
@@ -134,6 +139,43 @@ void TestBase::requetesReprises()
     // The kept statements do not keep the file open.
     QVERIFY(!Base::estOuvertQuelquePart(m_catalogue));
     QVERIFY(QFile::rename(m_catalogue, m_catalogue + QStringLiteral(".ancien")));
+}
+
+void TestBase::connexionReprise_data()
+{
+    QTest::addColumn<QString>("entreTemps");
+    QTest::newRow("nothing") << "";
+    QTest::newRow("another program wrote it") << "ecrit";
+    QTest::newRow("another file renamed over it") << "remplace";
+    QTest::newRow("made read-only") << "lecture seule";
+}
+
+void TestBase::connexionReprise()
+{
+    // A file opened again after its last handle went: the connection kept open meanwhile is
+    // taken up only while the file is as it left it.
+    QFETCH(QString, entreTemps);
+    QVERIFY(
+        Base::ouvrir(m_catalogue).executer(QStringLiteral("INSERT INTO Genre (NGenre, Nom) VALUES (500, 'Avant')")));
+    QVERIFY(!Base::estOuvertQuelquePart(m_catalogue));
+    if (entreTemps == QLatin1String("ecrit")) {
+        Base autre = Base::ouvrirAPart(m_catalogue);
+        QVERIFY(autre.executer(QStringLiteral("UPDATE Genre SET Nom = 'Après' WHERE NGenre = 500")));
+    } else if (entreTemps == QLatin1String("remplace")) {
+        const QString neuf = CopierCatalogueVide(m_env.racine() + QStringLiteral("/neuf.ctg"));
+        QVERIFY(
+            Base::ouvrirAPart(neuf).executer(QStringLiteral("INSERT INTO Genre (NGenre, Nom) VALUES (500, 'Après')")));
+        QVERIFY(::rename(QFile::encodeName(neuf).constData(), QFile::encodeName(m_catalogue).constData()) == 0);
+    } else if (entreTemps == QLatin1String("lecture seule")) {
+        QVERIFY(QFile::setPermissions(m_catalogue, QFileDevice::ReadOwner));
+    }
+    Base base = Base::ouvrir(m_catalogue);
+    const QString attendu = entreTemps.isEmpty() || entreTemps == QLatin1String("lecture seule")
+                                ? QStringLiteral("Avant")
+                                : QStringLiteral("Après");
+    QCOMPARE(base.valeur(QStringLiteral("SELECT Nom FROM Genre WHERE NGenre = 500")).toString(), attendu);
+    if (entreTemps == QLatin1String("lecture seule") && ::geteuid() != 0)
+        QVERIFY(!base.executer(QStringLiteral("DELETE FROM Genre WHERE NGenre = 500")));
 }
 
 void TestBase::nouveauNumero()
