@@ -382,13 +382,16 @@ void mesurerTaille(const Taille &t, int rang, const QTemporaryDir &tmp, Resultat
             [&] { saisie->Boutons_Click(1); });
         saisie.reset();
         mMain::DefinirRepondeur({});
-        // The catalogue holds the last pass's import.
+        // The catalogue and the personal base hold the last pass's import and copies.
         QList<double> nu;
         for (int i = 0; i < 3; ++i)
-            nu << memesLignesNues(t.catalogue, programme.catalogue(), tmp.filePath(QStringLiteral("nu.ctg")));
+            nu << memesLignesNues(t.catalogue, programme.catalogue(), tmp.filePath(QStringLiteral("nu.ctg"))) +
+                      memesLignesNues(livre + QStringLiteral("/Perso.qpl"), dp.fichier(QStringLiteral("Perso.qpl")),
+                                      tmp.filePath(QStringLiteral("nu.qpl")));
         Ligne &l = r.ligne(QStringLiteral("Import de 1 000 films"),
-                           QStringLiteral("1,000 zone-1 results exported from the reference page (floor: the rows "
-                                          "it added, written in one transaction)"),
+                           QStringLiteral("1,000 zone-1 results exported from the reference page, each also copied "
+                                          "into the personal base (floor: the rows added to both, each written in "
+                                          "one transaction)"),
                            QStringLiteral("< 3 s"), 3000);
         l.ms[rang] = ms;
         l.nu[rang] = mediane(nu);

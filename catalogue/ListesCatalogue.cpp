@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cstring>
 #include <future>
+#include <thread>
 #include <unordered_set>
 
 namespace {
@@ -195,11 +196,26 @@ std::vector<int> Rechercher(const ElementsListe &elements, const QString &recher
     QString s = TrimVb(recherche);
     for (QChar &c : s)
         c = QChar(minuscule(c));
-    std::vector<int> trouves;
-    for (int i = 0; i < int(elements.size()); ++i) {
-        const QString &t = elements[size_t(i)].texte;
-        if (s.isEmpty() ? !t.isEmpty() : contientEnMinuscules(t, s))
-            trouves.push_back(i);
+    const auto chercher = [&elements, &s](int debut, int fin) {
+        std::vector<int> trouves;
+        for (int i = debut; i < fin; ++i) {
+            const QString &t = elements[size_t(i)].texte;
+            if (s.isEmpty() ? !t.isEmpty() : contientEnMinuscules(t, s))
+                trouves.push_back(i);
+        }
+        return trouves;
+    };
+    const int n = int(elements.size());
+    // A long list is searched in parts side by side, the parts' finds kept in list order.
+    const int parts = n >= 20000 ? int(std::clamp(std::thread::hardware_concurrency(), 1u, 8u)) : 1;
+    const auto borne = [n, parts](int p) { return int(qint64(n) * p / parts); };
+    std::vector<std::future<std::vector<int>>> enCours;
+    for (int p = 1; p < parts; ++p)
+        enCours.push_back(std::async(std::launch::async, chercher, borne(p), borne(p + 1)));
+    std::vector<int> trouves = chercher(0, borne(1));
+    for (auto &f : enCours) {
+        const std::vector<int> part = f.get();
+        trouves.insert(trouves.end(), part.begin(), part.end());
     }
     return trouves;
 }

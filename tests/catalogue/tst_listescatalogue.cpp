@@ -32,6 +32,7 @@ private slots:
     void catalogueGenere();
     void tableIlisible();
     void listesDansUneTransaction();
+    void rechercheDansUneLongueListe();
 
 private:
     std::unique_ptr<EnvironnementTest> m_env;
@@ -195,6 +196,21 @@ void TestListesCatalogue::listesDansUneTransaction()
     const std::array<ElementsListe, kNombreListes> listes = LireListes(base);
     QVERIFY(numeros(listes[kEntiteFilms]).contains(900));
     QVERIFY(numeros(listes[kEntiteActeurs]).contains(900));
+}
+
+void TestListesCatalogue::rechercheDansUneLongueListe()
+{
+    // A long list is searched in parts: the finds come in list order, each once.
+    ElementsListe elements;
+    std::vector<int> attendus;
+    for (int i = 0; i < 50001; ++i) {
+        const bool trouve = i % 7 == 0 || i == 50000;
+        elements.push_back({i, trouve ? QStringLiteral("Film %1 Zq").arg(i) : QStringLiteral("Film %1").arg(i)});
+        if (trouve)
+            attendus.push_back(i);
+    }
+    QCOMPARE(Rechercher(elements, QStringLiteral("zQ")), attendus);
+    QCOMPARE(int(Rechercher(elements, QString()).size()), 50001);
 }
 
 QTEST_GUILESS_MAIN(TestListesCatalogue)
