@@ -110,10 +110,13 @@ bool RemplacerCatalogue(const DossierProgramme &dossier, const QString &nouveau,
     } nettoyage{nouveau};
     const QString catalogue = dossier.fichier(QLatin1String(kNomCatalogue));
     QString raison;
-    if (Base::estOuvertQuelquePart(catalogue))
+    if (Base::estOuvertQuelquePart(catalogue)) {
         raison = QStringLiteral("il est en cours d'utilisation");
-    else if (RemplacerFichierBase(nouveau, catalogue, garde, &raison))
+    } else if (RemplacerFichierBase(nouveau, catalogue, garde, &raison)) {
+        // Connections left open on the replaced file would keep it on the disk.
+        Base::fermerAuRepos();
         return true;
+    }
     if (erreur)
         *erreur =
             QStringLiteral("Le catalogue %1 ne peut pas être remplacé : %2.").arg(QLatin1String(kNomCatalogue), raison);
