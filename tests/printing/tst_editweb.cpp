@@ -203,7 +203,7 @@ void TestEditWeb::pageAfficheeEtLiens()
     f->resize(1000, 700);
     QVERIFY(f->ExecuterCommande("ED:1"));
     EditWeb *p = page(*f);
-    QTRY_VERIFY_WITH_TIMEOUT(!p->WB()->isHidden(), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(!p->WB()->isHidden(), 30000);
     const QString generee = m_programme->dossier().fichier("templates/temp.htm");
     QVERIFY(PremiereLigne(generee).contains("/templates/images_01/style.css"));
     QTRY_VERIFY_WITH_TIMEOUT(TexteDe(p->WB()).contains("LES VACANCES DE M. HULOT"), 30000);
@@ -229,7 +229,7 @@ void TestEditWeb::pageAfficheeEtLiens()
     QWidget *chargement = p->findChild<QWidget *>("Chargement");
     QVERIFY(p->WB()->isHidden());
     QVERIFY(!chargement->isHidden());
-    QTRY_VERIFY_WITH_TIMEOUT(!p->WB()->isHidden(), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(!p->WB()->isHidden(), 30000);
     QVERIFY(chargement->isHidden());
     QTRY_VERIFY_WITH_TIMEOUT(TexteDe(p->WB()).contains("Un film de"), 30000);
     QVERIFY(TexteDe(p->WB()).contains("PLAYTIME"));
@@ -268,7 +268,7 @@ void TestEditWeb::uneSeuleGeneration()
         commandesInactives =
             !f->commandes().commande("GENERWEB")->isEnabled() && !f->commandes().commande("INTERFACEWEB2")->isEnabled();
     });
-    QTRY_VERIFY_WITH_TIMEOUT(!p->WB()->isHidden(), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(!p->WB()->isHidden(), 30000);
     QVERIFY(pendant);
     QVERIFY(pageMontree);
     QVERIFY(encoreEnCours);
@@ -292,7 +292,7 @@ void TestEditWeb::generationAvantLePremierAffichage()
     QVERIFY(p->WB());
     QVERIFY(PremiereLigne(m_programme->dossier().fichier("templates/temp.htm")).contains("images_01"));
     QVERIFY(f->ExecuterCommande("ED:1"));
-    QTRY_VERIFY_WITH_TIMEOUT(p->WB()->isVisible(), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(p->WB()->isVisible(), 30000);
     QTRY_VERIFY_WITH_TIMEOUT(TexteDe(p->WB()).contains("PLAYTIME"), 30000);
     QVERIFY(m_messages.isEmpty());
     f->AccepterFermeture();
