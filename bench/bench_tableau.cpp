@@ -11,6 +11,7 @@
 #include "MesuresBanc.h"
 #include "ModeleListe.h"
 #include "ModeleResultats.h"
+#include "PreparationInterface.h"
 #include "Questions.h"
 #include "SaisieAuto.h"
 #include "VueListe.h"
@@ -270,15 +271,21 @@ void mesurerTaille(const Taille &t, int rang, const QTemporaryDir &tmp, Resultat
     const QString dossier = dossierProgramme(t, tmp, QStringLiteral("page-"));
     auto p = OuvrirPage(dossier);
     FondCentre &page = *p->page;
+    // A pass ends once the event loop has painted what changed, as the user then sees it.
+    const auto peindre = [] { QApplication::processEvents(); };
 
     const char *noms[] = {"films", "acteurs", "réalisateurs", "genres", "supports", "types de support"};
     for (int i = 0; i < kNombreListes; ++i) {
         const int autre = (i + 1) % kNombreListes;
         const double ms = mesurer(
-            kPasses, [&] { page.BoutonFC(autre); },
+            kPasses,
+            [&] {
+                page.BoutonFC(autre);
+                peindre();
+            },
             [&] {
                 page.BoutonFC(i);
-                page.repaint();
+                peindre();
             });
         const ModeleListe *modele = page.Liste(i)->modele();
         const qint64 premier = modele->nombre() > 0 ? modele->element(0)->numero : 0;
@@ -297,7 +304,7 @@ void mesurerTaille(const Taille &t, int rang, const QTemporaryDir &tmp, Resultat
             kPasses, [] {},
             [&] {
                 page.B_Recherche_Click(0);
-                page.repaint();
+                peindre();
             });
         Ligne &l = r.ligne(QStringLiteral("Recherche"),
                            QStringLiteral("\"mer\" searched in the film list, results shown, the first one's card"),
@@ -316,11 +323,12 @@ void mesurerTaille(const Taille &t, int rang, const QTemporaryDir &tmp, Resultat
             [&] {
                 films->choisirLigne(ligneComplet == 0 ? 1 : 0);
                 page.Liste_Click(kEntiteFilms);
+                peindre();
             },
             [&] {
                 films->choisirLigne(ligneComplet);
                 page.Liste_Click(kEntiteFilms);
-                page.repaint();
+                peindre();
             });
         Ligne &l = r.ligne(QStringLiteral("Fiche complète"),
                            QStringLiteral("a click on a film linked in every table of its card, the card shown"),
@@ -338,11 +346,12 @@ void mesurerTaille(const Taille &t, int rang, const QTemporaryDir &tmp, Resultat
             [&] {
                 genres->choisirLigne(ligneTiers == 0 ? 1 : 0);
                 page.Liste_Click(kEntiteGenres);
+                peindre();
             },
             [&] {
                 genres->choisirLigne(ligneTiers);
                 page.Liste_Click(kEntiteGenres);
-                page.repaint();
+                peindre();
             });
         Ligne &l = r.ligne(QStringLiteral("Genre d'un tiers des films"),
                            QStringLiteral("the lower list of a genre linked to a third of the films"),
@@ -472,6 +481,8 @@ int main(int argc, char **argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);
+    // The pages look and draw as in the program.
+    mMain::PreparerInterface(application);
     QTemporaryDir tmp;
     qputenv("CINELARIX_REGLAGES", QFile::encodeName(tmp.filePath(QStringLiteral("reglages"))));
     DeclarationLibelles::ChargerLibelles(DossierProgramme(tmp.path()));

@@ -129,7 +129,11 @@ void Reglages::ecrire(const QString &section, const QString &cle, const QString 
         if (nouveau.open(QIODevice::WriteOnly | QIODevice::NewOnly))
             nouveau.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
     }
-    m_settings->setValue(cheminReel(section, cle), valeur);
+    const QString chemin = cheminReel(section, cle);
+    // The same value again writes nothing: the whole file would be written anew for it.
+    if (m_settings->contains(chemin) && m_settings->value(chemin).toString() == valeur)
+        return;
+    m_settings->setValue(chemin, valeur);
 }
 
 void Reglages::supprimer(const QString &section, const QString &cle) { m_settings->remove(cheminReel(section, cle)); }

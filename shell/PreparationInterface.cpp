@@ -1,9 +1,12 @@
 #include "PreparationInterface.h"
 
+#include "StyleProgramme.h"
+
 #include <QApplication>
 #include <QHelpEvent>
 #include <QLibraryInfo>
 #include <QLocale>
+#include <QStyleFactory>
 #include <QTextDocument>
 #include <QToolTip>
 #include <QTranslator>
@@ -56,10 +59,17 @@ void InstallerInfobullesLitterales(QApplication &application)
     application.installEventFilter(new InfobullesLitterales(&application));
 }
 
+void InstallerStyle(QApplication &application)
+{
+    // The style Qt chose (or the one asked with -style), its scroll bars kept once drawn.
+    application.setStyle(new StyleProgramme(QStyleFactory::create(QApplication::style()->name())));
+}
+
 void PreparerInterface(QApplication &application)
 {
     InstallerTraductionsQt(application);
     InstallerInfobullesLitterales(application);
+    InstallerStyle(application);
 }
 
 } // namespace mMain

@@ -17,7 +17,10 @@ bool InstallerTraductionsQt(QApplication &application);
 void InstallerInfobullesLitterales(QApplication &application);
 QString TexteInfobulle(const QString &texte);
 
-// Both of the above.
+// The program's style (see StyleProgramme).
+void InstallerStyle(QApplication &application);
+
+// All of the above.
 void PreparerInterface(QApplication &application);
 
 } // namespace mMain

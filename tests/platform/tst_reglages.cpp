@@ -1,6 +1,7 @@
 #include "OutilsTest.h"
 #include "Reglages.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QTest>
 
@@ -13,6 +14,7 @@ class TestReglages : public QObject {
 private slots:
     void casseIgnoree();
     void valeursTellesQuEcrites();
+    void memeValeurSansEcriture();
     void entiersHorsBornes_data();
     void entiersHorsBornes();
     void deuxEtats_data();
@@ -57,6 +59,29 @@ void TestReglages::valeursTellesQuEcrites()
     QCOMPARE(r.lire(QStringLiteral("Param"), QStringLiteral("Liste")), QStringLiteral("a, b, c"));
     QCOMPARE(r.lire(QStringLiteral("Param"), QStringLiteral("Vide"), QStringLiteral("d")), QString());
     QCOMPARE(r.lire(QStringLiteral("Param"), QStringLiteral("Barre")), QStringLiteral("C:\\films\\x; y=z"));
+}
+
+void TestReglages::memeValeurSansEcriture()
+{
+    // A page that writes back the value already there (at each click) leaves the file alone.
+    const QString fichier = Reglages::fichierDe(QStringLiteral("Inchange"));
+    Reglages r(fichier);
+    r.ecrire(QStringLiteral("Liste"), QStringLiteral("Position"), QStringLiteral("H"));
+    QVERIFY(r.enregistrer());
+    const auto etat = [&fichier] {
+        struct stat s {};
+        ::stat(QFile::encodeName(fichier).constData(), &s);
+        return std::pair(s.st_ino, qint64(s.st_mtim.tv_sec) * 1000000000 + s.st_mtim.tv_nsec);
+    };
+    const auto avant = etat();
+    r.ecrire(QStringLiteral("liste"), QStringLiteral("position"), QStringLiteral("H"));
+    QCoreApplication::processEvents();
+    QVERIFY(r.enregistrer());
+    QCOMPARE(etat(), avant);
+    r.ecrire(QStringLiteral("Liste"), QStringLiteral("Position"), QStringLiteral("B"));
+    QVERIFY(r.enregistrer());
+    QVERIFY(etat() != avant);
+    QCOMPARE(Reglages(fichier).lire(QStringLiteral("Liste"), QStringLiteral("Position")), QStringLiteral("B"));
 }
 
 void TestReglages::entiersHorsBornes_data()

@@ -12,6 +12,7 @@
 #include "PreparationInterface.h"
 #include "Programme.h"
 #include "Questions.h"
+#include "StyleProgramme.h"
 #include "Texte1252.h"
 
 #include <QDesktopServices>
@@ -20,6 +21,8 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScrollBar>
+#include <QStyleFactory>
 #include <QTest>
 #include <QTimer>
 #include <QToolTip>
@@ -58,6 +61,8 @@ private slots:
     void messageSystemeEnTexteBrut();
     void infobullesLitterales();
     void dialoguesDeQtEnFrancais();
+    void barresDeDefilement_data();
+    void barresDeDefilement();
 
 private:
     // Shows the box modally and runs action once it is up.
@@ -364,6 +369,42 @@ void TestDialogues::dialoguesDeQtEnFrancais()
     // The file chooser's "replace?" question.
     QCOMPARE(QFileDialog::tr("%1 already exists.\nDo you want to replace it?").arg(QStringLiteral("a.Ctg")),
              QStringLiteral("Le fichier a.Ctg existe déjà\nVoulez-vous l'écraser ?"));
+}
+
+void TestDialogues::barresDeDefilement_data()
+{
+    QTest::addColumn<int>("orientation");
+    QTest::addColumn<int>("position");
+    QTest::addColumn<bool>("active");
+    QTest::newRow("vertical, top") << int(Qt::Vertical) << 0 << true;
+    QTest::newRow("vertical, middle") << int(Qt::Vertical) << 5000 << true;
+    QTest::newRow("vertical, disabled") << int(Qt::Vertical) << 5000 << false;
+    QTest::newRow("horizontal, end") << int(Qt::Horizontal) << 10000 << true;
+}
+
+void TestDialogues::barresDeDefilement()
+{
+    // A scroll bar drawn through the program's style, from its copy or afresh, looks
+    // exactly as Qt's own style draws it, wherever it lies in its window.
+    QFETCH(int, orientation);
+    QFETCH(int, position);
+    QFETCH(bool, active);
+    const auto dessiner = [&](QStyle *style) {
+        QWidget fenetre;
+        fenetre.resize(300, 400);
+        QScrollBar barre(Qt::Orientation(orientation), &fenetre);
+        barre.setStyle(style);
+        barre.setGeometry(orientation == Qt::Vertical ? QRect(37, 11, 17, 360) : QRect(9, 23, 260, 17));
+        barre.setRange(0, 10000);
+        barre.setValue(position);
+        barre.setEnabled(active);
+        return fenetre.grab().toImage();
+    };
+    std::unique_ptr<QStyle> qt(QStyleFactory::create(QApplication::style()->name()));
+    StyleProgramme programme(QStyleFactory::create(QApplication::style()->name()));
+    const QImage attendue = dessiner(qt.get());
+    QCOMPARE(dessiner(&programme), attendue);
+    QCOMPARE(dessiner(&programme), attendue); // from the copy
 }
 
 QTEST_MAIN(TestDialogues)
