@@ -2,6 +2,7 @@
 
 #include "BaseNonFiable.h"
 #include "Comparaison.h"
+#include "FichierBase.h"
 #include "Journal.h"
 #include "Vb.h"
 
@@ -15,7 +16,6 @@
 
 #include <algorithm>
 #include <map>
-#include <sys/stat.h>
 
 Q_LOGGING_CATEGORY(lcPlateforme, "cinelarix.platform")
 
@@ -94,34 +94,13 @@ namespace {
 QRecursiveMutex g_verrouRegistre;
 QHash<QString, std::weak_ptr<Connexion>> g_registre;
 
-// What tells whether a file is still as a connection at rest left it.
-struct EtatFichier {
-    dev_t dev = 0;
-    ino_t ino = 0;
-    off_t taille = 0;
-    timespec change{};
-    bool operator==(const EtatFichier &a) const
-    {
-        return dev == a.dev && ino == a.ino && taille == a.taille && change.tv_sec == a.change.tv_sec &&
-               change.tv_nsec == a.change.tv_nsec;
-    }
-};
-
-std::optional<EtatFichier> etatFichier(const QString &chemin)
-{
-    struct stat s {};
-    if (::stat(QFile::encodeName(chemin).constData(), &s) != 0 || !S_ISREG(s.st_mode))
-        return std::nullopt;
-    return EtatFichier{s.st_dev, s.st_ino, s.st_size, s.st_ctim};
-}
-
 // Shared connections whose last handle went stay open a while: opening one reads the whole
 // schema, which costs more than most queries made on it. One is taken up again only while
 // its file is exactly as it was left: nothing else wrote it, renamed another over it or
 // changed its rights since. Guarded by g_verrouRegistre; the most recent last.
 struct ConnexionAuRepos {
     QString cle;
-    EtatFichier etat;
+    QByteArray empreinte; // EmpreinteFichierBase when it was left
     Connexion *connexion;
 };
 // Never destroyed: a handle may go during the program's own end.
@@ -293,8 +272,8 @@ bool auCalme(sqlite3 *db)
 
 void mettreAuRepos(Connexion *connexion)
 {
-    const std::optional<EtatFichier> etat = etatFichier(connexion->chemin);
-    if (!etat || !auCalme(connexion->db)) {
+    const QByteArray empreinte = EmpreinteFichierBase(connexion->chemin);
+    if (empreinte.isEmpty() || !auCalme(connexion->db)) {
         delete connexion;
         return;
     }
@@ -313,7 +292,7 @@ void mettreAuRepos(Connexion *connexion)
             sortante = g_repos.front().connexion;
             g_repos.erase(g_repos.begin());
         }
-        g_repos.push_back({cle, *etat, connexion});
+        g_repos.push_back({cle, empreinte, connexion});
     }
     delete sortante;
 }
@@ -327,7 +306,7 @@ Connexion *reprendre(const QString &cle, const QString &canonique)
     if (i == g_repos.end())
         return nullptr;
     Connexion *connexion = i->connexion;
-    const bool intact = etatFichier(canonique) == std::optional<EtatFichier>(i->etat);
+    const bool intact = EmpreinteFichierBase(canonique) == i->empreinte;
     g_repos.erase(i);
     if (intact)
         return connexion;

@@ -312,20 +312,15 @@ QByteArray EmpreinteFichierBase(const QString &chemin)
     for (const char *suffixe : {"-journal", "-wal"})
         if (QFileInfo::exists(chemin + QLatin1String(suffixe)))
             return {};
-    QFile fichier(chemin);
-    if (!fichier.open(QIODevice::ReadOnly))
-        return {};
+    // Looked at, never opened: closing a descriptor of the file would drop the locks that
+    // this process's connections hold on it.
     struct stat s {};
-    if (::fstat(fichier.handle(), &s) != 0 || !S_ISREG(s.st_mode))
-        return {};
-    // The header's change counter moves with every write transaction.
-    const QByteArray entete = fichier.read(28);
-    if (entete.size() < 28 || !entete.startsWith("SQLite format 3"))
+    if (::stat(nomSysteme(chemin).constData(), &s) != 0 || !S_ISREG(s.st_mode))
         return {};
     return QByteArray::number(quint64(s.st_dev)) + ' ' + QByteArray::number(quint64(s.st_ino)) + ' ' +
            QByteArray::number(qint64(s.st_size)) + ' ' + QByteArray::number(qint64(s.st_mtim.tv_sec)) + '.' +
            QByteArray::number(qint64(s.st_mtim.tv_nsec)) + ' ' + QByteArray::number(qint64(s.st_ctim.tv_sec)) + '.' +
-           QByteArray::number(qint64(s.st_ctim.tv_nsec)) + ' ' + entete.mid(24, 4).toHex();
+           QByteArray::number(qint64(s.st_ctim.tv_nsec));
 }
 
 bool MemeFichier(const QString &a, const QString &b)

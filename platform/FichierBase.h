@@ -35,9 +35,10 @@ enum class Verification {
 // long for another program. Opens its own connection: may run on any thread.
 ExamenFichierBase ExaminerFichierBase(const QString &chemin, Verification verification = Verification::Rapide);
 
-// What tells a database file's state apart without reading it: the file itself (device,
-// inode), its size, its modification and change times and SQLite's change counter. Empty
-// when the file cannot be looked at or a journal lies beside it (a write was interrupted).
+// What tells a database file's state apart without opening it: the file itself (device,
+// inode), its size, its modification and change times (any write or change of rights moves
+// the latter). Empty when the file cannot be looked at or a journal lies beside it (a
+// write is going on or was interrupted).
 QByteArray EmpreinteFichierBase(const QString &chemin);
 
 // True when both names lead to one file: other spelling, "..", symbolic or hard link.
