@@ -134,7 +134,9 @@ Connexion *reprendre(const QString &cle, const QString &canonique)
 
 } // namespace
 
-Connexion::~Connexion()
+Connexion::~Connexion() { fermer(); }
+
+void Connexion::fermer()
 {
     // Statements still prepared would keep the file open.
     instructions.vider();
@@ -142,6 +144,7 @@ Connexion::~Connexion()
         const int rc = sqlite3_close(db);
         if (rc != SQLITE_OK)
             qCWarning(lcPlateforme) << "fermeture de" << chemin << ":" << rc;
+        db = nullptr;
     }
 }
 
@@ -192,6 +195,8 @@ std::shared_ptr<Connexion> Connexion::ouvrir(const QString &chemin, ModeOuvertur
         *erreur =
             QStringLiteral("Le fichier %1 ne peut pas être ouvert comme base de données (%2).").arg(chemin, raison);
         qCWarning(lcPlateforme) << *erreur;
+        // Closed here, so that it is not kept at rest and taken up by the next open.
+        connexion->fermer();
         return nullptr;
     }
     sqlite3_extended_result_codes(connexion->db, 1);

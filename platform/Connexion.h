@@ -34,6 +34,9 @@ public:
     static bool transactionOuverteSur(const QString &chemin);
     static void fermerAuRepos();
 
+    // Closes the file; a connection without a file never rests.
+    void fermer();
+
     sqlite3 *db = nullptr;
     QString chemin; // canonical
     ModeOuverture mode = ModeOuverture::LectureEcriture;

@@ -62,9 +62,12 @@ void TestBase::fichierQuiNestPasUneBase()
     QVERIFY(f.open(QIODevice::WriteOnly));
     f.write(QByteArray(4096, 'x'));
     f.close();
-    Base base = Base::ouvrir(faux);
-    QVERIFY(!base.estOuverte());
-    QVERIFY(!base.erreur().isEmpty());
+    for (int essai = 0; essai < 2; ++essai) {
+        // The second time too: a failed connection is never kept for a later open.
+        Base base = Base::ouvrir(faux);
+        QVERIFY(!base.estOuverte());
+        QVERIFY(!base.erreur().isEmpty());
+    }
     QCOMPARE(QFile(faux).size(), 4096); // untouched
 }
 
