@@ -132,6 +132,80 @@ ElementsListe LireListe(Base &base, int index, bool *ok)
     return elements;
 }
 
+namespace {
+
+// (rowid, number, name) rows of a list; the highest rowid is kept, that of rows without a
+// number too.
+ListeLue lireSuivies(Requete &r)
+{
+    ListeLue lue;
+    lue.suivie = true;
+    while (r.suivant()) {
+        lue.derniereLigne = std::max(lue.derniereLigne, r.entier(0));
+        if (r.estNul(1))
+            continue;
+        lue.elements.push_back({r.entier(1), r.estNul(2) ? QStringLiteral(" ") : r.texte(2)});
+    }
+    lue.ok = r.ok();
+    return lue;
+}
+
+QString selectionSuivie(int index)
+{
+    const DefinitionListe &d = DefinitionDeListe(index);
+    return QStringLiteral("SELECT rowid, %1, %2 FROM %3")
+        .arg(Identifiant(QLatin1String(d.colonneNumero)), Identifiant(QLatin1String(d.colonneNom)),
+             Identifiant(QLatin1String(d.table)));
+}
+
+} // namespace
+
+ListeLue LireListeSuivie(Base &base, int index)
+{
+    ListeLue lue;
+    Requete r = base.requete(selectionSuivie(index));
+    if (r.ok()) {
+        lue = lireSuivies(r);
+    } else {
+        // A table without rowid is listed all the same; it is then read whole at each change.
+        bool ok = true;
+        lue.elements = lireNonTriee(base, index, &ok);
+        lue.ok = ok;
+    }
+    trierEtDedoubler(lue.elements);
+    return lue;
+}
+
+ListeLue LireAjouts(Base &base, int index, qint64 derniereLigne)
+{
+    Requete r =
+        base.requete(selectionSuivie(index) + QStringLiteral(" WHERE rowid > ? ORDER BY rowid"), {derniereLigne});
+    if (!r.ok())
+        return {};
+    ListeLue lue = lireSuivies(r);
+    lue.derniereLigne = std::max(lue.derniereLigne, derniereLigne);
+    return lue;
+}
+
+std::optional<qint64> DerniereLigne(Base &base, int index)
+{
+    Requete r = base.requete(QStringLiteral("SELECT coalesce(max(rowid), 0) FROM %1")
+                                 .arg(Identifiant(QLatin1String(DefinitionDeListe(index).table))));
+    if (!r.suivant())
+        return std::nullopt;
+    return r.entier(0);
+}
+
+int PlaceFrancaise(const ElementsListe &tries, const ElementListe &element)
+{
+    const auto place =
+        std::upper_bound(tries.begin(), tries.end(), element, [](const ElementListe &a, const ElementListe &b) {
+            const int c = ComparerTextes(a.texte, b.texte);
+            return c != 0 ? c < 0 : a.numero < b.numero;
+        });
+    return int(place - tries.begin());
+}
+
 std::array<ElementsListe, kNombreListes> LireListes(Base &base, std::array<bool, kNombreListes> *ok)
 {
     std::array<ElementsListe, kNombreListes> listes;
@@ -165,7 +239,11 @@ std::array<ElementsListe, kNombreListes> LireListes(Base &base, std::array<bool,
     return listes;
 }
 
-ElementsListe LireFilmsLies(Base &base, int index, qint64 numero, bool *ok)
+namespace {
+
+// The films linked to an entry, each once from its first title row; only those of parmi
+// when it is given.
+ElementsListe lireFilmsLies(Base &base, int index, qint64 numero, bool *ok, const QList<qint64> *parmi)
 {
     const DefinitionListe &d = DefinitionDeListe(index);
     if (!d.tableLien) {
@@ -173,14 +251,24 @@ ElementsListe LireFilmsLies(Base &base, int index, qint64 numero, bool *ok)
             *ok = true;
         return {};
     }
+    QVariantList valeurs{numero};
+    QString filtre;
+    if (parmi) {
+        QStringList marques;
+        for (const qint64 film : *parmi) {
+            marques << QStringLiteral("?");
+            valeurs << film;
+        }
+        filtre = QStringLiteral(" AND NFilm IN (%1)").arg(marques.join(QLatin1Char(',')));
+    }
     // One query for the whole list: a film linked twice, or with two title rows, is read
     // once, from its first title row.
-    Requete r =
-        base.requete(QStringLiteral("SELECT NFilm, TFilm FROM LFilms WHERE rowid IN "
-                                    "(SELECT min(rowid) FROM LFilms WHERE NFilm IN (SELECT NFilm FROM %1 WHERE %2 = ?) "
-                                    "GROUP BY NFilm) AND TFilm IS NOT NULL")
-                         .arg(Identifiant(QLatin1String(d.tableLien)), Identifiant(QLatin1String(d.colonneLien))),
-                     {numero});
+    Requete r = base.requete(
+        QStringLiteral("SELECT NFilm, TFilm FROM LFilms WHERE rowid IN "
+                       "(SELECT min(rowid) FROM LFilms WHERE NFilm IN (SELECT NFilm FROM %1 WHERE %2 = ?%3) "
+                       "GROUP BY NFilm) AND TFilm IS NOT NULL")
+            .arg(Identifiant(QLatin1String(d.tableLien)), Identifiant(QLatin1String(d.colonneLien)), filtre),
+        valeurs);
     if (!r.ok()) {
         if (ok)
             *ok = false;
@@ -189,6 +277,23 @@ ElementsListe LireFilmsLies(Base &base, int index, qint64 numero, bool *ok)
     ElementsListe elements = lireLignes(r, ok);
     TrierFrancais(elements);
     return elements;
+}
+
+} // namespace
+
+ElementsListe LireFilmsLies(Base &base, int index, qint64 numero, bool *ok)
+{
+    return lireFilmsLies(base, index, numero, ok, nullptr);
+}
+
+ElementsListe LireFilmsLiesParmi(Base &base, int index, qint64 numero, const QList<qint64> &films, bool *ok)
+{
+    if (films.isEmpty()) {
+        if (ok)
+            *ok = true;
+        return {};
+    }
+    return lireFilmsLies(base, index, numero, ok, &films);
 }
 
 std::vector<int> Rechercher(const ElementsListe &elements, const QString &recherche)

@@ -13,6 +13,7 @@
 #include <sqlite3.h>
 
 #include <algorithm>
+#include <atomic>
 #include <vector>
 
 QString TexteSqlite(sqlite3 *db) { return QString::fromUtf8(sqlite3_errmsg(db)); }
@@ -35,6 +36,8 @@ struct ConnexionAuRepos {
 // Never destroyed: a handle may go during the program's own end.
 std::vector<ConnexionAuRepos> &g_repos = *new std::vector<ConnexionAuRepos>;
 constexpr size_t kConnexionsAuRepos = 8;
+
+std::atomic<quint64> g_connexionsOuvertes{0};
 
 // Connections of their own wait this long for a lock held by another connection (ms).
 constexpr int kAttenteAPart = 30000;
@@ -133,6 +136,8 @@ Connexion *reprendre(const QString &cle, const QString &canonique)
 }
 
 } // namespace
+
+Connexion::Connexion() : numero(++g_connexionsOuvertes) {}
 
 Connexion::~Connexion() { fermer(); }
 

@@ -20,7 +20,7 @@ struct sqlite3;
 // holds a Base, never a Connexion.
 class Connexion {
 public:
-    Connexion() = default;
+    Connexion();
     Connexion(const Connexion &) = delete;
     Connexion &operator=(const Connexion &) = delete;
     ~Connexion();
@@ -38,7 +38,8 @@ public:
     void fermer();
 
     sqlite3 *db = nullptr;
-    QString chemin; // canonical
+    const quint64 numero; // one per connection of the process, never reused
+    QString chemin;       // canonical
     ModeOuverture mode = ModeOuverture::LectureEcriture;
     int profondeurTransaction = 0;
     InstructionsGardees instructions;
