@@ -10,6 +10,8 @@
 
 #include <QLabel>
 
+#include <unordered_set>
+
 #ifdef __GLIBC__
 #include <malloc.h>
 #endif
@@ -105,8 +107,15 @@ bool FondCentre::prendreAjouts()
         films << e.numero;
     for (int i = 0; i < kNombreListes; ++i) {
         ModeleListe *modele = m_listes[size_t(i)]->modele();
-        for (ElementListe &e : ajouts[size_t(i)].elements)
-            insererALaPlace(modele, std::move(e));
+        // A new number goes straight to its place; only a number the list may hold already
+        // is looked for in it (a search there rebuilds its index of numbers).
+        std::unordered_set<qint64> nouveaux;
+        for (ElementListe &e : ajouts[size_t(i)].elements) {
+            if (nouveaux.insert(e.numero).second && !NumeroPresent(base, i, e.numero, m_dernieresLignes[size_t(i)]))
+                modele->Inserer(e, PlaceFrancaise(modele->elements(), e));
+            else
+                insererALaPlace(modele, std::move(e));
+        }
         m_dernieresLignes[size_t(i)] = ajouts[size_t(i)].derniereLigne;
     }
 

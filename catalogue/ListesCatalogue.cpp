@@ -187,6 +187,16 @@ ListeLue LireAjouts(Base &base, int index, qint64 derniereLigne)
     return lue;
 }
 
+bool NumeroPresent(Base &base, int index, qint64 numero, qint64 jusquA)
+{
+    const DefinitionListe &d = DefinitionDeListe(index);
+    return base
+        .valeur(QStringLiteral("SELECT 1 FROM %1 WHERE %2 = ? AND rowid <= ? LIMIT 1")
+                    .arg(Identifiant(QLatin1String(d.table)), Identifiant(QLatin1String(d.colonneNumero))),
+                {numero, jusquA})
+        .isValid();
+}
+
 std::optional<qint64> DerniereLigne(Base &base, int index)
 {
     Requete r = base.requete(QStringLiteral("SELECT coalesce(max(rowid), 0) FROM %1")

@@ -59,6 +59,9 @@ ListeLue LireListeSuivie(Base &base, int index);
 // The rows of list index after rowid derniereLigne, in rowid order and not sorted, with
 // the table's new last rowid (derniereLigne when nothing was added).
 ListeLue LireAjouts(Base &base, int index, qint64 derniereLigne);
+// Whether a row of list index's table up to rowid jusquA holds that number (its number
+// column is indexed: no scan).
+bool NumeroPresent(Base &base, int index, qint64 numero, qint64 jusquA);
 // The last rowid of list index's table now (0 when it is empty); nothing when unreadable.
 std::optional<qint64> DerniereLigne(Base &base, int index);
 // The row before which an item goes in a list in French order of its texts, then by number
