@@ -1,6 +1,7 @@
 #include "ListesCatalogue.h"
 
 #include "Base.h"
+#include "CalculParallele.h"
 #include "Comparaison.h"
 #include "Vb.h"
 
@@ -8,8 +9,6 @@
 
 #include <algorithm>
 #include <cstring>
-#include <future>
-#include <thread>
 #include <unordered_set>
 
 namespace {
@@ -225,20 +224,15 @@ std::array<ElementsListe, kNombreListes> LireListes(Base &base, std::array<bool,
     // Each list is read and sorted on a thread and a connection of its own. A connection
     // in the middle of a transaction reads every list itself: only it sees its own writes.
     const QString chemin = base.transactionOuverte() ? QString() : base.chemin();
-    if (!chemin.isEmpty()) {
-        std::vector<std::future<void>> enCours;
-        for (int i = 0; i < kNombreListes; ++i)
-            enCours.push_back(std::async(std::launch::async, [&, i] {
-                Base connexion = Base::ouvrirAPart(chemin);
-                if (!connexion.estOuverte())
-                    return;
-                aPart[size_t(i)] = true;
-                listes[size_t(i)] = lireNonTriee(connexion, i, &lus[size_t(i)]);
-                trierEtDedoubler(listes[size_t(i)]);
-            }));
-        for (std::future<void> &f : enCours)
-            f.get();
-    }
+    if (!chemin.isEmpty())
+        EnParallele(kNombreListes, [&](int i) {
+            Base connexion = Base::ouvrirAPart(chemin);
+            if (!connexion.estOuverte())
+                return;
+            aPart[size_t(i)] = true;
+            listes[size_t(i)] = lireNonTriee(connexion, i, &lus[size_t(i)]);
+            trierEtDedoubler(listes[size_t(i)]);
+        });
     for (int i = 0; i < kNombreListes; ++i)
         if (!aPart[size_t(i)]) {
             listes[size_t(i)] = lireNonTriee(base, i, &lus[size_t(i)]);
@@ -322,16 +316,13 @@ std::vector<int> Rechercher(const ElementsListe &elements, const QString &recher
     };
     const int n = int(elements.size());
     // A long list is searched in parts side by side, the parts' finds kept in list order.
-    const int parts = n >= 20000 ? int(std::clamp(std::thread::hardware_concurrency(), 1u, 8u)) : 1;
+    const int parts = PartsUtiles(n, 20000);
     const auto borne = [n, parts](int p) { return int(qint64(n) * p / parts); };
-    std::vector<std::future<std::vector<int>>> enCours;
-    for (int p = 1; p < parts; ++p)
-        enCours.push_back(std::async(std::launch::async, chercher, borne(p), borne(p + 1)));
-    std::vector<int> trouves = chercher(0, borne(1));
-    for (auto &f : enCours) {
-        const std::vector<int> part = f.get();
+    std::vector<std::vector<int>> trouvesParPart(static_cast<size_t>(parts));
+    EnParallele(parts, [&](int p) { trouvesParPart[size_t(p)] = chercher(borne(p), borne(p + 1)); });
+    std::vector<int> trouves;
+    for (const std::vector<int> &part : trouvesParPart)
         trouves.insert(trouves.end(), part.begin(), part.end());
-    }
     return trouves;
 }
 
