@@ -71,6 +71,8 @@ private:
     void cliquerListe();
     void enregistrer(const QString &cle, const QString &valeur);
     void selectionner(int ligne);
+    // The personal base's menu for the chosen result, at that point of the screen.
+    void menuListe(const QPoint &global);
 
     ModeleSaisieAuto m_modele;
     FilmTrouve m_film;

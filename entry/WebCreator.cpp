@@ -150,6 +150,7 @@ void WebCreator::creerNavigateur()
     m_listeSites->setObjectName(QStringLiteral("Listesites"));
     m_listeSites->setAccessibleName(QStringLiteral("Adresse"));
     m_listeSites->setEditable(true);
+    m_listeSites->lineEdit()->setAccessibleName(m_listeSites->accessibleName());
     m_listeSites->setInsertPolicy(QComboBox::NoInsert);
     m_listeSites->setMaxVisibleItems(20);
     m_listeSites->setStyleSheet(QStringLiteral("QComboBox { background-color: #404040; color: white; } "
@@ -355,7 +356,7 @@ void WebCreator::etat(int libelle)
 {
     m_dernierEtat = libelle;
     if (auto *f = qobject_cast<FrmMain *>(window()))
-        f->texteEtat(Lib()[libelle]);
+        f->texteEtat([libelle] { return Lib()[libelle]; });
 }
 
 void WebCreator::Afficher()

@@ -12,6 +12,7 @@
 #include "PolicesCouleurs.h"
 #include "Programme.h"
 #include "Questions.h"
+#include "Vb.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -62,6 +63,7 @@ FrmEnvoiMail::FrmEnvoiMail(Programme &programme, QWidget *parent)
     mMain::HabillerFenetre(*this);
     mMain::AppliquerFontsFenetre(this, QStringLiteral("FONT"), programme.reglages());
     mMain::AppliquerFontsFenetre(this, QStringLiteral("COULEUR"), programme.reglages());
+    elargirPourLeTitre();
     Fond(1)->hide();
     DisposerBouton(m_valider, ImageOui());
     m_lEmail->setPictureBackground(Apparence::ImageTube());
@@ -75,6 +77,22 @@ FrmEnvoiMail::FrmEnvoiMail(Programme &programme, QWidget *parent)
     suivre();
     connect(m_email, &QLineEdit::textChanged, this, suivre);
     connect(m_valider, &Tessaro::Pavonet::Click, this, &FrmEnvoiMail::Valider_Click);
+}
+
+void FrmEnvoiMail::elargirPourLeTitre()
+{
+    // The title is read whole: the dialog widens for it, its controls with it, and stays centred.
+    Panneau3D *titre = Titre(1);
+    const int manque = titre->fontMetrics().horizontalAdvance(titre->Caption()) + 2 * 4 - titre->width();
+    if (manque <= 0)
+        return;
+    const qint64 plus = TwipsDepuisPixels(manque) + 15;
+    setFixedSize(PixelsDepuisTwips(kLargeur + plus), height());
+    placer(m_lEmail, 240, 570, 3450 + plus, 285);
+    placer(m_email, 240, 855, 3450 + plus, 315);
+    placer(m_valider, 1290 + plus, 1350, 2400, 495);
+    mMain::HabillerFenetre(*this);
+    move(x() - PixelsDepuisTwips(plus) / 2, y());
 }
 
 void FrmEnvoiMail::Valider_Click()

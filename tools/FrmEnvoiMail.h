@@ -28,6 +28,7 @@ public:
     Tessaro::Pavonet *Valider() const { return m_valider; }
 
 private:
+    void elargirPourLeTitre();
     Programme &m_programme;
     Panneau3D *m_lEmail;
     QLineEdit *m_email;

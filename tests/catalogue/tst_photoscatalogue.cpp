@@ -7,8 +7,12 @@
 #include "MenusCatalogue.h"
 #include "PageEssai.h"
 
+#include <QAccessible>
+#include <QApplication>
+#include <QContextMenuEvent>
 #include <QDir>
 #include <QLabel>
+#include <QMenu>
 #include <QScrollBar>
 #include <QTest>
 
@@ -60,6 +64,7 @@ private slots:
     void galerieFilm();
     void galerieArtiste();
     void menus();
+    void menusAuClavier();
 };
 
 void TestPhotosCatalogue::ordreEtNumeros()
@@ -387,6 +392,36 @@ void TestPhotosCatalogue::menus()
     e.page->MenuPhotoGal(0, {});
     for (const char *cle : {"AJOUTPHOTOGAL", "MODIFPHOTOGAL", "SUPPRPHOTOGAL", "VISUPHOTOGAL", "EMAIL:SEPARATOR:2"})
         QVERIFY2(visible(cle) && actif(cle), cle);
+}
+
+// The menu key opens a list's menu about its current item, as the right button does.
+void TestPhotosCatalogue::menusAuClavier()
+{
+    PageEssai e;
+    Commandes commandes;
+    mMain::CreerBarreOutils(commandes, DeclarationLibelles::Libelles());
+    mMain::CreerMenus(commandes, DeclarationLibelles::Libelles(), {}, QStringLiteral("System"));
+    e.page->DefinirCommandes(&commandes);
+    e.choisir(0, 2);
+    e.page->Liste(0)->setFocus();
+    QContextMenuEvent touche(QContextMenuEvent::Keyboard, QPoint(0, 0), QPoint(0, 0));
+    QApplication::sendEvent(e.page->Liste(0), &touche);
+    QMenu *menu = commandes.menu(QStringLiteral("ACTIONSPOPUP1"));
+    QTRY_VERIFY(menu->isVisible());
+    QCOMPARE(e.page->FilmDuMenu(), 2);
+    // Read by its items' names.
+    QAccessibleInterface *interface = QAccessible::queryAccessibleInterface(menu);
+    QCOMPARE(interface->child(0)->text(QAccessible::Name), QStringLiteral("Modifier"));
+    menu->hide();
+
+    // The actors' list: about its current actor.
+    e.page->BoutonFC(1);
+    e.choisir(1, 3);
+    QContextMenuEvent encore(QContextMenuEvent::Keyboard, QPoint(0, 0), QPoint(0, 0));
+    QApplication::sendEvent(e.page->Liste(1), &encore);
+    QTRY_VERIFY(menu->isVisible());
+    QVERIFY(!commandes.commande(QStringLiteral("SUPPR1"))->isEnabled());
+    menu->hide();
 }
 
 QTEST_MAIN(TestPhotosCatalogue)

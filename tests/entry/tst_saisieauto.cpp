@@ -12,6 +12,8 @@
 #include "Vb.h"
 
 #include <QAbstractItemModelTester>
+#include <QAccessible>
+#include <QAccessibleActionInterface>
 #include <QCheckBox>
 #include <QDir>
 #include <QFile>
@@ -54,6 +56,8 @@ private slots:
     void optionsEtAucuneBase();
     void baseIntrouvable();
     void reglagesEntrePages();
+    void boitesCocheesSansSouris_data();
+    void boitesCocheesSansSouris();
     void dispositionDeLaPage();
 
 private:
@@ -491,6 +495,45 @@ void TestSaisieAuto::reglagesEntrePages()
     QVERIFY(!controle<QCheckBox>(*page, "BasesDonnees(2)")->isChecked());
     QVERIFY(!controle<QCheckBox>(*page, "AjoutPerso")->isChecked());
     QCOMPARE(page->resultats()->rowCount(), 0);
+    // Showing the boxes writes nothing.
+    const Reglages lu(m_programme->reglages().fichier());
+    QCOMPARE(lu.lire(QStringLiteral("Bases"), QStringLiteral("Base 0")), QStringLiteral("oui"));
+    QCOMPARE(lu.lire(QStringLiteral("Bases"), QStringLiteral("BasePerso")), QStringLiteral("??"));
+}
+
+void TestSaisieAuto::boitesCocheesSansSouris_data()
+{
+    QTest::addColumn<QString>("moyen");
+    QTest::newRow("screen reader ticking") << QStringLiteral("cocher");
+    QTest::newRow("screen reader pressing") << QStringLiteral("appuyer");
+    QTest::newRow("space bar") << QStringLiteral("espace");
+}
+
+// A box ticked otherwise than by a click is kept as well.
+void TestSaisieAuto::boitesCocheesSansSouris()
+{
+    QFETCH(QString, moyen);
+    auto page = nouvellePage();
+    page->show();
+    QVERIFY(QTest::qWaitForWindowExposed(page.get()));
+    QStringList attendus;
+    for (const char *nom : {"BasesDonnees(1)", "AjoutPerso"}) {
+        auto *boite = controle<QCheckBox>(*page, nom);
+        const bool avant = boite->isChecked();
+        attendus << (avant ? QStringLiteral("0") : QStringLiteral("-1"));
+        if (moyen == QLatin1String("espace")) {
+            boite->setFocus();
+            QTest::keyClick(boite, Qt::Key_Space);
+        } else {
+            QAccessibleActionInterface *actions = QAccessible::queryAccessibleInterface(boite)->actionInterface();
+            actions->doAction(moyen == QLatin1String("cocher") ? QAccessibleActionInterface::toggleAction()
+                                                               : QAccessibleActionInterface::pressAction());
+        }
+        QTRY_COMPARE(boite->isChecked(), !avant);
+    }
+    const Reglages lu(m_programme->reglages().fichier());
+    QCOMPARE(lu.lire(QStringLiteral("Bases"), QStringLiteral("Base 1")), attendus[0]);
+    QCOMPARE(lu.lire(QStringLiteral("Bases"), QStringLiteral("BasePerso")), attendus[1]);
 }
 
 void TestSaisieAuto::dispositionDeLaPage()

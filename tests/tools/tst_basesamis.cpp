@@ -61,6 +61,7 @@ private slots:
     void dialogueEtatsValider_data();
     void dialogueEtatsValider();
     void dialogueEnvoi();
+    void titreDuDialogueEntier();
 
 private:
     // A catalogue in "amis" (or elsewhere) whose films are titled as given (Null for none).
@@ -495,6 +496,22 @@ void TestBasesAmis::dialogueEnvoi()
                           "--attach", catalogue, "mailto:moi@example.org"}));
     QVERIFY(f.isVisible());
     QVERIFY(m_messages.isEmpty());
+}
+
+// The dialog's title strip shows its whole title, its controls inside the frame.
+void TestBasesAmis::titreDuDialogueEntier()
+{
+    FrmEnvoiMail f(*m_programme);
+    f.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&f));
+    Panneau3D *titre = f.Titre(1);
+    QCOMPARE(titre->Caption(), QStringLiteral("Envoyer la base de données par email  "));
+    QVERIFY2(titre->width() - 8 >= titre->fontMetrics().horizontalAdvance(titre->Caption().trimmed()),
+             qPrintable(QString::number(titre->width())));
+    QVERIFY(titre->geometry().right() < f.CoinHaut()->geometry().left() + 1);
+    for (QWidget *w :
+         {static_cast<QWidget *>(f.LEmail()), static_cast<QWidget *>(f.Email()), static_cast<QWidget *>(f.Valider())})
+        QVERIFY(w->geometry().right() < f.width() - f.Fond(3)->width());
 }
 
 QTEST_MAIN(TestBasesAmis)
