@@ -50,6 +50,7 @@ private slots:
     void ajoutPersoEtMenu();
     void suppression_data();
     void suppression();
+    void suppressionParmiDAutres();
     void optionsEtAucuneBase_data();
     void optionsEtAucuneBase();
     void baseIntrouvable();
@@ -380,6 +381,32 @@ void TestSaisieAuto::suppression()
         QCOMPARE(perso.valeur(QStringLiteral("SELECT count(*) FROM acteurdvd")).toInt(), 0);
         QVERIFY(perso.valeur(QStringLiteral("SELECT count(*) FROM acteur")).toInt() > 0); // the names stay
     }
+}
+
+// Deleted while other results remain: the frame empties with its film; a film deleted
+// that was not the one shown leaves the frame as it is.
+void TestSaisieAuto::suppressionParmiDAutres()
+{
+    // A second personal film, the copy of Le Mépris.
+    QVERIFY(AjouterBasePerso(m_programme->dossier(), BaseReference::Zone2, QStringLiteral("9")).reussi);
+    const QString mepris = QStringLiteral("P  2");
+    auto page = nouvellePage();
+    const int avant = page->resultats()->rowCount();
+    QVERIFY(avant > 2);
+    selectionner(*page, kMepris);
+    QVERIFY(page->Liste1_Click());
+    selectionner(*page, kPersonnel);
+    page->Supprimer_Click();
+    QCOMPARE(page->resultats()->rowCount(), avant - 1);
+    QCOMPARE(page->filmAffiche().saisie[kChampTitre], QStringLiteral("Le Mépris"));
+
+    selectionner(*page, mepris);
+    QVERIFY(page->Liste1_Click());
+    QCOMPARE(page->filmAffiche().saisie[kChampTitre], QStringLiteral("Le Mépris"));
+    page->Supprimer_Click();
+    QCOMPARE(page->resultats()->rowCount(), avant - 2);
+    QVERIFY(page->filmAffiche().saisie[kChampTitre].isEmpty());
+    QVERIFY(controle<QLineEdit>(*page, "saisie(0)")->text().isEmpty());
 }
 
 void TestSaisieAuto::optionsEtAucuneBase_data()
