@@ -108,12 +108,12 @@ IssueCatalogue PreparerCatalogue(const DossierProgramme &dossier, bool dossierIn
                 const General::CatalogueRecupere recupere = General::RecupererCatalogue(dossier, &erreur);
                 if (!recupere.chemin.isEmpty()) {
                     const QString garde = General::NomCatalogueEndommage(dossier);
-                    if (DemanderConfirmation(message + QStringLiteral("\nSa reconstruction retrouve %1 film(s).\n"
-                                                                      "Voulez vous mettre le catalogue reconstruit à "
-                                                                      "sa place ? L'original sera gardé sous le nom "
-                                                                      "%2.\n(Non : autres choix)")
-                                                           .arg(recupere.films)
-                                                           .arg(QFileInfo(garde).fileName()))) {
+                    if (DemanderConfirmation(
+                            QStringLiteral("Le catalogue %1 est endommagé.\nSa reconstruction retrouve %2 "
+                                           "film(s) : la mettre à sa place ? L'original est gardé "
+                                           "à côté.\n(Non : autres choix)")
+                                .arg(nom)
+                                .arg(recupere.films))) {
                         if (General::RemplacerCatalogue(dossier, recupere.chemin, garde, &erreur))
                             break;
                         Informer(erreur);

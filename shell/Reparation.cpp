@@ -310,9 +310,8 @@ void Reparation::reconstruireEndommage()
         mMain::Informer(endommage + QLatin1Char('\n') + erreur + inchange);
         return;
     }
-    if (!mMain::DemanderConfirmation(endommage + QStringLiteral("\nSa reconstruction retrouve %1 film(s).\n"
-                                                                "Voulez vous mettre le catalogue reconstruit à sa "
-                                                                "place ? (l'original est gardé à côté)")
+    if (!mMain::DemanderConfirmation(endommage + QStringLiteral("\nSa reconstruction retrouve %1 film(s) : la mettre "
+                                                                "à sa place ? L'original est gardé à côté.")
                                                      .arg(recupere.films))) {
         General::AbandonnerCatalogueRecupere(recupere);
         return;
