@@ -6,11 +6,13 @@
 #include "FrmMain.h"
 #include "Libelles.h"
 #include "LignesFichiers.h"
+#include "ListeDeroulante.h"
 #include "Panneau3D.h"
 #include "Partage.h"
 #include "Pavonet.h"
 #include "Programme.h"
 #include "Vb.h"
+#include "VueWeb.h"
 #include "WebCreatorNavigateur.h"
 #include "WebCreatorSites.h"
 
@@ -154,10 +156,10 @@ void WebCreator::creerNavigateur()
     m_listeSites->setAccessibleName(QStringLiteral("Adresse"));
     m_listeSites->setEditable(true);
     m_listeSites->setInsertPolicy(QComboBox::NoInsert);
-    m_listeSites->setMaxVisibleItems(20);
     m_listeSites->setStyleSheet(QStringLiteral("QComboBox { background-color: #404040; color: white; } "
                                                "QComboBox QAbstractItemView { background-color: #404040; color: white; "
                                                "selection-background-color: #707070; }"));
+    BornerListeDeroulante(m_listeSites);
     connect(m_listeSites, &QComboBox::activated, this, [this] { Listesites_Click(); });
     connect(m_listeSites->lineEdit(), &QLineEdit::returnPressed, this, &WebCreator::Listesites_Click);
 }
@@ -167,6 +169,7 @@ NavigateurWeb *WebCreator::navigateur()
     // Made at its first use: the web engine's start would otherwise delay the program's.
     if (m_web)
         return m_web;
+    DemarrerMoteurWeb();
     m_web = new NavigateurWeb(m_detail2);
     m_web->setObjectName(QStringLiteral("Web"));
     m_web->setAccessibleName(QStringLiteral("Navigateur"));
