@@ -11,6 +11,7 @@
 #include "Pavonet.h"
 #include "Programme.h"
 #include "Vb.h"
+#include "VueWeb.h"
 #include "WebCreatorNavigateur.h"
 #include "WebCreatorSites.h"
 
@@ -164,6 +165,7 @@ NavigateurWeb *WebCreator::navigateur()
     // Made at its first use: the web engine's start would otherwise delay the program's.
     if (m_web)
         return m_web;
+    DemarrerMoteurWeb();
     m_web = new NavigateurWeb(m_detail2);
     m_web->setObjectName(QStringLiteral("Web"));
     m_web->setAccessibleName(QStringLiteral("Navigateur"));

@@ -4,6 +4,7 @@
 #include "Base.h"
 #include "Commandes.h"
 #include "ContenuPlaylist.h"
+#include "ContextePartage.h"
 #include "FrmFullPlayer.h"
 #include "FrmMain.h"
 #include "LecteurQt.h"
@@ -84,6 +85,8 @@ void Playlist::preparerLecteur()
         return;
     // Made at the first show: Qt Multimedia's start (its back end, the sound server) costs,
     // which a user who never opens the play list should not pay.
+    // The video output may draw with OpenGL: the context it shares is made first.
+    CreerContextePartage();
     m_videoMedia = new QVideoWidget(m_frameVideo);
     m_videoMedia->setObjectName(QStringLiteral("VideoMedia"));
     m_videoMedia->setAccessibleName(QStringLiteral("Lecteur vidéo"));
