@@ -3,7 +3,6 @@
 #include "Journal.h"
 
 #include <QFile>
-#include <QFileInfo>
 #include <QSaveFile>
 #include <QStringDecoder>
 
@@ -184,11 +183,10 @@ LectureTexte LireLignes8Bits(const QString &chemin, qint64 tailleMax)
 {
     LectureTexte r;
     QFile f(chemin);
-    const QString nom = QFileInfo(chemin).fileName();
     if (!f.open(QIODevice::ReadOnly)) {
         r.erreur = QStringLiteral("Le fichier %1 ne peut pas être lu : vérifiez qu'il existe et que vous avez le droit "
                                   "de le lire.")
-                       .arg(nom);
+                       .arg(chemin);
         qCWarning(lcPlateforme).noquote() << chemin << f.errorString();
         return r;
     }
@@ -196,11 +194,7 @@ LectureTexte LireLignes8Bits(const QString &chemin, qint64 tailleMax)
     const QByteArray octets = tailleMax < 0 ? f.readAll() : f.read(tailleMax + 1);
     if (tailleMax >= 0 && octets.size() > tailleMax) {
         r.tropGrand = true;
-        r.erreur = QStringLiteral("Le fichier %1 a été refusé : il dépasse %2 octets, bien plus que ce qu'il doit "
-                                  "contenir.")
-                       .arg(nom)
-                       .arg(tailleMax);
-        qCWarning(lcPlateforme).noquote() << chemin << r.erreur;
+        r.erreur = QStringLiteral("Le fichier %1 est trop grand (plus de %2 octets).").arg(chemin).arg(tailleMax);
         return r;
     }
     r.lignes = DecouperLignes(DecoderTexte8Bits(octets, &r.utf8));
