@@ -10,6 +10,7 @@
 #include "ImportFilm.h"
 #include "Libelles.h"
 #include "LignesFichiers.h"
+#include "ListeDeroulante.h"
 #include "ModeleResultats.h"
 #include "Panneau3D.h"
 #include "Partage.h"
@@ -171,6 +172,7 @@ void Facile::creerColonneGauche()
     QWidget *fond = fondCentre();
     m_listeDrive = new QComboBox(fond);
     m_listeDrive->setObjectName(QStringLiteral("ListeDrive"));
+    BornerListeDeroulante(m_listeDrive);
 
     creerBouton(3, fond);
 
@@ -211,7 +213,7 @@ void Facile::creerPanelDroit()
     m_listeMedias->setObjectName(QStringLiteral("ListeMedias"));
     m_listeMedias->setEditable(true);
     m_listeMedias->setInsertPolicy(QComboBox::NoInsert);
-    m_listeMedias->setMaxVisibleItems(20);
+    BornerListeDeroulante(m_listeMedias);
     m_support->setBuddy(m_listeMedias);
 
     m_groupeChoix = new QButtonGroup(this);

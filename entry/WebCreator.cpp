@@ -6,6 +6,7 @@
 #include "FrmMain.h"
 #include "Libelles.h"
 #include "LignesFichiers.h"
+#include "ListeDeroulante.h"
 #include "Panneau3D.h"
 #include "Partage.h"
 #include "Pavonet.h"
@@ -152,10 +153,10 @@ void WebCreator::creerNavigateur()
     m_listeSites->setAccessibleName(QStringLiteral("Adresse"));
     m_listeSites->setEditable(true);
     m_listeSites->setInsertPolicy(QComboBox::NoInsert);
-    m_listeSites->setMaxVisibleItems(20);
     m_listeSites->setStyleSheet(QStringLiteral("QComboBox { background-color: #404040; color: white; } "
                                                "QComboBox QAbstractItemView { background-color: #404040; color: white; "
                                                "selection-background-color: #707070; }"));
+    BornerListeDeroulante(m_listeSites);
     connect(m_listeSites, &QComboBox::activated, this, [this] { Listesites_Click(); });
     connect(m_listeSites->lineEdit(), &QLineEdit::returnPressed, this, &WebCreator::Listesites_Click);
 }

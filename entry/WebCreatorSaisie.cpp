@@ -12,6 +12,7 @@
 #include "JournalEntree.h"
 #include "Libelles.h"
 #include "LignesFichiers.h"
+#include "ListeDeroulante.h"
 #include "Panneau3D.h"
 #include "Partage.h"
 #include "Pavonet.h"
@@ -99,7 +100,7 @@ void WebCreator::creerFormulaire()
     m_listeFilm = new QComboBox(m_detail);
     m_listeFilm->setObjectName(QStringLiteral("ListeFILM"));
     m_listeFilm->setAccessibleName(QStringLiteral("Fiches de films"));
-    m_listeFilm->setMaxVisibleItems(20);
+    BornerListeDeroulante(m_listeFilm);
     m_listeFilm->hide();
     m_listeFilm->installEventFilter(this);
     connect(m_listeFilm, &QComboBox::activated, this, [this](int i) { ListeFILM_Click(m_listeFilm->itemText(i)); });

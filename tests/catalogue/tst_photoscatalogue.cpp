@@ -10,6 +10,7 @@
 #include <QDir>
 #include <QLabel>
 #include <QScrollBar>
+#include <QTemporaryDir>
 #include <QTest>
 
 namespace {
@@ -59,6 +60,8 @@ private slots:
     void photosArtiste();
     void galerieFilm();
     void galerieArtiste();
+    void photosDansLeursCadres_data();
+    void photosDansLeursCadres();
     void menus();
 };
 
@@ -328,6 +331,66 @@ void TestPhotosCatalogue::galerieArtiste()
     // The director of the same number keeps his own picture.
     QCOMPARE(e.valeur(QStringLiteral("SELECT NomPhoto FROM GalerieArtiste WHERE NumArtiste = 3 AND CodeArtiste = 2")),
              QStringLiteral("/photos/autre.jpg"));
+}
+
+void TestPhotosCatalogue::photosDansLeursCadres_data()
+{
+    QTest::addColumn<QString>("zone");
+    QTest::addColumn<QSize>("taille");
+    QTest::newRow("1024 x 768") << QStringLiteral("15180-9540") << QSize(1012, 636);
+    QTest::newRow("1280 x 1024") << QStringLiteral("19020-13380") << QSize(1268, 892);
+    QTest::newRow("1920 x 1080") << QStringLiteral("28620-14280") << QSize(1908, 952);
+}
+
+// The covers, the artist photos, their placeholders and four gallery pictures stay inside
+// their frames: nothing crosses a frame's caption or border, nothing is cut.
+void TestPhotosCatalogue::photosDansLeursCadres()
+{
+    QFETCH(QString, zone);
+    QFETCH(QSize, taille);
+    QTemporaryDir dossier;
+    const QString portrait = dessiner(dossier.path(), QStringLiteral("a-portrait.png"), {300, 420});
+    const QString paysage = dessiner(dossier.path(), QStringLiteral("z-paysage.png"), {480, 300});
+    const QString carre = dessiner(dossier.path(), QStringLiteral("b-carre.png"), {360, 360});
+    PageEssai e(QStringLiteral("UPDATE Acteur SET PhotoArtiste1 = '%1', PhotoArtiste2 = '%2' WHERE NActeur = 3;"
+                               "INSERT INTO Galerie VALUES (1, 2, '%1'), (1, 3, '%2'), (1, 4, '%3');"
+                               "INSERT INTO GalerieArtiste VALUES (3, 1, 3, '%1'), (3, 1, 4, '%2'), (3, 1, 5, '%3');")
+                    .arg(portrait, paysage, carre));
+    Partage::DefinirTailleZone(zone);
+    e.page->resize(taille);
+    const auto dedans = [](const QWidget *cadre, const QRect &interieur, const QWidget *photo) {
+        const QRect place(photo->mapTo(cadre, QPoint(0, 0)), photo->size());
+        return interieur.contains(place)
+                   ? QString()
+                   : QStringLiteral("%1 hors de %2").arg(photo->objectName(), cadre->objectName());
+    };
+    const auto bande = [&dedans](BandeGalerie *g, const char *fenetre) {
+        QCOMPARE(g->nombre(), 4);
+        const auto *f = g->photo(0)->parentWidget()->parentWidget();
+        QCOMPARE(f->objectName(), QLatin1String(fenetre));
+        for (int k = 0; k < 4; ++k) {
+            const QString hors = dedans(f, f->rect(), g->photo(k));
+            QVERIFY2(hors.isEmpty(), qPrintable(hors));
+        }
+    };
+    e.choisir(0, 1);
+    e.page->carte()->ChoisirOnglet(4);
+    bande(e.page->carte()->Galerie(), "SS3");
+    if (QTest::currentTestFailed())
+        return;
+    e.page->BoutonFC(1);
+    for (const qint64 acteur : {3, 7}) {
+        e.choisir(1, acteur);
+        CarteArtiste *carte = e.page->carteArtiste();
+        for (int i = 0; i < 2; ++i) {
+            const QWidget *cadre = carte->Photo(i)->parentWidget();
+            QVERIFY(carte->Photo(i)->isVisibleTo(carte->InfoPhotoArtiste()));
+            const QString hors = dedans(cadre, cadre->contentsRect(), carte->Photo(i));
+            QVERIFY2(hors.isEmpty(), qPrintable(hors));
+        }
+    }
+    e.choisir(1, 3);
+    bande(e.page->carteArtiste()->Galerie(), "SS4");
 }
 
 void TestPhotosCatalogue::menus()

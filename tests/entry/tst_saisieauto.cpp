@@ -55,6 +55,8 @@ private slots:
     void baseIntrouvable();
     void reglagesEntrePages();
     void dispositionDeLaPage();
+    void listesDuDetailSurPlusieursLignes_data();
+    void listesDuDetailSurPlusieursLignes();
 
 private:
     std::unique_ptr<SaisieAuto> nouvellePage();
@@ -511,6 +513,40 @@ void TestSaisieAuto::dispositionDeLaPage()
     QCOMPARE(liste->width() - largeurListe, 10);
     QCOMPARE(detail->x() - gaucheDetail, 10);
     QCOMPARE(controle<QWidget>(*page, "P(1)")->size(), liste->size());
+}
+
+void TestSaisieAuto::listesDuDetailSurPlusieursLignes_data()
+{
+    QTest::addColumn<QString>("zone");
+    QTest::addColumn<QSize>("taille");
+    QTest::newRow("1024 x 768") << QStringLiteral("15180-9540") << QSize(1012, 636);
+    QTest::newRow("1280 x 1024") << QStringLiteral("19020-13380") << QSize(1268, 892);
+}
+
+// The subtitles, the audio tracks and the cinema formats show several rows of names, each
+// list inside its frame; the story below keeps some height.
+void TestSaisieAuto::listesDuDetailSurPlusieursLignes()
+{
+    QFETCH(QString, zone);
+    QFETCH(QSize, taille);
+    Partage::DefinirTailleZone(zone);
+    auto page = nouvellePage();
+    page->resize(taille);
+    for (const char *nom : {"Liste(4)", "Liste(2)", "Liste(5)"}) {
+        auto *liste = page->findChild<QListWidget *>(QLatin1String(nom));
+        QVERIFY2(liste, nom);
+        liste->addItem(QStringLiteral("ALLEMAND"));
+        const int ligne = liste->sizeHintForRow(0);
+        QVERIFY2(liste->viewport()->height() >= 3 * ligne, nom);
+        const QWidget *cadre = liste->parentWidget();
+        // Inside its frame, above the frame's bottom edge.
+        QVERIFY2(cadre->rect().contains(liste->geometry()), nom);
+        QVERIFY2(liste->geometry().bottom() <= cadre->contentsRect().bottom(), nom);
+    }
+    auto *histoire = page->findChild<QWidget *>(QStringLiteral("saisie(13)"));
+    QVERIFY(histoire->height() >= 4 * histoire->fontMetrics().height());
+    QVERIFY(histoire->parentWidget()->rect().contains(histoire->geometry()));
+    QVERIFY(histoire->geometry().bottom() <= histoire->parentWidget()->contentsRect().bottom());
 }
 
 QTEST_MAIN(TestSaisieAuto)
