@@ -675,12 +675,12 @@ bool Facile::LireFichier(const QString &chemin)
     QString erreur;
     const auto fiche = LireFicheFilm(m_programme.dossier(), chemin, &erreur);
     if (fiche && TrimVb(fiche->titre).isEmpty())
-        erreur = QStringLiteral("Le fichier ne contient pas de titre de film.");
+        erreur = QStringLiteral("La fiche %1 ne contient pas de titre de film.").arg(QFileInfo(chemin).fileName());
     if (!fiche || !erreur.isEmpty()) {
         m_boutons[1]->setEnabled(false);
         m_nomFic->clear();
         m_nomFic->setToolTip(QString());
-        mMain::Informer(QStringLiteral("La fiche %1 n'a pas pu être lue : %2").arg(chemin, erreur));
+        mMain::Informer(erreur);
         return false;
     }
     m_film = FilmDeFicheFacile(*fiche);

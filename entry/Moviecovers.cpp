@@ -17,6 +17,7 @@
 #include "Programme.h"
 #include "Questions.h"
 #include "ServiceFiches.h"
+#include "Telechargement.h"
 #include "Vb.h"
 
 #include <QCheckBox>
@@ -236,6 +237,12 @@ void Moviecovers::creerChargement()
     m_pb->setTextVisible(false);
     m_pb->setRange(0, 100);
     Placer(m_pb, {150, 560, c.largeur - 360, 300});
+    // In the progress bar's place: a download shows no bar.
+    m_annuler = new Tessaro::Pavonet(m_fond2);
+    m_annuler->setObjectName(QStringLiteral("Annuler"));
+    Placer(m_annuler, {(c.largeur - 60 - 1200) / 2, 530, 1200, 360});
+    m_annuler->hide();
+    connect(m_annuler, &Tessaro::Pavonet::Click, this, [] { AnnulerTelechargement(); });
     Placer(m_chargement, c);
     m_chargement->hide();
 }
@@ -258,6 +265,8 @@ void Moviecovers::ChargerLib()
     m_tRecherche->setAccessibleName(Affiche(kRechercher));
     m_ok->setCaption(QStringLiteral("OK"));
     CentrerLegende(m_ok);
+    m_annuler->setCaption(QStringLiteral("Annuler"));
+    CentrerLegende(m_annuler);
     m_photo->setAccessibleName(Affiche(kJaquettes));
 }
 

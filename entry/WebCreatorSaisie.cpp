@@ -420,17 +420,21 @@ void WebCreator::ListeFILM_Click(const QString &nom)
     const QString nomFiche = NettoyerNomFichier(TrimVb(nom));
     if (nomFiche.isEmpty())
         return;
-    LireFichier(m_programme.dossier().fichier(QStringLiteral("movies/") + nomFiche + QStringLiteral(".FILM")));
+    QString erreur;
+    const bool lue = LireFichier(
+        m_programme.dossier().fichier(QStringLiteral("movies/") + nomFiche + QStringLiteral(".FILM")), &erreur);
     definirTexte(kChampTitre, nom);
+    if (!lue)
+        boite(erreur, false);
 }
 
-void WebCreator::LireFichier(const QString &chemin)
+bool WebCreator::LireFichier(const QString &chemin, QString *erreur)
 {
     InitAll();
     const DossierProgramme &dossier = m_programme.dossier();
-    const std::optional<ContenuFiche> fiche = LireFicheFilm(dossier, chemin);
+    const std::optional<ContenuFiche> fiche = LireFicheFilm(dossier, chemin, erreur);
     if (!fiche)
-        return;
+        return false;
     const std::pair<int, const QString *> valeurs[] = {
         {kChampTitre, &fiche->titre},
         {kChampRealisateurs, &fiche->realisateurs},
@@ -450,11 +454,18 @@ void WebCreator::LireFichier(const QString &chemin)
         definirTexte(i, *valeur);
     m_lignes.at(kChampDuree)->setToolTip(fiche->duree);
 
+    // Each picture in its own frame; an empty first frame falls back to the service's cover.
     QStringList couvertures = fiche->couvertures;
-    if (couvertures.isEmpty())
-        if (const QString service = CouvertureDuTitre(dossier, fiche->titre, QLatin1Char('-')); !service.isEmpty())
-            couvertures << service;
+    if (couvertures.value(0).isEmpty())
+        if (const QString service = CouvertureDuTitre(dossier, fiche->titre, QLatin1Char('-')); !service.isEmpty()) {
+            if (couvertures.isEmpty())
+                couvertures << service;
+            else
+                couvertures[0] = service;
+        }
     for (int k = 0; k < std::min<int>(kNombrePhotos, int(couvertures.size())); ++k) {
+        if (couvertures[k].isEmpty())
+            continue;
         const ImageLue lue = LireImage(couvertures[k]);
         if (!lue.ok())
             continue;
@@ -462,6 +473,7 @@ void WebCreator::LireFichier(const QString &chemin)
         m_tags[size_t(k)] = couvertures[k];
         afficherPhoto(k);
     }
+    return true;
 }
 
 void WebCreator::CreerFicheA()

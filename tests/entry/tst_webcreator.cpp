@@ -401,9 +401,12 @@ void TestWebCreator::creationFiche()
     QCOMPARE(m_programme->reglages().lire(QStringLiteral("webcreator"), QStringLiteral("LastFiche")), fiche);
     const LectureTexte lecture = LireLignes8Bits(fiche);
     QVERIFY(lecture.ok);
-    QCOMPARE(lecture.lignes.size(), 15);
+    // Frames 1 and 3: an empty line for frame 2, so that the gallery picture keeps frame 3.
+    QCOMPARE(lecture.lignes.size(), 16);
     QCOMPARE(lecture.lignes[7], QStringLiteral("Undeux"));
-    QCOMPARE(lecture.lignes[11], fichier(QStringLiteral("covers/") + nom + QStringLiteral("_2.JPG")));
+    QCOMPARE(lecture.lignes[10], fichier(QStringLiteral("covers/") + nom + QStringLiteral("_0.JPG")));
+    QCOMPARE(lecture.lignes[11], QString());
+    QCOMPARE(lecture.lignes[12], fichier(QStringLiteral("covers/") + nom + QStringLiteral("_2.JPG")));
     // Nothing was written anywhere but in "movies" and "covers".
     QStringList ecrits;
     QDirIterator it(m_env->dossierProgramme(), QDir::Files, QDirIterator::Subdirectories);
@@ -432,6 +435,14 @@ void TestWebCreator::creationFiche()
     QVERIFY(m_messages[0].texte.endsWith(libelle(271)));
     QVERIFY(f.open(QIODevice::ReadOnly));
     QCOMPARE(f.readAll(), avant);
+
+    // Read back, each picture comes back to its own frame.
+    QVERIFY(page->LireFichier(fiche));
+    QCOMPARE(page->tagPhoto(0), fichier(QStringLiteral("covers/") + nom + QStringLiteral("_0.JPG")));
+    QVERIFY(page->tagPhoto(1).isEmpty());
+    QVERIFY(page->image(1).isNull());
+    QCOMPARE(page->tagPhoto(2), fichier(QStringLiteral("covers/") + nom + QStringLiteral("_2.JPG")));
+    QCOMPARE(page->image(2).size(), QSize(22, 20));
 }
 
 void TestWebCreator::ficheDuService()
