@@ -128,7 +128,7 @@ SaisieAuto::SaisieAuto(Programme &programme, QWidget *parent) : Page(programme, 
     // Initialisation: the ticked bases and the last search from the settings, then a search.
     const Reglages &r = m_programme.reglages();
     for (size_t i = 0; i < m_basesDonnees.size(); ++i) {
-        const QSignalBlocker chargement(m_basesDonnees[i]);
+        const QSignalBlocker lecture(m_basesDonnees[i]);
         m_basesDonnees[i]->setChecked(r.lireDeuxEtats(kSection, QStringLiteral("Base") + Str(int(i)), false));
     }
     m_optRec[0]->setChecked(true);
@@ -272,7 +272,7 @@ void SaisieAuto::RetaillerListe() { RetaillerColonne(m_liste1); }
 void SaisieAuto::Afficher()
 {
     {
-        const QSignalBlocker chargement(m_ajoutPerso);
+        const QSignalBlocker lecture(m_ajoutPerso);
         m_ajoutPerso->setChecked(m_programme.reglages().lireDeuxEtats(kSection, QStringLiteral("BasePerso"), false));
     }
     if (!m_erreursEnAttente.isEmpty())

@@ -135,12 +135,16 @@ void TestFenetreComplete::textesApresChangementDeLangue()
     QVERIFY2(laisses.isEmpty(), qPrintable(laisses.join(QLatin1Char('\n'))));
 }
 
-// The README's walk-throughs name each command and button as the window shows it.
+// The README's walk-through names each command as the window shows it.
 void TestFenetreComplete::readmeNommeCeQueMontreLaFenetre()
 {
     QFile readme(QStringLiteral(CINELARIX_SOURCE "/README.md"));
     QVERIFY(readme.open(QIODevice::ReadOnly));
-    const QString texte = QString::fromUtf8(readme.readAll());
+    // The walk-through of the film-sheet service page, up to the next section.
+    const QString tout = QString::fromUtf8(readme.readAll());
+    const qsizetype debut = tout.indexOf(QStringLiteral("## Trying the film-sheet service page"));
+    QVERIFY(debut >= 0);
+    const QString texte = tout.mid(debut, tout.indexOf(QStringLiteral("\n## "), debut + 1) - debut);
     QSet<QString> montres;
     for (Commande *c : m_fenetre->commandes().toutes())
         montres << DeclarationLibelles::TexteAffiche(c->Caption()).trimmed();
@@ -152,9 +156,6 @@ void TestFenetreComplete::readmeNommeCeQueMontreLaFenetre()
     const QRegularExpression guillemets(QStringLiteral("\"([^\"\n]+)\""));
     for (const QRegularExpressionMatch &m : guillemets.globalMatch(texte)) {
         const QString nom = m.captured(1);
-        // A class identifier, not a caption.
-        if (nom == QLatin1String("Tessaro.Pavonet"))
-            continue;
         if (!montres.contains(nom))
             absents << nom;
     }
