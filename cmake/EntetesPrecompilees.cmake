@@ -52,6 +52,13 @@ function(cinelarix_reprendre_entetes cible)
   endforeach()
   if(source)
     target_precompile_headers(${cible} REUSE_FROM ${source})
+    # Programs keep their Qt classes in their sources, which include their moc output: the
+    # generated file left is empty and would load the headers for nothing.
+    get_target_property(type ${cible} TYPE)
+    if(type STREQUAL "EXECUTABLE")
+      set_source_files_properties(${CMAKE_CURRENT_BINARY_DIR}/${cible}_autogen/mocs_compilation.cpp
+                                  PROPERTIES SKIP_PRECOMPILE_HEADERS ON)
+    endif()
   endif()
 endfunction()
 
