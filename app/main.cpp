@@ -1,5 +1,6 @@
 #include "Aide.h"
 #include "BaseAmis.h"
+#include "ContextePartage.h"
 #include "Demarrage.h"
 #include "EditWeb.h"
 #include "Facile.h"
@@ -67,11 +68,12 @@ void ChoisirSystemeFenetres()
         qputenv("QT_QPA_PLATFORM", "xcb");
 }
 
-// The web views' engine shares its drawing context with the windows. Run by root (a test
-// machine, a container), its sandbox cannot start and the engine would end the program.
+// The web views' engine shares its drawing context with the windows, made at the first view
+// rather than at start. Run by root (a test machine, a container), its sandbox cannot start
+// and the engine would end the program.
 void PreparerVuesWeb()
 {
-    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    ReserverContextePartage();
     if (geteuid() == 0 && !qEnvironmentVariableIsSet("QTWEBENGINE_DISABLE_SANDBOX"))
         qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
 }

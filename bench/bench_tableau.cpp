@@ -185,7 +185,8 @@ Demarrage demarrer(const QString &dossier, const QString &reglages)
     if (pid == 0) {
         dup2(tube[1], STDOUT_FILENO);
         close(tube[0]);
-        setenv("QT_QPA_PLATFORM", "offscreen", 1);
+        // Under an X display (bench/run.sh starts one) as a user's start, with its OpenGL.
+        setenv("QT_QPA_PLATFORM", getenv("DISPLAY") ? "xcb" : "offscreen", 1);
         setenv("CINELARIX_MESURE_DEMARRAGE", "1", 1);
         putenv(const_cast<char *>(envReglages.constData()));
         execl(programme.constData(), programme.constData(), "--dossier", argDossier.constData(), nullptr);

@@ -12,4 +12,9 @@ for films in 10000 100000; do
   "$build/bin/cinelarix-generer-catalogue" "$catalogues/catalogue-$films.ctg" "$films" >/dev/null
 done
 echo "Machine: $(nproc) cores, $(grep -m1 'model name' /proc/cpuinfo | cut -d: -f2 | sed 's/^ //'), load average $(cut -d' ' -f1-3 /proc/loadavg)"
-CINELARIX_BANC_CATALOGUES="$catalogues" "$build/bin/cinelarix-bench-tableau"
+# The start-up and its memory are measured under an X display, as a user starts the program.
+if [ -z "${DISPLAY:-}" ] && command -v xvfb-run >/dev/null; then
+  CINELARIX_BANC_CATALOGUES="$catalogues" xvfb-run -a -s "-screen 0 1920x1080x24" "$build/bin/cinelarix-bench-tableau"
+else
+  CINELARIX_BANC_CATALOGUES="$catalogues" "$build/bin/cinelarix-bench-tableau"
+fi

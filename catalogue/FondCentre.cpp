@@ -64,6 +64,7 @@ FondCentre::FondCentre(Programme &programme, QWidget *parent) : PageCatalogue(pr
     m_nombre = compte(m_titreListe, "Nombre");
 
     construireListes();
+    suivreNombres();
     construireRecherches();
 
     m_pret = new BoutonRuban(fond);
@@ -324,6 +325,29 @@ void FondCentre::majNombre(QLabel *etiquette, int nombre)
 {
     etiquette->setText(Str(nombre) + QLatin1Char(' ') + lib()[229]);
     etiquette->raise();
+}
+
+void FondCentre::compterListe(int index)
+{
+    m_listeComptee = index;
+    majNombre(m_nombre, m_listes[size_t(index)]->modele()->nombre());
+}
+
+void FondCentre::suivreNombres()
+{
+    // The counts follow the models themselves: a fill, a delete or an insert made anywhere
+    // shows at once.
+    const auto suivre = [this](ModeleListe *modele, const std::function<void()> &maj) {
+        connect(modele, &QAbstractItemModel::rowsInserted, this, maj);
+        connect(modele, &QAbstractItemModel::rowsRemoved, this, maj);
+        connect(modele, &QAbstractItemModel::modelReset, this, maj);
+    };
+    for (int i = 0; i < 6; ++i)
+        suivre(m_listes[size_t(i)]->modele(), [this, i] {
+            if (i == m_listeComptee)
+                majNombre(m_nombre, m_listes[size_t(i)]->modele()->nombre());
+        });
+    suivre(m_listeBas->modele(), [this] { majNombre(m_nombreBas, m_listeBas->modele()->nombre()); });
 }
 
 bool FondCentre::executer(const QString &cle)

@@ -298,6 +298,7 @@ void SaisieAuto::Rechercher()
     const Occupation occupation(*this);
     m_resultats->vider();
     m_film.vider();
+    m_cleAffichee.clear();
     m_detail->afficher(m_film);
 
     QList<BaseReference> cochees;
@@ -358,6 +359,7 @@ std::optional<ResultatLecture> SaisieAuto::Liste1_Click()
         return std::nullopt;
     ResultatLecture lecture = ChercherDataZone(m_programme.dossier(), IdDeCle(cle), *base, PageLecture::SaisieAuto);
     m_film = lecture.film;
+    m_cleAffichee = cle;
     m_detail->afficher(m_film);
     // A personal film is never copied into the personal base again.
     m_ajoutPerso->setEnabled(*base != BaseReference::Personnelle);
@@ -479,11 +481,13 @@ void SaisieAuto::Supprimer_Click()
         return;
     }
     m_resultats->retirer(ligne);
-    // No other result is chosen in its place: the frame keeps the last details loaded.
+    // No other result is chosen in its place. The frame keeps the film it shows, unless that
+    // was the film deleted: nothing is shown of a film that is gone.
     m_liste1->setCurrentIndex(QModelIndex());
     AfficherNombre();
-    if (m_resultats->rowCount() == 0) {
+    if (m_resultats->rowCount() == 0 || cle == m_cleAffichee) {
         m_film.vider();
+        m_cleAffichee.clear();
         m_detail->afficher(m_film);
     }
 }

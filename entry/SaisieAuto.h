@@ -74,6 +74,7 @@ private:
 
     ModeleSaisieAuto m_modele;
     FilmTrouve m_film;
+    QString m_cleAffichee; // the result whose details the frame shows
     bool m_occupe = false;
     // Bases the search at initialisation could not open: told when the page is first shown.
     QString m_erreursEnAttente;

@@ -5,6 +5,7 @@
 #include "ImagesBoutons.h"
 #include "Libelles.h"
 #include "LignesFichiers.h"
+#include "ListeDeroulante.h"
 #include "Panneau3D.h"
 #include "Partage.h"
 #include "Pavonet.h"
@@ -145,6 +146,7 @@ void SaisieManuelle::creerControles()
         m_listes[size_t(i)] = new QComboBox(m_frames[2]);
         m_listes[size_t(i)]->setObjectName(QStringLiteral("Liste(%1)").arg(i));
         m_labelListe[size_t(i)]->setBuddy(m_listes[size_t(i)]);
+        BornerListeDeroulante(m_listes[size_t(i)]);
     }
     m_listes[0]->setEditable(true);
     m_listes[0]->setInsertPolicy(QComboBox::NoInsert);
@@ -152,8 +154,6 @@ void SaisieManuelle::creerControles()
     Placer(m_listes[0], m.liste0);
     Placer(m_listes[1], m.liste1);
     Placer(m_listes[2], m.liste2);
-    m_listes[1]->setMaxVisibleItems(20);
-    m_listes[2]->setMaxVisibleItems(20);
 
     // Cinema formats.
     m_formatCinema = new QListWidget(m_frames[3]);
@@ -187,7 +187,7 @@ void SaisieManuelle::creerListes(QWidget *cadre)
         m_legendes[k] = Etiquette(cadre, QLatin1String(kListesChoix[k].legende));
         QComboBox *liste = new QComboBox(cadre);
         liste->setObjectName(QStringLiteral("Liste(%1)").arg(i));
-        liste->setMaxVisibleItems(20);
+        BornerListeDeroulante(liste);
         m_legendes[k]->setBuddy(liste);
         m_listes[size_t(i)] = liste;
     }

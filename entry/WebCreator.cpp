@@ -6,11 +6,13 @@
 #include "FrmMain.h"
 #include "Libelles.h"
 #include "LignesFichiers.h"
+#include "ListeDeroulante.h"
 #include "Panneau3D.h"
 #include "Partage.h"
 #include "Pavonet.h"
 #include "Programme.h"
 #include "Vb.h"
+#include "VueWeb.h"
 #include "WebCreatorNavigateur.h"
 #include "WebCreatorSites.h"
 
@@ -26,6 +28,9 @@
 #include <QPlainTextEdit>
 #include <QStyle>
 #include <QToolBar>
+
+#include <algorithm>
+#include <vector>
 
 namespace {
 
@@ -151,10 +156,10 @@ void WebCreator::creerNavigateur()
     m_listeSites->setAccessibleName(QStringLiteral("Adresse"));
     m_listeSites->setEditable(true);
     m_listeSites->setInsertPolicy(QComboBox::NoInsert);
-    m_listeSites->setMaxVisibleItems(20);
     m_listeSites->setStyleSheet(QStringLiteral("QComboBox { background-color: #404040; color: white; } "
                                                "QComboBox QAbstractItemView { background-color: #404040; color: white; "
                                                "selection-background-color: #707070; }"));
+    BornerListeDeroulante(m_listeSites);
     connect(m_listeSites, &QComboBox::activated, this, [this] { Listesites_Click(); });
     connect(m_listeSites->lineEdit(), &QLineEdit::returnPressed, this, &WebCreator::Listesites_Click);
 }
@@ -164,6 +169,7 @@ NavigateurWeb *WebCreator::navigateur()
     // Made at its first use: the web engine's start would otherwise delay the program's.
     if (m_web)
         return m_web;
+    DemarrerMoteurWeb();
     m_web = new NavigateurWeb(m_detail2);
     m_web->setObjectName(QStringLiteral("Web"));
     m_web->setAccessibleName(QStringLiteral("Navigateur"));
@@ -407,4 +413,23 @@ void WebCreator::Disposer()
     for (int k = 0; k < WebCreatorFormulaire::kNombrePhotos; ++k)
         afficherPhoto(k);
     DisposerBoutons();
+    ordonnerTabulation();
+}
+
+void WebCreator::ordonnerTabulation()
+{
+    // Tab goes through the form as it reads: top to bottom, then left to right.
+    std::vector<QWidget *> controles;
+    for (const auto &[i, s] : m_lignes)
+        if (i != kChampInfos)
+            controles.push_back(s);
+    controles.insert(controles.end(), {m_histoire, m_ss, m_valider, m_creerFiche, m_ajoutPerso});
+    const auto place = [this](const QWidget *w) {
+        const QPoint p = w->mapTo(m_detail, QPoint(0, 0));
+        return std::pair(p.y(), p.x());
+    };
+    std::stable_sort(controles.begin(), controles.end(),
+                     [&place](const QWidget *a, const QWidget *b) { return place(a) < place(b); });
+    for (size_t i = 1; i < controles.size(); ++i)
+        setTabOrder(controles[i - 1], controles[i]);
 }

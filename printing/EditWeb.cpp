@@ -70,10 +70,9 @@ void EditWeb::creerVue()
         return;
     // Made at the first show or the first "GENERWEB": a web view costs its engine's start,
     // which a user who never opens this page should not pay.
-    m_wb = new QWebEngineView(fondCentre());
+    m_wb = NouvelleVueWeb(fondCentre());
     m_wb->setObjectName(QStringLiteral("WB"));
     m_wb->stackUnder(m_chargement);
-    PreparerVueWeb(m_wb);
     // Shown only once a page was made.
     m_wb->hide();
     // The view shows itself once it has a new page.

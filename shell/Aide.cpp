@@ -43,9 +43,8 @@ void Aide::Afficher()
         return;
     // Made at the first show: a web view costs its engine's start, which a user who never
     // opens the help should not pay.
-    m_wb = new QWebEngineView(fondCentre());
+    m_wb = NouvelleVueWeb(fondCentre(), m_programme.dossier().fichier(QStringLiteral("aide")));
     m_wb->setObjectName(QStringLiteral("WB"));
-    PreparerVueWeb(m_wb, m_programme.dossier().fichier(QStringLiteral("aide")));
     ChargerLib();
     Disposer();
     m_wb->show();

@@ -1,5 +1,6 @@
 #include "VueWeb.h"
 
+#include "ContextePartage.h"
 #include "Ouverture.h"
 
 #include <QFileInfo>
@@ -69,6 +70,16 @@ private:
 };
 
 } // namespace
+
+void DemarrerMoteurWeb() { CreerContextePartage(); }
+
+QWebEngineView *NouvelleVueWeb(QWidget *parent, const QString &dossierNavigable)
+{
+    DemarrerMoteurWeb();
+    auto *vue = new QWebEngineView(parent);
+    PreparerVueWeb(vue, dossierNavigable);
+    return vue;
+}
 
 void PreparerVueWeb(QWebEngineView *vue, const QString &dossierNavigable)
 {

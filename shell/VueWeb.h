@@ -8,6 +8,12 @@ class QProgressBar;
 class QWebEngineView;
 class QWidget;
 
+// Before the first web view (or a web engine's profile): starts what the views need.
+void DemarrerMoteurWeb();
+
+// A view made ready for the program's own pages (PreparerVueWeb below).
+QWebEngineView *NouvelleVueWeb(QWidget *parent, const QString &dossierNavigable = QString());
+
 // The program's own pages (generated reports and catalogue, the shipped help) in a web
 // view: no JavaScript, nothing fetched from the network, Windows-1252 for a page that names
 // no charset. A link clicked in a page never takes the view away from it: a web address

@@ -4,6 +4,7 @@
 #include "Base.h"
 #include "CataloguesAmis.h"
 #include "Courrier.h"
+#include "General.h"
 #include "Habillage.h"
 #include "ImagesBoutons.h"
 #include "Libelles.h"
@@ -89,9 +90,23 @@ void FrmEnvoiMail::Valider_Click()
         mMain::Informer(QStringLiteral("Le catalogue %1 est introuvable.").arg(QDir::toNativeSeparators(catalogue)));
         return;
     }
+    // The mail program gets a checked copy of its own, made as every copy of a database is:
+    // the live file may change, or be found damaged, before the mail leaves.
+    const QString dossier = m_programme.dossier().fichier(QLatin1String(kDossierEnvoi));
+    const QString copie = dossier + QLatin1Char('/') + QFileInfo(catalogue).fileName();
+    QString erreur;
+    if (!QDir().mkpath(dossier)) {
+        mMain::Informer(QStringLiteral("Le dossier %1 ne peut pas être créé : la copie du catalogue à joindre n'a pas "
+                                       "pu être faite.")
+                            .arg(QDir::toNativeSeparators(dossier)));
+        return;
+    }
+    if (!General::CopierBaseAPart(catalogue, copie, &erreur)) {
+        mMain::Informer(erreur);
+        return;
+    }
     const QString adresse = m_email->text().trimmed();
-    General::EnvoyerMail(adresse, adresse, DeclarationLibelles::Libelles()[8], catalogue, catalogue,
-                         TexteEnvoi(catalogue));
+    General::EnvoyerMail(adresse, adresse, DeclarationLibelles::Libelles()[8], copie, copie, TexteEnvoi(copie));
 }
 
 void FrmEnvoiMail::done(int resultat)

@@ -9,8 +9,11 @@ namespace Tessaro {
 class Pavonet;
 }
 
-// Sends the catalogue file to an address by e-mail. The address is kept when the
-// dialog closes, even empty, and offered again next time.
+// Sends the catalogue file to an address by e-mail: a checked copy, replaced at each send,
+// in the folder "envoi" of the program folder. The address is kept when the dialog closes,
+// even empty, and offered again next time.
+inline constexpr const char *kDossierEnvoi = "envoi";
+
 class FrmEnvoiMail : public FenetreHabillee {
     Q_OBJECT
 public:

@@ -4,10 +4,12 @@
 #include "Base.h"
 #include "Commandes.h"
 #include "ContenuPlaylist.h"
+#include "ContextePartage.h"
 #include "FrmFullPlayer.h"
 #include "FrmMain.h"
 #include "LecteurQt.h"
 #include "Libelles.h"
+#include "ListeDeroulante.h"
 #include "ListePlaylist.h"
 #include "Panneau3D.h"
 #include "Partage.h"
@@ -84,6 +86,8 @@ void Playlist::preparerLecteur()
         return;
     // Made at the first show: Qt Multimedia's start (its back end, the sound server) costs,
     // which a user who never opens the play list should not pay.
+    // The video output may draw with OpenGL: the context it shares is made first.
+    CreerContextePartage();
     m_videoMedia = new QVideoWidget(m_frameVideo);
     m_videoMedia->setObjectName(QStringLiteral("VideoMedia"));
     m_videoMedia->setAccessibleName(QStringLiteral("Lecteur vidéo"));
@@ -152,6 +156,7 @@ void Playlist::construire()
     m_listeDrive->setObjectName(QStringLiteral("ListeDrive"));
     m_drive1 = new QComboBox(fond);
     m_drive1->setObjectName(QStringLiteral("Drive1"));
+    BornerListeDeroulante(m_drive1);
 }
 
 void Playlist::construireLecteur()

@@ -106,10 +106,9 @@ void Statistiques::creerVue()
         return;
     // Made at the first show or the first report: a web view costs its engine's start,
     // which a user who never opens the statistics should not pay.
-    m_web = new QWebEngineView(fondCentre());
+    m_web = NouvelleVueWeb(fondCentre());
     m_web->setObjectName(QStringLiteral("WebBrowser1"));
     m_web->stackUnder(m_chargement);
-    PreparerVueWeb(m_web);
     // The view stays hidden under the loading panel until it has the whole report.
     MontrerApresChargement(
         m_web, m_chargement, m_pb, [this] { return m_occupe; },

@@ -1,10 +1,12 @@
 #include "BureauFactice.h"
+#include "ContextePartage.h"
 #include "OutilsTest.h"
 #include "VueWeb.h"
 
 #include <QDir>
 #include <QFile>
 #include <QImage>
+#include <QOpenGLContext>
 #include <QTcpServer>
 #include <QTest>
 #include <QWebEngineLoadingInfo>
@@ -77,13 +79,34 @@ void Cliquer(QWebEngineView &vue, const QString &id)
     QTest::mouseClick(vue.focusProxy(), Qt::LeftButton, {}, QPoint(r[0].toInt(), r[1].toInt()));
 }
 
+// The system's OpenGL drivers are among the program's libraries.
+bool PileGLChargee()
+{
+    QFile cartes(QStringLiteral("/proc/self/maps"));
+    if (!cartes.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray texte = cartes.readAll();
+    for (const char *pilote : {"_dri.so", "libGLX_mesa", "libEGL_mesa", "libGLX_nvidia", "libnvidia-glcore"})
+        if (texte.contains(pilote))
+            return true;
+    return false;
+}
+
 } // namespace
 
 class TestVueWeb : public QObject {
     Q_OBJECT
+public:
+    // As the program does, before the application is made.
+    static void initMain() { ReserverContextePartage(); }
+
 private slots:
     void initTestCase()
     {
+        // The window system's OpenGL stack waits for the first view.
+        QVERIFY(!PileGLChargee());
+        QVERIFY(QOpenGLContext::globalShareContext());
+        QVERIFY(!QOpenGLContext::globalShareContext()->isValid());
         QVERIFY(m_serveur.listen(QHostAddress::LocalHost));
         m_page = m_env.racine() + QStringLiteral("/temp.htm");
         Ecrire(m_env.racine() + QStringLiteral("/bande annonce.avi"), "film");
@@ -110,25 +133,35 @@ private slots:
                            "<script>document.getElementById('script').textContent = 'Script ex\xe9"
                            "cut\xe9';</script>"
                            "</body></html>");
-        PreparerVueWeb(&m_vue);
-        m_vue.resize(800, 600);
-        m_vue.show();
-        QVERIFY(Charger(m_vue, m_page));
+        m_vue.reset(NouvelleVueWeb(nullptr));
+        // Where the system has OpenGL (an X display), the first view made the shared context.
+        QCOMPARE(QOpenGLContext::globalShareContext()->isValid(), PileGLChargee());
+        m_vue->resize(800, 600);
+        m_vue->show();
+        QVERIFY(Charger(*m_vue, m_page));
     }
 
     // The page shows its accented text, its own style sheet and picture, and nothing else runs or loads.
     void pageGeneree()
     {
-        const QString texte = TexteDe(m_vue);
+        const QString texte = TexteDe(*m_vue);
         QVERIFY2(texte.contains(QStringLiteral("Le Fabuleux Destin d'Amélie Poulain")), qPrintable(texte));
-        QCOMPARE(m_vue.title(), QStringLiteral("Amélie, cœur l’été €"));
+        QCOMPARE(m_vue->title(), QStringLiteral("Amélie, cœur l’été €"));
         QVERIFY(texte.contains(QStringLiteral("Sans script")));
         QVERIFY(!texte.contains(QStringLiteral("Script exécuté")));
-        QCOMPARE(Evaluer(m_vue, QStringLiteral("getComputedStyle(document.getElementById('titre')).color")).toString(),
+        QCOMPARE(Evaluer(*m_vue, QStringLiteral("getComputedStyle(document.getElementById('titre')).color")).toString(),
                  QStringLiteral("rgb(1, 2, 3)"));
-        QCOMPARE(Evaluer(m_vue, QStringLiteral("document.getElementById('couverture').naturalWidth")).toInt(), 40);
+        QCOMPARE(Evaluer(*m_vue, QStringLiteral("document.getElementById('couverture').naturalWidth")).toInt(), 40);
+        // The view draws the page, through the context made at its start: the cover is on screen.
+        const QVariantList r =
+            Evaluer(*m_vue, QStringLiteral("(function(){var r=document.getElementById('couverture')"
+                                           ".getBoundingClientRect();return [r.x+r.width/2,r.y+r.height/2];})()"))
+                .toList();
+        QCOMPARE(r.size(), 2);
+        const QPoint centre(r[0].toInt(), r[1].toInt());
+        QTRY_COMPARE_WITH_TIMEOUT(m_vue->grab().toImage().pixelColor(centre), QColor(Qt::darkGreen), 10000);
         QVERIFY(!m_serveur.hasPendingConnections());
-        QCOMPARE(m_vue.page()->settings()->defaultTextEncoding(), QStringLiteral("windows-1252"));
+        QCOMPARE(m_vue->page()->settings()->defaultTextEncoding(), QStringLiteral("windows-1252"));
     }
 
     // Each click is followed by one on a web link, so that what the first one opened
@@ -154,8 +187,8 @@ private slots:
         QFETCH(QString, ouvert);
         ouvert.replace(QLatin1String("%R"), m_env.racine());
         m_bureau.ouverts.clear();
-        Cliquer(m_vue, lien);
-        Cliquer(m_vue, QStringLiteral("temoin"));
+        Cliquer(*m_vue, lien);
+        Cliquer(*m_vue, QStringLiteral("temoin"));
         const QUrl temoin(QStringLiteral("http://example.org/temoin"));
         QTRY_VERIFY_WITH_TIMEOUT(m_bureau.ouverts.contains(temoin), 10000);
         QList<QUrl> attendus;
@@ -163,7 +196,7 @@ private slots:
             attendus << QUrl::fromEncoded(ouvert.toUtf8());
         attendus << temoin;
         QCOMPARE(m_bureau.ouverts, attendus);
-        QCOMPARE(m_vue.url(), QUrl::fromLocalFile(m_page));
+        QCOMPARE(m_vue->url(), QUrl::fromLocalFile(m_page));
     }
 
     // A new generation at the same place shows, with its style sheet, not the copies the view had.
@@ -172,9 +205,9 @@ private slots:
         Ecrire(m_env.racine() + QStringLiteral("/style.css"), "#titre { color: rgb(4, 5, 6); }");
         Ecrire(m_page, "<html><head><link rel=\"stylesheet\" href=\"style.css\"></head><body>"
                        "<p id=\"titre\">Nouvelle g\xe9n\xe9ration</p></body></html>");
-        QVERIFY(Charger(m_vue, m_page));
-        QVERIFY(TexteDe(m_vue).contains(QStringLiteral("Nouvelle génération")));
-        QCOMPARE(Evaluer(m_vue, QStringLiteral("getComputedStyle(document.getElementById('titre')).color")).toString(),
+        QVERIFY(Charger(*m_vue, m_page));
+        QVERIFY(TexteDe(*m_vue).contains(QStringLiteral("Nouvelle génération")));
+        QCOMPARE(Evaluer(*m_vue, QStringLiteral("getComputedStyle(document.getElementById('titre')).color")).toString(),
                  QStringLiteral("rgb(4, 5, 6)"));
     }
 
@@ -213,7 +246,7 @@ private:
     BureauFactice m_bureau{{"http", "https", "file", "mailto"}};
     QTcpServer m_serveur;
     QString m_page;
-    QWebEngineView m_vue;
+    std::unique_ptr<QWebEngineView> m_vue;
 };
 
 QTEST_MAIN(TestVueWeb)
