@@ -3,8 +3,5 @@ add_executable(cinelarix-bench-tableau ${CMAKE_CURRENT_LIST_DIR}/bench_tableau.c
 target_compile_definitions(cinelarix-bench-tableau PRIVATE CINELARIX_PARTAGE_BUILD="${CINELARIX_PARTAGE_BUILD}"
                                                            CINELARIX_PROGRAMME="$<TARGET_FILE:cinelarix>")
 # Its user's session makes the program's own main window, with every page.
-target_include_directories(cinelarix-bench-tableau PRIVATE ${CMAKE_SOURCE_DIR}/app)
-target_link_libraries(cinelarix-bench-tableau PRIVATE cinelarix_generateur cinelarix_catalogue cinelarix_entry
-                                                      cinelarix_printing cinelarix_tools cinelarix_shell
-                                                      benchmark::benchmark)
+target_link_libraries(cinelarix-bench-tableau PRIVATE cinelarix_generateur cinelarix_pages benchmark::benchmark)
 add_dependencies(cinelarix-bench-tableau cinelarix)

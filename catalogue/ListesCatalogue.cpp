@@ -103,9 +103,10 @@ namespace {
 ElementsListe lireNonTriee(Base &base, int index, bool *ok)
 {
     const DefinitionListe &d = DefinitionDeListe(index);
-    Requete r = base.requete(QStringLiteral("SELECT %1, %2 FROM %3")
+    Requete r = base.requete(QStringLiteral("SELECT %1, substr(%2, 1, %4) FROM %3")
                                  .arg(Identifiant(QLatin1String(d.colonneNumero)),
-                                      Identifiant(QLatin1String(d.colonneNom)), Identifiant(QLatin1String(d.table))));
+                                      Identifiant(QLatin1String(d.colonneNom)), Identifiant(QLatin1String(d.table)))
+                                 .arg(kLargeurTexteListe));
     if (!r.ok()) {
         *ok = false;
         return {};
@@ -152,9 +153,10 @@ ListeLue lireSuivies(Requete &r)
 QString selectionSuivie(int index)
 {
     const DefinitionListe &d = DefinitionDeListe(index);
-    return QStringLiteral("SELECT rowid, %1, %2 FROM %3")
+    return QStringLiteral("SELECT rowid, %1, substr(%2, 1, %4) FROM %3")
         .arg(Identifiant(QLatin1String(d.colonneNumero)), Identifiant(QLatin1String(d.colonneNom)),
-             Identifiant(QLatin1String(d.table)));
+             Identifiant(QLatin1String(d.table)))
+        .arg(kLargeurTexteListe);
 }
 
 } // namespace
@@ -268,10 +270,11 @@ ElementsListe lireFilmsLies(Base &base, int index, qint64 numero, bool *ok, cons
     // One query for the whole list: a film linked twice, or with two title rows, is read
     // once, from its first title row.
     Requete r = base.requete(
-        QStringLiteral("SELECT NFilm, TFilm FROM LFilms WHERE rowid IN "
+        QStringLiteral("SELECT NFilm, substr(TFilm, 1, %4) FROM LFilms WHERE rowid IN "
                        "(SELECT min(rowid) FROM LFilms WHERE NFilm IN (SELECT NFilm FROM %1 WHERE %2 = ?%3) "
                        "GROUP BY NFilm) AND TFilm IS NOT NULL")
-            .arg(Identifiant(QLatin1String(d.tableLien)), Identifiant(QLatin1String(d.colonneLien)), filtre),
+            .arg(Identifiant(QLatin1String(d.tableLien)), Identifiant(QLatin1String(d.colonneLien)), filtre)
+            .arg(kLargeurTexteListe),
         valeurs);
     if (!r.ok()) {
         if (ok)
