@@ -18,6 +18,7 @@
 #include "PreparationInterface.h"
 #include "Questions.h"
 #include "SaisieAuto.h"
+#include "SaisieManuelle.h"
 #include "VueListe.h"
 
 #include <QApplication>
