@@ -1,5 +1,6 @@
 #include "FichierBase.h"
 
+#include "Connexion.h"
 #include "Journal.h"
 #include "RaisonsSysteme.h"
 
@@ -102,7 +103,11 @@ QString raisonSqlite(int rc, sqlite3 *db)
         if (systeme != 0)
             return RaisonSysteme(systeme);
         return QStringLiteral("erreur de lecture ou d'écriture sur le disque");
-    default: return db ? QString::fromUtf8(sqlite3_errmsg(db)) : QString::fromUtf8(sqlite3_errstr(rc));
+    default:
+        // SQLite's own words go to the log; the user reads the program's.
+        qCWarning(lcPlateforme).noquote()
+            << "SQLite :" << (db ? TexteSqliteBrut(db) : QString::fromUtf8(sqlite3_errstr(rc)));
+        return db ? TexteSqlite(db) : QStringLiteral("erreur de la base de données (code %1)").arg(rc);
     }
 }
 

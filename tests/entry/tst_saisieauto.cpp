@@ -229,7 +229,7 @@ void TestSaisieAuto::catalogueEnLectureSeule()
 
     // No summary: the reason, and the items stay ticked; no personal copy was made.
     QCOMPARE(m_messages.size(), 1);
-    QVERIFY2(m_messages[0].texte.contains(QLatin1String("readonly")), qPrintable(m_messages[0].texte));
+    QVERIFY2(m_messages[0].texte.contains(QLatin1String("lecture seule")), qPrintable(m_messages[0].texte));
     QVERIFY(!m_messages[0].texte.contains(QStringLiteral("terminée")));
     QVERIFY(page->resultats()->estCoche(ligne(*page, kInception)));
     QVERIFY(page->resultats()->estCoche(ligne(*page, kMepris)));

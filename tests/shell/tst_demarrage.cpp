@@ -4,7 +4,6 @@
 #include "DossierProgramme.h"
 #include "FenetreEssai.h"
 #include "FormatCatalogue.h"
-#include "FormatCatalogue.h"
 #include "General.h"
 #include "Libelles.h"
 #include "OutilsTest.h"
