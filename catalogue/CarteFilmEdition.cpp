@@ -271,7 +271,7 @@ void CarteFilm::B_A_Click(int i)
         return;
     auto *boite = trouver<QLineEdit>(boiteDuBouton(i));
     const QString chemin =
-        ChoisirFichier(m_ss->window(), i < 2 ? kFiltreBandesAnnonces : kFiltreMusiques, TrimVb(boite->text()));
+        ChoisirFichier(m_ss->window(), i < 2 ? FiltresVideos() : QStringList{kFiltreMusiques}, TrimVb(boite->text()));
     if (chemin.isEmpty())
         return;
     if (CheminTropLong(chemin)) {

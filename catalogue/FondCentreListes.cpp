@@ -312,7 +312,8 @@ void FondCentre::B_Recherche_Click(int k)
     if (k == 0) {
         const int index = listeIndex();
         VueListe *liste = m_listes[size_t(index)];
-        rec->setAccessibleName(titreListe(index).trimmed());
+        // Named for what it holds (set with the texts), described by the list searched.
+        rec->setAccessibleDescription(titreListe(index).trimmed());
         remplirResultats(0, *liste->modele(), m_saisie->text());
         // No list counts as chosen now: the next switch runs in full and hides the results.
         m_boutons[size_t(index)]->setValue(false);

@@ -314,6 +314,8 @@ void Facile::ChargerLib()
     m_ss->setAccessibleName(TrimVb(texte(kListeFichiers)));
     m_support->setText(Litteral(texte(kNomMedia)));
     m_listeMedias->setAccessibleName(TrimVb(texte(kNomMedia)));
+    if (QLineEdit *saisie = m_listeMedias->lineEdit())
+        saisie->setAccessibleName(m_listeMedias->accessibleName());
     m_choixx[0]->setText(Litteral(texte(kUtiliserBases)));
     m_choixx[1]->setText(Litteral(texte(kUtiliserFiches)));
     m_l0->setText(texte(kSaisissez));

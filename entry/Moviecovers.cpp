@@ -342,13 +342,15 @@ void Moviecovers::Afficher()
     fondCentre()->show();
     if (m_occupe)
         return;
-    if (m_titres->rowCount() > 0) {
+    // The list on screen is the file's as long as nothing changed the file since it was read.
+    const auto aJour = [this] { return m_titres->rowCount() > 0 && EmpreinteListe() == m_empreinteListe; };
+    if (aJour()) {
         selectionnerEtMontrer(0);
         return;
     }
     // Loaded once the page is on screen: the progress shows while the list fills.
-    QTimer::singleShot(0, this, [this] {
-        if (m_occupe || m_titres->rowCount() > 0)
+    QTimer::singleShot(0, this, [this, aJour] {
+        if (m_occupe || aJour())
             return;
         ChargerMovieCovers();
         if (m_titres->rowCount() > 0)

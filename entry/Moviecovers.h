@@ -46,6 +46,9 @@ public:
 
     // Fills the title list from "movies.txt" (the window keeps painting meanwhile).
     void ChargerMovieCovers();
+    // What tells the title list file's state apart (size and times; empty when missing): a
+    // show reads the list again when it differs from the one read.
+    QString EmpreinteListe() const;
     // The selected title's sheet and cover, and the export made available; a title whose
     // sheet is not here (or cannot be read) empties the sheet and the export goes away.
     void Liste1_Click();
@@ -113,7 +116,8 @@ private:
     FilmTrouve m_film;
     bool m_exportDisponible = false;
     bool m_occupe = false;
-    QString m_erreurLecture; // why the last sheet could not be read
+    QString m_empreinteListe; // the title list file as it was when read
+    QString m_erreurLecture;  // why the last sheet could not be read
     ChoixArchive m_choixArchive;
     EtatCommande m_etatCommande;
     LigneEtat m_ligneEtat;

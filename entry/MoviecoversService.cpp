@@ -16,6 +16,7 @@
 
 #include <QApplication>
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFileDialog>
@@ -126,10 +127,22 @@ void Moviecovers::ChargerMovieCovers()
     chargerListe();
 }
 
+QString Moviecovers::EmpreinteListe() const
+{
+    const QFileInfo info(m_programme.dossier().fichier(QLatin1String(kFichierListeTitres)));
+    if (!info.isFile())
+        return {};
+    return QStringLiteral("%1 %2 %3")
+        .arg(info.size())
+        .arg(info.lastModified().toMSecsSinceEpoch())
+        .arg(info.metadataChangeTime().toMSecsSinceEpoch());
+}
+
 void Moviecovers::chargerListe()
 {
     fondCentre()->hide();
     m_titres->remplir({});
+    m_empreinteListe = EmpreinteListe();
     if (!QFileInfo(m_programme.dossier().fichier(QLatin1String(kFichierListeTitres))).isFile()) {
         fondCentre()->show();
         return;

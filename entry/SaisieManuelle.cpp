@@ -296,6 +296,9 @@ void SaisieManuelle::ChargerLib()
     m_saisie[1]->setAccessibleName(TrimVb(m_label0->text()));
     for (size_t i = 0; i < m_labelListe.size(); ++i)
         m_listes[i]->setAccessibleName(m_labelListe[i]->text());
+    // The box typed into inside the medium's list reads under the same name.
+    if (QLineEdit *saisie = m_listes[0]->lineEdit())
+        saisie->setAccessibleName(m_labelListe[0]->text());
     for (size_t k = 0; k < kListesChoix.size(); ++k)
         m_listes[size_t(kPremiereListeChoix) + k]->setAccessibleName(m_legendes[k]->text());
     m_formatCinema->setAccessibleName(Affiche(129));

@@ -29,6 +29,9 @@
 #include <QStyle>
 #include <QToolBar>
 
+#include <algorithm>
+#include <vector>
+
 namespace {
 
 const QString kSettings = QStringLiteral("Settings");
@@ -152,6 +155,7 @@ void WebCreator::creerNavigateur()
     m_listeSites->setObjectName(QStringLiteral("Listesites"));
     m_listeSites->setAccessibleName(QStringLiteral("Adresse"));
     m_listeSites->setEditable(true);
+    m_listeSites->lineEdit()->setAccessibleName(m_listeSites->accessibleName());
     m_listeSites->setInsertPolicy(QComboBox::NoInsert);
     m_listeSites->setStyleSheet(QStringLiteral("QComboBox { background-color: #404040; color: white; } "
                                                "QComboBox QAbstractItemView { background-color: #404040; color: white; "
@@ -358,7 +362,7 @@ void WebCreator::etat(int libelle)
 {
     m_dernierEtat = libelle;
     if (auto *f = qobject_cast<FrmMain *>(window()))
-        f->texteEtat(Lib()[libelle]);
+        f->texteEtat([libelle] { return Lib()[libelle]; });
 }
 
 void WebCreator::Afficher()
@@ -410,4 +414,23 @@ void WebCreator::Disposer()
     for (int k = 0; k < WebCreatorFormulaire::kNombrePhotos; ++k)
         afficherPhoto(k);
     DisposerBoutons();
+    ordonnerTabulation();
+}
+
+void WebCreator::ordonnerTabulation()
+{
+    // Tab goes through the form as it reads: top to bottom, then left to right.
+    std::vector<QWidget *> controles;
+    for (const auto &[i, s] : m_lignes)
+        if (i != kChampInfos)
+            controles.push_back(s);
+    controles.insert(controles.end(), {m_histoire, m_ss, m_valider, m_creerFiche, m_ajoutPerso});
+    const auto place = [this](const QWidget *w) {
+        const QPoint p = w->mapTo(m_detail, QPoint(0, 0));
+        return std::pair(p.y(), p.x());
+    };
+    std::stable_sort(controles.begin(), controles.end(),
+                     [&place](const QWidget *a, const QWidget *b) { return place(a) < place(b); });
+    for (size_t i = 1; i < controles.size(); ++i)
+        setTabOrder(controles[i - 1], controles[i]);
 }

@@ -109,6 +109,8 @@ private:
     bool boite(const QString &texte, bool question);
     void restaurerChamps();
     void DisposerBoutons();
+    void ordonnerTabulation();
+    bool dansLaListe() const;
 
     ModeleWebCreator m_modele;
     BoiteSysteme m_boite;

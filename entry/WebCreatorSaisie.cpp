@@ -23,6 +23,8 @@
 #include "Vb.h"
 #include "WebCreatorNavigateur.h"
 
+#include <QAbstractItemView>
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
@@ -82,6 +84,12 @@ void WebCreator::creerFormulaire()
         s->setObjectName(QStringLiteral("Saisie(%1)").arg(i));
         s->installEventFilter(this);
         m_lignes[i] = s;
+        // A list pasted by the user (a cast, one name a line) keeps one name a line.
+        if (ChampDeNoms(i))
+            connect(s, &QLineEdit::textEdited, this, [s, i](const QString &texte) {
+                if (texte.contains(QLatin1Char('\n')) || texte.contains(QLatin1Char('\r')))
+                    s->setText(TexteColle(texte, i));
+            });
     }
     // The comment comes with sheets of other pages; the form keeps it without showing it.
     auto *infos = new QLineEdit(m_detail);
@@ -295,9 +303,17 @@ bool WebCreator::eventFilter(QObject *objet, QEvent *evenement)
         return true;
     }
     if (objet == m_listeFilm && type == QEvent::FocusOut &&
-        static_cast<QFocusEvent *>(evenement)->reason() != Qt::PopupFocusReason)
+        static_cast<QFocusEvent *>(evenement)->reason() != Qt::PopupFocusReason && !dansLaListe())
         m_listeFilm->hide();
     return Page::eventFilter(objet, evenement);
+}
+
+bool WebCreator::dansLaListe() const
+{
+    // The focus in the list's own pop-up: the list is still in use. Its first opening moves
+    // the focus there once more, without the pop-up's reason.
+    const QWidget *focus = QApplication::focusWidget();
+    return focus && (focus == m_listeFilm || focus->window() == m_listeFilm->view()->window());
 }
 
 void WebCreator::DeposerTexte(int saisie, const QMimeData &donnees)
@@ -307,14 +323,21 @@ void WebCreator::DeposerTexte(int saisie, const QMimeData &donnees)
                                                            QStringLiteral("0"))) != 0;
     if (depose.isEmpty() && !(donnees.hasText() || donnees.hasHtml()))
         return;
-    definirTexte(saisie, ApresDepot(texte(saisie), depose, remplacer));
+    definirTexte(saisie, ApresDepot(texte(saisie), depose, remplacer, saisie));
 }
 
 void WebCreator::DeposerPhoto(int k, const QMimeData &donnees)
 {
     const QImage image = ImageDeposee(donnees);
-    if (image.isNull())
+    if (image.isNull()) {
+        // A file dropped from the desktop that is no picture: the frame keeps what it had.
+        for (const QUrl &url : donnees.urls())
+            if (url.isLocalFile()) {
+                mMain::Informer(MessagePasUneImage(url.toLocalFile()));
+                break;
+            }
         return;
+    }
     m_images[size_t(k)] = image;
     afficherPhoto(k);
 }
@@ -342,7 +365,7 @@ void WebCreator::Timer1_Timer()
     // Nothing selected: the field keeps what the user had.
     if (m_champCible < 0 || m_texteCible.isEmpty())
         return;
-    definirTexte(m_champCible, TexteColle(m_texteCible));
+    definirTexte(m_champCible, TexteColle(m_texteCible, m_champCible));
     navigateur()->reload();
 }
 

@@ -189,6 +189,8 @@ void Prets::ChargerLib()
     m_legendes[2]->setText(QStringLiteral(" ") + lib()[113] + QStringLiteral("       : "));
     m_legendes[3]->setText(QStringLiteral(" ") + lib()[114] + QStringLiteral("     : "));
     m_panelPret->Titre()->setCaption(lib()[115]);
+    m_panelPret->Im_Commande()->setToolTip(DeclarationLibelles::TexteAffiche(lib()[76]).trimmed());
+    m_panelPret->Im_Commande()->setAccessibleName(m_panelPret->Im_Commande()->toolTip());
     m_modifDate->setCaption(lib()[116]);
     m_ok->setCaption(lib()[116]);
 

@@ -17,6 +17,12 @@
 
 #include <memory>
 
+// The video choosers' filters as the file dialog gets them: the historic one first, then
+// every video the program knows.
+inline const QString kFiltresVideosDialogue =
+    QStringLiteral("*.avi *.mpg *.mpeg *.divx *.mp2;;Toutes les vidéos (*.avi *.mpg *.mpeg *.divx *.mp2 *.mkv *.mp4 "
+                   "*.m4v *.webm *.ogv *.mov *.wmv *.ts *.m2ts *.vob *.flv)");
+
 // The catalogue page on the hand-made catalogue, with the question box answered here
 // (reponse): the messages and their modes are kept for the test to read.
 struct PageEssai {

@@ -396,7 +396,7 @@ void TestEditionFiche::fichiersChoisis()
     QCOMPARE(ba->text(), reponse);
     QCOMPARE(p.valeur(QStringLiteral("SELECT BA1 FROM LFilms WHERE NFilm = 1")), reponse);
     QVERIFY(p.controle(QStringLiteral("B_AFilm(0)"))->isEnabled());
-    QCOMPARE(filtres.last(), QStringLiteral("*.avi *.mpg *.mpeg *.divx *.mp2"));
+    QCOMPARE(filtres.last(), kFiltresVideosDialogue);
     QCOMPARE(departs.last(), QStringLiteral("/films/ba.avi"));
     // The box's own chooser at its end does the same.
     p.champ(QStringLiteral("BaFilm(1)"))->findChild<QAction *>(QStringLiteral("Parcourir(1)"))->trigger();

@@ -637,6 +637,9 @@ void TestFondCentre::accessibilite()
     QAccessibleInterface *liste = QAccessible::queryAccessibleInterface(p.Liste(0));
     QVERIFY(liste->childCount() > 0);
     QCOMPARE(nom(p.ListeFilmsBas()), QStringLiteral("Liste des films"));
+    // The search results, laid over a list, are named for what they hold.
+    for (const char *rec : {"ListeRec(0)", "ListeRec(1)"})
+        QCOMPARE(nom(p.findChild<QWidget *>(QLatin1String(rec))), QStringLiteral("Résultat de la recherche"));
     QCOMPARE(nom(p.findChild<QWidget *>(QStringLiteral("Acteurs"))), QStringLiteral("Acteur(s)"));
     QCOMPARE(QAccessible::queryAccessibleInterface(p.findChild<QWidget *>(QStringLiteral("Acteurs")))
                  ->text(QAccessible::Description),

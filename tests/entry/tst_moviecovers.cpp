@@ -59,6 +59,7 @@ private slots:
     void archiveDuDisque();
     void nouvelleListe_data();
     void nouvelleListe();
+    void listeChangeeSurLeDisque();
     void hauteurDeLaPage();
     void nomsAccessibles();
     void etapes_data();
@@ -335,6 +336,25 @@ void TestMoviecovers::nombre()
     QCOMPARE(page.findChild<Panneau3D *>(QStringLiteral("NbFilm"))->Caption(), legende.isNull() ? QString() : legende);
     QVERIFY(page.fondCentre()->isVisible());
     QVERIFY(!page.findChild<Panneau3D *>(QStringLiteral("Chargement"))->isVisible());
+}
+
+// A title list changed on the disk by another program is read again at the next show; an
+// unchanged one is not read again.
+void TestMoviecovers::listeChangeeSurLeDisque()
+{
+    preparer({QStringLiteral("ALIEN"), QStringLiteral("BRAZIL")}, {}, {});
+    Moviecovers &page = ouvrir();
+    QTRY_COMPARE(page.titres()->rowCount(), 2);
+    page.hide();
+    page.show();
+    QCOMPARE(page.titres()->rowCount(), 2);
+    page.hide();
+    QVERIFY(EcrireLignes8Bits(programme(QStringLiteral("movies.txt")),
+                              {QStringLiteral("Liste Moviecovers"), QStringLiteral("ALIEN"), QStringLiteral("BRAZIL"),
+                               QStringLiteral("DUNE")}));
+    page.show();
+    QTRY_COMPARE(page.titres()->rowCount(), 3);
+    QCOMPARE(page.findChild<Panneau3D *>(QStringLiteral("NbFilm"))->Caption(), QStringLiteral(" 3 film(s) ..."));
 }
 
 void TestMoviecovers::doubleClic()

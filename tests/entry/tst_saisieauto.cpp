@@ -12,6 +12,8 @@
 #include "Vb.h"
 
 #include <QAbstractItemModelTester>
+#include <QAccessible>
+#include <QAccessibleActionInterface>
 #include <QCheckBox>
 #include <QDir>
 #include <QFile>
@@ -50,10 +52,13 @@ private slots:
     void ajoutPersoEtMenu();
     void suppression_data();
     void suppression();
+    void suppressionParmiDAutres();
     void optionsEtAucuneBase_data();
     void optionsEtAucuneBase();
     void baseIntrouvable();
     void reglagesEntrePages();
+    void boitesCocheesSansSouris_data();
+    void boitesCocheesSansSouris();
     void dispositionDeLaPage();
     void listesDuDetailSurPlusieursLignes_data();
     void listesDuDetailSurPlusieursLignes();
@@ -384,6 +389,32 @@ void TestSaisieAuto::suppression()
     }
 }
 
+// Deleted while other results remain: the frame empties with its film; a film deleted
+// that was not the one shown leaves the frame as it is.
+void TestSaisieAuto::suppressionParmiDAutres()
+{
+    // A second personal film, the copy of Le Mépris.
+    QVERIFY(AjouterBasePerso(m_programme->dossier(), BaseReference::Zone2, QStringLiteral("9")).reussi);
+    const QString mepris = QStringLiteral("P  2");
+    auto page = nouvellePage();
+    const int avant = page->resultats()->rowCount();
+    QVERIFY(avant > 2);
+    selectionner(*page, kMepris);
+    QVERIFY(page->Liste1_Click());
+    selectionner(*page, kPersonnel);
+    page->Supprimer_Click();
+    QCOMPARE(page->resultats()->rowCount(), avant - 1);
+    QCOMPARE(page->filmAffiche().saisie[kChampTitre], QStringLiteral("Le Mépris"));
+
+    selectionner(*page, mepris);
+    QVERIFY(page->Liste1_Click());
+    QCOMPARE(page->filmAffiche().saisie[kChampTitre], QStringLiteral("Le Mépris"));
+    page->Supprimer_Click();
+    QCOMPARE(page->resultats()->rowCount(), avant - 2);
+    QVERIFY(page->filmAffiche().saisie[kChampTitre].isEmpty());
+    QVERIFY(controle<QLineEdit>(*page, "saisie(0)")->text().isEmpty());
+}
+
 void TestSaisieAuto::optionsEtAucuneBase_data()
 {
     QTest::addColumn<QString>("texte");
@@ -493,6 +524,45 @@ void TestSaisieAuto::reglagesEntrePages()
     QVERIFY(!controle<QCheckBox>(*page, "BasesDonnees(2)")->isChecked());
     QVERIFY(!controle<QCheckBox>(*page, "AjoutPerso")->isChecked());
     QCOMPARE(page->resultats()->rowCount(), 0);
+    // Showing the boxes writes nothing.
+    const Reglages lu(m_programme->reglages().fichier());
+    QCOMPARE(lu.lire(QStringLiteral("Bases"), QStringLiteral("Base 0")), QStringLiteral("oui"));
+    QCOMPARE(lu.lire(QStringLiteral("Bases"), QStringLiteral("BasePerso")), QStringLiteral("??"));
+}
+
+void TestSaisieAuto::boitesCocheesSansSouris_data()
+{
+    QTest::addColumn<QString>("moyen");
+    QTest::newRow("screen reader ticking") << QStringLiteral("cocher");
+    QTest::newRow("screen reader pressing") << QStringLiteral("appuyer");
+    QTest::newRow("space bar") << QStringLiteral("espace");
+}
+
+// A box ticked otherwise than by a click is kept as well.
+void TestSaisieAuto::boitesCocheesSansSouris()
+{
+    QFETCH(QString, moyen);
+    auto page = nouvellePage();
+    page->show();
+    QVERIFY(QTest::qWaitForWindowExposed(page.get()));
+    QStringList attendus;
+    for (const char *nom : {"BasesDonnees(1)", "AjoutPerso"}) {
+        auto *boite = controle<QCheckBox>(*page, nom);
+        const bool avant = boite->isChecked();
+        attendus << (avant ? QStringLiteral("0") : QStringLiteral("-1"));
+        if (moyen == QLatin1String("espace")) {
+            boite->setFocus();
+            QTest::keyClick(boite, Qt::Key_Space);
+        } else {
+            QAccessibleActionInterface *actions = QAccessible::queryAccessibleInterface(boite)->actionInterface();
+            actions->doAction(moyen == QLatin1String("cocher") ? QAccessibleActionInterface::toggleAction()
+                                                               : QAccessibleActionInterface::pressAction());
+        }
+        QTRY_COMPARE(boite->isChecked(), !avant);
+    }
+    const Reglages lu(m_programme->reglages().fichier());
+    QCOMPARE(lu.lire(QStringLiteral("Bases"), QStringLiteral("Base 1")), attendus[0]);
+    QCOMPARE(lu.lire(QStringLiteral("Bases"), QStringLiteral("BasePerso")), attendus[1]);
 }
 
 void TestSaisieAuto::dispositionDeLaPage()

@@ -13,6 +13,7 @@
 #include "StyleProgramme.h"
 
 #include <QAbstractItemView>
+#include <QAccessible>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -42,6 +43,7 @@ private slots:
     void validation_data();
     void validation();
     void listesDeLaPage();
+    void champsNommes();
     void listesDeroulantesBornees_data();
     void listesDeroulantesBornees();
     void positions_data();
@@ -211,6 +213,20 @@ void TestSaisieManuelle::listesDeLaPage()
     auto *formats = controle<QListWidget>(*page, QStringLiteral("FormatCinema"));
     QCOMPARE(formats->currentRow(), 0);
     QCOMPARE(page->filmSaisi().formatCinema, formats->item(0)->text());
+}
+
+// Every box the user types into reads under its caption, the one inside the medium's list too.
+void TestSaisieManuelle::champsNommes()
+{
+    auto page = nouvellePage();
+    QStringList sansNom;
+    const QList<QLineEdit *> saisies = page->findChildren<QLineEdit *>();
+    for (QLineEdit *saisie : saisies)
+        if (QAccessible::queryAccessibleInterface(saisie)->text(QAccessible::Name).trimmed().isEmpty())
+            sansNom << saisie->objectName() + QLatin1Char('/') + saisie->parentWidget()->objectName();
+    QCOMPARE(sansNom, QStringList());
+    QLineEdit *support = controle<QComboBox>(*page, QStringLiteral("Liste(0)"))->lineEdit();
+    QCOMPARE(QAccessible::queryAccessibleInterface(support)->text(QAccessible::Name), QStringLiteral("Nom du média"));
 }
 
 void TestSaisieManuelle::listesDeroulantesBornees_data()
