@@ -1,5 +1,6 @@
 #include "BandeGalerie.h"
 
+#include "AjustementPhoto.h"
 #include "Base.h"
 #include "DispositionCarte.h"
 #include "FichiersEtLiens.h"
@@ -217,11 +218,15 @@ void BandeGalerie::VisuPhotoGal_Click(int action, int k)
     }
     if (action != 0 && action != 1)
         return;
-    const QString choisi = ChoisirFichier(m_cadre->window(), FiltreImages(), TrimVb(chemin(k)));
+    const QString choisi = ChoisirFichier(m_cadre->window(), FiltresImages(), TrimVb(chemin(k)));
     if (TrimVb(choisi).isEmpty() || !QFileInfo(choisi).isFile())
         return;
     if (CheminTropLong(choisi)) {
         mMain::Informer(kMessageCheminTropLong);
+        return;
+    }
+    if (!ImageLisible(choisi)) {
+        mMain::Informer(MessagePasUneImage(choisi));
         return;
     }
     Base base = Base::ouvrir(m_catalogue);

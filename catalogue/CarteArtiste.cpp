@@ -147,7 +147,7 @@ RectTw CarteArtiste::cellule0Galerie(int lignes) const
     const RectTw c2 = m_disposition.zone(QStringLiteral("Cadre2(0)"));
     const RectTw c = m_disposition.zone(QStringLiteral("Cadre(0)"));
     const RectTw ss4 = m_disposition.zone(QStringLiteral("SS4"));
-    RectTw cellule{c.gauche, 0, c2.largeur / 2, c2.hauteur / 2};
+    RectTw cellule = CelluleGalerieVisible({c.gauche, 0, c2.largeur / 2, c2.hauteur / 2}, ss4.largeur);
     // Room for the scroll bar below the cells when they scroll.
     const qint64 barre = lignes > 4 ? TwipsDepuisPixels(m_galerie->barre()->sizeHint().height()) : 0;
     cellule.haut = std::max<qint64>(0, (ss4.hauteur - cellule.hauteur - barre) / 2);

@@ -129,7 +129,7 @@ void CarteArtiste::B_B_Click(int i)
     if (m_numero <= 0 || i < 0 || i > 1)
         return;
     auto *boite = trouver<QLineEdit>(NomIndice("BA", i));
-    const QString chemin = ChoisirFichier(m_info->window(), kFiltreBandesAnnonces, TrimVb(boite->text()));
+    const QString chemin = ChoisirFichier(m_info->window(), FiltresVideos(), TrimVb(boite->text()));
     if (chemin.isEmpty())
         return;
     if (CheminTropLong(chemin)) {

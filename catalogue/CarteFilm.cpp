@@ -9,6 +9,7 @@
 #include "Panneau3D.h"
 #include "Partage.h"
 #include "Programme.h"
+#include "SaisieAchevee.h"
 #include "Vb.h"
 
 #include <QFileInfo>
@@ -64,8 +65,17 @@ QLineEdit *CarteFilm::champ(QWidget *parent, const QString &nom)
 {
     auto *e = creer<QLineEdit>(parent, nom);
     e->setMaxLength(kLongueurTexteCourt);
-    // The user's edits only: a loader's setText is no edit.
-    connect(e, &QLineEdit::textEdited, this, [this, nom] { editer(nom); });
+    const std::optional<ChampFiche> c = ChampDuControle(nom);
+    const bool nombre = c == ChampFiche::Duree || c == ChampFiche::Annee;
+    if (nombre || c == ChampFiche::Nom) {
+        auto *saisie = new SaisieAchevee(e);
+        m_saisies.push_back(saisie);
+        connect(saisie, &SaisieAchevee::achevee, this, [this, nom] { acheverChamp(nom); });
+    }
+    // The user's edits only: a loader's setText is no edit. A number is taken whole, never
+    // the first digits of what is being typed.
+    if (!nombre)
+        connect(e, &QLineEdit::textEdited, this, [this, nom] { editer(nom); });
     return e;
 }
 
@@ -188,7 +198,8 @@ void CarteFilm::construireInfoGalerie()
 RectTw CarteFilm::cellule0Galerie() const
 {
     const RectTw c = m_disposition.zone(QStringLiteral("Cadre2(0)"));
-    return {c.gauche, c.haut, c.largeur / 2, c.hauteur / 2};
+    return CelluleGalerieVisible({c.gauche, c.haut, c.largeur / 2, c.hauteur / 2},
+                                 m_disposition.zone(QStringLiteral("SS3")).largeur);
 }
 
 void CarteFilm::ChargerLib(const TableLibelles &lib)
@@ -393,6 +404,7 @@ void CarteFilm::Disposer(const RectTw &panelFilm, const RectTw &ss, const Dispos
 
 void CarteFilm::Afficher(const FicheAffichee &f)
 {
+    finirSaisies();
     m_numero = f.numero;
     m_echecsSignales.clear();
     auto texteChamp = [this](const char *nom, const QString &t) {
@@ -490,6 +502,7 @@ void CarteFilm::ActiverInfoFilm() { activerChampsFilm(true); }
 
 void CarteFilm::DesActiverInfoFilm()
 {
+    finirSaisies();
     m_numero = 0;
     activerChampsFilm(false);
     // Cleared whole: nothing of a film that is no longer on the card stays in sight.

@@ -27,13 +27,15 @@ class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
 class QScrollArea;
+class SaisieAchevee;
 class TableLibelles;
 
 // The film card of the catalogue page: the tab strip PanelFilm, the container SS with its
 // four pages (InfoFilm, InfoDivers, InfoLiens, InfoGalerie) and the technical container
 // SS2. Every control bears its name ("Duree", "Onglet(4)", "STitre(1)") and can be found
-// with findChild. Every field is edited in place: a user's edit is written at once to the
-// card's film (numero()); filling the card is never an edit and writes nothing.
+// with findChild. Every field is edited in place: a user's edit is written to the card's
+// film (numero()) at once, the duration and the year once typed whole; filling the card is
+// never an edit and writes nothing.
 class CarteFilm : public QObject {
     Q_OBJECT
 public:
@@ -147,6 +149,14 @@ private:
     void retirerBouton(std::vector<BoutonValeur *> &boutons);
     // A text field's edit: checks, writes, and what follows on the card.
     void editer(const QString &nom);
+    // A box typed whole: the duration or the year checked and written, the medium's name
+    // that another medium bears asked about.
+    void acheverChamp(const QString &nom);
+    void acheverNombre(ChampFiche champ, QLineEdit *e);
+    void acheverNomSupport(QLineEdit *e);
+    // Before the card changes film: a whole number typed and not yet taken goes to the film
+    // it was typed for, if that film is still there; anything else typed is dropped.
+    void finirSaisies();
     // Writes the field of the card's film; a failure is told once until a write succeeds.
     bool ecrire(ChampFiche champ, const QString &valeur);
     // The shared current film follows the card while the card shows it.
@@ -159,6 +169,8 @@ private:
     Programme &m_programme;
     qint64 m_numero = 0;
     QSet<int> m_echecsSignales; // fields whose failed write was told
+    std::vector<SaisieAchevee *> m_saisies;
+    bool m_nomRetenu = false; // the medium's name typed is another medium's: not written yet
     Panneau3D *m_panelFilm;
     std::array<BoutonRuban *, 5> m_onglets{};
     ImagesOnglet m_imagesOnglet;

@@ -1,16 +1,19 @@
-// The film card's in-place editing: text fields written as the user types, value buttons
-// that cycle, the trailer and music choosers and openers, the link lists' clicks.
+// The film card's in-place editing: text fields written as the user types (numbers once
+// typed whole), value buttons that cycle, the trailer and music choosers and openers, the
+// link lists' clicks.
 
 #include "BarreQualite.h"
 #include "Base.h"
 #include "BoutonValeur.h"
 #include "CarteFilm.h"
+#include "EditionListes.h"
 #include "FichiersEtLiens.h"
 #include "ImagesCatalogue.h"
 #include "Libelles.h"
 #include "LiensFiche.h"
 #include "Programme.h"
 #include "Questions.h"
+#include "SaisieAchevee.h"
 #include "Vb.h"
 
 #include <QAction>
@@ -113,20 +116,6 @@ void CarteFilm::editer(const QString &nom)
         return;
     const QString texte = this->texte(nom);
     switch (*champ) {
-    case ChampFiche::Duree:
-    case ChampFiche::Annee: {
-        auto *e = trouver<QLineEdit>(nom);
-        if (!NombreSaisi(texte)) {
-            mMain::Informer(kMessageNumerique);
-            e->setText(e->property("Tag").toString());
-            return;
-        }
-        if (!ecrire(*champ, ValeurAStocker(*champ, texte)))
-            return;
-        e->setProperty("Tag", texte);
-        majFilmCourant([&](Partage::FicheFilm &f) { (*champ == ChampFiche::Duree ? f.Duree : f.Annee) = texte; });
-        return;
-    }
     case ChampFiche::Hist:
         if (ecrire(*champ, texte))
             majFilmCourant([&](Partage::FicheFilm &f) { f.Histoire = texte; });
@@ -135,9 +124,11 @@ void CarteFilm::editer(const QString &nom)
         // A film without a medium changes only the card.
         Base base = Base::ouvrir(m_programme.catalogue());
         const std::optional<qint64> support = RechercheNSupport(base, m_numero);
-        base.fermer();
         const QString valeur = ValeurAStocker(*champ, texte);
-        if (support && ecrire(*champ, valeur)) {
+        // Another medium's name waits until it is typed whole: then the user is asked.
+        m_nomRetenu = support && AutreSupportNomme(base, *support, valeur).has_value();
+        base.fermer();
+        if (support && !m_nomRetenu && ecrire(*champ, valeur)) {
             Partage::DefinirMediasAMettreAJour(-1);
             emit supportRenomme(*support, valeur);
         }
@@ -150,6 +141,80 @@ void CarteFilm::editer(const QString &nom)
     const QString bouton = boutonDeLaBoite(*champ);
     if (!bouton.isEmpty())
         trouver<QWidget>(bouton)->setEnabled(!valeur.isEmpty());
+}
+
+void CarteFilm::acheverChamp(const QString &nom)
+{
+    const std::optional<ChampFiche> champ = ChampDuControle(nom);
+    auto *e = trouver<QLineEdit>(nom);
+    if (!champ || !e || !filmAffiche())
+        return;
+    if (*champ == ChampFiche::Nom)
+        acheverNomSupport(e);
+    else
+        acheverNombre(*champ, e);
+}
+
+void CarteFilm::acheverNombre(ChampFiche champ, QLineEdit *e)
+{
+    const std::optional<int> nombre = NombreSaisi(e->text());
+    if (!nombre) {
+        mMain::Informer(kMessageNumerique);
+        e->setText(e->property("Tag").toString());
+        return;
+    }
+    const QString valeur = QString::number(*nombre);
+    if (!ecrire(champ, valeur)) {
+        e->setText(e->property("Tag").toString());
+        return;
+    }
+    // The box shows the number as it is stored ("0120" is 120).
+    e->setText(valeur);
+    e->setProperty("Tag", valeur);
+    majFilmCourant([&](Partage::FicheFilm &f) { (champ == ChampFiche::Duree ? f.Duree : f.Annee) = valeur; });
+}
+
+void CarteFilm::acheverNomSupport(QLineEdit *e)
+{
+    const QString valeur = ValeurAStocker(ChampFiche::Nom, e->text());
+    if (!m_nomRetenu) {
+        e->setProperty("Tag", valeur);
+        return;
+    }
+    m_nomRetenu = false;
+    // "Oui" gives the name all the same; otherwise the medium keeps the name it had.
+    const bool oui = mMain::DemanderConfirmation(QuestionSupportHomonyme(valeur));
+    const QString nom = oui ? valeur : e->property("Tag").toString();
+    Base base = Base::ouvrir(m_programme.catalogue());
+    const std::optional<qint64> support = RechercheNSupport(base, m_numero);
+    base.fermer();
+    if (!support || !ecrire(ChampFiche::Nom, nom))
+        return;
+    Partage::DefinirMediasAMettreAJour(-1);
+    emit supportRenomme(*support, nom);
+    e->setText(nom);
+    e->setProperty("Tag", nom);
+}
+
+void CarteFilm::finirSaisies()
+{
+    bool filmPresent = false;
+    if (filmAffiche()) {
+        Base base = Base::ouvrir(m_programme.catalogue());
+        filmPresent =
+            base.valeur(QStringLiteral("SELECT count(*) FROM LFilms WHERE NFilm = ?"), {m_numero}).toInt() > 0;
+    }
+    for (SaisieAchevee *s : m_saisies) {
+        if (!s->enCours())
+            continue;
+        const std::optional<ChampFiche> champ = ChampDuControle(s->champ()->objectName());
+        const bool nombre = champ == ChampFiche::Duree || champ == ChampFiche::Annee;
+        if (filmPresent && nombre && NombreSaisi(s->champ()->text()))
+            s->achever();
+        else
+            s->abandonner();
+    }
+    m_nomRetenu = false;
 }
 
 void CarteFilm::Qualite_Click()
@@ -206,7 +271,7 @@ void CarteFilm::B_A_Click(int i)
         return;
     auto *boite = trouver<QLineEdit>(boiteDuBouton(i));
     const QString chemin =
-        ChoisirFichier(m_ss->window(), i < 2 ? kFiltreBandesAnnonces : kFiltreMusiques, TrimVb(boite->text()));
+        ChoisirFichier(m_ss->window(), i < 2 ? FiltresVideos() : QStringList{kFiltreMusiques}, TrimVb(boite->text()));
     if (chemin.isEmpty())
         return;
     if (CheminTropLong(chemin)) {

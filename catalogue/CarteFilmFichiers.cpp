@@ -114,7 +114,7 @@ void CarteFilm::Fichiers_Click(int i)
 {
     if (!filmAffiche() || i < 0 || i >= int(m_lignesFichiers.size()))
         return;
-    const QString chemin = ChoisirFichier(m_ss2->window(), kFiltreBandesAnnonces, m_lignesFichiers[size_t(i)].chemin);
+    const QString chemin = ChoisirFichier(m_ss2->window(), FiltresVideos(), m_lignesFichiers[size_t(i)].chemin);
     if (TrimVb(chemin).isEmpty())
         return;
     if (CheminTropLong(chemin)) {

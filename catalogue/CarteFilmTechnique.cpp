@@ -48,6 +48,9 @@ void CarteFilm::afficherSupport(const FicheAffichee &f)
     auto *nom = trouver<QLineEdit>(QStringLiteral("Nom"));
     nom->setText(f.nomSupport);
     nom->setCursorPosition(0);
+    // The name the medium keeps when the user declines another medium's name.
+    nom->setProperty("Tag", f.nomSupport);
+    m_nomRetenu = false;
     ChargerFicFilm(f.fichiers);
     auto *standard = trouver<BoutonValeur>(QStringLiteral("Standard"));
     standard->setLegende(f.standard);
@@ -131,6 +134,8 @@ void CarteFilm::ActiverSupportFilm()
 void CarteFilm::DesActiverSupportFilm()
 {
     trouver<QLineEdit>(QStringLiteral("Nom"))->clear();
+    trouver<QLineEdit>(QStringLiteral("Nom"))->setProperty("Tag", QString());
+    m_nomRetenu = false;
     for (const char *nom : {"Couleur", "FVideo", "FCinema", "Standard"}) {
         auto *b = trouver<BoutonValeur>(QLatin1String(nom));
         b->setLegende(QString());

@@ -2,6 +2,7 @@
 
 #include "Base.h"
 #include "Libelles.h"
+#include "ListesCatalogue.h"
 #include "Partage.h"
 #include "Vb.h"
 
@@ -29,11 +30,13 @@ QString legendeLiens(Base &base, qint64 film, const char *tableLien, const char 
 {
     const QString lien = Identifiant(QLatin1String(tableLien)), col = Identifiant(QLatin1String(colonne));
     const QString nom = Identifiant(QLatin1String(tableNom)), k = Identifiant(QLatin1String(cle));
-    Requete r = base.requete(QStringLiteral("SELECT (SELECT Nom FROM %3 WHERE %4 = l.%2 ORDER BY rowid LIMIT 1) "
-                                            "FROM %1 l WHERE l.NFilm = ? AND EXISTS "
-                                            "(SELECT 1 FROM %3 WHERE %4 = l.%2) ORDER BY l.%2 %5, l.rowid")
-                                 .arg(lien, col, nom, k, decroissant ? QStringLiteral("DESC") : QStringLiteral("ASC")),
-                             {film});
+    Requete r =
+        base.requete(QStringLiteral("SELECT (SELECT substr(Nom, 1, %6) FROM %3 WHERE %4 = l.%2 ORDER BY rowid LIMIT 1) "
+                                    "FROM %1 l WHERE l.NFilm = ? AND EXISTS "
+                                    "(SELECT 1 FROM %3 WHERE %4 = l.%2) ORDER BY l.%2 %5, l.rowid")
+                         .arg(lien, col, nom, k, decroissant ? QStringLiteral("DESC") : QStringLiteral("ASC"))
+                         .arg(kLargeurTexteListe),
+                     {film});
     QStringList noms;
     while (r.suivant())
         noms << texte(r.valeur(0));

@@ -161,9 +161,12 @@ void photoArtiste(Zones &z, qint64 hauteur, int etatFenetre)
 {
     const RectTw &ppf = z[QStringLiteral("PanneauPhotoFilm")];
     const RectTw &pp = z(QStringLiteral("PanneauPhoto"), ppf.gauche, ppf.haut, ppf.largeur + 150, ppf.hauteur - 300);
+    // The photo cells keep below the frame's caption and above its bottom edge, as the
+    // cover cells do in theirs: a photo never crosses the frame's border.
+    const RectTw &c20 = z[QStringLiteral("Cadre2(0)")];
     for (int i = 0; i < 2; ++i) {
         const RectTw &c2 = z[NomIndice("Cadre2", i)];
-        z(NomIndice("Cadre", i), c2.gauche, (pp.hauteur - c2.hauteur) / 2 + 50, c2.largeur, c2.hauteur);
+        z(NomIndice("Cadre", i), c2.gauche, c20.haut, c2.largeur, pp.hauteur - 2 * c20.haut);
     }
     const qint64 haut = ppf.bas() + 100 - (etatFenetre == 0 ? 300 : 0);
     const qint64 h = etatFenetre == 0 ? hauteur - haut - 150 : ppf.hauteur / 2 + 600;

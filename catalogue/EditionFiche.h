@@ -51,7 +51,8 @@ std::optional<qint64> RechercheNSupport(Base &base, qint64 film);
 // A duration or a year as typed: a whole number from 0 to 32767 once trimmed of blanks;
 // nothing for anything else (the empty text included).
 std::optional<int> NombreSaisi(const QString &texte);
-inline const QString kMessageNumerique = QStringLiteral("Veuillez saisir une valeur numérique, svp !");
+inline const QString kMessageNumerique = QStringLiteral(
+    "Veuillez saisir une valeur numérique, svp !\nLa durée et l'année sont des nombres entiers de 0 à 32767.");
 
 // The value buttons' cycles, from the rating or from the code kept in the button's tag
 // (read as a number, an empty or unreadable tag as 0).

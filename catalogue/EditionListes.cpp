@@ -5,6 +5,7 @@
 #include "MajElements.h"
 #include "Partage.h"
 #include "TablesFilm.h"
+#include "Vb.h"
 
 namespace {
 
@@ -19,6 +20,26 @@ bool supprimerLignes(Base &base, const char *table, const QString &condition, co
 }
 
 } // namespace
+
+std::optional<qint64> AutreSupportNomme(Base &base, qint64 numero, const QString &nom)
+{
+    const QString cherche = CouperALaLargeur(TrimVb(nom), kLongueurTexteCourt);
+    if (cherche.isEmpty())
+        return std::nullopt;
+    const QVariant autre = base.valeur(QStringLiteral("SELECT NSupport FROM Support WHERE NSupport <> ? AND "
+                                                      "trim(Nom) = ? COLLATE FRANCAIS ORDER BY NSupport LIMIT 1"),
+                                       {numero, cherche});
+    if (!autre.isValid() || autre.isNull())
+        return std::nullopt;
+    return autre.toLongLong();
+}
+
+QString QuestionSupportHomonyme(const QString &nom)
+{
+    return QStringLiteral(
+               "Un autre support s'appelle déjà « %1 ».\nVoulez-vous quand même donner ce nom à ce support ?")
+        .arg(TrimVb(nom));
+}
 
 bool ListeModifiable(int index) { return index >= kEntiteFilms && index <= kEntiteMedias; }
 

@@ -3,6 +3,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <optional>
+
 class Base;
 
 // Renaming and deleting the entries of the catalogue page's lists, window-free.
@@ -23,6 +25,12 @@ ResultatEcriture Renommer(Base &base, int index, qint64 numero, const QString &t
 // artist its links and its own gallery rows; for a genre or a medium its links.
 // Nothing is removed for a type of medium.
 ResultatEcriture Supprimer(Base &base, int index, qint64 numero);
+
+// Another medium than numero that already bears the name nom, compared as the imports find
+// a medium by its name (blanks around and letter case aside); nothing when there is none.
+std::optional<qint64> AutreSupportNomme(Base &base, qint64 numero, const QString &nom);
+// The question asked before a medium takes the name of another one.
+QString QuestionSupportHomonyme(const QString &nom);
 
 // Whether the list of that index can be renamed or deleted from.
 bool ListeModifiable(int index);

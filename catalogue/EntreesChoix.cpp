@@ -2,6 +2,7 @@
 
 #include "Base.h"
 #include "LiensFiche.h"
+#include "ListesCatalogue.h"
 #include "MajElements.h"
 #include "Vb.h"
 
@@ -32,8 +33,9 @@ ElementsListe LireEntrees(Base &base, const QString &table, bool *ok, QString *e
     if (lu && !base.estOuverte())
         lu = echec(erreur, base.erreur());
     if (lu) {
-        Requete r = base.requete(QStringLiteral("SELECT %1, Nom FROM %2 WHERE %1 IS NOT NULL")
-                                     .arg(Identifiant(ColonneNumeroDe(table)), Identifiant(table)));
+        Requete r = base.requete(QStringLiteral("SELECT %1, substr(Nom, 1, %3) FROM %2 WHERE %1 IS NOT NULL")
+                                     .arg(Identifiant(ColonneNumeroDe(table)), Identifiant(table))
+                                     .arg(kLargeurTexteListe));
         while (r.suivant()) {
             const QString nom = TrimVb(r.valeur(1).toString());
             if (!nom.isEmpty())

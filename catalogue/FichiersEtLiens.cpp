@@ -4,6 +4,7 @@
 #include "MajElements.h"
 #include "Ouverture.h"
 #include "Questions.h"
+#include "TypesFichiers.h"
 #include "Vb.h"
 
 #include <QApplication>
@@ -35,12 +36,24 @@ QString FiltreFichiers(const QString &filtre)
     return QStringLiteral("%1 (%2)").arg(description, motifs);
 }
 
+QStringList FiltresVideos() { return {FiltreVideosHistorique(), FiltreToutesVideos()}; }
+
 QString ChoisirFichier(QWidget *parent, const QString &filtre, const QString &depart)
 {
-    const QString forme = FiltreFichiers(filtre);
+    return ChoisirFichier(parent, QStringList{filtre}, depart);
+}
+
+QString ChoisirFichier(QWidget *parent, const QStringList &filtres, const QString &depart)
+{
+    QStringList formes;
+    for (const QString &filtre : filtres)
+        formes << FiltreFichiers(filtre);
     if (choixRemplace())
-        return choixRemplace()(forme, depart);
-    QFileDialog dialogue(parent ? parent : QApplication::activeWindow(), QString(), depart, forme);
+        return choixRemplace()(formes.join(QStringLiteral(";;")), depart);
+    QFileDialog dialogue(parent ? parent : QApplication::activeWindow(), QString(), depart);
+    dialogue.setNameFilters(formes);
+    // The widest filter is shown first: every file of the kind is in view.
+    dialogue.selectNameFilter(formes.constLast());
     // The program's own dialog, where patterns can ignore letter case (".AVI" as ".avi").
     dialogue.setOption(QFileDialog::DontUseNativeDialog);
     dialogue.setFilter(dialogue.filter() & ~QDir::CaseSensitive);

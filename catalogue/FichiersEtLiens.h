@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 
@@ -12,15 +13,17 @@ class QWidget;
 // A filter as the program writes it, "description|pattern;pattern", in the file dialog's
 // form: "description (pattern pattern)". The patterns match without regard to case.
 QString FiltreFichiers(const QString &filtre);
-inline const QString kFiltreBandesAnnonces =
-    QStringLiteral("*.avi;*.mpg;*.mpeg;*.divx;*.mp2|*.avi;*.mpg;*.mpeg;*.divx;*.mp2");
+// The video chooser's filters: the historic list, then every video the program knows.
+QStringList FiltresVideos();
 inline const QString kFiltreMusiques = QStringLiteral("*.wav;*.mid;*.mp3;*.wma|*.wav;*.mid;*.mp3;*.wma");
 
 // Asks the user for an existing file with that filter, the dialog opening on depart (a
 // file or a folder; may be empty). The chosen full path; empty when he cancels.
 QString ChoisirFichier(QWidget *parent, const QString &filtre, const QString &depart = {});
+// The same with several filters, in their order; the dialog opens on the last one.
+QString ChoisirFichier(QWidget *parent, const QStringList &filtres, const QString &depart = {});
 // Tests choose in place of the user: the function gets the dialog's filter (its form
-// above) and the starting place, and returns the path ("" for a cancel). An empty
+// above; several joined by ";;") and the starting place, and returns the path ("" for a cancel). An empty
 // function restores the dialog.
 void DefinirChoixFichier(std::function<QString(const QString &filtre, const QString &depart)> choix);
 

@@ -13,6 +13,7 @@
 #include "Libelles.h"
 #include "ModeleListe.h"
 #include "Panneau3D.h"
+#include "PanneauDate.h"
 #include "Partage.h"
 #include "Pavonet.h"
 #include "Programme.h"
@@ -26,6 +27,9 @@
 namespace {
 
 const TableLibelles &lib() { return DeclarationLibelles::Libelles(); }
+
+// The number a count label shows, kept to write it again in another language.
+constexpr const char *kProprieteNombre = "nombre";
 
 // A list's title bar: the title on the left, the count at its right end.
 Panneau3D *barreTitre(QWidget *parent, const char *nom)
@@ -64,6 +68,7 @@ FondCentre::FondCentre(Programme &programme, QWidget *parent) : PageCatalogue(pr
     m_nombre = compte(m_titreListe, "Nombre");
 
     construireListes();
+    suivreNombres();
     construireRecherches();
 
     m_pret = new BoutonRuban(fond);
@@ -196,8 +201,9 @@ void FondCentre::ChargerLib()
         m_listes[size_t(i)]->setAccessibleName(m_titresListes[size_t(i)].trimmed());
     }
     m_listeBas->setAccessibleName(lib()[157].trimmed());
+    // The search results lie over the lists they were found in: named for what they hold.
     for (VueListe *rec : m_listesRec)
-        rec->setAccessibleName(lib()[157].trimmed());
+        rec->setAccessibleName(TrimVb(lib()[99]));
     m_titreListeBas->setCaption(m_titresListes[0]);
     m_titreListeBas->setAccessibleName(m_titresListes[0].trimmed());
     const QString pret = lib().LibEchanges()[0];
@@ -206,6 +212,16 @@ void FondCentre::ChargerLib()
     m_pret->setAccessibleName(pret.trimmed());
     m_carte->ChargerLib(lib());
     m_artiste->ChargerLib(lib());
+    m_panelPret->ChargerLib(DeclarationLibelles::TexteAffiche(lib()[115]).trimmed(),
+                            DeclarationLibelles::TexteAffiche(lib()[76]).trimmed());
+    // What is shown changes language at once: the list's title and the counts.
+    if (!m_titreListe->Caption().isEmpty()) {
+        m_titreListe->setCaption(titreListe(listeIndex()));
+        m_titreListe->setAccessibleName(titreListe(listeIndex()).trimmed());
+    }
+    for (QLabel *nombre : {m_nombre, m_nombreBas})
+        if (const QVariant n = nombre->property(kProprieteNombre); n.isValid())
+            majNombre(nombre, n.toInt());
 }
 
 void FondCentre::ChargerOnglets(int num)
@@ -322,8 +338,32 @@ void FondCentre::RetaillerListe()
 
 void FondCentre::majNombre(QLabel *etiquette, int nombre)
 {
+    etiquette->setProperty(kProprieteNombre, nombre);
     etiquette->setText(Str(nombre) + QLatin1Char(' ') + lib()[229]);
     etiquette->raise();
+}
+
+void FondCentre::compterListe(int index)
+{
+    m_listeComptee = index;
+    majNombre(m_nombre, m_listes[size_t(index)]->modele()->nombre());
+}
+
+void FondCentre::suivreNombres()
+{
+    // The counts follow the models themselves: a fill, a delete or an insert made anywhere
+    // shows at once.
+    const auto suivre = [this](ModeleListe *modele, const std::function<void()> &maj) {
+        connect(modele, &QAbstractItemModel::rowsInserted, this, maj);
+        connect(modele, &QAbstractItemModel::rowsRemoved, this, maj);
+        connect(modele, &QAbstractItemModel::modelReset, this, maj);
+    };
+    for (int i = 0; i < 6; ++i)
+        suivre(m_listes[size_t(i)]->modele(), [this, i] {
+            if (i == m_listeComptee)
+                majNombre(m_nombre, m_listes[size_t(i)]->modele()->nombre());
+        });
+    suivre(m_listeBas->modele(), [this] { majNombre(m_nombreBas, m_listeBas->modele()->nombre()); });
 }
 
 bool FondCentre::executer(const QString &cle)

@@ -117,12 +117,17 @@ private:
     int listeIndex() const;
     QString titreListe(int index) const;
     void majNombre(QLabel *etiquette, int nombre);
+    // Nombre counts list index from now on; every change of a list's rows updates its count.
+    void compterListe(int index);
+    void suivreNombres();
     void montrerListeBas(bool oui);
     void placerListeBas(int position);
     void afficherFilm(qint64 numero);
     void viderCarte();
     void oublierFilmCourant(qint64 numero);
     bool renommer(VueListe *vue, int index, int ligne, const QString &texte);
+    // The user is asked before a medium takes another medium's name; a yes renames it.
+    void renommerSupportHomonyme(qint64 numero, const QString &texte);
     void commencerRenommage(VueListe *vue);
     void supprimerDeListe(VueListe *vue, int ligne);
     // Deletes the entry in the catalogue, says what failed; true when the entry is gone.
@@ -144,6 +149,7 @@ private:
     void montrerMenu(const QString &barre, const QPoint &global);
 
     int m_boutonCourant = 99;
+    int m_listeComptee = -1; // the list that Nombre counts
     QString m_nFilmCourant;
     bool m_photosVisibles = true;
     std::array<QString, 6> m_titresListes;

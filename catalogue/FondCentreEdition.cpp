@@ -70,6 +70,12 @@ bool FondCentre::renommer(VueListe *vue, int index, int ligne, const QString &te
         return false;
     }
     Base base = Base::ouvrir(m_programme.catalogue());
+    if (index == kEntiteMedias && AutreSupportNomme(base, numero, texte)) {
+        // Asked once the label editor has closed; the medium keeps its name until a yes.
+        base.fermer();
+        QTimer::singleShot(0, this, [this, numero, texte] { renommerSupportHomonyme(numero, texte); });
+        return false;
+    }
     const ResultatEcriture r = Renommer(base, index < 0 ? kEntiteFilms : index, numero, texte);
     if (!r.ok) {
         // The old name stays on screen, as in the catalogue.
@@ -86,6 +92,21 @@ bool FondCentre::renommer(VueListe *vue, int index, int ligne, const QString &te
         }
     }
     return true;
+}
+
+void FondCentre::renommerSupportHomonyme(qint64 numero, const QString &texte)
+{
+    if (!mMain::DemanderConfirmation(QuestionSupportHomonyme(texte)))
+        return;
+    Base base = Base::ouvrir(m_programme.catalogue());
+    const ResultatEcriture r = Renommer(base, kEntiteMedias, numero, texte);
+    base.fermer();
+    if (!r.ok) {
+        mMain::Informer(texteEchec(QStringLiteral("Le nouveau nom n'a pas pu être enregistré."), r.echecs));
+        return;
+    }
+    ModeleListe *medias = m_listes[size_t(kEntiteMedias)]->modele();
+    medias->DefinirTexte(medias->LigneDeNumero(numero), texte);
 }
 
 void FondCentre::supprimerDeListe(VueListe *vue, int ligne)

@@ -92,7 +92,7 @@ void FondCentre::Boutons_Click(int index, bool valeur)
         m_carte->Montrer(false);
         break;
     }
-    majNombre(m_nombre, m_listes[size_t(index)]->modele()->nombre());
+    compterListe(index);
     const RectTw &liste = m_disposition.listes[size_t(index == kEntiteMedias ? 4 : 0)];
     m_ombre->resize(PixelsDepuisTwips(m_disposition.listes[0].largeur + 10), PixelsDepuisTwips(liste.hauteur + 10));
     m_listeBas->modele()->Vider();
@@ -151,7 +151,7 @@ void FondCentre::ChargerListeFrmMain()
     m_boutons[size_t(n)]->setValue(true);
     Boutons_Click(n, true);
     Liste_Click(n);
-    majNombre(m_nombre, m_listes[size_t(n)]->modele()->nombre());
+    compterListe(n);
 }
 
 void FondCentre::Liste_Click(int index)
@@ -161,7 +161,6 @@ void FondCentre::Liste_Click(int index)
     if (!numero)
         return;
     ChargerFilmsBis(index);
-    majNombre(m_nombreBas, m_listeBas->modele()->nombre());
     m_pret->hide();
     Reglages &r = m_programme.reglages();
     switch (index) {
@@ -313,7 +312,8 @@ void FondCentre::B_Recherche_Click(int k)
     if (k == 0) {
         const int index = listeIndex();
         VueListe *liste = m_listes[size_t(index)];
-        rec->setAccessibleName(titreListe(index).trimmed());
+        // Named for what it holds (set with the texts), described by the list searched.
+        rec->setAccessibleDescription(titreListe(index).trimmed());
         remplirResultats(0, *liste->modele(), m_saisie->text());
         // No list counts as chosen now: the next switch runs in full and hides the results.
         m_boutons[size_t(index)]->setValue(false);

@@ -7,6 +7,8 @@
 #include <QDir>
 #include <QRegularExpression>
 
+#include <algorithm>
+
 namespace {
 
 std::vector<PhotoGalerie> lire(Requete &r, bool *ok)
@@ -156,6 +158,13 @@ DispositionGalerie DisposerGalerie(const RectTw &cellule0, int nombre, qint64 la
         d.largeurSupport = largeurVisible;
     }
     return d;
+}
+
+RectTw CelluleGalerieVisible(RectTw cellule0, qint64 largeurFenetre)
+{
+    const qint64 largeur = (largeurFenetre - 5 * cellule0.gauche) / 4;
+    cellule0.largeur = std::clamp<qint64>(largeur, 0, cellule0.largeur);
+    return cellule0;
 }
 
 qint64 DecalageGalerie(const RectTw &cellule0, int valeur)

@@ -65,5 +65,8 @@ struct DispositionGalerie {
     int maximum = 0;           // its maximum
 };
 DispositionGalerie DisposerGalerie(const RectTw &cellule0, int nombre, qint64 largeurVisible);
+// Cell 0 narrowed, when it has to be, so that four cells and the gaps around them (each the
+// cell's left) fit in a window of that width: the fourth picture is never cut.
+RectTw CelluleGalerieVisible(RectTw cellule0, qint64 largeurFenetre);
 // The carrier's left for a scroll value.
 qint64 DecalageGalerie(const RectTw &cellule0, int valeur);

@@ -104,9 +104,10 @@ namespace {
 ElementsListe lireNonTriee(Base &base, int index, bool *ok)
 {
     const DefinitionListe &d = DefinitionDeListe(index);
-    Requete r = base.requete(QStringLiteral("SELECT %1, %2 FROM %3")
+    Requete r = base.requete(QStringLiteral("SELECT %1, substr(%2, 1, %4) FROM %3")
                                  .arg(Identifiant(QLatin1String(d.colonneNumero)),
-                                      Identifiant(QLatin1String(d.colonneNom)), Identifiant(QLatin1String(d.table))));
+                                      Identifiant(QLatin1String(d.colonneNom)), Identifiant(QLatin1String(d.table)))
+                                 .arg(kLargeurTexteListe));
     if (!r.ok()) {
         *ok = false;
         return {};
@@ -176,10 +177,11 @@ ElementsListe LireFilmsLies(Base &base, int index, qint64 numero, bool *ok)
     // One query for the whole list: a film linked twice, or with two title rows, is read
     // once, from its first title row.
     Requete r =
-        base.requete(QStringLiteral("SELECT NFilm, TFilm FROM LFilms WHERE rowid IN "
+        base.requete(QStringLiteral("SELECT NFilm, substr(TFilm, 1, %3) FROM LFilms WHERE rowid IN "
                                     "(SELECT min(rowid) FROM LFilms WHERE NFilm IN (SELECT NFilm FROM %1 WHERE %2 = ?) "
                                     "GROUP BY NFilm) AND TFilm IS NOT NULL")
-                         .arg(Identifiant(QLatin1String(d.tableLien)), Identifiant(QLatin1String(d.colonneLien))),
+                         .arg(Identifiant(QLatin1String(d.tableLien)), Identifiant(QLatin1String(d.colonneLien)))
+                         .arg(kLargeurTexteListe),
                      {numero});
     if (!r.ok()) {
         if (ok)

@@ -17,6 +17,10 @@ inline constexpr int kNombreListes = 6;
 inline constexpr int kEntiteFilms = 0, kEntiteActeurs = 1, kEntiteRealisateurs = 2, kEntiteGenres = 3,
                      kEntiteMedias = 4, kEntiteTypesSupport = 5;
 
+// Names and titles are read at most this long, their columns' width: a value that grew
+// beyond it outside the program never reaches a list whole.
+inline constexpr int kLargeurTexteListe = 255;
+
 struct DefinitionListe {
     const char *table;         // rows of the list
     const char *colonneNumero; // column 0

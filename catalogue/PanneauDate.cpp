@@ -26,11 +26,8 @@ PanneauDate::PanneauDate(QWidget *page)
     m_titre->setCursor(Qt::SizeAllCursor);
     m_fermer->setObjectName(QStringLiteral("Im_Commande(0)"));
     m_fermer->setIcon(QIcon(ImageSuppression()));
-    m_fermer->setToolTip(QStringLiteral("Fermer"));
-    m_fermer->setAccessibleName(QStringLiteral("Fermer"));
     m_fermer->setAutoRaise(true);
     m_calendrier->setObjectName(QStringLiteral("Calendar1"));
-    m_calendrier->setAccessibleName(m_titre->text());
     m_calendrier->setGridVisible(true);
 
     auto *bandeau = new QHBoxLayout;
@@ -121,4 +118,12 @@ bool PanneauDate::eventFilter(QObject *objet, QEvent *evenement)
     default: break;
     }
     return QFrame::eventFilter(objet, evenement);
+}
+
+void PanneauDate::ChargerLib(const QString &titre, const QString &fermer)
+{
+    m_titre->setText(titre);
+    m_calendrier->setAccessibleName(titre);
+    m_fermer->setToolTip(fermer);
+    m_fermer->setAccessibleName(fermer);
 }

@@ -25,6 +25,8 @@ public:
     QCalendarWidget *Calendar1() const { return m_calendrier; }
     // Hides the panel and enables the main panel again.
     void Fermer();
+    // Its title and its close button's name in the language in force ("Date du prêt", "Fermer").
+    void ChargerLib(const QString &titre, const QString &fermer);
 
 signals:
     void dateChoisie(const QDate &date);

@@ -4,14 +4,15 @@
 #include "FichiersEtLiens.h"
 #include "Libelles.h"
 #include "Questions.h"
+#include "TypesFichiers.h"
 #include "Vb.h"
 
 #include <QFileInfo>
 #include <QLabel>
 
-QString FiltreImages()
+QStringList FiltresImages()
 {
-    return DeclarationLibelles::Libelles()[335] + QStringLiteral(" (*.bmp;*.jpg;*.wmf;*.ico)|*.bmp;*.jpg;*.wmf;*.ico");
+    return {FiltreImagesHistorique(DeclarationLibelles::Libelles()[335]), FiltreToutesImages()};
 }
 
 ImageCadre LireImageCadre(const QString &chemin, const RectTw &cellule)
@@ -64,18 +65,23 @@ bool ActionPhoto(int action, QLabel *photo, ImageCadre &image, const QImage &pas
 {
     switch (action) {
     case 0: {
-        const QString chemin = ChoisirFichier(photo->window(), FiltreImages(), TrimVb(photo->toolTip()));
+        const QString chemin = ChoisirFichier(photo->window(), FiltresImages(), TrimVb(photo->toolTip()));
         if (TrimVb(chemin).isEmpty() || !QFileInfo(chemin).isFile())
             return false;
         if (CheminTropLong(chemin)) {
             mMain::Informer(kMessageCheminTropLong);
             return false;
         }
+        // Stored, it would show the placeholder from then on: nothing is kept.
+        const ImageCadre lue = LireImageCadre(chemin, cellule);
+        if (lue.pasPhoto) {
+            mMain::Informer(MessagePasUneImage(chemin));
+            return false;
+        }
         if (!ecrire(chemin))
             return false;
         photo->setToolTip(chemin);
-        if (const ImageCadre lue = LireImageCadre(chemin, cellule); !lue.pasPhoto)
-            image = lue;
+        image = lue;
         break;
     }
     case 1:

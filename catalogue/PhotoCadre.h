@@ -4,6 +4,7 @@
 
 #include <QImage>
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 
@@ -18,8 +19,9 @@ struct ImageCadre {
     bool pasPhoto = true;
 };
 
-// The picture chooser's filter: "Tous les fichiers images (*.bmp;*.jpg;*.wmf;*.ico)|...".
-QString FiltreImages();
+// The picture chooser's filters: "Tous les fichiers images (*.bmp;*.jpg;*.wmf;*.ico)|...",
+// then every picture the program knows.
+QStringList FiltresImages();
 
 // "\" in a stored path reads as "/".
 ImageCadre LireImageCadre(const QString &chemin, const RectTw &cellule);
@@ -32,7 +34,7 @@ void PlacerPhoto(QLabel *photo, const ImageCadre &image, const QImage &pasPhoto,
 // An action on a picture frame whose path is its tooltip: 0 change (the picture chooser),
 // 1 delete (after the question), 3 view with the desktop's program. ecrire stores the new
 // path ("" for a delete); only once it is stored does the frame change. A chosen file that
-// is no picture keeps the picture shown, its path stored all the same. True when the path
-// changed.
+// does not read as a picture is refused with a message: nothing changes. True when the
+// path changed.
 bool ActionPhoto(int action, QLabel *photo, ImageCadre &image, const QImage &pasPhoto, const RectTw &cellule,
                  const std::function<bool(const QString &chemin)> &ecrire);

@@ -4,6 +4,7 @@
 #include "Vb.h"
 
 #include <QAbstractItemDelegate>
+#include <QContextMenuEvent>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -63,6 +64,20 @@ void VueListe::keyReleaseEvent(QKeyEvent *evenement)
     case Qt::Key_PageDown: emit toucheRelachee(); break;
     default: break;
     }
+}
+
+void VueListe::contextMenuEvent(QContextMenuEvent *evenement)
+{
+    // The mouse's menu comes with the button's release.
+    if (evenement->reason() == QContextMenuEvent::Mouse) {
+        QTreeView::contextMenuEvent(evenement);
+        return;
+    }
+    const QModelIndex courant = currentIndex();
+    const QRect place = courant.isValid() ? visualRect(courant) : QRect();
+    evenement->accept();
+    emit boutonDroitRelache(courant.isValid() ? courant.row() : -1,
+                            viewport()->mapToGlobal(place.isValid() ? place.center() : QPoint(0, 0)));
 }
 
 void VueListe::mouseReleaseEvent(QMouseEvent *evenement)

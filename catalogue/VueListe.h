@@ -25,12 +25,14 @@ signals:
     // A label edit ended, committed or not.
     void editionFermee();
     // The right button released over the list, at that point of the screen; ligne is the
-    // row under the pointer (-1 when none).
+    // row under the pointer (-1 when none). The menu key (or Shift+F10) asks the same for
+    // the current row, at that row.
     void boutonDroitRelache(int ligne, const QPoint &global);
 
 protected:
     void keyReleaseEvent(QKeyEvent *evenement) override;
     void mouseReleaseEvent(QMouseEvent *evenement) override;
+    void contextMenuEvent(QContextMenuEvent *evenement) override;
 
 private:
     ModeleListe *m_modele;

@@ -1,6 +1,7 @@
 #include "AnalyseMedias.h"
 
 #include "Texte1252.h"
+#include "TypesFichiers.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -40,7 +41,7 @@ bool EstFichierVideo(const QString &nom)
     const QString fin3 = nom.right(3).toUpper();
     const QString fin4 = nom.right(4).toUpper();
     return fin3 == QLatin1String("AVI") || fin3 == QLatin1String("MPG") || fin4 == QLatin1String("MPEG") ||
-           fin4 == QLatin1String("DIVX");
+           fin4 == QLatin1String("DIVX") || ExtensionVideoLinux(nom);
 }
 
 bool DossierIgnore(const QString &relatif, const QString &complet)

@@ -7,7 +7,9 @@
 // The easy entry page's media analysis: a walk over a folder that finds video files.
 
 // A video file: the last three characters of its name are "AVI" or "MPG", or the last four
-// "MPEG" or "DIVX", in any case; no dot is needed ("XMPG" is one, "movie.mp2" is not).
+// "MPEG" or "DIVX", in any case; no dot is needed ("XMPG" is one, "movie.mp2" is not). Or
+// its extension, after a dot, is one of the other video formats ("film.MKV", "clip.ts";
+// not "posts").
 bool EstFichierVideo(const QString &nom);
 
 // A folder the analysis neither lists nor enters, given its path below the root of its

@@ -8,9 +8,9 @@
 #include <QFileInfo>
 
 ResultatExtraction DezipperArchive(const QString &archive, const QList<FichierAttendu> &attendus,
-                                   const QuestionEcrasement &question)
+                                   const LimitesArchive &limites, const QuestionEcrasement &question)
 {
-    const ResultatExtraction resultat = ExtraireArchive(archive, attendus, question);
+    const ResultatExtraction resultat = ExtraireArchive(archive, attendus, limites, question);
     Partage::DefinirCodeErreurDezip(resultat.code);
     return resultat;
 }

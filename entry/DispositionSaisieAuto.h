@@ -30,21 +30,21 @@ struct ModeleSaisieAuto {
     CadreTwips panelCreation{120, 300, 2000, 615};
     std::array<CadreTwips, 16> f{{
         {},
-        {120, 935, 2000, 615},   // F(1) original title
-        {120, 1570, 2000, 615},  // F(2) countries
-        {120, 2205, 2000, 615},  // F(3) publisher
-        {120, 2840, 2000, 615},  // F(4) genre
-        {120, 3475, 985, 615},   // F(5) year
-        {120, 4170, 985, 615},   // F(6) duration
-        {120, 4805, 6000, 1500}, // F(7) story
-        {1135, 3475, 985, 615},  // F(8) zone (hidden)
-        {1135, 4170, 985, 615},  // F(9) standard
-        {2240, 300, 2000, 1810}, // F(10) actors
-        {4360, 300, 2000, 1810}, // F(11) directors
-        {2240, 2130, 4120, 660}, // F(12) subtitles
-        {2240, 2810, 4120, 660}, // F(13) audio tracks
-        {2240, 3490, 4120, 660}, // F(14) cinema formats
-        {2240, 4170, 4120, 615}, // F(15) extra information
+        {120, 935, 2000, 615},    // F(1) original title
+        {120, 1570, 2000, 615},   // F(2) countries
+        {120, 2205, 2000, 615},   // F(3) publisher
+        {120, 2840, 2000, 615},   // F(4) genre
+        {120, 3475, 985, 615},    // F(5) year
+        {120, 4170, 985, 615},    // F(6) duration
+        {120, 6425, 6000, 1500},  // F(7) story
+        {1135, 3475, 985, 615},   // F(8) zone (hidden)
+        {1135, 4170, 985, 615},   // F(9) standard
+        {2240, 300, 2000, 1810},  // F(10) actors
+        {4360, 300, 2000, 1810},  // F(11) directors
+        {2240, 2130, 4120, 1200}, // F(12) subtitles
+        {2240, 3350, 4120, 1200}, // F(13) audio tracks
+        {2240, 4570, 4120, 1200}, // F(14) cinema formats
+        {2240, 5790, 4120, 615},  // F(15) extra information
     }};
     // The text fields inside their frames: saisie(0) in PanelCreation, saisie(10) in
     // F(5), the story in F(7); the lists: Liste(3) in F(10), Liste(4) in F(12).
@@ -52,7 +52,8 @@ struct ModeleSaisieAuto {
     CadreTwips saisie10{120, 255, 745, 285};
     CadreTwips histoire{120, 255, 5760, 1145};
     CadreTwips liste3{120, 255, 1760, 1455};
-    CadreTwips liste4{120, 255, 3880, 330};
+    // Three rows of names in the subtitle, audio-track and cinema-format lists.
+    CadreTwips liste4{120, 255, 3880, 870};
 };
 
 struct DispositionSaisieAuto {

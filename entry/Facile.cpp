@@ -10,6 +10,7 @@
 #include "ImportFilm.h"
 #include "Libelles.h"
 #include "LignesFichiers.h"
+#include "ListeDeroulante.h"
 #include "ModeleResultats.h"
 #include "Panneau3D.h"
 #include "Partage.h"
@@ -171,6 +172,7 @@ void Facile::creerColonneGauche()
     QWidget *fond = fondCentre();
     m_listeDrive = new QComboBox(fond);
     m_listeDrive->setObjectName(QStringLiteral("ListeDrive"));
+    BornerListeDeroulante(m_listeDrive);
 
     creerBouton(3, fond);
 
@@ -211,7 +213,7 @@ void Facile::creerPanelDroit()
     m_listeMedias->setObjectName(QStringLiteral("ListeMedias"));
     m_listeMedias->setEditable(true);
     m_listeMedias->setInsertPolicy(QComboBox::NoInsert);
-    m_listeMedias->setMaxVisibleItems(20);
+    BornerListeDeroulante(m_listeMedias);
     m_support->setBuddy(m_listeMedias);
 
     m_groupeChoix = new QButtonGroup(this);
@@ -312,6 +314,8 @@ void Facile::ChargerLib()
     m_ss->setAccessibleName(TrimVb(texte(kListeFichiers)));
     m_support->setText(Litteral(texte(kNomMedia)));
     m_listeMedias->setAccessibleName(TrimVb(texte(kNomMedia)));
+    if (QLineEdit *saisie = m_listeMedias->lineEdit())
+        saisie->setAccessibleName(m_listeMedias->accessibleName());
     m_choixx[0]->setText(Litteral(texte(kUtiliserBases)));
     m_choixx[1]->setText(Litteral(texte(kUtiliserFiches)));
     m_l0->setText(texte(kSaisissez));
@@ -673,12 +677,12 @@ bool Facile::LireFichier(const QString &chemin)
     QString erreur;
     const auto fiche = LireFicheFilm(m_programme.dossier(), chemin, &erreur);
     if (fiche && TrimVb(fiche->titre).isEmpty())
-        erreur = QStringLiteral("Le fichier ne contient pas de titre de film.");
+        erreur = QStringLiteral("La fiche %1 ne contient pas de titre de film.").arg(QFileInfo(chemin).fileName());
     if (!fiche || !erreur.isEmpty()) {
         m_boutons[1]->setEnabled(false);
         m_nomFic->clear();
         m_nomFic->setToolTip(QString());
-        mMain::Informer(QStringLiteral("La fiche %1 n'a pas pu être lue : %2").arg(chemin, erreur));
+        mMain::Informer(erreur);
         return false;
     }
     m_film = FilmDeFicheFacile(*fiche);

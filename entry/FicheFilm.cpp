@@ -7,6 +7,7 @@
 #include "Vb.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QImageReader>
 #include <QImageWriter>
@@ -96,98 +97,164 @@ EcritureFiche EcrireFicheFilm(const DossierProgramme &dossier, const ContenuFich
              &ecriture.titre, &contenu.realisateurs, &contenu.annee, &contenu.pays, &contenu.genre, &contenu.duree,
              &ecriture.acteurs, &contenu.histoire, &contenu.editeur, &contenu.titreOriginal})
         lignes << ValeurLigne(*valeur);
+    // One line per frame up to the last picture: an empty frame keeps its empty line, so
+    // that the pictures after it keep their frames.
+    QStringList cadres;
     for (int k = 0; k < kImagesFiche; ++k) {
         const QImage &image = images[size_t(k)];
+        cadres << QString();
         if (image.isNull())
             continue;
-        const QString chemin = dossier.fichier(QStringLiteral("%1/%2_%3.JPG").arg(kDossierCouvertures, nom).arg(k));
+        const QString nomImage = QStringLiteral("%1_%2.JPG").arg(nom).arg(k);
+        const QString chemin = dossier.fichier(kDossierCouvertures + QLatin1Char('/') + nomImage);
         QString erreur;
         if (!EnregistrerCouverture(image, chemin, &erreur)) {
-            ecriture.avertissements
-                << QStringLiteral("L'image %1 n'a pas pu être enregistrée (%2).").arg(chemin, erreur);
+            qCWarning(lcEntree).noquote() << QStringLiteral("Image %1 : %2").arg(chemin, erreur);
+            ecriture.avertissements << QStringLiteral("L'image %1 n'a pas pu être enregistrée.").arg(nomImage);
             continue;
         }
-        ecriture.couvertures << chemin;
-        lignes << chemin;
+        cadres.last() = chemin;
     }
+    while (!cadres.isEmpty() && cadres.last().isEmpty())
+        cadres.removeLast();
+    ecriture.couvertures = cadres;
+    lignes << cadres;
     lignes << ValeurLigne(contenu.standard) << ValeurLigne(contenu.langues) << ValeurLigne(contenu.formatCinema);
 
     QString erreur;
     if (!EcrireLignes8Bits(ecriture.chemin, lignes, &erreur)) {
         ecriture.etat = EtatFiche::Echec;
-        ecriture.erreur = QStringLiteral("Le fichier %1 n'a pas pu être écrit : %2").arg(ecriture.chemin, erreur);
-        qCWarning(lcEntree).noquote() << ecriture.erreur;
+        ecriture.erreur = QStringLiteral("La fiche %1 n'a pas pu être écrite dans le dossier « movies » : vérifiez "
+                                         "la place libre et les droits du dossier.")
+                              .arg(ecriture.nomFiche);
+        qCWarning(lcEntree).noquote() << QStringLiteral("Fiche %1 : %2").arg(ecriture.chemin, erreur);
         return ecriture;
     }
     ecriture.etat = EtatFiche::Ecrite;
     return ecriture;
 }
 
+std::optional<QStringList> LireLignesFiche(const QString &chemin, QString *erreur)
+{
+    const QString nom = QFileInfo(chemin).fileName();
+    const auto refus = [&](const QString &raison, const QString &detail = {}) -> std::optional<QStringList> {
+        if (erreur)
+            *erreur = QStringLiteral("La fiche %1 %2.").arg(nom, raison);
+        qCWarning(lcEntree).noquote() << QStringLiteral("Fiche %1 : %2 %3").arg(chemin, raison, detail).trimmed();
+        return std::nullopt;
+    };
+    if (!QFileInfo(chemin).isFile())
+        return refus(QStringLiteral("est introuvable"));
+    QFile fichier(chemin);
+    if (!fichier.open(QIODevice::ReadOnly))
+        return refus(QStringLiteral("ne peut pas être lue (droits du fichier ?)"), fichier.errorString());
+    // One byte past the bound tells a file too large, whatever size the system reports.
+    const QByteArray octets = fichier.read(kTailleMaxFiche + 1);
+    if (octets.size() > kTailleMaxFiche)
+        return refus(QStringLiteral("a été refusée : elle dépasse %1 Mo, ce n'est pas une fiche de film")
+                         .arg(kTailleMaxFiche / (1024 * 1024)));
+    const bool utf16 = octets.startsWith("\xFF\xFE") || octets.startsWith("\xFE\xFF");
+    if (!utf16 && octets.contains('\0'))
+        return refus(QStringLiteral("a été refusée : elle contient des données binaires, ce n'est pas un texte"));
+    const QString texte = DecoderTexte8Bits(octets);
+    for (const QChar c : texte) {
+        const char16_t u = c.unicode();
+        const bool controle = (u < 0x20 && u != u'\t' && u != u'\r' && u != u'\n') || (u >= 0x7F && u < 0xA0);
+        if (controle || u == 0xFFFD)
+            return refus(QStringLiteral("a été refusée : ce n'est pas un texte en Windows-1252, en UTF-8 ni en "
+                                        "UTF-16 avec sa marque"),
+                         QStringLiteral("caractère U+%1").arg(int(u), 4, 16, QLatin1Char('0')));
+    }
+    return DecouperLignes(texte);
+}
+
 std::optional<ContenuFiche> LireFicheFilm(const DossierProgramme &dossier, const QString &chemin, QString *erreur)
 {
-    if (!QFileInfo(chemin).isFile()) {
-        if (erreur)
-            *erreur = QStringLiteral("Le fichier %1 n'existe pas.").arg(chemin);
+    const std::optional<QStringList> lues = LireLignesFiche(chemin, erreur);
+    if (!lues)
         return std::nullopt;
-    }
-    const LectureTexte lecture = LireLignes8Bits(chemin);
-    if (!lecture.ok) {
-        if (erreur)
-            *erreur = lecture.erreur;
-        return std::nullopt;
-    }
-    const QStringList &lignes = lecture.lignes;
+    const QStringList &lignes = *lues;
     const int n = int(lignes.size());
     const auto ligne = [&lignes, n](int numero) { return numero <= n ? lignes[numero - 1] : QString(); };
+    // A line of one value goes no further than its column; the story and the two lists of
+    // names (cut name by name where they are split) stay whole.
+    const auto valeur = [&ligne](int numero) { return ligne(numero).left(kLargeurNom); };
 
     ContenuFiche contenu;
-    QString *champs[] = {&contenu.titre,   &contenu.realisateurs, &contenu.annee,   &contenu.pays,
-                         &contenu.genre,   &contenu.duree,        &contenu.acteurs, &contenu.histoire,
-                         &contenu.editeur, &contenu.titreOriginal};
-    for (int i = 0; i < 10; ++i)
-        *champs[i] = ligne(i + 1);
+    contenu.titre = valeur(1);
+    contenu.realisateurs = ligne(2);
+    contenu.annee = valeur(3);
+    contenu.pays = valeur(4);
+    contenu.genre = valeur(5);
+    contenu.duree = valeur(6);
+    contenu.acteurs = ligne(7);
+    contenu.histoire = ligne(8);
+    contenu.editeur = valeur(9);
+    contenu.titreOriginal = valeur(10);
     int derniereCouverture = n;
     if (n >= 13) {
-        contenu.standard = ligne(n - 2);
-        contenu.langues = ligne(n - 1);
-        contenu.formatCinema = ligne(n);
+        contenu.standard = valeur(n - 2);
+        contenu.langues = valeur(n - 1);
+        contenu.formatCinema = valeur(n);
         derniereCouverture = n - 3;
     }
-    for (int numero = 11; numero <= derniereCouverture; ++numero) {
-        const QString couverture = CouvertureUtilisable(dossier, ligne(numero));
-        if (!couverture.isEmpty())
-            contenu.couvertures << couverture;
-    }
+    // Each cover keeps its line's place, an unusable one leaving its frame empty.
+    for (int numero = 11; numero <= derniereCouverture; ++numero)
+        contenu.couvertures << CouvertureUtilisable(dossier, ligne(numero));
+    while (!contenu.couvertures.isEmpty() && contenu.couvertures.last().isEmpty())
+        contenu.couvertures.removeLast();
     return contenu;
 }
 
+namespace {
+
+// The file name a cover line ends with, "\" read as "/"; empty when it names no file.
+QString NomDeCouverture(const QString &ligne)
+{
+    QString normal = TrimVb(ligne);
+    normal.replace(QLatin1Char('\\'), QLatin1Char('/'));
+    const QString nom = normal.mid(normal.lastIndexOf(QLatin1Char('/')) + 1);
+    if (nom == QLatin1String(".") || nom == QLatin1String(".."))
+        return {};
+    return nom;
+}
+
+bool NomDImage(const QString &nom)
+{
+    static const QStringList extensions{QStringLiteral("jpg"), QStringLiteral("jpeg"), QStringLiteral("png"),
+                                        QStringLiteral("gif"), QStringLiteral("bmp"),  QStringLiteral("webp"),
+                                        QStringLiteral("tif"), QStringLiteral("tiff")};
+    return extensions.contains(QFileInfo(nom).suffix(), Qt::CaseInsensitive);
+}
+
+} // namespace
+
 QString CouvertureUtilisable(const DossierProgramme &dossier, const QString &chemin)
 {
-    QString normal = TrimVb(chemin);
-    if (normal.isEmpty())
+    if (TrimVb(chemin).isEmpty())
         return {};
-    normal.replace(QLatin1Char('\\'), QLatin1Char('/'));
-    if (QDir::isAbsolutePath(normal) && EstImage(normal))
-        return normal;
-
-    // A path of another program folder (or of another system) is looked for in ours.
-    if (!normal.startsWith(QLatin1Char('/')))
-        normal.prepend(QLatin1Char('/'));
-    const QString marque = QLatin1Char('/') + kDossierCouvertures + QLatin1Char('/');
-    const qsizetype position = normal.lastIndexOf(marque, -1, Qt::CaseInsensitive);
-    if (position < 0)
-        return {};
-    const QString reste = normal.mid(position + marque.size());
-    const QStringList parties = reste.split(QLatin1Char('/'));
-    for (const QString &partie : parties)
-        if (partie.isEmpty() || partie == QLatin1String(".") || partie == QLatin1String(".."))
-            return {};
+    const QString nom = NomDeCouverture(chemin);
     const QString dossierCouvertures = QFileInfo(dossier.fichier(kDossierCouvertures)).canonicalFilePath();
-    const QString cible = dossier.fichier(kDossierCouvertures + QLatin1Char('/') + reste);
-    if (dossierCouvertures.isEmpty() ||
-        !QFileInfo(cible).canonicalFilePath().startsWith(dossierCouvertures + QLatin1Char('/')) || !EstImage(cible))
-        return {};
-    return cible;
+    if (!nom.isEmpty() && !dossierCouvertures.isEmpty()) {
+        const QString cible = dossier.fichier(kDossierCouvertures + QLatin1Char('/') + nom);
+        const QString reelle = QFileInfo(cible).canonicalFilePath();
+        if (QFileInfo(reelle).absolutePath() == dossierCouvertures && EstImage(cible))
+            return cible;
+    }
+    qCInfo(lcEntree).noquote()
+        << QStringLiteral("Couverture d'une fiche ignorée (pas dans « covers ») : %1").arg(chemin);
+    return {};
+}
+
+QStringList ImagesNommees(const QStringList &lignes)
+{
+    QStringList noms;
+    for (qsizetype i = 10; i < lignes.size(); ++i) {
+        const QString nom = NomDeCouverture(lignes[i]);
+        if (!nom.isEmpty() && NomDImage(nom) && !noms.contains(nom, Qt::CaseInsensitive))
+            noms << nom;
+    }
+    return noms;
 }
 
 QString CouvertureDuTitre(const DossierProgramme &dossier, const QString &titre, QChar deuxPoints)

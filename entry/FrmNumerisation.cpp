@@ -2,6 +2,7 @@
 
 #include "Habillage.h"
 #include "ImagesBoutons.h"
+#include "ListeDeroulante.h"
 #include "Panneau3D.h"
 #include "Pavonet.h"
 #include "PolicesCouleurs.h"
@@ -42,6 +43,7 @@ QComboBox *liste(QWidget *parent, const char *nom, const QString &accessible)
     c->setObjectName(QLatin1String(nom));
     c->setAccessibleName(accessible);
     c->setEnabled(false);
+    BornerListeDeroulante(c);
     return c;
 }
 

@@ -1,6 +1,7 @@
 #include "ImageScanner.h"
 
 #include "Libelles.h"
+#include "TypesFichiers.h"
 
 #include <QFileInfo>
 #include <QImageWriter>
@@ -50,14 +51,18 @@ QImage Retourner(const QImage &image, Retournement retournement)
 
 QString FiltreOuverture(const TableLibelles &libelles)
 {
-    return libelles[335] + QStringLiteral(" (*.bmp;*.jpg;*.wmf;*.ico)|*.bmp;*.jpg;*.jpeg;*.wmf;*.ico");
+    return libelles[335] + QStringLiteral(" (*.bmp;*.jpg;*.wmf;*.ico)|*.bmp;*.jpg;*.jpeg;*.wmf;*.ico|") +
+           FiltreToutesImages();
 }
 
 PropositionEnregistrement ProposerEnregistrement(const QString &dernierNom, const TableLibelles &libelles)
 {
+    // What EnregistrerImage writes: no metafile.
+    const QString ecrits = libelles[335] + QStringLiteral(" (*.bmp;*.jpg;*.ico)|*.bmp;*.jpg;*.jpeg;*.ico");
     if (dernierNom.endsWith(QLatin1String("jpg")))
-        return {dernierNom.chopped(3) + QStringLiteral("bmp"), libelles[334] + QStringLiteral(" (*.bmp)|*.bmp")};
-    return {dernierNom, libelles[335] + QStringLiteral(" (*.bmp;*.wmf;*.ico)|*.bmp;*.wmf;*.ico")};
+        return {dernierNom.chopped(3) + QStringLiteral("bmp"),
+                libelles[334] + QStringLiteral(" (*.bmp)|*.bmp|") + ecrits};
+    return {dernierNom, ecrits};
 }
 
 QString FiltreDialogue(const QString &filtre)

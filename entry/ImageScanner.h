@@ -17,12 +17,13 @@ enum class Retournement {
 // Exact and lossless: four quarter turns, or a mirror done twice, give the picture back.
 QImage Retourner(const QImage &image, Retournement retournement);
 
-// The open dialog's filter, "text|patterns" as the program writes its filters.
+// The open dialog's filters, "text|patterns|text|patterns" as the program writes them: the
+// page's own, then every picture the program knows.
 QString FiltreOuverture(const TableLibelles &libelles);
 
 // What the save dialog proposes after the file name the dialogs last held: a name ending
-// in "jpg" becomes the same name ending in "bmp", offered with the bitmap filter only;
-// any other name is kept and offered with the three formats.
+// in "jpg" becomes the same name ending in "bmp", offered with the bitmap filter first;
+// any other name is kept. Both offer the formats the page writes (bmp, jpg, ico).
 struct PropositionEnregistrement {
     QString nom;
     QString filtre;

@@ -1,12 +1,12 @@
 #include "LignesFichiers.h"
 
 #include "Base.h"
+#include "FichiersEtLiens.h"
 #include "Partage.h"
 #include "Questions.h"
 #include "ServicesImport.h"
 #include "Vb.h"
 
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QLabel>
 #include <QPushButton>
@@ -23,12 +23,10 @@ constexpr qint64 kBoutonAuDessus = 20; // a file button stands this much above i
 constexpr qint64 kSousDerniere = 100;  // below the last file button
 constexpr qint64 kBarreDefilement = 300;
 
-const QString kFiltreVideos = QStringLiteral("*.avi;*.mpg;*.mpeg;*.divx;*.mp2 (*.avi *.mpg *.mpeg *.divx *.mp2)");
-
 QString ChoisirFichierVideo(QWidget *parent, const QString &actuel)
 {
     const QString dossier = actuel.isEmpty() ? QString() : QFileInfo(actuel).absolutePath();
-    return QFileDialog::getOpenFileName(parent, QString(), dossier, kFiltreVideos);
+    return ChoisirFichier(parent, FiltresVideos(), dossier);
 }
 
 // A file button: its caption from the left, a long path shortened in its middle so that

@@ -17,6 +17,7 @@
 #include "Programme.h"
 #include "Questions.h"
 #include "ServiceFiches.h"
+#include "Telechargement.h"
 #include "Vb.h"
 
 #include <QCheckBox>
@@ -236,6 +237,12 @@ void Moviecovers::creerChargement()
     m_pb->setTextVisible(false);
     m_pb->setRange(0, 100);
     Placer(m_pb, {150, 560, c.largeur - 360, 300});
+    // In the progress bar's place: a download shows no bar.
+    m_annuler = new Tessaro::Pavonet(m_fond2);
+    m_annuler->setObjectName(QStringLiteral("Annuler"));
+    Placer(m_annuler, {(c.largeur - 60 - 1200) / 2, 530, 1200, 360});
+    m_annuler->hide();
+    connect(m_annuler, &Tessaro::Pavonet::Click, this, [] { AnnulerTelechargement(); });
     Placer(m_chargement, c);
     m_chargement->hide();
 }
@@ -258,6 +265,8 @@ void Moviecovers::ChargerLib()
     m_tRecherche->setAccessibleName(Affiche(kRechercher));
     m_ok->setCaption(QStringLiteral("OK"));
     CentrerLegende(m_ok);
+    m_annuler->setCaption(QStringLiteral("Annuler"));
+    CentrerLegende(m_annuler);
     m_photo->setAccessibleName(Affiche(kJaquettes));
 }
 
@@ -333,13 +342,15 @@ void Moviecovers::Afficher()
     fondCentre()->show();
     if (m_occupe)
         return;
-    if (m_titres->rowCount() > 0) {
+    // The list on screen is the file's as long as nothing changed the file since it was read.
+    const auto aJour = [this] { return m_titres->rowCount() > 0 && EmpreinteListe() == m_empreinteListe; };
+    if (aJour()) {
         selectionnerEtMontrer(0);
         return;
     }
     // Loaded once the page is on screen: the progress shows while the list fills.
-    QTimer::singleShot(0, this, [this] {
-        if (m_occupe || m_titres->rowCount() > 0)
+    QTimer::singleShot(0, this, [this, aJour] {
+        if (m_occupe || aJour())
             return;
         ChargerMovieCovers();
         if (m_titres->rowCount() > 0)

@@ -46,6 +46,9 @@ public:
 
     // Fills the title list from "movies.txt" (the window keeps painting meanwhile).
     void ChargerMovieCovers();
+    // What tells the title list file's state apart (size and times; empty when missing): a
+    // show reads the list again when it differs from the one read.
+    QString EmpreinteListe() const;
     // The selected title's sheet and cover, and the export made available; a title whose
     // sheet is not here (or cannot be read) empties the sheet and the export goes away.
     void Liste1_Click();
@@ -57,6 +60,7 @@ public:
     bool LireFichier(const QString &chemin);
 
     ModeleTitres *titres() const { return m_titres; }
+    Tessaro::Pavonet *boutonAnnuler() const { return m_annuler; }
     const FilmTrouve &filmAffiche() const { return m_film; }
     bool exportDisponible() const { return m_exportDisponible; }
     LignesFichiers *lignesFichiers() const { return m_ss; }
@@ -70,6 +74,10 @@ public:
     // Where the state of the export command goes (the main window's "M:0" by default).
     using EtatCommande = std::function<void(const QString &cle, bool actif)>;
     void definirEtatCommande(EtatCommande etat) { m_etatCommande = std::move(etat); }
+    // Where the steps of the work go to stay in sight (the main window's status line by
+    // default).
+    using LigneEtat = std::function<void(const QString &texte)>;
+    void definirLigneEtat(LigneEtat ligne) { m_ligneEtat = std::move(ligne); }
 
 protected:
     void Disposer() override;
@@ -90,8 +98,12 @@ private:
     void ajusterCouverture();
     void selectionnerEtMontrer(int ligne);
     void AfficherNombre();
+    // A step of the work: in the progress panel, and in the status line where it stays
+    // until the next action.
     void etat(const QString &texte);
     void montrerChargement(bool barre);
+    // The download work under way, with its cancel button the only input taken meanwhile.
+    template <typename Travail> auto avecAnnulation(Travail travail);
     void chargerListe();
 
     void Export_Click();
@@ -104,9 +116,11 @@ private:
     FilmTrouve m_film;
     bool m_exportDisponible = false;
     bool m_occupe = false;
-    QString m_erreurLecture; // why the last sheet could not be read
+    QString m_empreinteListe; // the title list file as it was when read
+    QString m_erreurLecture;  // why the last sheet could not be read
     ChoixArchive m_choixArchive;
     EtatCommande m_etatCommande;
+    LigneEtat m_ligneEtat;
     // The cover at its natural size; fitted into Cadre at every layout.
     QImage m_couverture;
     QSize m_tailleCouverture;
@@ -130,4 +144,5 @@ private:
     Panneau3D *m_chargement, *m_fond2;
     QLabel *m_l12;
     QProgressBar *m_pb;
+    Tessaro::Pavonet *m_annuler; // stops the download under way
 };

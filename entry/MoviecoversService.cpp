@@ -1,24 +1,32 @@
 // The film-sheet service page's work with the service and the files: the title list
 // loaded and renewed, a title's sheet fetched, a sheet archive loaded from disk.
 
+#include "AttenteSansSaisie.h"
 #include "DezipperArchive.h"
+#include "FrmMain.h"
 #include "Libelles.h"
 #include "ListeTitres.h"
 #include "ModeleTitres.h"
 #include "Moviecovers.h"
 #include "Panneau3D.h"
+#include "Pavonet.h"
 #include "Programme.h"
 #include "Questions.h"
 #include "ServiceFiches.h"
 
+#include <QApplication>
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QLabel>
 #include <QListView>
+#include <QMouseEvent>
+#include <QPointer>
 #include <QProgressBar>
+#include <QScopeGuard>
 
 namespace {
 
@@ -57,7 +65,52 @@ private:
     bool m_desactiver;
 };
 
-void Moviecovers::etat(const QString &texte) { m_fond2->setCaption(texte); }
+namespace {
+
+// Input on its way to the button, or to a window where it would reach it.
+SaisiePermise::Test SaisieVers(QWidget *bouton)
+{
+    return [bouton = QPointer<QWidget>(bouton)](QObject *receveur, QEvent *evenement) {
+        if (!bouton || !bouton->isVisible() || !bouton->isEnabled())
+            return false;
+        const auto dansBouton = [&bouton](QWidget *w) { return w && (w == bouton || bouton->isAncestorOf(w)); };
+        if (receveur->isWidgetType())
+            return dansBouton(static_cast<QWidget *>(receveur));
+        if (!receveur->isWindowType())
+            return false;
+        switch (evenement->type()) {
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonRelease:
+        case QEvent::MouseButtonDblClick:
+            return dansBouton(
+                QApplication::widgetAt(static_cast<QMouseEvent *>(evenement)->globalPosition().toPoint()));
+        case QEvent::KeyPress:
+        case QEvent::KeyRelease: return dansBouton(QApplication::focusWidget());
+        default: return false;
+        }
+    };
+}
+
+} // namespace
+
+void Moviecovers::etat(const QString &texte)
+{
+    m_fond2->setCaption(texte);
+    if (m_ligneEtat)
+        m_ligneEtat(texte);
+    else if (auto *f = qobject_cast<FrmMain *>(window()))
+        f->texteEtat(texte);
+}
+
+template <typename Travail> auto Moviecovers::avecAnnulation(Travail travail)
+{
+    m_annuler->show();
+    m_annuler->raise();
+    m_annuler->setFocus();
+    const SaisiePermise permise(SaisieVers(m_annuler));
+    const auto fin = qScopeGuard([this] { m_annuler->hide(); });
+    return travail();
+}
 
 void Moviecovers::montrerChargement(bool barre)
 {
@@ -74,10 +127,22 @@ void Moviecovers::ChargerMovieCovers()
     chargerListe();
 }
 
+QString Moviecovers::EmpreinteListe() const
+{
+    const QFileInfo info(m_programme.dossier().fichier(QLatin1String(kFichierListeTitres)));
+    if (!info.isFile())
+        return {};
+    return QStringLiteral("%1 %2 %3")
+        .arg(info.size())
+        .arg(info.lastModified().toMSecsSinceEpoch())
+        .arg(info.metadataChangeTime().toMSecsSinceEpoch());
+}
+
 void Moviecovers::chargerListe()
 {
     fondCentre()->hide();
     m_titres->remplir({});
+    m_empreinteListe = EmpreinteListe();
     if (!QFileInfo(m_programme.dossier().fichier(QLatin1String(kFichierListeTitres))).isFile()) {
         fondCentre()->show();
         return;
@@ -113,9 +178,10 @@ void Moviecovers::TelechargerMovie(int ligne)
             montrerChargement(false);
         etat(texte);
     };
-    const ResultatFiche fiche =
-        TelechargerFiche(m_programme.dossier(), m_titres->titre(ligne), LireParametresService(m_programme.reglages()),
-                         DemanderEcrasement, afficher);
+    const ResultatFiche fiche = avecAnnulation([&] {
+        return TelechargerFiche(m_programme.dossier(), m_titres->titre(ligne),
+                                LireParametresService(m_programme.reglages()), DemanderEcrasement, afficher);
+    });
     if (fiche.issue == IssueFiche::Telechargee)
         m_titres->definirFiche(ligne, true);
     else if (fiche.issue == IssueFiche::Echec)
@@ -127,10 +193,12 @@ void Moviecovers::TelechargerMovieTxt()
     {
         const Occupation occupation(*this, true);
         montrerChargement(false);
-        const ResultatListe liste =
-            MettreAJourListeTitres(m_programme.dossier(), LireParametresService(m_programme.reglages()),
-                                   [this](const QString &texte) { etat(texte); });
+        const ResultatListe liste = avecAnnulation([this] {
+            return MettreAJourListeTitres(m_programme.dossier(), LireParametresService(m_programme.reglages()),
+                                          [this](const QString &texte) { etat(texte); });
+        });
         if (!liste.reussi) {
+            etat(Texte(kLibMiseAJourEchouee));
             mMain::Informer(liste.message);
             return;
         }
@@ -162,11 +230,15 @@ void Moviecovers::Dezipper_Click()
     int ligne = -1;
     {
         const Occupation occupation(*this, true);
+        etat(Texte(kLibDebutDecompression));
         const ResultatArchive resultat = ChargerArchiveFiche(m_programme.dossier(), archive, DemanderEcrasement);
         if (!resultat.reussi) {
-            mMain::Informer(QStringLiteral("Aucun film n'a été importé.\n") + resultat.message);
+            const QString echec = DeclarationLibelles::RemplacerValeur(Texte(kLibDecompressionEchouee), resultat.titre);
+            etat(echec);
+            mMain::Informer(echec + QStringLiteral("\nAucun film n'a été importé.\n") + resultat.message);
             return;
         }
+        etat(Texte(kLibDecompressionReussie));
         ligne = m_titres->ajouter(resultat.titre);
         m_titres->definirFiche(ligne, true);
         AfficherNombre();

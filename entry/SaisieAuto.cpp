@@ -17,6 +17,7 @@
 
 #include <QButtonGroup>
 #include <QCheckBox>
+#include <QContextMenuEvent>
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QHeaderView>
@@ -126,8 +127,10 @@ SaisieAuto::SaisieAuto(Programme &programme, QWidget *parent) : Page(programme, 
 
     // Initialisation: the ticked bases and the last search from the settings, then a search.
     const Reglages &r = m_programme.reglages();
-    for (size_t i = 0; i < m_basesDonnees.size(); ++i)
+    for (size_t i = 0; i < m_basesDonnees.size(); ++i) {
+        const QSignalBlocker lecture(m_basesDonnees[i]);
         m_basesDonnees[i]->setChecked(r.lireDeuxEtats(kSection, QStringLiteral("Base") + Str(int(i)), false));
+    }
     m_optRec[0]->setChecked(true);
     {
         const QSignalBlocker bloque(m_saisieRecherche);
@@ -190,14 +193,15 @@ void SaisieAuto::creerRecherche()
         m_basesDonnees[i] = new QCheckBox(m_panBases);
         m_basesDonnees[i]->setObjectName(QStringLiteral("BasesDonnees(%1)").arg(i));
         Placer(m_basesDonnees[i], {240, 300 + qint64(i) * 240, m_modele.panBases.largeur - 300, 240});
-        connect(m_basesDonnees[i], &QCheckBox::clicked, this, [this, i](bool coche) {
+        // Ticked by the mouse, the keyboard or a screen reader alike.
+        connect(m_basesDonnees[i], &QCheckBox::toggled, this, [this, i](bool coche) {
             enregistrer(QStringLiteral("Base") + Str(int(i)), coche ? QStringLiteral("-1") : QStringLiteral("0"));
         });
     }
 
     m_ajoutPerso = new QCheckBox(fond);
     m_ajoutPerso->setObjectName(QStringLiteral("AjoutPerso"));
-    connect(m_ajoutPerso, &QCheckBox::clicked, this, [this](bool coche) {
+    connect(m_ajoutPerso, &QCheckBox::toggled, this, [this](bool coche) {
         enregistrer(QStringLiteral("BasePerso"), coche ? QStringLiteral("-1") : QStringLiteral("0"));
     });
 }
@@ -267,7 +271,10 @@ void SaisieAuto::RetaillerListe() { RetaillerColonne(m_liste1); }
 
 void SaisieAuto::Afficher()
 {
-    m_ajoutPerso->setChecked(m_programme.reglages().lireDeuxEtats(kSection, QStringLiteral("BasePerso"), false));
+    {
+        const QSignalBlocker lecture(m_ajoutPerso);
+        m_ajoutPerso->setChecked(m_programme.reglages().lireDeuxEtats(kSection, QStringLiteral("BasePerso"), false));
+    }
     if (!m_erreursEnAttente.isEmpty())
         QTimer::singleShot(0, this, [this] {
             const QString message = std::exchange(m_erreursEnAttente, QString());
@@ -298,6 +305,7 @@ void SaisieAuto::Rechercher()
     const Occupation occupation(*this);
     m_resultats->vider();
     m_film.vider();
+    m_cleAffichee.clear();
     m_detail->afficher(m_film);
 
     QList<BaseReference> cochees;
@@ -371,6 +379,7 @@ std::optional<ResultatLecture> SaisieAuto::lireResultat(int ligne)
 
 void SaisieAuto::montrerFilm(int ligne)
 {
+    m_cleAffichee = m_resultats->cle(ligne);
     m_detail->afficher(m_film);
     // A personal film is never copied into the personal base again.
     m_ajoutPerso->setEnabled(BaseDeCle(m_resultats->cle(ligne)) != BaseReference::Personnelle);
@@ -397,12 +406,25 @@ bool SaisieAuto::eventFilter(QObject *objet, QEvent *evenement)
         }
     } else if (objet == m_liste1->viewport() && evenement->type() == QEvent::MouseButtonRelease &&
                static_cast<QMouseEvent *>(evenement)->button() == Qt::RightButton && !m_occupe) {
-        cliquerListe();
-        const QString cle = m_resultats->cle(m_liste1->currentIndex().row());
-        if (BaseDeCle(cle) == BaseReference::Personnelle)
-            m_menu->popup(static_cast<QMouseEvent *>(evenement)->globalPosition().toPoint());
+        menuListe(static_cast<QMouseEvent *>(evenement)->globalPosition().toPoint());
+    } else if (objet == m_liste1 && evenement->type() == QEvent::ContextMenu &&
+               static_cast<QContextMenuEvent *>(evenement)->reason() != QContextMenuEvent::Mouse) {
+        // The menu key (or Shift+F10) opens the same menu at the current row.
+        if (!m_occupe) {
+            const QRect place = m_liste1->visualRect(m_liste1->currentIndex());
+            menuListe(m_liste1->viewport()->mapToGlobal(place.isValid() ? place.center() : QPoint(0, 0)));
+        }
+        return true;
     }
     return Page::eventFilter(objet, evenement);
+}
+
+void SaisieAuto::menuListe(const QPoint &global)
+{
+    cliquerListe();
+    const QString cle = m_resultats->cle(m_liste1->currentIndex().row());
+    if (BaseDeCle(cle) == BaseReference::Personnelle)
+        m_menu->popup(global);
 }
 
 void SaisieAuto::selectionner(int ligne)
@@ -506,11 +528,13 @@ void SaisieAuto::Supprimer_Click()
         return;
     }
     m_resultats->retirer(ligne);
-    // No other result is chosen in its place: the frame keeps the last details loaded.
+    // No other result is chosen in its place. The frame keeps the film it shows, unless that
+    // was the film deleted: nothing is shown of a film that is gone.
     m_liste1->setCurrentIndex(QModelIndex());
     AfficherNombre();
-    if (m_resultats->rowCount() == 0) {
+    if (m_resultats->rowCount() == 0 || cle == m_cleAffichee) {
         m_film.vider();
+        m_cleAffichee.clear();
         m_detail->afficher(m_film);
     }
 }

@@ -76,9 +76,12 @@ private:
     void montrerFilm(int ligne);
     void enregistrer(const QString &cle, const QString &valeur);
     void selectionner(int ligne);
+    // The personal base's menu for the chosen result, at that point of the screen.
+    void menuListe(const QPoint &global);
 
     ModeleSaisieAuto m_modele;
     FilmTrouve m_film;
+    QString m_cleAffichee; // the result whose details the frame shows
     bool m_occupe = false;
     // Bases the search at initialisation could not open: told when the page is first shown.
     QString m_erreursEnAttente;

@@ -5,6 +5,7 @@
 #include "ImagesBoutons.h"
 #include "Libelles.h"
 #include "LignesFichiers.h"
+#include "ListeDeroulante.h"
 #include "Panneau3D.h"
 #include "Partage.h"
 #include "Pavonet.h"
@@ -145,6 +146,7 @@ void SaisieManuelle::creerControles()
         m_listes[size_t(i)] = new QComboBox(m_frames[2]);
         m_listes[size_t(i)]->setObjectName(QStringLiteral("Liste(%1)").arg(i));
         m_labelListe[size_t(i)]->setBuddy(m_listes[size_t(i)]);
+        BornerListeDeroulante(m_listes[size_t(i)]);
     }
     m_listes[0]->setEditable(true);
     m_listes[0]->setInsertPolicy(QComboBox::NoInsert);
@@ -152,8 +154,6 @@ void SaisieManuelle::creerControles()
     Placer(m_listes[0], m.liste0);
     Placer(m_listes[1], m.liste1);
     Placer(m_listes[2], m.liste2);
-    m_listes[1]->setMaxVisibleItems(20);
-    m_listes[2]->setMaxVisibleItems(20);
 
     // Cinema formats.
     m_formatCinema = new QListWidget(m_frames[3]);
@@ -187,7 +187,7 @@ void SaisieManuelle::creerListes(QWidget *cadre)
         m_legendes[k] = Etiquette(cadre, QLatin1String(kListesChoix[k].legende));
         QComboBox *liste = new QComboBox(cadre);
         liste->setObjectName(QStringLiteral("Liste(%1)").arg(i));
-        liste->setMaxVisibleItems(20);
+        BornerListeDeroulante(liste);
         m_legendes[k]->setBuddy(liste);
         m_listes[size_t(i)] = liste;
     }
@@ -296,6 +296,9 @@ void SaisieManuelle::ChargerLib()
     m_saisie[1]->setAccessibleName(TrimVb(m_label0->text()));
     for (size_t i = 0; i < m_labelListe.size(); ++i)
         m_listes[i]->setAccessibleName(m_labelListe[i]->text());
+    // The box typed into inside the medium's list reads under the same name.
+    if (QLineEdit *saisie = m_listes[0]->lineEdit())
+        saisie->setAccessibleName(m_labelListe[0]->text());
     for (size_t k = 0; k < kListesChoix.size(); ++k)
         m_listes[size_t(kPremiereListeChoix) + k]->setAccessibleName(m_legendes[k]->text());
     m_formatCinema->setAccessibleName(Affiche(129));

@@ -347,5 +347,7 @@ QString Scanner::choisirFichier(const DemandeFichier &demande)
     const TableLibelles &lib = DeclarationLibelles::Libelles();
     if (demande.enregistrer)
         return QFileDialog::getSaveFileName(window(), lib[300].trimmed(), depart, filtre, nullptr, options);
-    return QFileDialog::getOpenFileName(window(), lib[299].trimmed(), depart, filtre, nullptr, options);
+    // Opened on the widest filter: every picture the program reads is in view.
+    QString choisi = filtre.split(QStringLiteral(";;")).constLast();
+    return QFileDialog::getOpenFileName(window(), lib[299].trimmed(), depart, filtre, &choisi, options);
 }

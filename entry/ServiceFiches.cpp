@@ -8,12 +8,16 @@
 #include "ListeTitres.h"
 #include "Partage.h"
 #include "Reglages.h"
+#include "ServicesImport.h"
 #include "Vb.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
+#include <QTemporaryDir>
+
+#include <algorithm>
 
 #include <cerrno>
 #include <cstdio>
@@ -72,11 +76,14 @@ struct Reponse {
     bool ok() const { return message.isEmpty(); }
 };
 
-Reponse Demander(const QUrl &adresse, const ParametresService &service, const QString &echec, const AffichageEtat &etat)
+Reponse Demander(const QUrl &adresse, const ParametresService &service, int dureeMs, qint64 tailleMax,
+                 const QString &echec, const AffichageEtat &etat)
 {
     DemandeTelechargement demande;
     demande.adresse = adresse;
     demande.delaiMs = service.delaiMs;
+    demande.dureeMaxMs = dureeMs;
+    demande.tailleMax = tailleMax;
     demande.proxy = service.proxy;
     const ResultatTelechargement r = Telecharger(demande, [&etat](EtapeTelechargement etape, qint64, qint64) {
         if (etape == EtapeTelechargement::Connexion)
@@ -124,6 +131,14 @@ ParametresService LireParametresService(const Reglages &reglages)
     if (!base.isEmpty())
         service.base = base + QLatin1Char('/');
     service.proxy = LireIdentifiantsProxy(reglages);
+    // A setting may give more time than the default, never less, and never without end.
+    const auto duree = [&reglages](const char *cle, int defaut) {
+        const qint64 secondes =
+            reglages.lireEntier(QLatin1String(kSectionService), QLatin1String(cle), 0, 0, kDureeMaxReglableMs / 1000);
+        return int(std::max<qint64>(secondes * 1000, defaut));
+    };
+    service.dureeFicheMs = duree(kCleDureeFiche, kDureeFicheMs);
+    service.dureeListeMs = duree(kCleDureeListe, kDureeListeMs);
     return service;
 }
 
@@ -182,7 +197,8 @@ ResultatFiche TelechargerFiche(const DossierProgramme &dossier, const QString &t
 
     const QString &local = resultat.titre;
     const QString echec = Texte(kLibTelechargementEchoue, local);
-    const Reponse reponse = Demander(AdresseFiche(service.base, titre), service, echec, etat);
+    const Reponse reponse =
+        Demander(AdresseFiche(service.base, titre), service, service.dureeFicheMs, kTailleMaxArchiveFiche, echec, etat);
     const QString archive = Dans(dossier, kDossierZip, local + QStringLiteral(".zip"));
     if (!reponse.ok()) {
         QFile::remove(archive);
@@ -200,16 +216,13 @@ ResultatFiche TelechargerFiche(const DossierProgramme &dossier, const QString &t
     Partage::DefinirCodeErreurDezip(0);
     Afficher(etat, Texte(kLibDebutDecompression));
     const QString nomFiche = local + QStringLiteral(".film");
-    const ResultatExtraction extraction = DezipperArchive(
-        archive,
-        {{nomFiche, Dans(dossier, kDossierMovies, nomFiche)},
-         {local + QStringLiteral(".JPG"), Dans(dossier, kDossierCovers, local + QStringLiteral(".JPG"))}},
-        question);
+    const ResultatExtraction extraction = ExtraireFiche(dossier, archive, local, local, question);
     if (!extraction.reussi() || CheminFiche(dossier, titre).isEmpty()) {
+        // The download worked: the message says it is the extraction that failed.
         const QString raison = extraction.reussi() ? QStringLiteral("L'archive %1 ne contient pas la fiche %2.")
                                                          .arg(QFileInfo(archive).fileName(), nomFiche)
                                                    : extraction.description;
-        resultat.message = AvecRaison(echec, raison);
+        resultat.message = AvecRaison(Texte(kLibDecompressionEchouee, local), raison);
         Afficher(etat, Texte(kLibDecompressionEchouee, local));
         return resultat;
     }
@@ -228,7 +241,8 @@ ResultatListe MettreAJourListeTitres(const DossierProgramme &dossier, const Para
     }
     const QString echec = Texte(kLibMiseAJourEchouee);
     Afficher(etat, Texte(kLibDebutChargement));
-    const Reponse reponse = Demander(AdresseListe(service.base), service, echec, etat);
+    const Reponse reponse =
+        Demander(AdresseListe(service.base), service, service.dureeListeMs, kTailleMaxArchiveListe, echec, etat);
     const QString archive = dossier.fichier(QStringLiteral("movies.zip"));
     const QString sauvegarde = dossier.fichier(QStringLiteral("movies.tmp"));
     const QString liste = dossier.fichier(QLatin1String(kFichierListeTitres));
@@ -258,7 +272,7 @@ ResultatListe MettreAJourListeTitres(const DossierProgramme &dossier, const Para
         QFile::copy(liste, sauvegarde);
     CreerDossiers(dossier, {kDossierMovies});
     const ResultatExtraction extraction =
-        DezipperArchive(archive, {{QLatin1String(kFichierListeTitres), extraite}}, {});
+        DezipperArchive(archive, {{QLatin1String(kFichierListeTitres), extraite}}, kLimitesArchiveListe, {});
     if (!extraction.reussi() || !QFileInfo(extraite).isFile()) {
         nettoyer();
         resultat.message = AvecRaison(
@@ -270,7 +284,8 @@ ResultatListe MettreAJourListeTitres(const DossierProgramme &dossier, const Para
     }
     if (!Remplacer(extraite, QFileInfo(liste).absoluteFilePath(), &erreur)) {
         nettoyer();
-        resultat.message = AvecRaison(echec, erreur);
+        resultat.message = AvecRaison(
+            echec, QStringLiteral("Le fichier %1 n'a pas pu être remplacé.").arg(QLatin1String(kFichierListeTitres)));
         qCWarning(lcEntree).noquote() << erreur;
         return resultat;
     }
@@ -293,11 +308,7 @@ ResultatArchive ChargerArchiveFiche(const DossierProgramme &dossier, const QStri
     CreerDossiers(dossier, {kDossierMovies, kDossierCovers});
     Partage::DefinirCodeErreurDezip(0);
     const QString nomFiche = resultat.titre + QStringLiteral(".film");
-    const ResultatExtraction extraction = DezipperArchive(
-        archive,
-        {{nomFiche, Dans(dossier, kDossierMovies, local + QStringLiteral(".film"))},
-         {resultat.titre + QStringLiteral(".JPG"), Dans(dossier, kDossierCovers, local + QStringLiteral(".JPG"))}},
-        question);
+    const ResultatExtraction extraction = ExtraireFiche(dossier, archive, resultat.titre, local, question);
     if (!extraction.reussi()) {
         resultat.message = extraction.description;
         return resultat;
@@ -310,10 +321,63 @@ ResultatArchive ChargerArchiveFiche(const DossierProgramme &dossier, const QStri
     return resultat;
 }
 
+ResultatExtraction ExtraireFiche(const DossierProgramme &dossier, const QString &archive, const QString &titreArchive,
+                                 const QString &local, const QuestionEcrasement &question)
+{
+    const QString nomFiche = titreArchive + QStringLiteral(".film");
+    // The sheet alone first, aside, to see that it is one and which pictures it names.
+    QTemporaryDir provisoire;
+    if (!provisoire.isValid()) {
+        ResultatExtraction echec;
+        echec.code = kDezipEcriture;
+        echec.description = QStringLiteral("L'archive %1 n'a pas pu être extraite : aucun dossier temporaire.")
+                                .arg(QFileInfo(archive).fileName());
+        Partage::DefinirCodeErreurDezip(echec.code);
+        return echec;
+    }
+    const QString copie = provisoire.filePath(nomFiche);
+    ResultatExtraction apercu = DezipperArchive(archive, {{nomFiche, copie}}, kLimitesArchiveFiche, {});
+    if (!apercu.reussi() || !apercu.absents.isEmpty())
+        return apercu;
+    QString refus;
+    const std::optional<QStringList> lignes = LireLignesFiche(copie, &refus);
+    if (!lignes) {
+        apercu.code = kDezipEntreeRefusee;
+        apercu.description = QStringLiteral("L'archive %1 a été refusée. %2").arg(QFileInfo(archive).fileName(), refus);
+        apercu.extraits.clear();
+        Partage::DefinirCodeErreurDezip(apercu.code);
+        return apercu;
+    }
+
+    const QString couverture = titreArchive + QStringLiteral(".JPG");
+    QList<FichierAttendu> attendus{
+        {nomFiche, Dans(dossier, kDossierMovies, local + QStringLiteral(".film"))},
+        {couverture, Dans(dossier, kDossierCovers, local + QStringLiteral(".JPG"))},
+    };
+    // The pictures the sheet names come from this archive, by their file names.
+    const ListeZip liste = ListerArchive(archive);
+    for (const QString &image : ImagesNommees(*lignes)) {
+        if (image.compare(couverture, Qt::CaseInsensitive) == 0 || NettoyerNomFichier(image) != image)
+            continue;
+        for (const EntreeZip &entree : liste.entrees) {
+            const QString nom = entree.nom.mid(entree.nom.lastIndexOf(QLatin1Char('/')) + 1);
+            if (!entree.dossier && nom.compare(image, Qt::CaseInsensitive) == 0) {
+                attendus.append({entree.nom, Dans(dossier, kDossierCovers, image)});
+                break;
+            }
+        }
+    }
+    return DezipperArchive(archive, attendus, kLimitesArchiveFiche, question);
+}
+
 FilmTrouve FilmDeFiche(const ContenuFiche &fiche, const QString &couverture)
 {
+    // Each name no longer than its column: a sheet's line never puts a megabyte in a list.
     const auto decouper = [](const QString &ligne, QChar separateur) {
-        return ligne.isEmpty() ? QStringList() : ligne.split(separateur);
+        QStringList noms = ligne.isEmpty() ? QStringList() : ligne.split(separateur);
+        for (QString &nom : noms)
+            nom.truncate(kLargeurNom);
+        return noms;
     };
     FilmTrouve film;
     film.saisie[kChampTitre] = fiche.titre;

@@ -20,6 +20,21 @@ class Reglages;
 // The base address: setting "Moviecovers"\"Adresse" (empty by default).
 inline constexpr const char *kSectionService = "Moviecovers";
 inline constexpr const char *kCleAdresseService = "Adresse";
+// How long a sheet archive and the title list may take to arrive, in seconds: settings
+// "Moviecovers"\"DureeFiche" and "DureeListe", which may raise the defaults (up to an hour).
+inline constexpr const char *kCleDureeFiche = "DureeFiche";
+inline constexpr const char *kCleDureeListe = "DureeListe";
+inline constexpr int kDureeFicheMs = 120'000;
+inline constexpr int kDureeListeMs = 600'000;
+inline constexpr int kDureeMaxReglableMs = 3'600'000;
+
+// What the service's archives may weigh: a sheet archive holds a sheet, a few pictures
+// and a text; the title list one long text.
+inline constexpr qint64 kMo = 1024 * 1024;
+inline constexpr qint64 kTailleMaxArchiveFiche = 64 * kMo;
+inline constexpr qint64 kTailleMaxArchiveListe = 128 * kMo;
+inline constexpr LimitesArchive kLimitesArchiveFiche{32 * kMo, 64 * kMo, 64};
+inline constexpr LimitesArchive kLimitesArchiveListe{256 * kMo, 256 * kMo, 64};
 
 // Interface texts of the service's work.
 enum LibelleService : int {
@@ -43,10 +58,13 @@ inline constexpr qint64 kTailleMinArchive = 300;
 struct ParametresService {
     QString base; // ends with one "/"; empty when no address is set
     IdentifiantsProxy proxy;
-    int delaiMs = 60000;
+    int delaiMs = 60000; // silence that ends a transfer
+    int dureeFicheMs = kDureeFicheMs;
+    int dureeListeMs = kDureeListeMs;
 };
 
-// The address of the settings, made to end with one "/", and the proxy credentials.
+// The address of the settings, made to end with one "/", the proxy credentials and the
+// durations.
 ParametresService LireParametresService(const Reglages &reglages);
 // What the user reads when no address is set.
 QString MessageAdresseAbsente();
@@ -71,8 +89,9 @@ struct ResultatFiche {
 };
 
 // Downloads the sheet archive of a listed title into "ZIP" and puts its sheet into
-// "movies" and its cover into "covers". Nothing when the sheet is already there. Success
-// only when the sheet is in "movies" afterwards; a failed download leaves no archive.
+// "movies" and its cover into "covers" (ExtraireFiche). Nothing when the sheet is already
+// there. Success only when the sheet is in "movies" afterwards; a failed download leaves no
+// archive. The message says which step failed: the download, or the extraction.
 ResultatFiche TelechargerFiche(const DossierProgramme &dossier, const QString &texteListe,
                                const ParametresService &service, const QuestionEcrasement &question,
                                const AffichageEtat &etat = {});
@@ -86,6 +105,15 @@ struct ResultatListe {
 // folder's, in one step; on any failure the old list stays byte for byte.
 ResultatListe MettreAJourListeTitres(const DossierProgramme &dossier, const ParametresService &service,
                                      const AffichageEtat &etat = {});
+
+// Takes from a sheet archive what the pages use, once its sheet is found to be one (a
+// text, LireLignesFiche): the sheet "<titreArchive>.film" into "movies" as "<local>.film",
+// the cover "<titreArchive>.JPG" into "covers" as "<local>.JPG", and the pictures the
+// sheet names, by file name, into "covers"; all of them together or none. The archive is
+// refused whole beyond kLimitesArchiveFiche. CodeErreurDezip is left as DezipperArchive
+// leaves it. A sheet missing from the archive is no error here: it is in absents.
+ResultatExtraction ExtraireFiche(const DossierProgramme &dossier, const QString &archive, const QString &titreArchive,
+                                 const QString &local, const QuestionEcrasement &question);
 
 struct ResultatArchive {
     bool reussi = false;

@@ -6,6 +6,7 @@
 #include "FrmMain.h"
 #include "Libelles.h"
 #include "LignesFichiers.h"
+#include "ListeDeroulante.h"
 #include "Panneau3D.h"
 #include "Partage.h"
 #include "Pavonet.h"
@@ -27,6 +28,9 @@
 #include <QPlainTextEdit>
 #include <QStyle>
 #include <QToolBar>
+
+#include <algorithm>
+#include <vector>
 
 namespace {
 
@@ -151,11 +155,12 @@ void WebCreator::creerNavigateur()
     m_listeSites->setObjectName(QStringLiteral("Listesites"));
     m_listeSites->setAccessibleName(QStringLiteral("Adresse"));
     m_listeSites->setEditable(true);
+    m_listeSites->lineEdit()->setAccessibleName(m_listeSites->accessibleName());
     m_listeSites->setInsertPolicy(QComboBox::NoInsert);
-    m_listeSites->setMaxVisibleItems(20);
     m_listeSites->setStyleSheet(QStringLiteral("QComboBox { background-color: #404040; color: white; } "
                                                "QComboBox QAbstractItemView { background-color: #404040; color: white; "
                                                "selection-background-color: #707070; }"));
+    BornerListeDeroulante(m_listeSites);
     connect(m_listeSites, &QComboBox::activated, this, [this] { Listesites_Click(); });
     connect(m_listeSites->lineEdit(), &QLineEdit::returnPressed, this, &WebCreator::Listesites_Click);
 }
@@ -357,7 +362,7 @@ void WebCreator::etat(int libelle)
 {
     m_dernierEtat = libelle;
     if (auto *f = qobject_cast<FrmMain *>(window()))
-        f->texteEtat(Lib()[libelle]);
+        f->texteEtat([libelle] { return Lib()[libelle]; });
 }
 
 void WebCreator::Afficher()
@@ -409,4 +414,23 @@ void WebCreator::Disposer()
     for (int k = 0; k < WebCreatorFormulaire::kNombrePhotos; ++k)
         afficherPhoto(k);
     DisposerBoutons();
+    ordonnerTabulation();
+}
+
+void WebCreator::ordonnerTabulation()
+{
+    // Tab goes through the form as it reads: top to bottom, then left to right.
+    std::vector<QWidget *> controles;
+    for (const auto &[i, s] : m_lignes)
+        if (i != kChampInfos)
+            controles.push_back(s);
+    controles.insert(controles.end(), {m_histoire, m_ss, m_valider, m_creerFiche, m_ajoutPerso});
+    const auto place = [this](const QWidget *w) {
+        const QPoint p = w->mapTo(m_detail, QPoint(0, 0));
+        return std::pair(p.y(), p.x());
+    };
+    std::stable_sort(controles.begin(), controles.end(),
+                     [&place](const QWidget *a, const QWidget *b) { return place(a) < place(b); });
+    for (size_t i = 1; i < controles.size(); ++i)
+        setTabOrder(controles[i - 1], controles[i]);
 }

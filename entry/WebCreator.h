@@ -66,7 +66,8 @@ public:
     void InitAll();
     void ChargerListeFiches();
     void ListeFILM_Click(const QString &nom);
-    void LireFichier(const QString &chemin);
+    // False, with the reason naming the file, when it is no sheet: the form is then empty.
+    bool LireFichier(const QString &chemin, QString *erreur = nullptr);
     void CreerFicheA();
     void Valider_Click();
     // The context menu's entries: a "Modifier" entry of the form's field table, a photo import.
@@ -108,6 +109,8 @@ private:
     bool boite(const QString &texte, bool question);
     void restaurerChamps();
     void DisposerBoutons();
+    void ordonnerTabulation();
+    bool dansLaListe() const;
 
     ModeleWebCreator m_modele;
     BoiteSysteme m_boite;

@@ -6,6 +6,7 @@
 #include "ImportFilm.h"
 
 #include <QMimeData>
+#include <QRegularExpression>
 #include <QUrl>
 
 namespace WebCreatorFormulaire {
@@ -33,6 +34,31 @@ QString TexteColle(const QString &texte)
     return t;
 }
 
+bool ChampDeNoms(int saisie)
+{
+    return saisie == kChampRealisateurs || saisie == kChampActeurs || saisie == kChampPays || saisie == kChampGenre ||
+           saisie == kChampLangues;
+}
+
+QString TexteColle(const QString &texte, int saisie)
+{
+    if (!ChampDeNoms(saisie))
+        return TexteColle(texte);
+    static const QRegularExpression kFinDeLigne(QStringLiteral("\r\n|\n|\r"));
+    QStringList noms;
+    for (QString ligne : texte.split(kFinDeLigne)) {
+        ligne.replace(QChar(kPuce), QLatin1Char(','));
+        ligne = ligne.trimmed();
+        while (ligne.startsWith(QLatin1Char(',')))
+            ligne = ligne.mid(1).trimmed();
+        while (ligne.endsWith(QLatin1Char(',')))
+            ligne = ligne.chopped(1).trimmed();
+        if (!ligne.isEmpty())
+            noms << ligne;
+    }
+    return noms.join(QStringLiteral(", "));
+}
+
 QString TexteDepose(const QMimeData &donnees)
 {
     if (donnees.hasText())
@@ -42,9 +68,9 @@ QString TexteDepose(const QMimeData &donnees)
     return {};
 }
 
-QString ApresDepot(const QString &avant, const QString &depose, bool remplacer)
+QString ApresDepot(const QString &avant, const QString &depose, bool remplacer, int saisie)
 {
-    return (remplacer ? QString() : avant) + TexteColle(depose);
+    return (remplacer ? QString() : avant) + TexteColle(depose, saisie);
 }
 
 QImage ImageDeposee(const QMimeData &donnees)

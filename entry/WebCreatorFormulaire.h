@@ -48,12 +48,17 @@ QString CleChamp(int saisie);
 
 // A text taken from a web page for one field: each bullet becomes "," and line breaks go.
 QString TexteColle(const QString &texte);
+// The fields that hold several names (directors, actors, countries, genres, languages).
+bool ChampDeNoms(int saisie);
+// The same for such a field: each line is a name, the names joined by ", " (a list's
+// bullets and blank lines give no name).
+QString TexteColle(const QString &texte, int saisie);
 // The text a drop brings: its plain text, else its rich text's source; nothing when it has
 // neither.
 QString TexteDepose(const QMimeData &donnees);
 // What a field holds after a drop: the dropped text appended, or in its place when
 // remplacer ("VuvOduvev"\"ParamModif" not 0).
-QString ApresDepot(const QString &avant, const QString &depose, bool remplacer);
+QString ApresDepot(const QString &avant, const QString &depose, bool remplacer, int saisie = -1);
 
 // The picture a drop on a photo frame brings: its picture data, else the first local file
 // that reads as a picture. A null image when there is none.

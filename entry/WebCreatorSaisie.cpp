@@ -12,6 +12,7 @@
 #include "JournalEntree.h"
 #include "Libelles.h"
 #include "LignesFichiers.h"
+#include "ListeDeroulante.h"
 #include "Panneau3D.h"
 #include "Partage.h"
 #include "Pavonet.h"
@@ -22,6 +23,8 @@
 #include "Vb.h"
 #include "WebCreatorNavigateur.h"
 
+#include <QAbstractItemView>
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
@@ -81,6 +84,12 @@ void WebCreator::creerFormulaire()
         s->setObjectName(QStringLiteral("Saisie(%1)").arg(i));
         s->installEventFilter(this);
         m_lignes[i] = s;
+        // A list pasted by the user (a cast, one name a line) keeps one name a line.
+        if (ChampDeNoms(i))
+            connect(s, &QLineEdit::textEdited, this, [s, i](const QString &texte) {
+                if (texte.contains(QLatin1Char('\n')) || texte.contains(QLatin1Char('\r')))
+                    s->setText(TexteColle(texte, i));
+            });
     }
     // The comment comes with sheets of other pages; the form keeps it without showing it.
     auto *infos = new QLineEdit(m_detail);
@@ -99,7 +108,7 @@ void WebCreator::creerFormulaire()
     m_listeFilm = new QComboBox(m_detail);
     m_listeFilm->setObjectName(QStringLiteral("ListeFILM"));
     m_listeFilm->setAccessibleName(QStringLiteral("Fiches de films"));
-    m_listeFilm->setMaxVisibleItems(20);
+    BornerListeDeroulante(m_listeFilm);
     m_listeFilm->hide();
     m_listeFilm->installEventFilter(this);
     connect(m_listeFilm, &QComboBox::activated, this, [this](int i) { ListeFILM_Click(m_listeFilm->itemText(i)); });
@@ -294,9 +303,17 @@ bool WebCreator::eventFilter(QObject *objet, QEvent *evenement)
         return true;
     }
     if (objet == m_listeFilm && type == QEvent::FocusOut &&
-        static_cast<QFocusEvent *>(evenement)->reason() != Qt::PopupFocusReason)
+        static_cast<QFocusEvent *>(evenement)->reason() != Qt::PopupFocusReason && !dansLaListe())
         m_listeFilm->hide();
     return Page::eventFilter(objet, evenement);
+}
+
+bool WebCreator::dansLaListe() const
+{
+    // The focus in the list's own pop-up: the list is still in use. Its first opening moves
+    // the focus there once more, without the pop-up's reason.
+    const QWidget *focus = QApplication::focusWidget();
+    return focus && (focus == m_listeFilm || focus->window() == m_listeFilm->view()->window());
 }
 
 void WebCreator::DeposerTexte(int saisie, const QMimeData &donnees)
@@ -306,14 +323,21 @@ void WebCreator::DeposerTexte(int saisie, const QMimeData &donnees)
                                                            QStringLiteral("0"))) != 0;
     if (depose.isEmpty() && !(donnees.hasText() || donnees.hasHtml()))
         return;
-    definirTexte(saisie, ApresDepot(texte(saisie), depose, remplacer));
+    definirTexte(saisie, ApresDepot(texte(saisie), depose, remplacer, saisie));
 }
 
 void WebCreator::DeposerPhoto(int k, const QMimeData &donnees)
 {
     const QImage image = ImageDeposee(donnees);
-    if (image.isNull())
+    if (image.isNull()) {
+        // A file dropped from the desktop that is no picture: the frame keeps what it had.
+        for (const QUrl &url : donnees.urls())
+            if (url.isLocalFile()) {
+                mMain::Informer(MessagePasUneImage(url.toLocalFile()));
+                break;
+            }
         return;
+    }
     m_images[size_t(k)] = image;
     afficherPhoto(k);
 }
@@ -341,7 +365,7 @@ void WebCreator::Timer1_Timer()
     // Nothing selected: the field keeps what the user had.
     if (m_champCible < 0 || m_texteCible.isEmpty())
         return;
-    definirTexte(m_champCible, TexteColle(m_texteCible));
+    definirTexte(m_champCible, TexteColle(m_texteCible, m_champCible));
     navigateur()->reload();
 }
 
@@ -396,17 +420,21 @@ void WebCreator::ListeFILM_Click(const QString &nom)
     const QString nomFiche = NettoyerNomFichier(TrimVb(nom));
     if (nomFiche.isEmpty())
         return;
-    LireFichier(m_programme.dossier().fichier(QStringLiteral("movies/") + nomFiche + QStringLiteral(".FILM")));
+    QString erreur;
+    const bool lue = LireFichier(
+        m_programme.dossier().fichier(QStringLiteral("movies/") + nomFiche + QStringLiteral(".FILM")), &erreur);
     definirTexte(kChampTitre, nom);
+    if (!lue)
+        boite(erreur, false);
 }
 
-void WebCreator::LireFichier(const QString &chemin)
+bool WebCreator::LireFichier(const QString &chemin, QString *erreur)
 {
     InitAll();
     const DossierProgramme &dossier = m_programme.dossier();
-    const std::optional<ContenuFiche> fiche = LireFicheFilm(dossier, chemin);
+    const std::optional<ContenuFiche> fiche = LireFicheFilm(dossier, chemin, erreur);
     if (!fiche)
-        return;
+        return false;
     const std::pair<int, const QString *> valeurs[] = {
         {kChampTitre, &fiche->titre},
         {kChampRealisateurs, &fiche->realisateurs},
@@ -426,11 +454,18 @@ void WebCreator::LireFichier(const QString &chemin)
         definirTexte(i, *valeur);
     m_lignes.at(kChampDuree)->setToolTip(fiche->duree);
 
+    // Each picture in its own frame; an empty first frame falls back to the service's cover.
     QStringList couvertures = fiche->couvertures;
-    if (couvertures.isEmpty())
-        if (const QString service = CouvertureDuTitre(dossier, fiche->titre, QLatin1Char('-')); !service.isEmpty())
-            couvertures << service;
+    if (couvertures.value(0).isEmpty())
+        if (const QString service = CouvertureDuTitre(dossier, fiche->titre, QLatin1Char('-')); !service.isEmpty()) {
+            if (couvertures.isEmpty())
+                couvertures << service;
+            else
+                couvertures[0] = service;
+        }
     for (int k = 0; k < std::min<int>(kNombrePhotos, int(couvertures.size())); ++k) {
+        if (couvertures[k].isEmpty())
+            continue;
         const ImageLue lue = LireImage(couvertures[k]);
         if (!lue.ok())
             continue;
@@ -438,6 +473,7 @@ void WebCreator::LireFichier(const QString &chemin)
         m_tags[size_t(k)] = couvertures[k];
         afficherPhoto(k);
     }
+    return true;
 }
 
 void WebCreator::CreerFicheA()

@@ -5,29 +5,35 @@
 #include "Journal.h"
 
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QSaveFile>
-#include <QTemporaryDir>
 #include <QTimer>
 
+#include <memory>
 #include <unistd.h>
+#include <vector>
 
 namespace {
 
 constexpr int kDelaiUnzipMs = 120000;
+// The listing of an archive within its entry count never comes near this.
+constexpr qint64 kTailleMaxListe = 8 * 1024 * 1024;
 
 struct Execution {
     int code = 0;
-    QByteArray sortie;
-    QString erreurs;
+    QByteArray sortie;    // empty when a receiver took it
+    QString erreurs;      // unzip's own words, for the log
+    bool arretee = false; // the receiver stopped it
 };
 
+// Takes what unzip writes, piece by piece; false stops unzip at once.
+using Reception = std::function<bool(const QByteArray &morceau)>;
+
 // Runs unzip without a terminal (its own session, stdin closed) so that it can never
-// prompt; names come out in UTF-8.
-Execution ExecuterUnzip(const QStringList &arguments)
+// prompt; names come out in UTF-8. Without a receiver the output is kept, up to a bound.
+Execution ExecuterUnzip(const QStringList &arguments, const Reception &recevoir = {})
 {
     QProcess processus;
     processus.setProgram(QStringLiteral("unzip"));
@@ -52,6 +58,16 @@ Execution ExecuterUnzip(const QStringList &arguments)
             delaiDepasse = true;
             processus.kill();
         });
+        QObject::connect(&processus, &QProcess::readyReadStandardOutput, [&] {
+            if (execution.arretee)
+                return;
+            const QByteArray morceau = processus.readAllStandardOutput();
+            const bool suite = recevoir ? recevoir(morceau) : (execution.sortie += morceau).size() <= kTailleMaxListe;
+            if (!suite) {
+                execution.arretee = true;
+                processus.kill();
+            }
+        });
         QObject::connect(&processus, &QProcess::finished, [&attente] { attente.quitter(); });
         QObject::connect(&processus, &QProcess::errorOccurred, [&attente](QProcess::ProcessError erreur) {
             if (erreur == QProcess::FailedToStart)
@@ -63,20 +79,23 @@ Execution ExecuterUnzip(const QStringList &arguments)
     }
     if (processus.error() == QProcess::FailedToStart) {
         execution.code = kDezipProgrammeAbsent;
-        execution.erreurs = QStringLiteral("Le programme unzip n'a pas pu être lancé.");
+        execution.erreurs = processus.errorString();
         return execution;
     }
-    execution.sortie = processus.readAllStandardOutput();
-    execution.erreurs = QString::fromUtf8(processus.readAllStandardError()).trimmed();
-    if (delaiDepasse) {
-        execution.code = kDezipDelai;
-        execution.erreurs = QStringLiteral("Le programme unzip ne s'est pas terminé à temps.");
-    } else if (processus.exitStatus() != QProcess::NormalExit) {
-        execution.code = kDezipProgrammeAbsent;
-        execution.erreurs = QStringLiteral("Le programme unzip s'est arrêté anormalement.");
-    } else {
-        execution.code = processus.exitCode();
+    if (!execution.arretee) {
+        const QByteArray reste = processus.readAllStandardOutput();
+        if (!reste.isEmpty() && !(recevoir ? recevoir(reste) : (execution.sortie += reste).size() <= kTailleMaxListe))
+            execution.arretee = true;
     }
+    execution.erreurs = QString::fromUtf8(processus.readAllStandardError()).trimmed();
+    if (delaiDepasse)
+        execution.code = kDezipDelai;
+    else if (execution.arretee)
+        execution.code = 0; // the caller knows why it stopped
+    else if (processus.exitStatus() != QProcess::NormalExit)
+        execution.code = kDezipProgrammeAbsent;
+    else
+        execution.code = processus.exitCode();
     return execution;
 }
 
@@ -88,44 +107,71 @@ QStringList Lignes(const QByteArray &sortie)
     return lignes;
 }
 
-QString Echec(const QString &archive, int code, const QString &raison)
+// The user's sentence for a failure of the archive: its file name, what went wrong, what
+// to do. unzip's words and the full path go to the log.
+QString Echec(const QString &archive, int code, const QString &raison, const QString &detail = {})
 {
-    const QString description =
-        raison.isEmpty() ? QStringLiteral("L'archive %1 n'a pas pu être lue (code %2).").arg(archive).arg(code)
-                         : QStringLiteral("L'archive %1 n'a pas pu être lue : %2").arg(archive, raison);
-    qCWarning(lcPlateforme).noquote() << description;
+    const QString nom = QFileInfo(archive).fileName();
+    QString description;
+    switch (code) {
+    case kDezipProgrammeAbsent:
+        description = QStringLiteral("L'archive %1 n'a pas pu être ouverte : le programme unzip est absent ou s'est "
+                                     "arrêté. Installez le paquet unzip puis recommencez.")
+                          .arg(nom);
+        break;
+    case kDezipDelai:
+        description = QStringLiteral("L'archive %1 n'a pas été ouverte : sa lecture a duré trop longtemps.").arg(nom);
+        break;
+    case kDezipEntreeRefusee:
+    case kDezipTropVolumineuse:
+    case kDezipTailleFausse:
+        description = QStringLiteral("L'archive %1 a été refusée : %2. Rien n'en a été extrait.").arg(nom, raison);
+        break;
+    case kDezipEcriture:
+        description = QStringLiteral("L'archive %1 n'a pas pu être extraite : %2").arg(nom, raison);
+        break;
+    default:
+        description = QStringLiteral("L'archive %1 est illisible ou endommagée : téléchargez-la à nouveau ou "
+                                     "choisissez-en une autre.")
+                          .arg(nom);
+        break;
+    }
+    qCWarning(lcPlateforme).noquote() << QStringLiteral("Archive %1 (code %2) : %3 %4")
+                                             .arg(QDir::toNativeSeparators(QFileInfo(archive).absoluteFilePath()))
+                                             .arg(code)
+                                             .arg(raison, detail)
+                                             .trimmed();
     return description;
 }
 
-bool CopierEnUneFois(const QString &source, const QString &cible, QString *erreur)
+// unzip reads the names it is given as patterns: each of its wildcard characters is put in
+// a set of its own so that the name stands for itself only.
+QString NomLitteral(const QString &nom)
 {
-    QFile entree(source);
-    QSaveFile sortie(cible);
-    if (!entree.open(QIODevice::ReadOnly)) {
-        *erreur = entree.errorString();
-        return false;
+    QString litteral;
+    litteral.reserve(nom.size() + 8);
+    for (const QChar c : nom) {
+        if (c == QLatin1Char('*') || c == QLatin1Char('?') || c == QLatin1Char('['))
+            litteral += QLatin1Char('[') + c + QLatin1Char(']');
+        else
+            litteral += c;
     }
-    if (!sortie.open(QIODevice::WriteOnly)) {
-        *erreur = sortie.errorString();
-        return false;
-    }
-    while (!entree.atEnd()) {
-        const QByteArray morceau = entree.read(1 << 16);
-        if (morceau.isEmpty() && entree.error() != QFileDevice::NoError) {
-            *erreur = entree.errorString();
-            return false;
-        }
-        if (sortie.write(morceau) != morceau.size()) {
-            *erreur = sortie.errorString();
-            return false;
-        }
-    }
-    if (!sortie.commit()) {
-        *erreur = sortie.errorString();
-        return false;
-    }
-    return true;
+    return litteral;
 }
+
+QString TailleLisible(qint64 octets)
+{
+    if (octets >= 1024 * 1024)
+        return QStringLiteral("%1 Mo").arg((octets + 1024 * 1024 - 1) / (1024 * 1024));
+    return QStringLiteral("%1 ko").arg((octets + 1023) / 1024);
+}
+
+// An entry read out into the file that will take its destination's place.
+struct Sortie {
+    const EntreeZip *entree = nullptr;
+    QString cible;
+    std::unique_ptr<QSaveFile> fichier;
+};
 
 } // namespace
 
@@ -133,37 +179,45 @@ ListeZip ListerArchive(const QString &archive)
 {
     ListeZip liste;
     const QString chemin = QFileInfo(archive).absoluteFilePath();
-    // One name per line (control characters come out as "^X"), then the long form for the flags.
+    const auto echec = [&](int code, const QString &raison, const QString &detail = {}) {
+        liste.code = code;
+        liste.description = Echec(archive, code, raison, detail);
+        liste.entrees.clear();
+        return liste;
+    };
+    // One name per line (control characters come out as "^X"), then the long form for the
+    // kinds, flags and sizes.
     const Execution noms = ExecuterUnzip({QStringLiteral("-Z1"), chemin});
-    if (noms.code != 0) {
-        liste.code = noms.code;
-        liste.description = Echec(archive, noms.code, noms.erreurs);
-        return liste;
-    }
+    if (noms.arretee)
+        return echec(kDezipTropVolumineuse, QStringLiteral("elle contient beaucoup trop de fichiers"));
+    if (noms.code != 0)
+        return echec(noms.code, QStringLiteral("liste des fichiers"), noms.erreurs);
     const Execution details = ExecuterUnzip({QStringLiteral("-Zs"), chemin});
-    if (details.code != 0) {
-        liste.code = details.code;
-        liste.description = Echec(archive, details.code, details.erreurs);
-        return liste;
-    }
-    // "-rw-r--r--  3.0 unx  1234 tx defN ...": the mode, then "t" or "b", in capitals when encrypted.
-    static const QRegularExpression ligneEntree(QStringLiteral(R"(^(\S+)\s+\d+\.\d+\s+\S+\s+\d+\s+([tTbB])\S\s)"));
+    if (details.arretee)
+        return echec(kDezipTropVolumineuse, QStringLiteral("elle contient beaucoup trop de fichiers"));
+    if (details.code != 0)
+        return echec(details.code, QStringLiteral("détail des fichiers"), details.erreurs);
+    // "-rw-r--r--  3.0 unx     1234 tx defN ...": the mode, the expanded size, then "t" or
+    // "b", in capitals when encrypted.
+    static const QRegularExpression ligneEntree(QStringLiteral(R"(^(\S+)\s+\d+\.\d+\s+\S+\s+(\d+)\s+([tTbB])\S\s)"));
     QList<EntreeZip> drapeaux;
     for (const QString &ligne : Lignes(details.sortie)) {
         const QRegularExpressionMatch m = ligneEntree.match(ligne);
         if (!m.hasMatch())
             continue;
         EntreeZip entree;
+        entree.dossier = m.captured(1).startsWith(QLatin1Char('d'));
         entree.lien = m.captured(1).startsWith(QLatin1Char('l'));
-        entree.chiffree = m.captured(2).at(0).isUpper();
+        bool ok = false;
+        entree.taille = m.captured(2).toLongLong(&ok);
+        if (!ok)
+            return echec(kDezipListeIllisible, QStringLiteral("taille illisible : %1").arg(ligne));
+        entree.chiffree = m.captured(3).at(0).isUpper();
         drapeaux << entree;
     }
     const QStringList lignesNoms = Lignes(noms.sortie);
-    if (lignesNoms.size() != drapeaux.size()) {
-        liste.code = kDezipListeIllisible;
-        liste.description = Echec(archive, liste.code, QStringLiteral("la liste de ses fichiers est incohérente."));
-        return liste;
-    }
+    if (lignesNoms.size() != drapeaux.size())
+        return echec(kDezipListeIllisible, QStringLiteral("les deux listes des fichiers diffèrent"));
     for (int i = 0; i < drapeaux.size(); ++i) {
         drapeaux[i].nom = lignesNoms[i];
         liste.entrees << drapeaux[i];
@@ -190,68 +244,113 @@ QString EntreeDangereuse(const EntreeZip &entree)
     return {};
 }
 
+QString ArchiveHorsLimites(const ListeZip &liste, const LimitesArchive &limites)
+{
+    if (liste.entrees.size() > limites.nombreEntrees)
+        return QStringLiteral("elle contient %1 fichiers, au plus %2 sont admis")
+            .arg(liste.entrees.size())
+            .arg(limites.nombreEntrees);
+    qint64 total = 0;
+    for (const EntreeZip &entree : liste.entrees) {
+        if (entree.taille > limites.tailleEntree)
+            return QStringLiteral("« %1 » ferait %2 une fois décompressé, au plus %3 sont admis")
+                .arg(entree.nom, TailleLisible(entree.taille), TailleLisible(limites.tailleEntree));
+        total += entree.taille;
+        if (total > limites.tailleTotale)
+            return QStringLiteral("son contenu ferait plus de %1 une fois décompressé")
+                .arg(TailleLisible(limites.tailleTotale));
+    }
+    return {};
+}
+
 ResultatExtraction ExtraireArchive(const QString &archive, const QList<FichierAttendu> &attendus,
-                                   const QuestionEcrasement &question)
+                                   const LimitesArchive &limites, const QuestionEcrasement &question)
 {
     ResultatExtraction resultat;
+    const auto echec = [&](int code, const QString &raison, const QString &detail = {}) {
+        resultat.code = code;
+        resultat.description = Echec(archive, code, raison, detail);
+        resultat.extraits.clear();
+        resultat.gardes.clear();
+        return resultat;
+    };
     const ListeZip liste = ListerArchive(archive);
     if (liste.code != 0) {
         resultat.code = liste.code;
         resultat.description = liste.description;
         return resultat;
     }
-    for (const EntreeZip &entree : liste.entrees) {
-        const QString raison = EntreeDangereuse(entree);
-        if (!raison.isEmpty()) {
-            resultat.code = kDezipEntreeRefusee;
-            resultat.description = Echec(archive, resultat.code, raison + QLatin1Char('.'));
-            return resultat;
-        }
-    }
+    for (const EntreeZip &entree : liste.entrees)
+        if (const QString raison = EntreeDangereuse(entree); !raison.isEmpty())
+            return echec(kDezipEntreeRefusee, raison);
+    if (const QString raison = ArchiveHorsLimites(liste, limites); !raison.isEmpty())
+        return echec(kDezipTropVolumineuse, raison);
 
-    QTemporaryDir provisoire;
-    if (!provisoire.isValid()) {
-        resultat.code = kDezipEcriture;
-        resultat.description = Echec(archive, resultat.code, provisoire.errorString());
-        return resultat;
-    }
-    const QString dossierProvisoire = QFileInfo(provisoire.path()).canonicalFilePath();
-    const Execution extraction =
-        ExecuterUnzip({QStringLiteral("-qq"), QStringLiteral("-o"), QFileInfo(archive).absoluteFilePath(),
-                       QStringLiteral("-d"), dossierProvisoire});
-    if (extraction.code != 0) {
-        resultat.code = extraction.code;
-        resultat.description = Echec(archive, extraction.code, extraction.erreurs);
-        return resultat;
-    }
-
+    // Each wanted entry is read out into a file beside its destination; the files take
+    // their places only once every one of them is complete.
+    std::vector<Sortie> sorties;
+    const QString chemin = QFileInfo(archive).absoluteFilePath();
     for (const FichierAttendu &attendu : attendus) {
-        const QFileInfo source(ResoudreSansCasse(dossierProvisoire, attendu.nom));
-        if (source.isSymLink() || !source.isFile() ||
-            !source.canonicalFilePath().startsWith(dossierProvisoire + QLatin1Char('/'))) {
+        const EntreeZip *trouvee = nullptr;
+        for (const EntreeZip &entree : liste.entrees)
+            if (!entree.dossier && entree.nom.compare(attendu.nom, Qt::CaseInsensitive) == 0) {
+                trouvee = &entree;
+                break;
+            }
+        if (!trouvee) {
             resultat.absents << attendu.nom;
             continue;
         }
         const QFileInfo voulu(attendu.destination);
         const QString dossier = voulu.absolutePath();
-        QString erreur;
-        if (!QDir().mkpath(dossier)) {
-            erreur = QStringLiteral("le dossier %1 n'a pas pu être créé.").arg(dossier);
-        } else {
-            const QString cible = ResoudreSansCasse(dossier, voulu.fileName());
-            if (QFileInfo::exists(cible) && question && question(cible) == ReponseEcrasement::Garder) {
-                resultat.gardes << cible;
-                continue;
-            }
-            if (CopierEnUneFois(source.filePath(), cible, &erreur)) {
-                resultat.extraits << cible;
-                continue;
-            }
-            erreur = QStringLiteral("%1 n'a pas pu être écrit (%2).").arg(cible, erreur);
+        if (!QDir().mkpath(dossier))
+            return echec(kDezipEcriture,
+                         QStringLiteral("le dossier %1 n'a pas pu être créé.").arg(QDir(dossier).dirName()));
+        const QString cible = ResoudreSansCasse(dossier, voulu.fileName());
+        if (QFileInfo(cible).isDir())
+            return echec(kDezipEcriture, QStringLiteral("%1 est un dossier.").arg(voulu.fileName()));
+        if (QFileInfo::exists(cible) && question && question(cible) == ReponseEcrasement::Garder) {
+            resultat.gardes << cible;
+            continue;
         }
-        resultat.code = kDezipEcriture;
-        resultat.description = Echec(archive, resultat.code, erreur);
-        return resultat;
+        Sortie sortie{trouvee, cible, std::make_unique<QSaveFile>(cible)};
+        if (!sortie.fichier->open(QIODevice::WriteOnly))
+            return echec(kDezipEcriture, QStringLiteral("le fichier %1 n'a pas pu être créé.").arg(voulu.fileName()),
+                         sortie.fichier->errorString());
+
+        qint64 ecrits = 0;
+        bool ecritureRatee = false;
+        QSaveFile &fichier = *sortie.fichier;
+        const qint64 annoncee = trouvee->taille;
+        const Execution lecture =
+            ExecuterUnzip({QStringLiteral("-p"), QStringLiteral("-qq"), chemin, NomLitteral(trouvee->nom)},
+                          [&](const QByteArray &morceau) {
+                              ecrits += morceau.size();
+                              if (ecrits > annoncee)
+                                  return false;
+                              if (fichier.write(morceau) != morceau.size()) {
+                                  ecritureRatee = true;
+                                  return false;
+                              }
+                              return true;
+                          });
+        if (ecritureRatee)
+            return echec(kDezipEcriture, QStringLiteral("le fichier %1 n'a pas pu être écrit.").arg(voulu.fileName()),
+                         fichier.errorString());
+        if (lecture.arretee || (lecture.code == 0 && ecrits != annoncee))
+            return echec(kDezipTailleFausse,
+                         QStringLiteral("« %1 » ne fait pas la taille qu'elle annonce").arg(trouvee->nom),
+                         QStringLiteral("%1 octets annoncés, %2 lus").arg(annoncee).arg(ecrits));
+        if (lecture.code != 0)
+            return echec(lecture.code, QStringLiteral("extraction de « %1 »").arg(trouvee->nom), lecture.erreurs);
+        sorties.push_back(std::move(sortie));
+    }
+    for (Sortie &sortie : sorties) {
+        if (!sortie.fichier->commit())
+            return echec(kDezipEcriture,
+                         QStringLiteral("le fichier %1 n'a pas pu être écrit.").arg(QFileInfo(sortie.cible).fileName()),
+                         sortie.fichier->errorString());
+        resultat.extraits << sortie.cible;
     }
     return resultat;
 }

@@ -35,7 +35,7 @@ public:
         case QEvent::Drop:
         case QEvent::Close:
             // Only what comes from the window system: the program's own events still pass.
-            return evenement->spontaneous();
+            return evenement->spontaneous() && !SaisiePermise::permet(objet, evenement);
         default: return QObject::eventFilter(objet, evenement);
         }
     }
@@ -43,6 +43,7 @@ public:
 
 int g_profondeur = 0;
 FiltreSaisie *g_filtre = nullptr;
+SaisiePermise *g_permise = nullptr;
 
 } // namespace
 
@@ -84,3 +85,16 @@ void AttenteSansSaisie::quitter()
 }
 
 bool AttenteSansSaisie::active() { return g_profondeur > 0; }
+
+SaisiePermise::SaisiePermise(Test test) : m_test(std::move(test)), m_precedente(g_permise) { g_permise = this; }
+
+SaisiePermise::~SaisiePermise()
+{
+    if (g_permise == this)
+        g_permise = m_precedente;
+}
+
+bool SaisiePermise::permet(QObject *receveur, QEvent *evenement)
+{
+    return g_permise && g_permise->m_test && g_permise->m_test(receveur, evenement);
+}

@@ -11,6 +11,12 @@
 struct sqlite3;
 struct sqlite3_stmt;
 
+// The handles the rest of the program holds on database files: Base (a file), Requete (a
+// statement and its rows), Transaction (writes that belong together) and Recordset (rows of
+// a table in memory). Each handle holds a share of a Connexion (Connexion.h), uses its kept
+// statements (InstructionsGardees.h) and its name maps (CartesNoms.h), and is the only
+// interface the pages see.
+
 class Connexion;
 
 enum class ModeOuverture {
@@ -143,6 +149,7 @@ public:
     static void fermerAuRepos();
 
 private:
+    friend class Connexion;
     friend class Transaction;
     static Base ouvrirConnexion(const QString &chemin, ModeOuverture mode, bool partagee);
     std::shared_ptr<Connexion> m_connexion;

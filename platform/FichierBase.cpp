@@ -5,6 +5,8 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QProcess>
+#include <QStandardPaths>
 
 #include <sqlite3.h>
 
@@ -254,6 +256,52 @@ bool destinationReelle(const QString &source, const QString &cible, QString *des
     return true;
 }
 
+// Runs the sqlite3 program's commande (".recover" or ".dump") on source and the SQL it writes
+// into the new database cible, through a second sqlite3. A dump that met damage ends with
+// "ROLLBACK; -- due to errors": what it could read is kept all the same. Neither program
+// reads the user's ~/.sqliterc; full paths, so no name reads as an option. True when the
+// reading program went to its end.
+bool TranscrireBase(const QString &programme, const QString &source, const QString &cible, const QString &commande)
+{
+    QProcess lecteur, ecrivain;
+    lecteur.setStandardInputFile(QProcess::nullDevice());
+    ecrivain.setStandardOutputFile(QProcess::nullDevice());
+    lecteur.start(programme,
+                  {QStringLiteral("-init"), QProcess::nullDevice(), QStringLiteral("-readonly"), source, commande});
+    ecrivain.start(programme, {QStringLiteral("-init"), QProcess::nullDevice(), QStringLiteral("-batch"), cible});
+    if (!lecteur.waitForStarted(-1) || !ecrivain.waitForStarted(-1))
+        return false;
+    // Whole lines are passed on, the last one held back until the end.
+    QByteArray retenue, partielle;
+    const auto transmettre = [&](bool fin) {
+        partielle += lecteur.readAllStandardOutput();
+        const qsizetype coupure = fin ? partielle.size() - 1 : partielle.lastIndexOf('\n');
+        if (coupure < 0)
+            return;
+        QByteArray lignes = retenue + partielle.left(coupure + 1);
+        partielle.remove(0, coupure + 1);
+        const qsizetype derniere = lignes.lastIndexOf('\n', lignes.size() - 2);
+        retenue = lignes.mid(derniere + 1);
+        ecrivain.write(lignes.left(derniere + 1));
+        ecrivain.waitForBytesWritten(-1);
+    };
+    while (lecteur.waitForReadyRead(-1))
+        transmettre(false);
+    lecteur.waitForFinished(-1);
+    transmettre(true);
+    const bool lu = lecteur.exitStatus() == QProcess::NormalExit && lecteur.exitCode() == 0;
+    if (retenue.startsWith("ROLLBACK;"))
+        retenue = "COMMIT;\n";
+    if (lu)
+        ecrivain.write(retenue);
+    ecrivain.closeWriteChannel();
+    ecrivain.waitForFinished(-1);
+    const QByteArray erreurs = lecteur.readAllStandardError() + ecrivain.readAllStandardError();
+    if (!erreurs.isEmpty())
+        qCInfo(lcPlateforme) << commande << source << ":" << erreurs.left(2000);
+    return lu && ecrivain.exitStatus() == QProcess::NormalExit;
+}
+
 } // namespace
 
 ExamenFichierBase ExaminerFichierBase(const QString &chemin, Verification verification)
@@ -440,6 +488,71 @@ QString CompacterFichierBase(const QString &source, QString *raison)
         const QString verification = rc == SQLITE_OK ? copie.premier("PRAGMA integrity_check(1)", &rc) : QString();
         if (rc != SQLITE_OK || verification != QLatin1String("ok"))
             return echec(QStringLiteral("la copie reconstruite n'est pas intègre (%1)")
+                             .arg(rc != SQLITE_OK ? raisonSqlite(rc, copie.db) : premierDefaut(verification)));
+    }
+    QFile::setPermissions(provisoire.chemin(), QFile::permissions(source) | QFileDevice::WriteOwner);
+    provisoire.garder();
+    return provisoire.chemin();
+}
+
+QString RecupererFichierBase(const QString &source, QString *raison)
+{
+    auto echec = [raison](const QString &texte) {
+        if (raison)
+            *raison = texte;
+        return QString();
+    };
+    const QFileInfo info(source);
+    if (!info.isFile())
+        return echec(QStringLiteral("la source est introuvable"));
+    const QString programme = QStandardPaths::findExecutable(QStringLiteral("sqlite3"));
+    if (programme.isEmpty())
+        return echec(QStringLiteral("le programme sqlite3 est introuvable (paquet Debian sqlite3)"));
+    const QFileInfo reel(info.canonicalFilePath());
+    FichierProvisoire provisoire(reel.absolutePath(), reel.fileName());
+    if (provisoire.chemin().isEmpty())
+        return echec(
+            QStringLiteral("le dossier refuse un nouveau fichier (%1)").arg(RaisonSysteme(provisoire.erreur())));
+    // ".recover" reads every page it can; where the SQLite library lacks what it needs (Debian's
+    // has no sqlite_dbpage), ".dump" reads each table forward and, past a damaged page, back
+    // from its end: a single damaged page loses only its own rows.
+    bool transcrit = false;
+    for (const char *commande : {".recover", ".dump"}) {
+        for (const char *suffixe : {"", "-journal", "-wal", "-shm"})
+            QFile::remove(provisoire.chemin() + QLatin1String(suffixe));
+        if (TranscrireBase(programme, reel.absoluteFilePath(), provisoire.chemin(), QLatin1String(commande))) {
+            transcrit = true;
+            break;
+        }
+    }
+    if (!transcrit)
+        return echec(QStringLiteral("la récupération n'a pas pu lire le fichier"));
+    {
+        Poignee copie;
+        int rc = copie.ouvrir(provisoire.chemin(), SQLITE_OPEN_READWRITE);
+        // Rows whose table could not be told are kept aside by the recovery in tables of its
+        // own: they stay in the damaged file, not in the new one.
+        QStringList orphelines;
+        if (rc == SQLITE_OK) {
+            sqlite3_stmt *instruction = nullptr;
+            rc = sqlite3_prepare_v2(copie.db,
+                                    "SELECT name FROM sqlite_schema WHERE type = 'table' AND name LIKE "
+                                    "'lost\\_and\\_found%' ESCAPE '\\'",
+                                    -1, &instruction, nullptr);
+            while (rc == SQLITE_OK && sqlite3_step(instruction) == SQLITE_ROW)
+                orphelines << QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(instruction, 0)));
+            sqlite3_finalize(instruction);
+        }
+        for (const QString &table : orphelines) {
+            const QByteArray sql = "DROP TABLE \"" + table.toUtf8().replace('"', "\"\"") + "\"";
+            if (rc == SQLITE_OK)
+                rc = copie.executer(sql.constData());
+        }
+        if (rc == SQLITE_OK)
+            rc = copie.executer("VACUUM");
+        const QString verification = rc == SQLITE_OK ? copie.premier("PRAGMA integrity_check(1)", &rc) : QString();
+        if (rc != SQLITE_OK || verification != QLatin1String("ok"))
+            return echec(QStringLiteral("le fichier récupéré n'est pas intègre (%1)")
                              .arg(rc != SQLITE_OK ? raisonSqlite(rc, copie.db) : premierDefaut(verification)));
     }
     QFile::setPermissions(provisoire.chemin(), QFile::permissions(source) | QFileDevice::WriteOwner);

@@ -57,6 +57,13 @@ bool CopierFichierBase(const QString &source, const QString &cible, QString *rai
 // own connection, so it may run on any thread.
 QString CompacterFichierBase(const QString &source, QString *raison = nullptr);
 
+// What SQLite's recovery (the sqlite3 program's ".recover") reads out of the damaged database
+// source, written into a new hidden file beside it: every row still readable, in the tables
+// of the source's schema; rows it cannot place are left out (they stay in source). The new
+// file is checked (integrity_check). Its path, or empty with the reason (no file is left
+// then). Only reads source; may run on any thread.
+QString RecupererFichierBase(const QString &source, QString *raison = nullptr);
+
 // Puts the database file nouveau (in cible's folder) in place of cible in one rename. cible
 // is held meanwhile, so that no other program is in the middle of a write and a write of its
 // own that was interrupted is rolled back first. When garde is given, the file replaced stays

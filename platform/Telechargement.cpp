@@ -26,6 +26,28 @@ namespace {
 // The address as it may be shown or logged.
 QString AdresseVisible(const QUrl &adresse) { return adresse.toDisplayString(QUrl::RemoveUserInfo); }
 
+// What went wrong with the connection, in the program's words (Qt's own text goes to the log).
+QString RaisonReseau(QNetworkReply::NetworkError erreur)
+{
+    switch (erreur) {
+    case QNetworkReply::ConnectionRefusedError: return QStringLiteral("le serveur a refusé la connexion");
+    case QNetworkReply::RemoteHostClosedError: return QStringLiteral("le serveur a coupé la connexion");
+    case QNetworkReply::HostNotFoundError: return QStringLiteral("le serveur est introuvable (adresse ou réseau)");
+    case QNetworkReply::TimeoutError: return QStringLiteral("le serveur ne répond pas");
+    case QNetworkReply::SslHandshakeFailedError: return QStringLiteral("la connexion sécurisée a échoué");
+    case QNetworkReply::TemporaryNetworkFailureError:
+    case QNetworkReply::NetworkSessionFailedError: return QStringLiteral("le réseau est indisponible");
+    case QNetworkReply::ProxyConnectionRefusedError:
+    case QNetworkReply::ProxyConnectionClosedError:
+    case QNetworkReply::ProxyNotFoundError:
+    case QNetworkReply::ProxyTimeoutError: return QStringLiteral("le proxy ne répond pas");
+    case QNetworkReply::ProxyAuthenticationRequiredError: return QStringLiteral("le proxy a refusé l'identifiant");
+    case QNetworkReply::TooManyRedirectsError:
+    case QNetworkReply::InsecureRedirectError: return QStringLiteral("le serveur renvoie ailleurs");
+    default: return QStringLiteral("erreur de réseau");
+    }
+}
+
 } // namespace
 
 Telechargement::Telechargement(QObject *parent) : QObject(parent), m_reseau(new QNetworkAccessManager(this))
@@ -35,6 +57,13 @@ Telechargement::Telechargement(QObject *parent) : QObject(parent), m_reseau(new 
         echouer(
             ErreurTelechargement::Delai,
             QStringLiteral("Le serveur n'a rien envoyé pendant %1 secondes.").arg((m_demande.delaiMs + 999) / 1000));
+    });
+    // A server that sends a byte now and then keeps the first timer going: this one ends it.
+    m_duree.setSingleShot(true);
+    connect(&m_duree, &QTimer::timeout, this, [this] {
+        echouer(ErreurTelechargement::Delai, QStringLiteral("Le téléchargement n'était pas terminé au bout de %1 "
+                                                            "secondes.")
+                                                 .arg((m_demande.dureeMaxMs + 999) / 1000));
     });
     // The proxy gets its credentials once; when it refuses them, the transfer fails.
     connect(m_reseau, &QNetworkAccessManager::proxyAuthenticationRequired, this,
@@ -97,6 +126,7 @@ void Telechargement::demarrer(const DemandeTelechargement &demande)
     requete.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::NoLessSafeRedirectPolicy);
     m_octetsRecus.clear();
     m_delai.setInterval(qMax(1, demande.delaiMs));
+    m_duree.setInterval(qMax(1, demande.dureeMaxMs));
     m_reponse = m_reseau->get(requete);
 
     connect(m_reponse, &QNetworkReply::requestSent, this, [this] {
@@ -119,6 +149,12 @@ void Telechargement::demarrer(const DemandeTelechargement &demande)
     });
     connect(m_reponse, &QNetworkReply::finished, this, &Telechargement::finir);
     m_delai.start();
+    m_duree.start();
+}
+
+void Telechargement::annuler()
+{
+    echouer(ErreurTelechargement::Annule, QStringLiteral("Le téléchargement a été annulé."));
 }
 
 void Telechargement::lire()
@@ -152,22 +188,27 @@ void Telechargement::finir()
     if (!reponse)
         return;
     m_delai.stop();
+    m_duree.stop();
     reponse->disconnect(this);
     reponse->deleteLater();
     m_reponse = nullptr;
 
     const int statut = reponse->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+    QString detail; // Qt's or the server's own words, for the log only
     m_resultat.statutHttp = statut;
     if (m_abandon != ErreurTelechargement::Aucune) {
         m_resultat.erreur = m_abandon;
         m_resultat.description = m_raisonAbandon;
     } else if (statut != 0 && (statut < 200 || statut > 299)) {
         m_resultat.erreur = ErreurTelechargement::StatutHttp;
-        const QString raison = reponse->attribute(QNetworkRequest::HttpReasonPhraseAttribute).toString();
-        m_resultat.description = QStringLiteral("Le serveur a répondu « %1 %2 ».").arg(statut).arg(raison).trimmed();
+        m_resultat.description = statut == 404 ? QStringLiteral("Le serveur n'a pas ce fichier (erreur 404).")
+                                               : QStringLiteral("Le serveur a répondu par l'erreur %1.").arg(statut);
+        detail = reponse->attribute(QNetworkRequest::HttpReasonPhraseAttribute).toString();
     } else if (reponse->error() != QNetworkReply::NoError || statut == 0) {
         m_resultat.erreur = ErreurTelechargement::Reseau;
-        m_resultat.description = QStringLiteral("La connexion au serveur a échoué : %1").arg(reponse->errorString());
+        m_resultat.description =
+            QStringLiteral("La connexion au serveur a échoué : %1.").arg(RaisonReseau(reponse->error()));
+        detail = reponse->errorString();
     } else {
         m_octetsRecus += reponse->readAll();
         if (m_octetsRecus.size() > m_demande.tailleMax) {
@@ -182,24 +223,31 @@ void Telechargement::finir()
     if (m_resultat.reussi())
         emit etape(EtapeTelechargement::Termine);
     else
-        qCWarning(lcPlateforme).noquote() << QStringLiteral("Téléchargement de %1 : %2")
-                                                 .arg(AdresseVisible(m_demande.adresse), m_resultat.description);
+        qCWarning(lcPlateforme).noquote() << QStringLiteral("Téléchargement de %1 : %2 %3")
+                                                 .arg(AdresseVisible(m_demande.adresse), m_resultat.description, detail)
+                                                 .trimmed();
     emit termine();
 }
 
+namespace {
+
+// The blocking download under way, the only one at a time.
+Telechargement *g_enCours = nullptr;
+
+} // namespace
+
 ResultatTelechargement Telecharger(const DemandeTelechargement &demande, const SuiviTelechargement &suivi)
 {
-    static bool enCours = false;
-    if (enCours) {
+    if (g_enCours) {
         ResultatTelechargement refus;
         refus.erreur = ErreurTelechargement::DejaEnCours;
         refus.description = QStringLiteral("Un téléchargement est déjà en cours.");
         return refus;
     }
-    enCours = true;
-    const auto liberer = qScopeGuard([] { enCours = false; });
-
     Telechargement telechargement;
+    g_enCours = &telechargement;
+    const auto liberer = qScopeGuard([] { g_enCours = nullptr; });
+
     AttenteSansSaisie attente;
     QObject::connect(&telechargement, &Telechargement::termine, [&attente] { attente.quitter(); });
     if (suivi) {
@@ -211,4 +259,12 @@ ResultatTelechargement Telecharger(const DemandeTelechargement &demande, const S
     telechargement.demarrer(demande);
     attente.attendre();
     return telechargement.resultat();
+}
+
+bool AnnulerTelechargement()
+{
+    if (!g_enCours || !g_enCours->enCours())
+        return false;
+    g_enCours->annuler();
+    return true;
 }

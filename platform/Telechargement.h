@@ -26,8 +26,9 @@ struct IdentifiantsProxy {
 IdentifiantsProxy LireIdentifiantsProxy(const Reglages &reglages);
 
 struct DemandeTelechargement {
-    QUrl adresse;        // http or https
-    int delaiMs = 60000; // the transfer fails when nothing arrives for this long
+    QUrl adresse;            // http or https
+    int delaiMs = 60000;     // the transfer fails when nothing arrives for this long
+    int dureeMaxMs = 300000; // ... or when it is not over after this long, however it trickles
     qint64 tailleMax = 64 * 1024 * 1024;
     IdentifiantsProxy proxy; // given to the system proxy (http_proxy ...) when there is one
 };
@@ -45,7 +46,8 @@ enum class ErreurTelechargement {
     AdresseInvalide, // not an http or https address
     DejaEnCours,     // another blocking download is running
     Reseau,          // no connection, refused, reset ...
-    Delai,           // nothing arrived in time
+    Delai,           // nothing arrived for too long, or the whole took too long
+    Annule,          // the user stopped it
     StatutHttp,      // the server answered with a status other than 2xx
     TropVolumineux,  // the answer is larger than allowed
 };
@@ -68,6 +70,8 @@ public:
 
     // Ignored while a transfer runs; termine() follows in every case.
     void demarrer(const DemandeTelechargement &demande);
+    // Stops the transfer under way: it ends as failed, cancelled by the user.
+    void annuler();
     bool enCours() const { return m_reponse != nullptr; }
     const ResultatTelechargement &resultat() const { return m_resultat; }
 
@@ -86,6 +90,7 @@ private:
     QNetworkAccessManager *m_reseau;
     QPointer<QNetworkReply> m_reponse;
     QTimer m_delai;
+    QTimer m_duree;
     DemandeTelechargement m_demande;
     ResultatTelechargement m_resultat;
     QByteArray m_octetsRecus;
@@ -101,3 +106,6 @@ using SuiviTelechargement = std::function<void(EtapeTelechargement etape, qint64
 // window keeps painting and takes no input (AttenteSansSaisie). A call made while another
 // runs fails at once with DejaEnCours.
 ResultatTelechargement Telecharger(const DemandeTelechargement &demande, const SuiviTelechargement &suivi = {});
+// Stops the blocking download under way, if any (a page's cancel button); it then fails
+// with Annule. False when none runs.
+bool AnnulerTelechargement();

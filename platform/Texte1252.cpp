@@ -1,5 +1,7 @@
 #include "Texte1252.h"
 
+#include "Journal.h"
+
 #include <QFile>
 #include <QSaveFile>
 #include <QStringDecoder>
@@ -182,7 +184,10 @@ LectureTexte LireLignes8Bits(const QString &chemin, qint64 tailleMax)
     LectureTexte r;
     QFile f(chemin);
     if (!f.open(QIODevice::ReadOnly)) {
-        r.erreur = QStringLiteral("Le fichier %1 ne peut pas être lu (%2).").arg(chemin, f.errorString());
+        r.erreur = QStringLiteral("Le fichier %1 ne peut pas être lu : vérifiez qu'il existe et que vous avez le droit "
+                                  "de le lire.")
+                       .arg(chemin);
+        qCWarning(lcPlateforme).noquote() << chemin << f.errorString();
         return r;
     }
     // Read one byte past the limit rather than trusting the size the system reports.

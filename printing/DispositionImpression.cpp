@@ -4,6 +4,9 @@ namespace {
 
 qint64 positif(qint64 v) { return std::max<qint64>(0, v); }
 
+// Between the jacket's mock-up and the button column at its right.
+constexpr qint64 kEcartBoutons = 120;
+
 // Centred in a container of that width or height (only the directions asked).
 void centrer(Emplacement &e, const Emplacement &conteneur, bool horizontal, bool vertical)
 {
@@ -137,20 +140,27 @@ private:
         const QSize conceptionDvd = taille(m_e.vhs ? "DVD:VHS" : "DVD");
         const qint64 centreConception = taille(m_e.vhs ? "Centre:VHS" : "Centre").width();
 
-        Emplacement &dvd = (*this)["DVD"];
-        const qint64 marge = (*this)["FondCentre"].hauteur < 7000 ? 120 : 350;
-        dvd.hauteur = positif(f.hauteur - 2 * marge);
-        dvd.largeur = dvd.hauteur * conceptionDvd.width() / conceptionDvd.height();
-        dvd.haut = (f.hauteur - dvd.hauteur) / 2;
-
-        (*this)["DvdVhs(0)"].gauche = (*this)["DvdVhs(1)"].gauche = m_e.ecran.width();
-        centrer((*this)["FondSaisie"], f, true, true);
-
         Emplacement &legende = (*this)["TPapier"];
         Emplacement &imprimer = (*this)["Impr2"];
         legende.largeur = positif(f.largeur - legende.gauche - imprimer.largeur - 50);
         imprimer.haut = legende.haut + 50;
         imprimer.gauche = legende.droite();
+
+        Emplacement &dvd = (*this)["DVD"];
+        const qint64 marge = (*this)["FondCentre"].hauteur < 7000 ? 120 : 350;
+        dvd.hauteur = positif(f.hauteur - 2 * marge);
+        dvd.largeur = dvd.hauteur * conceptionDvd.width() / conceptionDvd.height();
+        // A box wider than the room left of the buttons is drawn smaller, in its proportions:
+        // the buttons never hide its front.
+        const qint64 place = positif(imprimer.gauche - kEcartBoutons - dvd.gauche);
+        if (dvd.largeur > place) {
+            dvd.largeur = place;
+            dvd.hauteur = dvd.largeur * conceptionDvd.height() / conceptionDvd.width();
+        }
+        dvd.haut = (f.hauteur - dvd.hauteur) / 2;
+
+        (*this)["DvdVhs(0)"].gauche = (*this)["DvdVhs(1)"].gauche = m_e.ecran.width();
+        centrer((*this)["FondSaisie"], f, true, true);
         qint64 suivant = imprimer.bas();
         for (const char *bascule : {"ImgRecto", "Dividi", "Rectoverso"}) {
             Emplacement &b = (*this)[bascule];

@@ -5,6 +5,7 @@
 #include "ControlesImpression.h"
 #include "ControlesMaquettes.h"
 #include "DispositionEtiquettes.h"
+#include "ListeDeroulante.h"
 #include "Panneau3D.h"
 #include "Reglages.h"
 #include "TirageImpression.h"
@@ -138,6 +139,7 @@ void EtiquettesK7::creerSaisie(QWidget *frame)
     m_listeF->setAccessibleName(QStringLiteral("Liste des Films"));
     m_titres = new QStringListModel(m_listeF);
     m_listeF->setModel(m_titres);
+    BornerListeDeroulante(m_listeF);
     connect(m_listeF, &QComboBox::activated, this, &EtiquettesK7::ListeF_Click);
 
     m_ssaisie = new QWidget(m_fondSaisie);

@@ -106,8 +106,6 @@ void Impression::creerDesigner()
     m_impr2->setPictureDisabled(images.normal);
     m_impr2->setPictureDnDisabled(images.enfonce);
     m_impr2->setCursor(Qt::PointingHandCursor);
-    m_impr2->setAccessibleName(DeclarationLibelles::TexteAffiche(DeclarationLibelles::Libelles()[3]));
-    m_impr2->setToolTip(m_impr2->accessibleName());
     connect(m_impr2, &BoutonRuban::entree, this, [this, images] { m_impr2->setPicture(images.survol); });
     connect(m_impr2, &BoutonRuban::sortie, this, [this, images] { m_impr2->setPicture(images.normal); });
     connect(m_impr2, &QAbstractButton::clicked, this, [this] {
@@ -155,6 +153,10 @@ void Impression::ChargerLib()
         titreListe->setCaption(QStringLiteral("  ") + lib[347]);
     m_jaquettes->ChargerLib(lib);
     m_couleurs->ChargerLib(lib);
+    if (m_impr2) {
+        m_impr2->setAccessibleName(DeclarationLibelles::TexteAffiche(lib[3]));
+        m_impr2->setToolTip(m_impr2->accessibleName());
+    }
 }
 
 void Impression::RechargerFond()

@@ -16,6 +16,13 @@ void ModeleApercu::definirColonnes(const QString &enteteTitre, const QList<int> 
     endResetModel();
 }
 
+void ModeleApercu::renommerColonnes(const QString &enteteTitre, const QStringList &entetes)
+{
+    m_enteteTitre = enteteTitre;
+    m_entetes = entetes;
+    emit headerDataChanged(Qt::Horizontal, 0, columnCount() - 1);
+}
+
 QString ModeleApercu::entete(int colonne) const { return colonne == 0 ? m_enteteTitre : m_entetes.value(colonne - 1); }
 
 void ModeleApercu::remplir(FilmsListe films, GenreListe genre)

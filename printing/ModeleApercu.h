@@ -17,6 +17,8 @@ public:
 
     // The columns after the title, by box, with their headers; rows stay.
     void definirColonnes(const QString &enteteTitre, const QList<int> &boites, const QStringList &entetes);
+    // The same columns under new headers (another language); the rows stay.
+    void renommerColonnes(const QString &enteteTitre, const QStringList &entetes);
     QList<int> boites() const { return m_boites; }
     QString entete(int colonne) const;
 

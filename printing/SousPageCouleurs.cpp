@@ -3,6 +3,7 @@
 #include "ControlesImpression.h"
 #include "DesignerJaquettes.h"
 #include "Libelles.h"
+#include "ListeDeroulante.h"
 #include "Panneau3D.h"
 #include "Pavonet.h"
 #include "Reglages.h"
@@ -171,6 +172,7 @@ void SousPageCouleurs::creer(QWidget *frame)
         m_legendes[size_t(k)]->setBackColor(kFondLegendes);
         auto *liste = new QComboBox(m_panneau);
         liste->setObjectName(QStringLiteral("ListeColor(%1)").arg(k));
+        BornerListeDeroulante(liste);
         connect(liste, &QComboBox::activated, this, [this, k] { ListeColor_Click(k); });
         m_listes[size_t(k)] = liste;
     }

@@ -197,6 +197,11 @@ void SousPageListe::ChargerLib(const TableLibelles &lib)
         m_editer[size_t(b)]->setCaption(lib[350 + b]);
     m_apercu->setAccessibleName(DeclarationLibelles::TexteAffiche(lib[352]));
     m_pb->setAccessibleName(DeclarationLibelles::TexteAffiche(lib[87]).trimmed());
+    // The preview's columns take the new headers at once.
+    QStringList entetes;
+    for (int boite : m_modele->boites())
+        entetes << LegendeBoite(lib, boite);
+    m_modele->renommerColonnes(m_sel1->text(), entetes);
 }
 
 void SousPageListe::Initialiser()

@@ -2,6 +2,7 @@
 
 #include "DossierProgramme.h"
 #include "JournalImpression.h"
+#include "Libelles.h"
 
 #include <QFile>
 #include <QImageWriter>
@@ -14,13 +15,17 @@ namespace {
 
 constexpr double kMmParPouce = 25.4;
 
+bool imprimanteChoisie(const QPrinter &imprimante)
+{
+    return !imprimante.outputFileName().isEmpty() || !imprimante.printerName().isEmpty();
+}
+
 QString nomImprimante(const QPrinter &imprimante)
 {
     if (!imprimante.outputFileName().isEmpty())
         return QStringLiteral("le fichier « %1 »").arg(imprimante.outputFileName());
     const QString nom = imprimante.printerName();
-    return nom.isEmpty() ? QStringLiteral("aucune imprimante n'est configurée")
-                         : QStringLiteral("l'imprimante « %1 »").arg(nom);
+    return nom.isEmpty() ? QStringLiteral("l'imprimante") : QStringLiteral("l'imprimante « %1 »").arg(nom);
 }
 
 // Ends a job begun: nothing of it reaches the printer, a file being written goes away.
@@ -47,8 +52,14 @@ ResultatTirage Tirer(QPrinter &imprimante, const PlacementImpression &placement,
     imprimante.setPageOrientation(placement.paysage ? QPageLayout::Landscape : QPageLayout::Portrait);
     QPainter peintre;
     if (!peintre.begin(&imprimante)) {
-        resultat.erreur = QStringLiteral("L'impression n'a pas pu commencer : %1 ne peut pas imprimer.")
-                              .arg(nomImprimante(imprimante));
+        const TableLibelles &lib = DeclarationLibelles::Libelles();
+        resultat.erreur =
+            imprimanteChoisie(imprimante)
+                ? QStringLiteral("L'impression n'a pas pu commencer : %1 ne peut pas imprimer.")
+                      .arg(nomImprimante(imprimante))
+                : QStringLiteral("L'impression n'a pas pu commencer : aucune imprimante n'est configurée (menu %1, "
+                                 "« %2 »).")
+                      .arg(DeclarationLibelles::TexteAffiche(lib[21]), DeclarationLibelles::TexteAffiche(lib[5]));
         qCWarning(lcImpression) << "début d'impression refusé" << imprimante.printerName()
                                 << imprimante.outputFileName();
         return resultat;

@@ -74,6 +74,15 @@ ImageLue LireImage(const QString &chemin, const QSize &tailleAffichage)
     return lue;
 }
 
+bool ImageLisible(const QString &chemin) { return LireImage(chemin, QSize(64, 64)).ok(); }
+
+QString MessagePasUneImage(const QString &chemin)
+{
+    return QStringLiteral("Le fichier %1 n'est pas une image que Cinelarix sait lire : rien n'a été enregistré.\n"
+                          "Choisissez une image BMP, JPEG, PNG, GIF, WebP, TIFF ou ICO.")
+        .arg(chemin);
+}
+
 QImage DessinerPasPhoto()
 {
     constexpr int kLargeur = 300;

@@ -57,6 +57,11 @@ struct ImageLue {
 };
 ImageLue LireImage(const QString &chemin, const QSize &tailleAffichage = {});
 
+// A chosen cover or photo is kept only when it reads whole as a picture (decoded small).
+bool ImageLisible(const QString &chemin);
+// What the user is told of a chosen file that is not one: its name and what to choose.
+QString MessagePasUneImage(const QString &chemin);
+
 // The placeholder shown for an empty or unreadable picture: "nophoto.jpg" of the program
 // folder, found whatever its case; drawn in memory when that file is missing too.
 QImage ImagePasPhoto(const DossierProgramme &dossier);

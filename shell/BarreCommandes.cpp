@@ -1,5 +1,6 @@
 #include "BarreCommandes.h"
 
+#include "AccessibiliteCommandes.h"
 #include "Commandes.h"
 
 #include <QMenu>
@@ -10,6 +11,7 @@
 BarreCommandes::BarreCommandes(Commandes &commandes, Genre genre, int tailleIcones, QWidget *parent)
     : QWidget(parent), m_commandes(commandes), m_genre(genre), m_tailleIcones(tailleIcones)
 {
+    ExposerCommandes();
     if (genre == Genre::MenuPrincipal) {
         m_menu = new QMenuBar(this);
         m_menu->setNativeMenuBar(false);

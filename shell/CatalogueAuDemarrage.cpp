@@ -1,6 +1,8 @@
 #include "CatalogueAuDemarrage.h"
 
 #include "DossierProgramme.h"
+#include "FichierBase.h"
+#include "FichiersCatalogue.h"
 #include "General.h"
 #include "Questions.h"
 #include "RaisonsSysteme.h"
@@ -94,13 +96,37 @@ IssueCatalogue PreparerCatalogue(const DossierProgramme &dossier, bool dossierIn
             break;
 
         case VerificationCatalogue::Etat::Inutilisable: {
-            const QString message = QStringLiteral("Le catalogue %1 est inutilisable : %2.").arg(nom, v.raison);
+            QString message = QStringLiteral("Le catalogue %1 est inutilisable : %2.").arg(nom, v.raison);
             if (!dossierInscriptible) {
                 Informer(message + kFermeture);
                 return IssueCatalogue::Quitter;
             }
-            // Nothing is renamed unless the empty catalogue can take its place.
+            // A damaged file may still give most of its films back: SQLite's recovery reads them
+            // into a new file, put in place only on the user's answer.
             QString erreur;
+            if (ExaminerFichierBase(catalogue).etat == EtatFichierBase::Endommagee) {
+                const General::CatalogueRecupere recupere = General::RecupererCatalogue(dossier, &erreur);
+                if (!recupere.chemin.isEmpty()) {
+                    const QString garde = General::NomCatalogueEndommage(dossier);
+                    if (DemanderConfirmation(
+                            QStringLiteral("Le catalogue %1 est endommagé.\nSa reconstruction retrouve %2 "
+                                           "film(s) : la mettre à sa place ? L'original est gardé "
+                                           "à côté.\n(Non : autres choix)")
+                                .arg(nom)
+                                .arg(recupere.films))) {
+                        if (General::RemplacerCatalogue(dossier, recupere.chemin, garde, &erreur))
+                            break;
+                        Informer(erreur);
+                    } else {
+                        General::AbandonnerCatalogueRecupere(recupere);
+                    }
+                    erreur.clear();
+                } else {
+                    message += QLatin1Char('\n') + erreur;
+                    erreur.clear();
+                }
+            }
+            // Nothing is renamed unless the empty catalogue can take its place.
             if (!General::CatalogueVideUtilisable(dossier, &erreur)) {
                 Informer(message + QLatin1Char('\n') + erreur + kFermeture);
                 return IssueCatalogue::Quitter;

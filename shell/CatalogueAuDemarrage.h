@@ -13,8 +13,9 @@ enum class IssueCatalogue {
 
 // Looks at "Video.ctg" before anything writes into it and tells the user what is wrong:
 // a missing catalogue is made again from the empty one only if the user says so, a
-// damaged or foreign one is set aside under another name only if the user says so, a
-// locked one is tried again while the user asks. Questions go through the question box.
+// damaged one is offered rebuilt (with the number of films it still holds), a damaged or
+// foreign one is set aside under another name only if the user says so, a locked one is
+// tried again while the user asks. Questions go through the question box.
 IssueCatalogue PreparerCatalogue(const DossierProgramme &dossier, bool dossierInscriptible);
 
 } // namespace mMain

@@ -6,6 +6,7 @@
 #include <QPainter>
 #include <QPixmap>
 
+#include "AccessibiliteCommandes.h"
 #include "Vb.h"
 
 Commande::Commande(const QString &cle, QObject *parent) : QAction(parent), m_cle(cle) { setObjectName(cle); }
@@ -39,7 +40,7 @@ void Commande::setColourValue(qint64 valeur)
     setIcon(QIcon(echantillon));
 }
 
-Commandes::Commandes(QObject *parent) : QObject(parent) {}
+Commandes::Commandes(QObject *parent) : QObject(parent) { ExposerCommandes(); }
 
 Commandes::~Commandes()
 {

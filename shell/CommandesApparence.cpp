@@ -223,7 +223,7 @@ void modeleWeb(FrmMain &f, Commande &c)
     r.ecrire(QStringLiteral("SKINS"), QStringLiteral("INTERFACEWEBIndex"), c.Key());
     c.setChecked(true);
     Partage::DefinirNomInterfaceWeb(nom);
-    f.texteEtat(lib()[33] + QStringLiteral(" - ") + lib()[53] + QStringLiteral(" : ") + nom);
+    f.texteEtat([nom] { return lib()[33] + QStringLiteral(" - ") + lib()[53] + QStringLiteral(" : ") + nom; });
     // The page is made again only by its refresh command.
     mMain::Informer(lib()[74] + QLatin1Char(' ') + DeclarationLibelles::TexteAffiche(lib()[52]) + QLatin1Char(' ') +
                     lib()[75]);
@@ -335,9 +335,20 @@ void TraduireTout(FrmMain &f)
         if (Page *p = f.page(n))
             p->ChargerLib();
     DeclarationLibelles::TraduireCommandes(lib(), [&f](const QString &cle, const QString &legende) {
-        if (Commande *c = f.commandes().commande(cle))
-            c->setCaption(legende);
+        Commande *c = f.commandes().commande(cle);
+        if (!c)
+            return;
+        // A tooltip made of the caption follows it.
+        const bool infobulleDeLaLegende = c->toolTip() == DeclarationLibelles::SansEsperluettes(c->Caption());
+        c->setCaption(legende);
+        if (infobulleDeLaLegende)
+            c->setToolTip(DeclarationLibelles::SansEsperluettes(legende));
     });
+    // The two text colours that are not swatches read in the new language too.
+    const std::pair<const char *, int> couleurs[] = {{"FORECOLOUR:AUTOMATIC", 18}, {"FORECOLOUR:CUSTOM", 22}};
+    for (const auto &[cle, index] : couleurs)
+        if (Commande *c = f.commandes().commande(QLatin1String(cle)))
+            c->setCaption(lib()[index]);
     f.Traduire();
 }
 

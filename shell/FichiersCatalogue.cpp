@@ -142,4 +142,42 @@ bool ReconstruireCatalogue(const DossierProgramme &dossier, const QString &garde
     return RemplacerCatalogue(dossier, copie, garde, erreur);
 }
 
+CatalogueRecupere RecupererCatalogue(const DossierProgramme &dossier, QString *erreur)
+{
+    const QString catalogue = dossier.fichier(QLatin1String(kNomCatalogue));
+    QString raison;
+    const CatalogueRecupere recupere = ExecuterAPart([&catalogue, &raison] {
+        CatalogueRecupere r;
+        const QString chemin = RecupererFichierBase(catalogue, &raison);
+        if (chemin.isEmpty())
+            return r;
+        // What came out must be a catalogue the program can use, not only a sound file.
+        const VerificationCatalogue v = VerifierCatalogue(chemin);
+        qint64 films = -1;
+        if (v.sain()) {
+            Base base = Base::ouvrirAPart(chemin);
+            const QVariant n = base.valeur(QStringLiteral("SELECT count(*) FROM LFilms"));
+            if (n.isValid())
+                films = n.toLongLong();
+        }
+        if (films < 0) {
+            raison = v.sain() ? QStringLiteral("ses films ne peuvent pas être comptés") : v.raison;
+            SupprimerBase(chemin);
+            return r;
+        }
+        r.chemin = chemin;
+        r.films = films;
+        return r;
+    });
+    if (recupere.chemin.isEmpty() && erreur)
+        *erreur = QStringLiteral("Le catalogue ne peut pas être reconstruit : %1.").arg(raison);
+    return recupere;
+}
+
+void AbandonnerCatalogueRecupere(const CatalogueRecupere &recupere)
+{
+    if (!recupere.chemin.isEmpty())
+        SupprimerBase(recupere.chemin);
+}
+
 } // namespace General

@@ -44,4 +44,17 @@ bool RemplacerCatalogue(const DossierProgramme &dossier, const QString &nouveau,
 bool ReconstruireCatalogue(const DossierProgramme &dossier, const QString &garde = QString(),
                            QString *erreur = nullptr);
 
+// A damaged catalogue rebuilt by SQLite's recovery: the new file beside the catalogue, checked
+// (a sound SQLite file with the catalogue's tables), and how many films it holds.
+struct CatalogueRecupere {
+    QString chemin; // empty when nothing could be rebuilt
+    qint64 films = 0;
+};
+// Reads what can still be read of the live catalogue into a new file (off the window thread,
+// which keeps painting). The live file is only read. Empty chemin with the reason, in the
+// user's words, when nothing usable came out.
+CatalogueRecupere RecupererCatalogue(const DossierProgramme &dossier, QString *erreur = nullptr);
+// Removes a rebuilt file that the user did not put in place.
+void AbandonnerCatalogueRecupere(const CatalogueRecupere &recupere);
+
 } // namespace General

@@ -28,6 +28,7 @@
 
 #include <QCloseEvent>
 #include <QDesktopServices>
+#include <QDialogButtonBox>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
@@ -35,6 +36,7 @@
 #include <QLoggingCategory>
 #include <QMouseEvent>
 #include <QPrintDialog>
+#include <QPushButton>
 #include <QScreen>
 #include <QUrl>
 #include <QWindow>
@@ -60,6 +62,12 @@ bool estVueCatalogue(const QString &cle)
 {
     return cle.size() == 3 && cle.startsWith(QLatin1String("T:")) && cle[2] >= QLatin1Char('0') &&
            cle[2] <= QLatin1Char('4');
+}
+
+// The status text of a command: its caption, in the language in force.
+std::function<QString()> captionDe(Commande *commande)
+{
+    return [c = QPointer<Commande>(commande)] { return c ? c->Caption() : QString(); };
 }
 
 // A number read after the first characters of a saved key ("Skins: 3" -> 3); 0 when none.
@@ -234,6 +242,8 @@ int FrmMain::EtatFenetre() const
 
 void FrmMain::Traduire()
 {
+    if (m_texteEtat)
+        m_sb->setCaption(kSixBlancs + DeclarationLibelles::TexteAffiche(m_texteEtat()));
     m_meHaut->setCaption(Programme::titre());
     m_closed->setToolTip(DeclarationLibelles::TexteAffiche(lib()[76]));
     m_mini->setToolTip(DeclarationLibelles::TexteAffiche(lib()[77]));
@@ -252,6 +262,7 @@ bool FrmMain::Charger(const ListesApparence &listes)
         return false;
     }
     Traduire();
+    RestaurerImprimante(r, ImprimanteProgramme());
 
     hide();
     Partage::DefinirChargementEnCours(true);
@@ -429,7 +440,13 @@ void FrmMain::CacherCmdBar()
 
 void FrmMain::texteEtat(const QString &texte)
 {
-    m_sb->setCaption(kSixBlancs + DeclarationLibelles::TexteAffiche(texte));
+    texteEtat([texte] { return texte; });
+}
+
+void FrmMain::texteEtat(std::function<QString()> texte)
+{
+    m_texteEtat = std::move(texte);
+    m_sb->setCaption(kSixBlancs + DeclarationLibelles::TexteAffiche(m_texteEtat()));
 }
 
 bool FrmMain::ExecuterCommande(const QString &cle)
@@ -463,18 +480,21 @@ void FrmMain::cmdBar_ButtonClick(int index, Commande *commande)
         if (cle == QLatin1String("A:0") && estVueCatalogue(vue))
             return;
         m_pageCourante = route.page;
-        QString texte = lib()[route.libelle];
-        // A language file loses the text's closing blank: the title is set apart all the same.
+        const int libelle = route.libelle;
+        std::function<QString()> texte = [libelle] { return lib()[libelle]; };
+        // A language file written by hand may have lost the text's closing blank.
         if (cle == QLatin1String("A:7") || cle == QLatin1String("HELPTOPICS"))
-            texte = TrimVb(texte) + QLatin1Char(' ') + Programme::titre();
+            texte = [libelle] { return TrimVb(lib()[libelle]) + QLatin1Char(' ') + Programme::titre(); };
         if (cle == QLatin1String("ED:1")) {
             const QString modele = GestionSkins::ModeleWebChoisi(
                 r.lire(QStringLiteral("SKINS"), QStringLiteral("INTERFACEWEB"), QStringLiteral("01")));
             Partage::DefinirNomInterfaceWeb(modele);
             if (!modele.isEmpty())
-                texte = lib()[33] + QStringLiteral(" - ") + lib()[53] + QStringLiteral(" : ") + modele;
+                texte = [modele] {
+                    return lib()[33] + QStringLiteral(" - ") + lib()[53] + QStringLiteral(" : ") + modele;
+                };
         }
-        texteEtat(texte);
+        texteEtat(std::move(texte));
         if (route.stocker)
             stocker();
         if (cle == QLatin1String("ED:0") || cle == QLatin1String("PRINT") || cle == QLatin1String("ED:1")) {
@@ -491,7 +511,7 @@ void FrmMain::cmdBar_ButtonClick(int index, Commande *commande)
     }
     case Route::Genre::Vue:
         m_pageCourante = 0;
-        texteEtat(commande->Caption());
+        texteEtat(captionDe(commande));
         if (Page *video = m_pages[0]) {
             if (video->isHidden())
                 video->show();
@@ -501,7 +521,7 @@ void FrmMain::cmdBar_ButtonClick(int index, Commande *commande)
         break;
     case Route::Genre::SousCommande:
         if (route.texteCommande)
-            texteEtat(commande->Caption());
+            texteEtat(captionDe(commande));
         if (Page *p = m_pages[size_t(route.page)]) {
             if (route.page == 4)
                 p->resize(width(), p->height());
@@ -720,5 +740,11 @@ void FrmMain::ConfigurerImprimante()
 {
     QPrintDialog dialogue(&ImprimanteProgramme(), this);
     dialogue.setOption(QAbstractPrintDialog::PrintToFile, true);
-    dialogue.exec();
+    // The dialog chooses the printer, it prints nothing.
+    dialogue.setWindowTitle(DeclarationLibelles::TexteAffiche(lib()[5]));
+    if (auto *boutons = dialogue.findChild<QDialogButtonBox *>())
+        if (QPushButton *ok = boutons->button(QDialogButtonBox::Ok))
+            ok->setText(QStringLiteral("OK"));
+    if (dialogue.exec() == QDialog::Accepted)
+        EnregistrerImprimante(m_programme.reglages(), ImprimanteProgramme());
 }

@@ -69,6 +69,8 @@ public:
     Panneau3D *Tube() const { return m_tube; }
     // The status text: six blanks, then the text as it reads.
     void texteEtat(const QString &texte);
+    // The same, made again from the texts in force at each language change.
+    void texteEtat(std::function<QString()> texte);
     int PageCourante() const { return m_pageCourante; }
     Programme &programme() { return m_programme; }
 
@@ -113,6 +115,7 @@ private:
     QRect m_geometrieNormale;
     bool m_maximise = false;
     ChoixFichier m_choixFichier;
+    std::function<QString()> m_texteEtat;
     bool m_occupe = false;
     QList<QPointer<Commande>> m_commandesSuspendues;
 

@@ -19,6 +19,9 @@
 namespace {
 
 constexpr qint64 kLargeur = 5730, kHauteur = 2805;
+// The message's place and the buttons' top as designed, for a message of a few lines.
+constexpr qint64 kGaucheMessage = 1080, kHautMessage = 240, kLargeurMessage = 4335, kHauteurMessage = 1335;
+constexpr qint64 kHautBoutons = 1680;
 
 QPixmap imageMode(bool question)
 {
@@ -52,7 +55,7 @@ FrmQuestion::FrmQuestion(Programme &programme, std::function<void()> arret, QWid
     m_message = new Panneau3D(centre);
     m_message->setObjectName(QStringLiteral("Message"));
     m_message->setRetourLigne(true);
-    placer(m_message, 1080, 240, 4335, 1335);
+    placer(m_message, kGaucheMessage, kHautMessage, kLargeurMessage, kHauteurMessage);
     m_icone = new QLabel(centre);
     m_icone->setObjectName(QStringLiteral("Icone"));
     m_icone->setAlignment(Qt::AlignCenter);
@@ -110,13 +113,14 @@ void FrmQuestion::PreparerQuestion()
     const bool question = mode == QLatin1String("Q") || mode == QLatin1String("R") || mode == QLatin1String("X");
     m_icone->setPixmap(imageMode(question));
     m_non->setVisible(question);
+    const qint64 plus = ajusterAuMessage();
     if (question) {
-        placer(m_non, 3120, 1680, 1455, 495);
+        placer(m_non, 3120, kHautBoutons + plus, 1455, 495);
         m_ok->setCaption(DeclarationLibelles::Libelles()[78]);
-        placer(m_ok, 1200, 1680, 1455, 495);
+        placer(m_ok, 1200, kHautBoutons + plus, 1455, 495);
     } else {
         m_ok->setCaption(QStringLiteral("OK"));
-        placer(m_ok, 2160, 1680, 1455, 495);
+        placer(m_ok, 2160, kHautBoutons + plus, 1455, 495);
     }
     m_ok->show();
     DisposerBouton(m_ok, ImageOui());
@@ -124,6 +128,24 @@ void FrmQuestion::PreparerQuestion()
     m_icone->update();
     m_message->setAccessibleDescription(m_message->Caption());
     m_ok->setFocus();
+}
+
+qint64 FrmQuestion::ajusterAuMessage()
+{
+    // A message longer than the designed few lines makes the box taller, never cut.
+    const int besoin = m_message->HauteurTexte(PixelsDepuisTwips(kLargeurMessage)) + PixelsDepuisTwips(60);
+    qint64 plus = std::max<qint64>(0, TwipsDepuisPixels(besoin) - kHauteurMessage);
+    const QScreen *ecran = screen() ? screen() : QGuiApplication::primaryScreen();
+    const QRect disponible = ecran ? ecran->availableGeometry() : QRect(0, 0, 1024, 768);
+    plus = std::min(plus, std::max<qint64>(0, TwipsDepuisPixels(disponible.height()) - kHauteur));
+    placer(m_message, kGaucheMessage, kHautMessage, kLargeurMessage, kHauteurMessage + plus);
+    setFixedSize(PixelsDepuisTwips(kLargeur), PixelsDepuisTwips(kHauteur + plus));
+    mMain::HabillerFenetre(*this);
+    m_bande->setGeometry(0, 0, PixelsDepuisTwips(375), Fond(0)->height());
+    // Grown, it still lies on the screen.
+    if (geometry().bottom() > disponible.bottom())
+        move(x(), std::max(disponible.top(), disponible.bottom() - height() + 1));
+    return plus;
 }
 
 void FrmQuestion::OK_Click()

@@ -31,6 +31,8 @@ protected:
 
 private:
     void OK_Click();
+    // Sizes the box to its message; returns how many twips taller than designed it is.
+    qint64 ajusterAuMessage();
     void enregistrerPosition();
     Programme &m_programme;
     std::function<void()> m_arret;

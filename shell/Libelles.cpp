@@ -128,7 +128,12 @@ int TableLibelles::LireLignesLangue(const QStringList &lignes)
             continue;
         QString texte = parties[1];
         texte.remove(QLatin1Char('\t'));
-        m_textes[index] = TrimVb(texte);
+        // Blanks after the separator are layout; closing blanks belong to the text
+        // ("Base de données de " is followed by the program's title).
+        qsizetype debut = 0;
+        while (debut < texte.size() && texte[debut] == QLatin1Char(' '))
+            ++debut;
+        m_textes[index] = texte.mid(debut);
         ++lues;
     }
     return lues;

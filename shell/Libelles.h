@@ -34,7 +34,8 @@ public:
     // table. False with the reason when the file cannot be read, is far larger than
     // a language file, or gives no valid line; the table is then left as it was.
     bool LireFichierLangue(const QString &chemin, QString *erreur = nullptr);
-    // The lines of a language file: "index:#:text"; other lines are skipped.
+    // The lines of a language file: "index:#:text"; other lines are skipped. TABs are
+    // dropped and the blanks after the separator, never the text's closing blanks.
     // Returns how many lines gave a text.
     int LireLignesLangue(const QStringList &lignes);
     // The built-in French texts, outer and double blanks included. Entries without

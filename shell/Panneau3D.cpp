@@ -1,10 +1,51 @@
 #include "Panneau3D.h"
 
-#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QTextLayout>
 
-Panneau3D::Panneau3D(QWidget *parent) : QWidget(parent) { setAttribute(Qt::WA_OpaquePaintEvent, false); }
+#include <cmath>
+
+namespace {
+
+// Room kept between the caption and the panel's sides.
+constexpr int kMarge = 4;
+
+// What a screen reader reads of a panel: its caption as a label (a message, a title
+// strip), or as the name of the controls it holds; a bare panel is only a container.
+class PanneauAccessible : public QAccessibleWidget {
+public:
+    explicit PanneauAccessible(Panneau3D *panneau) : QAccessibleWidget(panneau, QAccessible::Client) {}
+
+    QAccessible::Role role() const override
+    {
+        const auto *panneau = static_cast<const Panneau3D *>(widget());
+        if (panneau->Caption().trimmed().isEmpty())
+            return QAccessible::Client;
+        const bool controles = panneau->findChild<QWidget *>(QString(), Qt::FindDirectChildrenOnly) != nullptr;
+        return controles ? QAccessible::Grouping : QAccessible::StaticText;
+    }
+};
+
+QAccessibleInterface *fabriquePanneau(const QString &classe, QObject *objet)
+{
+    if (classe == QLatin1String("Panneau3D") && objet && objet->isWidgetType())
+        return new PanneauAccessible(static_cast<Panneau3D *>(objet));
+    return nullptr;
+}
+
+} // namespace
+
+Panneau3D::Panneau3D(QWidget *parent) : QWidget(parent)
+{
+    static const bool fabriqueInstallee = [] {
+        QAccessible::installFactory(fabriquePanneau);
+        return true;
+    }();
+    Q_UNUSED(fabriqueInstallee);
+    setAttribute(Qt::WA_OpaquePaintEvent, false);
+}
 
 void Panneau3D::setCaption(const QString &caption)
 {
@@ -65,9 +106,38 @@ void Panneau3D::paintEvent(QPaintEvent *)
         peintre.drawPixmap(0, 0, m_image);
     if (!m_caption.isEmpty()) {
         peintre.setPen(ForeColor());
-        peintre.drawText(rect().adjusted(4, 0, -4, 0),
-                         int(m_alignement) | (m_retourLigne ? Qt::TextWordWrap : Qt::TextSingleLine), m_caption);
+        if (m_retourLigne)
+            peintre.drawText(QRectF(rect().adjusted(kMarge, 0, -kMarge, 0)), m_caption, optionTexte());
+        else
+            peintre.drawText(rect().adjusted(kMarge, 0, -kMarge, 0), int(m_alignement) | Qt::TextSingleLine, m_caption);
     }
+}
+
+QTextOption Panneau3D::optionTexte() const
+{
+    QTextOption option(m_alignement);
+    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    return option;
+}
+
+int Panneau3D::HauteurTexte(int largeur) const
+{
+    // Laid out line by line as the painter lays out a wrapped text.
+    QString texte = m_caption;
+    texte.replace(QLatin1Char('\n'), QChar::LineSeparator);
+    QTextLayout mise(texte, font());
+    mise.setTextOption(optionTexte());
+    const qreal interligne = QFontMetricsF(font()).leading();
+    qreal hauteur = 0;
+    mise.beginLayout();
+    for (QTextLine ligne = mise.createLine(); ligne.isValid(); ligne = mise.createLine()) {
+        ligne.setLineWidth(std::max(1, largeur - 2 * kMarge));
+        if (hauteur > 0)
+            hauteur += std::max<qreal>(0, interligne);
+        hauteur += ligne.height();
+    }
+    mise.endLayout();
+    return int(std::ceil(hauteur));
 }
 
 void Panneau3D::mousePressEvent(QMouseEvent *evenement)

@@ -2,6 +2,7 @@
 
 #include <QColor>
 #include <QPixmap>
+#include <QTextOption>
 #include <QWidget>
 
 // A panel with a caption, a back colour, a picture and a tiled background picture.
@@ -25,8 +26,11 @@ public:
     QColor ForeColor() const;
     void setForeColor(const QColor &couleur);
     void setAlignementTexte(Qt::Alignment alignement);
-    // Long captions wrap onto several lines.
+    // Long captions wrap onto several lines, between words, or inside a word (a path)
+    // longer than a line.
     void setRetourLigne(bool oui);
+    // Height in pixels that the caption takes, wrapped as it is drawn, in a panel that wide.
+    int HauteurTexte(int largeur) const;
 
 signals:
     void appuiSouris(QMouseEvent *evenement);
@@ -36,6 +40,7 @@ protected:
     void mousePressEvent(QMouseEvent *evenement) override;
 
 private:
+    QTextOption optionTexte() const;
     QString m_caption;
     QPixmap m_fond;
     QPixmap m_image;

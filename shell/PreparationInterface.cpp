@@ -39,7 +39,9 @@ protected:
 
 bool InstallerTraductionsQt(QApplication &application)
 {
-    // The interface is French whatever the user's locale.
+    // The interface is French whatever the user's locale: dates, numbers and calendars
+    // (the web views' own pages too, their engine reads it when it starts).
+    QLocale::setDefault(QLocale(QLocale::French, QLocale::France));
     auto *traduction = new QTranslator(&application);
     if (!traduction->load(QLocale(QLocale::French, QLocale::France), QStringLiteral("qtbase"), QStringLiteral("_"),
                           QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {

@@ -297,20 +297,33 @@ bool Reparation::reparerTables()
 
 void Reparation::reconstruireEndommage()
 {
-    // Short enough for the question box; the name the original keeps is told after.
-    if (!mMain::DemanderConfirmation(QStringLiteral("Le catalogue est endommagé : ses tables ne peuvent pas être "
-                                                    "réparées sans risque.\nVoulez vous le reconstruire ?")))
-        return;
-    const QString garde = General::NomCatalogueEndommage(m_programme.dossier());
+    const QString endommage =
+        QStringLiteral("Le catalogue est endommagé : ses tables ne peuvent pas être réparées sans risque.");
+    const QString inchange = QStringLiteral("\nLe catalogue est resté tel qu'il était.");
+    // SQLite's recovery reads what it still can into a new file; the user sees what it holds
+    // before anything replaces the catalogue.
     afficherCommentaire(QStringLiteral("Reconstruction du catalogue en cours, veuillez patienter ..."));
     QString erreur;
-    const bool reconstruit = General::ReconstruireCatalogue(m_programme.dossier(), garde, &erreur);
+    const General::CatalogueRecupere recupere = General::RecupererCatalogue(m_programme.dossier(), &erreur);
     afficherCommentaire(QString());
-    if (!reconstruit) {
-        mMain::Informer(erreur + QStringLiteral("\nLe catalogue est resté tel qu'il était."));
+    if (recupere.chemin.isEmpty()) {
+        mMain::Informer(endommage + QLatin1Char('\n') + erreur + inchange);
+        return;
+    }
+    if (!mMain::DemanderConfirmation(endommage + QStringLiteral("\nSa reconstruction retrouve %1 film(s) : la mettre "
+                                                                "à sa place ? L'original est gardé à côté.")
+                                                     .arg(recupere.films))) {
+        General::AbandonnerCatalogueRecupere(recupere);
+        return;
+    }
+    const QString garde = General::NomCatalogueEndommage(m_programme.dossier());
+    if (!General::RemplacerCatalogue(m_programme.dossier(), recupere.chemin, garde, &erreur)) {
+        mMain::Informer(erreur + inchange);
         return;
     }
     Partage::ToutARecharger();
-    mMain::Informer(QStringLiteral("Le catalogue a été reconstruit. L'original endommagé est conservé sous le nom %1.")
+    mMain::Informer(QStringLiteral("Le catalogue a été reconstruit : il contient %1 film(s).\nL'original endommagé "
+                                   "est conservé sous le nom %2.")
+                        .arg(recupere.films)
                         .arg(QFileInfo(garde).fileName()));
 }

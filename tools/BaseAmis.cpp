@@ -5,6 +5,7 @@
 #include "DispositionBaseAmis.h"
 #include "ImagesBoutons.h"
 #include "Libelles.h"
+#include "ListeDeroulante.h"
 #include "ModeleFilmsAmi.h"
 #include "Panneau3D.h"
 #include "Pavonet.h"
@@ -64,6 +65,7 @@ BaseAmis::BaseAmis(Programme &programme, QWidget *parent)
 {
     setObjectName(QStringLiteral("BaseAmis"));
     m_basesAmis->setObjectName(QStringLiteral("BasesAmis"));
+    BornerListeDeroulante(m_basesAmis);
     m_liste->setObjectName(QStringLiteral("Liste(0)"));
     m_liste->setModel(m_films);
     m_body->setObjectName(QStringLiteral("Body"));

@@ -65,7 +65,8 @@ bool LireFilmsAmi(const QString &chemin, QList<FilmAmi> &films, QString *raison)
     Base base;
     if (!OuvrirBaseAmi(chemin, base, raison))
         return false;
-    Requete r = base.requete(QStringLiteral("SELECT NFilm, TFilm FROM LFilms WHERE TFilm IS NOT NULL"));
+    // Titles at most their column's width, whatever the copy holds.
+    Requete r = base.requete(QStringLiteral("SELECT NFilm, substr(TFilm, 1, 255) FROM LFilms WHERE TFilm IS NOT NULL"));
     QList<FilmAmi> lus;
     while (r.suivant())
         lus.append({QStringLiteral("N ") + Str(r.valeur(0).toLongLong()), r.valeur(1).toString()});

@@ -4,6 +4,7 @@
 #include "Base.h"
 #include "CataloguesAmis.h"
 #include "Courrier.h"
+#include "General.h"
 #include "Habillage.h"
 #include "ImagesBoutons.h"
 #include "Libelles.h"
@@ -12,6 +13,7 @@
 #include "PolicesCouleurs.h"
 #include "Programme.h"
 #include "Questions.h"
+#include "Vb.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -62,6 +64,7 @@ FrmEnvoiMail::FrmEnvoiMail(Programme &programme, QWidget *parent)
     mMain::HabillerFenetre(*this);
     mMain::AppliquerFontsFenetre(this, QStringLiteral("FONT"), programme.reglages());
     mMain::AppliquerFontsFenetre(this, QStringLiteral("COULEUR"), programme.reglages());
+    elargirPourLeTitre();
     Fond(1)->hide();
     DisposerBouton(m_valider, ImageOui());
     m_lEmail->setPictureBackground(Apparence::ImageTube());
@@ -77,6 +80,22 @@ FrmEnvoiMail::FrmEnvoiMail(Programme &programme, QWidget *parent)
     connect(m_valider, &Tessaro::Pavonet::Click, this, &FrmEnvoiMail::Valider_Click);
 }
 
+void FrmEnvoiMail::elargirPourLeTitre()
+{
+    // The title is read whole: the dialog widens for it, its controls with it, and stays centred.
+    Panneau3D *titre = Titre(1);
+    const int manque = titre->fontMetrics().horizontalAdvance(titre->Caption()) + 2 * 4 - titre->width();
+    if (manque <= 0)
+        return;
+    const qint64 plus = TwipsDepuisPixels(manque) + 15;
+    setFixedSize(PixelsDepuisTwips(kLargeur + plus), height());
+    placer(m_lEmail, 240, 570, 3450 + plus, 285);
+    placer(m_email, 240, 855, 3450 + plus, 315);
+    placer(m_valider, 1290 + plus, 1350, 2400, 495);
+    mMain::HabillerFenetre(*this);
+    move(x() - PixelsDepuisTwips(plus) / 2, y());
+}
+
 void FrmEnvoiMail::Valider_Click()
 {
     const QString catalogue = m_programme.catalogue();
@@ -89,9 +108,23 @@ void FrmEnvoiMail::Valider_Click()
         mMain::Informer(QStringLiteral("Le catalogue %1 est introuvable.").arg(QDir::toNativeSeparators(catalogue)));
         return;
     }
+    // The mail program gets a checked copy of its own, made as every copy of a database is:
+    // the live file may change, or be found damaged, before the mail leaves.
+    const QString dossier = m_programme.dossier().fichier(QLatin1String(kDossierEnvoi));
+    const QString copie = dossier + QLatin1Char('/') + QFileInfo(catalogue).fileName();
+    QString erreur;
+    if (!QDir().mkpath(dossier)) {
+        mMain::Informer(QStringLiteral("Le dossier %1 ne peut pas être créé : la copie du catalogue à joindre n'a pas "
+                                       "pu être faite.")
+                            .arg(QDir::toNativeSeparators(dossier)));
+        return;
+    }
+    if (!General::CopierBaseAPart(catalogue, copie, &erreur)) {
+        mMain::Informer(erreur);
+        return;
+    }
     const QString adresse = m_email->text().trimmed();
-    General::EnvoyerMail(adresse, adresse, DeclarationLibelles::Libelles()[8], catalogue, catalogue,
-                         TexteEnvoi(catalogue));
+    General::EnvoyerMail(adresse, adresse, DeclarationLibelles::Libelles()[8], copie, copie, TexteEnvoi(copie));
 }
 
 void FrmEnvoiMail::done(int resultat)

@@ -9,8 +9,11 @@ namespace Tessaro {
 class Pavonet;
 }
 
-// Sends the catalogue file to an address by e-mail. The address is kept when the
-// dialog closes, even empty, and offered again next time.
+// Sends the catalogue file to an address by e-mail: a checked copy, replaced at each send,
+// in the folder "envoi" of the program folder. The address is kept when the dialog closes,
+// even empty, and offered again next time.
+inline constexpr const char *kDossierEnvoi = "envoi";
+
 class FrmEnvoiMail : public FenetreHabillee {
     Q_OBJECT
 public:
@@ -28,6 +31,7 @@ public:
     Tessaro::Pavonet *Valider() const { return m_valider; }
 
 private:
+    void elargirPourLeTitre();
     Programme &m_programme;
     Panneau3D *m_lEmail;
     QLineEdit *m_email;

@@ -1,5 +1,6 @@
 #include "ListePlaylist.h"
 
+#include <QContextMenuEvent>
 #include <QMouseEvent>
 
 void ModelePlaylist::Remplir(QList<FilmPlaylist> films)
@@ -58,4 +59,16 @@ void VuePlaylist::mouseReleaseEvent(QMouseEvent *evenement)
     VueColonne::mouseReleaseEvent(evenement);
     if (evenement->button() == Qt::RightButton)
         emit boutonDroitRelache(evenement->globalPosition().toPoint());
+}
+
+void VuePlaylist::contextMenuEvent(QContextMenuEvent *evenement)
+{
+    // The mouse's menu comes with the button's release.
+    if (evenement->reason() == QContextMenuEvent::Mouse) {
+        VueColonne::contextMenuEvent(evenement);
+        return;
+    }
+    const QRect place = currentIndex().isValid() ? visualRect(currentIndex()) : QRect();
+    evenement->accept();
+    emit boutonDroitRelache(viewport()->mapToGlobal(place.isValid() ? place.center() : QPoint(0, 0)));
 }

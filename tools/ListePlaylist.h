@@ -38,11 +38,13 @@ public:
     qint64 filmChoisi() const;
 
 signals:
-    // The right button released over the list, at that point of the screen.
+    // The right button released over the list, at that point of the screen; the menu key
+    // (or Shift+F10) asks the same at the current row.
     void boutonDroitRelache(const QPoint &global);
 
 protected:
     void mouseReleaseEvent(QMouseEvent *evenement) override;
+    void contextMenuEvent(QContextMenuEvent *evenement) override;
 
 private:
     ModelePlaylist *m_modele;

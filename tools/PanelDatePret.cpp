@@ -35,7 +35,7 @@ PanelDatePret::PanelDatePret(QWidget *parent) : QFrame(parent)
 
     m_fermer = new BoutonRuban(this);
     m_fermer->setObjectName(QStringLiteral("Im_Commande(0)"));
-    m_fermer->setToolTip(QStringLiteral("Fermer"));
+    // Its name, in the language in force, comes with the page's texts.
     m_fermer->setAccessibleName(QStringLiteral("Fermer"));
     m_fermer->setFocusPolicy(Qt::NoFocus);
     m_fermer->setGeometry(largeur - hautTitre, 0, hautTitre, hautTitre);

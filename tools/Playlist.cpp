@@ -9,6 +9,7 @@
 #include "FrmMain.h"
 #include "LecteurQt.h"
 #include "Libelles.h"
+#include "ListeDeroulante.h"
 #include "ListePlaylist.h"
 #include "Panneau3D.h"
 #include "Partage.h"
@@ -155,6 +156,7 @@ void Playlist::construire()
     m_listeDrive->setObjectName(QStringLiteral("ListeDrive"));
     m_drive1 = new QComboBox(fond);
     m_drive1->setObjectName(QStringLiteral("Drive1"));
+    BornerListeDeroulante(m_drive1);
 }
 
 void Playlist::construireLecteur()

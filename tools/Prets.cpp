@@ -48,16 +48,16 @@ Panneau3D *bandeTitre(QWidget *parent, const char *nom)
     return p;
 }
 
-// A dark grey detail box; what a disabled one shows stays readable.
+// A dark grey detail box while it can be typed in; a disabled one takes the style's
+// disabled colours, like every disabled field of the program.
 QLineEdit *boite(QWidget *parent, int i, int largeur)
 {
     auto *t = new QLineEdit(parent);
     t->setObjectName(QStringLiteral("Txt_Pret(%1)").arg(i));
     t->setMaxLength(largeur);
     QPalette p = t->palette();
-    for (const QPalette::ColorGroup g : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
+    for (const QPalette::ColorGroup g : {QPalette::Active, QPalette::Inactive})
         p.setColor(g, QPalette::Base, kGrisFonce);
-    p.setColor(QPalette::Disabled, QPalette::Text, QColor(0xD0, 0xD0, 0xD0));
     t->setPalette(p);
     t->setEnabled(false);
     return t;
@@ -189,6 +189,8 @@ void Prets::ChargerLib()
     m_legendes[2]->setText(QStringLiteral(" ") + lib()[113] + QStringLiteral("       : "));
     m_legendes[3]->setText(QStringLiteral(" ") + lib()[114] + QStringLiteral("     : "));
     m_panelPret->Titre()->setCaption(lib()[115]);
+    m_panelPret->Im_Commande()->setToolTip(DeclarationLibelles::TexteAffiche(lib()[76]).trimmed());
+    m_panelPret->Im_Commande()->setAccessibleName(m_panelPret->Im_Commande()->toolTip());
     m_modifDate->setCaption(lib()[116]);
     m_ok->setCaption(lib()[116]);
 

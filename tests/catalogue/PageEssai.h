@@ -13,16 +13,24 @@
 
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QTest>
 
 #include <memory>
 
-// The catalogue page on the hand-made catalogue, with the question box answered here:
-// the messages and their modes are kept for the test to read.
+// The video choosers' filters as the file dialog gets them: the historic one first, then
+// every video the program knows.
+inline const QString kFiltresVideosDialogue =
+    QStringLiteral("*.avi *.mpg *.mpeg *.divx *.mp2;;Toutes les vidéos (*.avi *.mpg *.mpeg *.divx *.mp2 *.mkv *.mp4 "
+                   "*.m4v *.webm *.ogv *.mov *.wmv *.ts *.m2ts *.vob *.flv)");
+
+// The catalogue page on the hand-made catalogue, with the question box answered here
+// (reponse): the messages and their modes are kept for the test to read.
 struct PageEssai {
     std::unique_ptr<EnvironnementTest> env;
     std::unique_ptr<Programme> programme;
     std::unique_ptr<FondCentre> page;
     QStringList messages, modes;
+    bool reponse = true;
 
     // sql runs on the catalogue before the page reads it.
     explicit PageEssai(const QString &sql = {})
@@ -45,7 +53,7 @@ struct PageEssai {
         mMain::DefinirRepondeur([this](const QString &message, const QString &mode) {
             messages << message;
             modes << mode;
-            return true;
+            return reponse;
         });
         page = std::make_unique<FondCentre>(*programme);
         page->DefinirExecutionCommande([](const QString &) { return true; });
@@ -88,6 +96,8 @@ inline void Taper(QLineEdit *champ, const QString &texte)
     else
         champ->insert(texte);
 }
+// Enter in the box: what it holds is typed whole.
+inline void Valider(QLineEdit *champ) { QTest::keyClick(champ, Qt::Key_Return); }
 inline void Taper(QPlainTextEdit *champ, const QString &texte)
 {
     champ->selectAll();

@@ -1,11 +1,15 @@
 #include "BureauFactice.h"
 #include "EditionFiche.h"
+#include "EditionListes.h"
 #include "FichiersEtLiens.h"
 #include "GenerateurCatalogue.h"
 #include "PageEssai.h"
+#include "SaisieAchevee.h"
 #include "Vb.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QFocusEvent>
 #include <QTest>
 
 class TestEditionFiche : public QObject {
@@ -15,6 +19,11 @@ private slots:
     void nombreSaisi();
     void dureeEtAnnee_data();
     void dureeEtAnnee();
+    void nombreTapeEnEntier_data();
+    void nombreTapeEnEntier();
+    void nombreEnCoursQuandLaCarteChange();
+    void nomDUnAutreSupport_data();
+    void nomDUnAutreSupport();
     void qualite();
     void couleur();
     void formatVideo();
@@ -64,6 +73,7 @@ void TestEditionFiche::dureeEtAnnee_data()
     QTest::addColumn<QString>("stocke");
     QTest::newRow("120") << QStringLiteral("Duree") << QStringLiteral("120") << QStringLiteral("120");
     QTest::newRow(" 120 ") << QStringLiteral("Duree") << QStringLiteral(" 120 ") << QStringLiteral("120");
+    QTest::newRow("0120") << QStringLiteral("Duree") << QStringLiteral("0120") << QStringLiteral("120");
     for (const char *refuse : {"", "abc", "12,5", "1e5", "-3", "40000"})
         QTest::newRow(qPrintable(QStringLiteral("refused '%1'").arg(QLatin1String(refuse))))
             << QStringLiteral("Duree") << QString::fromLatin1(refuse) << QStringLiteral("130");
@@ -78,12 +88,18 @@ void TestEditionFiche::dureeEtAnnee()
     QFETCH(QString, stocke);
     PageEssai p;
     p.choisir(0, 1);
+    const QString colonne = champ == QLatin1String("Duree") ? QStringLiteral("Duree") : QStringLiteral("DSalle");
+    const QString sql = QStringLiteral("SELECT %1 FROM Film WHERE NFilm = 1").arg(colonne);
     const QString avant = p.champ(champ)->text();
     Taper(p.champ(champ), texte);
+    // Nothing is taken while the value may still be typed.
+    QCOMPARE(p.valeur(sql), avant);
+    QVERIFY(p.messages.isEmpty());
+    Valider(p.champ(champ));
     const bool accepte = NombreSaisi(texte).has_value();
-    const QString colonne = champ == QLatin1String("Duree") ? QStringLiteral("Duree") : QStringLiteral("DSalle");
-    QCOMPARE(p.valeur(QStringLiteral("SELECT %1 FROM Film WHERE NFilm = 1").arg(colonne)), stocke);
-    const QString montre = accepte ? texte : avant;
+    QCOMPARE(p.valeur(sql), stocke);
+    // The box shows what is stored.
+    const QString montre = accepte ? stocke : avant;
     QCOMPARE(p.champ(champ)->text(), montre);
     QCOMPARE(p.champ(champ)->property("Tag").toString(), montre);
     const Partage::FicheFilm &f = Partage::FilmCourant();
@@ -93,7 +109,115 @@ void TestEditionFiche::dureeEtAnnee()
     } else {
         QCOMPARE(p.messages, QStringList{kMessageNumerique});
         QCOMPARE(p.modes, QStringList{QStringLiteral("I")});
+        QVERIFY(kMessageNumerique.contains(QStringLiteral("0 à 32767")));
     }
+}
+
+void TestEditionFiche::nombreTapeEnEntier_data()
+{
+    QTest::addColumn<QString>("touches");
+    QTest::addColumn<QString>("fin"); // Enter, the focus leaving the box, or a pause
+    QTest::addColumn<QString>("stocke");
+    QTest::newRow("40000, Enter") << QStringLiteral("40000") << QStringLiteral("Entrée") << QStringLiteral("130");
+    QTest::newRow("12,5, Enter") << QStringLiteral("12,5") << QStringLiteral("Entrée") << QStringLiteral("130");
+    QTest::newRow("32767, Enter") << QStringLiteral("32767") << QStringLiteral("Entrée") << QStringLiteral("32767");
+    QTest::newRow("40000, leaving") << QStringLiteral("40000") << QStringLiteral("sortie") << QStringLiteral("130");
+    QTest::newRow("95, leaving") << QStringLiteral("95") << QStringLiteral("sortie") << QStringLiteral("95");
+    QTest::newRow("95, pause") << QStringLiteral("95") << QStringLiteral("pause") << QStringLiteral("95");
+    QTest::newRow("40000, pause") << QStringLiteral("40000") << QStringLiteral("pause") << QStringLiteral("130");
+}
+
+void TestEditionFiche::nombreTapeEnEntier()
+{
+    QFETCH(QString, touches);
+    QFETCH(QString, fin);
+    QFETCH(QString, stocke);
+    PageEssai p;
+    p.choisir(0, 1);
+    QLineEdit *duree = p.champ(QStringLiteral("Duree"));
+    const QString sql = QStringLiteral("SELECT Duree FROM Film WHERE NFilm = 1");
+    // Key by key over the old value: no start of the number is stored or refused.
+    duree->selectAll();
+    QTest::keyClicks(duree, touches);
+    QCOMPARE(duree->text(), touches);
+    QCOMPARE(p.valeur(sql), QStringLiteral("130"));
+    QVERIFY(p.messages.isEmpty());
+    if (fin == QLatin1String("Entrée")) {
+        Valider(duree);
+    } else if (fin == QLatin1String("sortie")) {
+        QFocusEvent sortie(QEvent::FocusOut, Qt::TabFocusReason);
+        QApplication::sendEvent(duree, &sortie);
+    }
+    QTRY_COMPARE(p.valeur(sql), stocke);
+    QTRY_COMPARE(p.messages.size(), stocke == QLatin1String("130") ? 1 : 0);
+    QCOMPARE(duree->text(), stocke);
+    // Taken once: Enter or leaving afterwards says nothing more.
+    Valider(duree);
+    QCOMPARE(p.messages.size(), stocke == QLatin1String("130") ? 1 : 0);
+}
+
+void TestEditionFiche::nombreEnCoursQuandLaCarteChange()
+{
+    PageEssai p;
+    p.choisir(0, 1);
+    // An emptied box waits through a pause: the user is about to type.
+    Taper(p.champ(QStringLiteral("Annee")), QString());
+    QTest::qWait(SaisieAchevee::kPauseMs + 500);
+    QVERIFY(p.messages.isEmpty());
+    QCOMPARE(p.valeur(QStringLiteral("SELECT DSalle FROM Film WHERE NFilm = 1")), QStringLiteral("1983"));
+    // A whole number typed and not yet taken goes to its own film when another is shown;
+    // what cannot be stored is dropped without a word.
+    Taper(p.champ(QStringLiteral("Duree")), QStringLiteral("95"));
+    p.choisir(0, 2);
+    QCOMPARE(p.valeur(QStringLiteral("SELECT Duree FROM Film WHERE NFilm = 1")), QStringLiteral("95"));
+    QCOMPARE(p.valeur(QStringLiteral("SELECT DSalle FROM Film WHERE NFilm = 1")), QStringLiteral("1983"));
+    QCOMPARE(p.page->carte()->numero(), qint64(2));
+    QVERIFY(p.champ(QStringLiteral("Duree"))->text() != QStringLiteral("95"));
+    QVERIFY(p.messages.isEmpty());
+    // The film deleted meanwhile: nothing brings its row back.
+    Taper(p.champ(QStringLiteral("Duree")), QStringLiteral("96"));
+    p.page->Supprimer_Click();
+    QCOMPARE(p.valeur(QStringLiteral("SELECT count(*) FROM Film WHERE NFilm = 2")), QStringLiteral("0"));
+    QCOMPARE(p.messages, QStringList{DeclarationLibelles::Libelles()[205]});
+}
+
+void TestEditionFiche::nomDUnAutreSupport_data()
+{
+    QTest::addColumn<QString>("texte");
+    QTest::addColumn<bool>("question");
+    QTest::addColumn<bool>("reponse");
+    QTest::addColumn<QString>("stocke");
+    QTest::newRow("another's name, yes") << QStringLiteral("VHS") << true << true << QStringLiteral("VHS");
+    QTest::newRow("another's name, no") << QStringLiteral("VHS") << true << false << QStringLiteral("DVD La Mer");
+    QTest::newRow("case and blanks aside") << QStringLiteral(" vhs ") << true << false << QStringLiteral("DVD La Mer");
+    QTest::newRow("its own name") << QStringLiteral("dvd la mer") << false << true << QStringLiteral("dvd la mer");
+    QTest::newRow("a new name") << QStringLiteral("VHS 2") << false << true << QStringLiteral("VHS 2");
+}
+
+void TestEditionFiche::nomDUnAutreSupport()
+{
+    QFETCH(QString, texte);
+    QFETCH(bool, question);
+    QFETCH(bool, reponse);
+    QFETCH(QString, stocke);
+    PageEssai p;
+    p.reponse = reponse;
+    p.choisir(0, 1);
+    const QString sql = QStringLiteral("SELECT Nom FROM Support WHERE NSupport = 3");
+    QLineEdit *nom = p.champ(QStringLiteral("Nom"));
+    Taper(nom, texte);
+    // A new name is stored as it is typed; another medium's waits for the whole name.
+    QCOMPARE(p.valeur(sql), question ? QStringLiteral("DVD La Mer") : stocke);
+    QVERIFY(p.messages.isEmpty());
+    Valider(nom);
+    QCOMPARE(p.messages, question ? QStringList{QuestionSupportHomonyme(texte)} : QStringList());
+    if (question)
+        QCOMPARE(p.modes, QStringList{QStringLiteral("R")});
+    QCOMPARE(p.valeur(sql), stocke);
+    QCOMPARE(nom->text(), stocke);
+    ModeleListe *medias = p.page->Liste(kEntiteMedias)->modele();
+    QCOMPARE(medias->element(medias->LigneDeNumero(3))->texte, stocke);
+    QCOMPARE(p.valeur(QStringLiteral("SELECT Nom FROM Support WHERE NSupport = 7")), QStringLiteral("VHS"));
 }
 
 void TestEditionFiche::qualite()
@@ -225,6 +349,7 @@ void TestEditionFiche::filmSansLigneFilm()
     PageEssai p;
     p.choisir(0, 12);
     Taper(p.champ(QStringLiteral("Duree")), QStringLiteral("95"));
+    Valider(p.champ(QStringLiteral("Duree")));
     QCOMPARE(p.valeur(QStringLiteral("SELECT count(*) || '-' || Duree FROM Film WHERE NFilm = 12")),
              QStringLiteral("1-95"));
     Taper(p.controle<QPlainTextEdit>(QStringLiteral("Infos")), QStringLiteral("Copie de travail"));
@@ -247,6 +372,7 @@ void TestEditionFiche::filmCourantSuitLaCarte()
     p.choisir(-1, 2);
     QCOMPARE(p.page->carte()->numero(), qint64(2));
     Taper(p.champ(QStringLiteral("Duree")), QStringLiteral("88"));
+    Valider(p.champ(QStringLiteral("Duree")));
     Taper(p.controle<QPlainTextEdit>(QStringLiteral("Hist")), QStringLiteral("Autre"));
     QCOMPARE(p.valeur(QStringLiteral("SELECT Duree FROM Film WHERE NFilm = 2")), QStringLiteral("88"));
     QCOMPARE(Partage::CleFilmCourant(), QStringLiteral("1"));
@@ -270,7 +396,7 @@ void TestEditionFiche::fichiersChoisis()
     QCOMPARE(ba->text(), reponse);
     QCOMPARE(p.valeur(QStringLiteral("SELECT BA1 FROM LFilms WHERE NFilm = 1")), reponse);
     QVERIFY(p.controle(QStringLiteral("B_AFilm(0)"))->isEnabled());
-    QCOMPARE(filtres.last(), QStringLiteral("*.avi *.mpg *.mpeg *.divx *.mp2"));
+    QCOMPARE(filtres.last(), kFiltresVideosDialogue);
     QCOMPARE(departs.last(), QStringLiteral("/films/ba.avi"));
     // The box's own chooser at its end does the same.
     p.champ(QStringLiteral("BaFilm(1)"))->findChild<QAction *>(QStringLiteral("Parcourir(1)"))->trigger();
@@ -359,7 +485,9 @@ void TestEditionFiche::retrouveApresRedemarrage()
     p.choisir(0, 2);
     Taper(p.champ(QStringLiteral("TOriginal")), QStringLiteral("Mercury"));
     Taper(p.champ(QStringLiteral("Duree")), QStringLiteral("101"));
+    Valider(p.champ(QStringLiteral("Duree")));
     Taper(p.champ(QStringLiteral("Annee")), QStringLiteral("1971"));
+    Valider(p.champ(QStringLiteral("Annee")));
     Taper(p.controle<QPlainTextEdit>(QStringLiteral("Hist")), QStringLiteral("Une planète."));
     Taper(p.champ(QStringLiteral("Nom")), QStringLiteral("Coffret SF"));
     Taper(p.champ(QStringLiteral("Musique(0)")), QStringLiteral("/son/theme.mp3"));

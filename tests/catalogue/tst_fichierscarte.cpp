@@ -106,8 +106,8 @@ void TestFichiersCarte::choisirEtSupprimer()
     CarteFilm *carte = e.page->carte();
     QString reponse;
     DefinirChoixFichier([&](const QString &filtre, const QString &) {
-        // The video files' filter, in the dialog's form.
-        [&] { QCOMPARE(filtre, FiltreFichiers(kFiltreBandesAnnonces)); }();
+        // The video files' filters, in the dialog's form: the historic one, then every video.
+        [&] { QCOMPARE(filtre, kFiltresVideosDialogue); }();
         return reponse;
     });
     auto stockes = [&] {

@@ -1,6 +1,7 @@
 #include "BoutonRuban.h"
 #include "BoutonValeur.h"
 #include "CarteFilm.h"
+#include "EditionListes.h"
 #include "FixtureCatalogue.h"
 #include "FondCentre.h"
 #include "GestionSkins.h"
@@ -55,9 +56,11 @@ private slots:
     void preselectionEtPret();
     void renommer();
     void renommerRefuse();
+    void renommerSupportHomonyme();
     void supprimerDansLaListe();
     void supprimerJusquAuDernier();
     void supprimerDansLaListeBas();
+    void nombresSuiventLesListes();
     void nouveauCatalogue();
     void reglagesHorsLimites();
     void largeurDeColonne();
@@ -420,6 +423,44 @@ void TestFondCentre::renommerRefuse()
     QVERIFY(!p.Liste(5)->findChild<QLineEdit *>());
 }
 
+void TestFondCentre::renommerSupportHomonyme()
+{
+    FondCentre &p = page();
+    p.BoutonFC(4);
+    choisir(4, 9);
+    const QString sql = QStringLiteral("SELECT Nom FROM Support WHERE NSupport = 9");
+    auto renommer = [&p](const QString &nom) {
+        // The last label editor is gone first: the next one is the only editor in the list.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        p.Modifier_Click();
+        auto *editeur = p.Liste(4)->findChild<QLineEdit *>();
+        QVERIFY(editeur);
+        editeur->setText(nom);
+        valider(editeur);
+    };
+    // Another medium's name: asked first; "Non" keeps the old name.
+    m_reponse = false;
+    renommer(QStringLiteral("vhs"));
+    QTRY_COMPARE(m_messages, QStringList{QuestionSupportHomonyme(QStringLiteral("vhs"))});
+    QCOMPARE(valeur(sql), QStringLiteral("Coffret"));
+    QCOMPARE(p.Liste(4)->modele()->element(p.Liste(4)->modele()->LigneDeNumero(9))->texte, QStringLiteral("Coffret"));
+    // "Oui" gives the name all the same.
+    m_messages.clear();
+    m_reponse = true;
+    renommer(QStringLiteral("vhs"));
+    QTRY_COMPARE(valeur(sql), QStringLiteral("vhs"));
+    QCOMPARE(m_messages.size(), 1);
+    QCOMPARE(p.Liste(4)->modele()->element(p.Liste(4)->modele()->LigneDeNumero(9))->texte, QStringLiteral("vhs"));
+    // A new name, or its own name in capitals: no question.
+    m_messages.clear();
+    renommer(QStringLiteral("Coffret Carné"));
+    QCOMPARE(valeur(sql), QStringLiteral("Coffret Carné"));
+    renommer(QStringLiteral("COFFRET CARNÉ"));
+    QCOMPARE(valeur(sql), QStringLiteral("COFFRET CARNÉ"));
+    QCoreApplication::processEvents();
+    QVERIFY(m_messages.isEmpty());
+}
+
 void TestFondCentre::supprimerDansLaListe()
 {
     FondCentre &p = page();
@@ -484,6 +525,38 @@ void TestFondCentre::supprimerDansLaListeBas()
     p.Supprimer2_Click();
     QCOMPARE(p.ListeFilmsBas()->modele()->nombre(), 0);
     QVERIFY(!p.carte()->filmAffiche());
+}
+
+void TestFondCentre::nombresSuiventLesListes()
+{
+    FondCentre &p = page();
+    auto *nombre = p.findChild<QLabel *>(QStringLiteral("Nombre"));
+    auto *nombreBas = p.findChild<QLabel *>(QStringLiteral("NombreBas"));
+    // Each delete shows in the count at once, down to the emptied list.
+    p.BoutonFC(4);
+    choisir(4, 3);
+    QCOMPARE(nombre->text(), QStringLiteral(" 3 élément(s)"));
+    for (const char *reste : {" 2 élément(s)", " 1 élément(s)", " 0 élément(s)"}) {
+        p.Supprimer_Click();
+        QCOMPARE(nombre->text(), QString::fromUtf8(reste));
+    }
+    // Below an actor: the lower list's count follows its deletes; the film list loses the
+    // film too, which the actors' count shown above does not include.
+    p.BoutonFC(1);
+    choisir(1, 3);
+    QCOMPARE(nombreBas->text(), QStringLiteral(" 2 élément(s)"));
+    choisir(-1, 1);
+    p.Supprimer2_Click();
+    QCOMPARE(nombreBas->text(), QStringLiteral(" 1 élément(s)"));
+    QCOMPARE(nombre->text(), QStringLiteral(" 3 élément(s)"));
+    p.BoutonFC(0);
+    QCOMPARE(nombre->text(), QStringLiteral(" 11 élément(s)"));
+    // A list filled again is counted again.
+    Base base = Base::ouvrir(m_programme->catalogue());
+    QVERIFY(base.executer(QStringLiteral("DELETE FROM LFilms WHERE NFilm > 3")));
+    base.fermer();
+    p.ChargerListe(0);
+    QCOMPARE(nombre->text(), QStringLiteral(" 2 élément(s)"));
 }
 
 void TestFondCentre::nouveauCatalogue()
@@ -564,6 +637,9 @@ void TestFondCentre::accessibilite()
     QAccessibleInterface *liste = QAccessible::queryAccessibleInterface(p.Liste(0));
     QVERIFY(liste->childCount() > 0);
     QCOMPARE(nom(p.ListeFilmsBas()), QStringLiteral("Liste des films"));
+    // The search results, laid over a list, are named for what they hold.
+    for (const char *rec : {"ListeRec(0)", "ListeRec(1)"})
+        QCOMPARE(nom(p.findChild<QWidget *>(QLatin1String(rec))), QStringLiteral("Résultat de la recherche"));
     QCOMPARE(nom(p.findChild<QWidget *>(QStringLiteral("Acteurs"))), QStringLiteral("Acteur(s)"));
     QCOMPARE(QAccessible::queryAccessibleInterface(p.findChild<QWidget *>(QStringLiteral("Acteurs")))
                  ->text(QAccessible::Description),

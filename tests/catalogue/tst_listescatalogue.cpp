@@ -1,4 +1,5 @@
 #include "Comparaison.h"
+#include "EntreesChoix.h"
 #include "FixtureCatalogue.h"
 #include "GenerateurCatalogue.h"
 #include "ListesCatalogue.h"
@@ -33,6 +34,7 @@ private slots:
     void tableIlisible();
     void listesDansUneTransaction();
     void rechercheDansUneLongueListe();
+    void valeursGeantes();
 
 private:
     std::unique_ptr<EnvironnementTest> m_env;
@@ -211,6 +213,47 @@ void TestListesCatalogue::rechercheDansUneLongueListe()
     }
     QCOMPARE(Rechercher(elements, QStringLiteral("zQ")), attendus);
     QCOMPARE(int(Rechercher(elements, QString()).size()), 50001);
+}
+
+void TestListesCatalogue::valeursGeantes()
+{
+    // A catalogue changed by another program: nothing there stops a title or a name of a
+    // megabyte (its width checks are switched off here as such a program would ignore them).
+    const QString chemin = m_env->racine() + QStringLiteral("/geants.ctg");
+    QVERIFY(!CopierCatalogueVide(chemin).isEmpty());
+    Base base = Base::ouvrir(chemin);
+    QVERIFY(base.executer(QStringLiteral("PRAGMA ignore_check_constraints = ON")));
+    const QString geant = QStringLiteral("É").repeated(1'000'000);
+    QVERIFY(base.executer(QStringLiteral("INSERT INTO LFilms (NFilm, TFilm) VALUES (1, ?), (2, 'COURT')"), {geant}));
+    QVERIFY(base.executer(QStringLiteral("INSERT INTO Film (NFilm) VALUES (1), (2)")));
+    for (const char *table : {"Acteur", "Realis", "Genre", "Support", "TSupport"})
+        QVERIFY(base.executer(QStringLiteral("INSERT INTO %1 VALUES (999, ?%2)")
+                                  .arg(QLatin1String(table), QStringLiteral(", NULL").repeated(
+                                                                 int(base.colonnes(QLatin1String(table)).size()) - 2)),
+                              {geant}));
+    QVERIFY(base.executer(QStringLiteral("INSERT INTO ActeurFilms VALUES (999, 1)")));
+    QVERIFY(base.executer(QStringLiteral("PRAGMA ignore_check_constraints = OFF")));
+
+    const QString coupe = geant.left(kLargeurTexteListe);
+    std::array<bool, kNombreListes> lues{};
+    const std::array<ElementsListe, kNombreListes> listes = LireListes(base, &lues);
+    for (int i = 0; i < kNombreListes; ++i) {
+        QVERIFY(lues[size_t(i)]);
+        bool trouve = false;
+        for (const ElementListe &e : listes[size_t(i)]) {
+            QVERIFY2(e.texte.size() <= kLargeurTexteListe, DefinitionDeListe(i).table);
+            trouve = trouve || e.texte == coupe;
+        }
+        QVERIFY2(trouve, DefinitionDeListe(i).table);
+    }
+    const ElementsListe lies = LireFilmsLies(base, kEntiteActeurs, 999);
+    QCOMPARE(int(lies.size()), 1);
+    QCOMPARE(lies.front().texte, coupe);
+    bool ok = false;
+    const ElementsListe entrees = LireEntrees(base, QStringLiteral("Acteur"), &ok);
+    QVERIFY(ok);
+    QCOMPARE(int(entrees.size()), 1);
+    QCOMPARE(entrees.front().texte, coupe);
 }
 
 QTEST_GUILESS_MAIN(TestListesCatalogue)

@@ -7,9 +7,14 @@
 #include "MenusCatalogue.h"
 #include "PageEssai.h"
 
+#include <QAccessible>
+#include <QApplication>
+#include <QContextMenuEvent>
 #include <QDir>
 #include <QLabel>
+#include <QMenu>
 #include <QScrollBar>
+#include <QTemporaryDir>
 #include <QTest>
 
 namespace {
@@ -56,10 +61,15 @@ private slots:
     void jaquettes();
     void jaquettesCarteVide();
     void imagesHostiles();
+    void imageIllisibleRefusee_data();
+    void imageIllisibleRefusee();
     void photosArtiste();
     void galerieFilm();
     void galerieArtiste();
+    void photosDansLeursCadres_data();
+    void photosDansLeursCadres();
     void menus();
+    void menusAuClavier();
 };
 
 void TestPhotosCatalogue::ordreEtNumeros()
@@ -139,7 +149,11 @@ void TestPhotosCatalogue::jaquettes()
     const QString verso = dessiner(dossier, QStringLiteral("verso.png"));
     QString reponse;
     DefinirChoixFichier([&](const QString &filtre, const QString &) {
-        [&] { QCOMPARE(filtre, QStringLiteral("Tous les fichiers images (*.bmp *.jpg *.wmf *.ico)")); }();
+        // The historic filter first; the dialog opens on every picture the program reads.
+        [&] {
+            QCOMPARE(filtre, QStringLiteral("Tous les fichiers images (*.bmp *.jpg *.wmf *.ico);;Toutes les images "
+                                            "(*.bmp *.jpg *.wmf *.ico *.png *.jpeg *.gif *.webp *.tif *.tiff)"));
+        }();
         return reponse;
     });
     e.choisir(0, 1);
@@ -205,32 +219,92 @@ void TestPhotosCatalogue::jaquettesCarteVide()
 
 void TestPhotosCatalogue::imagesHostiles()
 {
-    // A picture too large to decode whole and a text named ".jpg": the page stays, the paths
-    // are stored, the placeholder or the previous picture is shown.
+    // A picture too large to decode whole: the page stays, the path is stored and the
+    // picture is shown decoded down to its frame.
     PageEssai e;
     const QString dossier = e.env->dossierProgramme();
     const QString geant = jpegGeant(dossier);
     QVERIFY(!geant.isEmpty());
-    QFile texte(dossier + QStringLiteral("/texte.jpg"));
-    QVERIFY(texte.open(QIODevice::WriteOnly));
-    texte.write("pas une image");
-    texte.close();
-    QString reponse;
-    DefinirChoixFichier([&](const QString &, const QString &) { return reponse; });
+    DefinirChoixFichier([&](const QString &, const QString &) { return geant; });
     e.choisir(0, 1);
-    for (const QString &chemin : {geant, texte.fileName()}) {
-        reponse = chemin;
-        e.page->MenuPhotoFilm(0, {});
-        e.page->VisuPhotoFilm_Click(0);
-        QCOMPARE(e.valeur(QStringLiteral("SELECT Photo1 FROM LFilms WHERE NFilm = 1")), chemin);
-        e.page->VisuPhotoGal_Click(0);
-    }
+    e.page->MenuPhotoFilm(0, {});
+    e.page->VisuPhotoFilm_Click(0);
+    QCOMPARE(e.valeur(QStringLiteral("SELECT Photo1 FROM LFilms WHERE NFilm = 1")), geant);
+    e.page->VisuPhotoGal_Click(0);
     DefinirChoixFichier({});
-    QCOMPARE(e.valeur(QStringLiteral("SELECT count(*) FROM Galerie WHERE NumFilm = 1")), QStringLiteral("3"));
-    // Shown again from the catalogue: no picture, the placeholder.
+    QCOMPARE(e.valeur(QStringLiteral("SELECT count(*) FROM Galerie WHERE NumFilm = 1")), QStringLiteral("2"));
     e.choisir(0, 2);
     e.choisir(0, 1);
     QVERIFY(!e.page->carte()->PhotoFilm(0)->isHidden());
+}
+
+// A chosen file that does not read as a picture is refused wherever a picture is chosen:
+// the user is told which file, and nothing is stored or shown.
+void TestPhotosCatalogue::imageIllisibleRefusee_data()
+{
+    QTest::addColumn<QString>("nom");
+    QTest::addColumn<QByteArray>("contenu");
+    QTest::newRow("text named .jpg") << "texte.jpg" << QByteArray("pas une image");
+    QTest::newRow("empty .png") << "vide.png" << QByteArray();
+    QTest::newRow("PNG cut short") << "coupe.png" << QByteArray("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16);
+    QTest::newRow("Windows metafile") << "dessin.wmf" << QByteArray("\xd7\xcd\xc6\x9a\0\0", 6);
+}
+
+void TestPhotosCatalogue::imageIllisibleRefusee()
+{
+    QFETCH(QString, nom);
+    QFETCH(QByteArray, contenu);
+    PageEssai e;
+    const QString chemin = e.env->dossierProgramme() + QLatin1Char('/') + nom;
+    QFile f(chemin);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write(contenu);
+    f.close();
+    QStringList messages;
+    mMain::DefinirRepondeur([&](const QString &message, const QString &) {
+        messages << message;
+        return true;
+    });
+    DefinirChoixFichier([&](const QString &, const QString &) { return chemin; });
+    auto refuse = [&](const char *ou) {
+        QVERIFY2(messages.size() == 1, ou);
+        QVERIFY2(messages.first().contains(chemin), qPrintable(messages.first()));
+        QVERIFY2(messages.first().contains(QStringLiteral("n'est pas une image que Cinelarix sait lire")),
+                 qPrintable(messages.first()));
+        messages.clear();
+    };
+    e.choisir(0, 1);
+    CarteFilm *carte = e.page->carte();
+    const QString photo1 = e.valeur(QStringLiteral("SELECT Photo1 FROM LFilms WHERE NFilm = 1"));
+    const QString galerie =
+        e.valeur(QStringLiteral("SELECT group_concat(NomPhoto, '|') FROM Galerie WHERE NumFilm = 1"));
+    e.page->MenuPhotoFilm(0, {});
+    e.page->VisuPhotoFilm_Click(0);
+    refuse("cover");
+    QCOMPARE(e.valeur(QStringLiteral("SELECT Photo1 FROM LFilms WHERE NFilm = 1")), photo1);
+    QCOMPARE(carte->PhotoFilm(0)->toolTip(), photo1);
+    QCOMPARE(Partage::FilmCourant().Photo1, photo1);
+    e.page->VisuPhotoGal_Click(0);
+    refuse("gallery add");
+    e.page->MenuPhotoGal(0, {});
+    e.page->VisuPhotoGal_Click(1);
+    refuse("gallery change");
+    QCOMPARE(e.valeur(QStringLiteral("SELECT group_concat(NomPhoto, '|') FROM Galerie WHERE NumFilm = 1")), galerie);
+
+    e.page->BoutonFC(2);
+    e.choisir(2, 1);
+    e.page->MenuPhoto(1, {});
+    e.page->VisuPhoto_Click(0);
+    refuse("artist photo");
+    QCOMPARE(e.valeur(QStringLiteral("SELECT quote(PhotoArtiste2) FROM Realis WHERE NReal = 1")),
+             QStringLiteral("NULL"));
+    QVERIFY(e.page->carteArtiste()->Photo(1)->toolTip().isEmpty());
+    e.page->VisuPhotoGalA_Click(0);
+    refuse("artist gallery");
+    QCOMPARE(e.valeur(QStringLiteral("SELECT count(*) FROM GalerieArtiste WHERE NomPhoto = ?"), {chemin}),
+             QStringLiteral("0"));
+    DefinirChoixFichier({});
+    mMain::DefinirRepondeur({});
 }
 
 void TestPhotosCatalogue::photosArtiste()
@@ -330,6 +404,66 @@ void TestPhotosCatalogue::galerieArtiste()
              QStringLiteral("/photos/autre.jpg"));
 }
 
+void TestPhotosCatalogue::photosDansLeursCadres_data()
+{
+    QTest::addColumn<QString>("zone");
+    QTest::addColumn<QSize>("taille");
+    QTest::newRow("1024 x 768") << QStringLiteral("15180-9540") << QSize(1012, 636);
+    QTest::newRow("1280 x 1024") << QStringLiteral("19020-13380") << QSize(1268, 892);
+    QTest::newRow("1920 x 1080") << QStringLiteral("28620-14280") << QSize(1908, 952);
+}
+
+// The covers, the artist photos, their placeholders and four gallery pictures stay inside
+// their frames: nothing crosses a frame's caption or border, nothing is cut.
+void TestPhotosCatalogue::photosDansLeursCadres()
+{
+    QFETCH(QString, zone);
+    QFETCH(QSize, taille);
+    QTemporaryDir dossier;
+    const QString portrait = dessiner(dossier.path(), QStringLiteral("a-portrait.png"), {300, 420});
+    const QString paysage = dessiner(dossier.path(), QStringLiteral("z-paysage.png"), {480, 300});
+    const QString carre = dessiner(dossier.path(), QStringLiteral("b-carre.png"), {360, 360});
+    PageEssai e(QStringLiteral("UPDATE Acteur SET PhotoArtiste1 = '%1', PhotoArtiste2 = '%2' WHERE NActeur = 3;"
+                               "INSERT INTO Galerie VALUES (1, 2, '%1'), (1, 3, '%2'), (1, 4, '%3');"
+                               "INSERT INTO GalerieArtiste VALUES (3, 1, 3, '%1'), (3, 1, 4, '%2'), (3, 1, 5, '%3');")
+                    .arg(portrait, paysage, carre));
+    Partage::DefinirTailleZone(zone);
+    e.page->resize(taille);
+    const auto dedans = [](const QWidget *cadre, const QRect &interieur, const QWidget *photo) {
+        const QRect place(photo->mapTo(cadre, QPoint(0, 0)), photo->size());
+        return interieur.contains(place)
+                   ? QString()
+                   : QStringLiteral("%1 hors de %2").arg(photo->objectName(), cadre->objectName());
+    };
+    const auto bande = [&dedans](BandeGalerie *g, const char *fenetre) {
+        QCOMPARE(g->nombre(), 4);
+        const auto *f = g->photo(0)->parentWidget()->parentWidget();
+        QCOMPARE(f->objectName(), QLatin1String(fenetre));
+        for (int k = 0; k < 4; ++k) {
+            const QString hors = dedans(f, f->rect(), g->photo(k));
+            QVERIFY2(hors.isEmpty(), qPrintable(hors));
+        }
+    };
+    e.choisir(0, 1);
+    e.page->carte()->ChoisirOnglet(4);
+    bande(e.page->carte()->Galerie(), "SS3");
+    if (QTest::currentTestFailed())
+        return;
+    e.page->BoutonFC(1);
+    for (const qint64 acteur : {3, 7}) {
+        e.choisir(1, acteur);
+        CarteArtiste *carte = e.page->carteArtiste();
+        for (int i = 0; i < 2; ++i) {
+            const QWidget *cadre = carte->Photo(i)->parentWidget();
+            QVERIFY(carte->Photo(i)->isVisibleTo(carte->InfoPhotoArtiste()));
+            const QString hors = dedans(cadre, cadre->contentsRect(), carte->Photo(i));
+            QVERIFY2(hors.isEmpty(), qPrintable(hors));
+        }
+    }
+    e.choisir(1, 3);
+    bande(e.page->carteArtiste()->Galerie(), "SS4");
+}
+
 void TestPhotosCatalogue::menus()
 {
     PageEssai e;
@@ -387,6 +521,36 @@ void TestPhotosCatalogue::menus()
     e.page->MenuPhotoGal(0, {});
     for (const char *cle : {"AJOUTPHOTOGAL", "MODIFPHOTOGAL", "SUPPRPHOTOGAL", "VISUPHOTOGAL", "EMAIL:SEPARATOR:2"})
         QVERIFY2(visible(cle) && actif(cle), cle);
+}
+
+// The menu key opens a list's menu about its current item, as the right button does.
+void TestPhotosCatalogue::menusAuClavier()
+{
+    PageEssai e;
+    Commandes commandes;
+    mMain::CreerBarreOutils(commandes, DeclarationLibelles::Libelles());
+    mMain::CreerMenus(commandes, DeclarationLibelles::Libelles(), {}, QStringLiteral("System"));
+    e.page->DefinirCommandes(&commandes);
+    e.choisir(0, 2);
+    e.page->Liste(0)->setFocus();
+    QContextMenuEvent touche(QContextMenuEvent::Keyboard, QPoint(0, 0), QPoint(0, 0));
+    QApplication::sendEvent(e.page->Liste(0), &touche);
+    QMenu *menu = commandes.menu(QStringLiteral("ACTIONSPOPUP1"));
+    QTRY_VERIFY(menu->isVisible());
+    QCOMPARE(e.page->FilmDuMenu(), 2);
+    // Read by its items' names.
+    QAccessibleInterface *interface = QAccessible::queryAccessibleInterface(menu);
+    QCOMPARE(interface->child(0)->text(QAccessible::Name), QStringLiteral("Modifier"));
+    menu->hide();
+
+    // The actors' list: about its current actor.
+    e.page->BoutonFC(1);
+    e.choisir(1, 3);
+    QContextMenuEvent encore(QContextMenuEvent::Keyboard, QPoint(0, 0), QPoint(0, 0));
+    QApplication::sendEvent(e.page->Liste(1), &encore);
+    QTRY_VERIFY(menu->isVisible());
+    QVERIFY(!commandes.commande(QStringLiteral("SUPPR1"))->isEnabled());
+    menu->hide();
 }
 
 QTEST_MAIN(TestPhotosCatalogue)

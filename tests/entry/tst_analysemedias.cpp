@@ -44,6 +44,7 @@ private slots:
     void fichiersVideo_data();
     void fichiersVideo();
     void dossiersIgnores();
+    void dossierDeFilmsLinux();
     void dossierChoisi();
     void liensEtNomsIntransmissibles();
     void arret();
@@ -63,6 +64,22 @@ void TestAnalyseMedias::fichiersVideo_data()
     QTest::newRow("no dot") << "XMPG" << true;
     QTest::newRow("partial download") << "movie.avi.part" << false;
     QTest::newRow("mp2") << "movie.mp2" << false;
+    // The formats a Linux collection keeps, after a dot, in any case.
+    QTest::newRow("mkv") << "Film.mkv" << true;
+    QTest::newRow("MP4 in capitals") << "FILM.MP4" << true;
+    QTest::newRow("m4v") << "film.m4v" << true;
+    QTest::newRow("webm") << "film.WebM" << true;
+    QTest::newRow("ogv") << "film.ogv" << true;
+    QTest::newRow("mov") << "film.mov" << true;
+    QTest::newRow("wmv") << "film.wmv" << true;
+    QTest::newRow("ts") << "enregistrement.ts" << true;
+    QTest::newRow("m2ts") << "disque.M2TS" << true;
+    QTest::newRow("vob") << "VTS_01_1.VOB" << true;
+    QTest::newRow("flv") << "clip.flv" << true;
+    QTest::newRow("ts without a dot") << "posts" << false;
+    QTest::newRow("mkv without a dot") << "filmmkv" << false;
+    QTest::newRow("partial mkv download") << "film.mkv.part" << false;
+    QTest::newRow("picture") << "cover.png" << false;
 }
 
 void TestAnalyseMedias::fichiersVideo()
@@ -103,6 +120,21 @@ void TestAnalyseMedias::dossiersIgnores()
 
     // A second walk finds the same files again, in the same order.
     QCOMPARE(Parcourir(analyse, racine, racine), premiers);
+}
+
+// A collector's folder of today's formats is analysed; the pictures and notes beside are not.
+void TestAnalyseMedias::dossierDeFilmsLinux()
+{
+    QTemporaryDir dossier;
+    const QString racine = dossier.path();
+    QVERIFY(
+        Creer(racine, {QStringLiteral("Alien.mkv"), QStringLiteral("Brazil.MP4"), QStringLiteral("Séries/Dune.webm"),
+                       QStringLiteral("Alien.png"), QStringLiteral("notes.txt"), QStringLiteral("Alien.mkv.part")}));
+    AnalyseMedias analyse;
+    QStringList trouves = Parcourir(analyse, racine, racine);
+    trouves.sort();
+    QCOMPARE(trouves, (QStringList{QStringLiteral("Alien.mkv"), QStringLiteral("Brazil.MP4"),
+                                   QStringLiteral("Séries/Dune.webm")}));
 }
 
 void TestAnalyseMedias::dossierChoisi()

@@ -6,6 +6,7 @@
 #include "Partage.h"
 #include "Questions.h"
 #include "ServeurHttpTest.h"
+#include "ServiceFiches.h"
 #include "Telechargement.h"
 
 #include <QDir>
@@ -88,7 +89,7 @@ void TestArchivesFiches::telechargeeEtDepaquetee()
     for (int i = 0; i + 1 < attendus.size(); i += 2)
         voulus << FichierAttendu{attendus[i], programme(attendus[i + 1])};
     Partage::DefinirCodeErreurDezip(0);
-    const ResultatExtraction resultat = DezipperArchive(garde, voulus, DemanderEcrasement);
+    const ResultatExtraction resultat = DezipperArchive(garde, voulus, kLimitesArchiveFiche, DemanderEcrasement);
     QCOMPARE(Partage::CodeErreurDezip(), 0);
     QCOMPARE(resultat.extraits.size(), voulus.size());
     for (const FichierAttendu &voulu : voulus)
@@ -123,7 +124,8 @@ void TestArchivesFiches::codeErreurDezip()
         QVERIFY(!FaireZip(archive, source(), {QStringLiteral("X.film")}).isEmpty());
 
     Partage::DefinirCodeErreurDezip(0);
-    DezipperArchive(archive, {{QStringLiteral("X.film"), programme(QStringLiteral("movies/X.film"))}}, {});
+    DezipperArchive(archive, {{QStringLiteral("X.film"), programme(QStringLiteral("movies/X.film"))}},
+                    kLimitesArchiveFiche, {});
     QCOMPARE(Partage::CodeErreurDezip(), code);
     QCOMPARE(QFile::exists(programme(QStringLiteral("movies/X.film"))), code == 0);
 }

@@ -58,6 +58,9 @@ private slots:
     void allerRetour();
     void ficheAbsente();
     void couvertureDuService();
+    void fichesRefusees_data();
+    void fichesRefusees();
+    void lignesCoupees();
 
 private:
     QString programme(const QString &nom = {}) const { return m_env.dossierProgramme() + QLatin1Char('/') + nom; }
@@ -119,9 +122,11 @@ void TestFicheFilm::lignesSelonImages_data()
 {
     QTest::addColumn<QList<int>>("cadres");
     QTest::addColumn<int>("lignes");
+    // A line per frame up to the last picture, empty for an empty frame.
     QTest::newRow("four pictures") << QList<int>{0, 1, 2, 3} << 17;
-    QTest::newRow("frames 1 and 3") << QList<int>{0, 2} << 15;
-    QTest::newRow("frame 4 only") << QList<int>{3} << 14;
+    QTest::newRow("frames 1 and 2") << QList<int>{0, 1} << 15;
+    QTest::newRow("frames 1 and 3") << QList<int>{0, 2} << 16;
+    QTest::newRow("frame 4 only") << QList<int>{3} << 17;
     QTest::newRow("no picture") << QList<int>{} << 13;
 }
 
@@ -136,9 +141,10 @@ void TestFicheFilm::lignesSelonImages()
     QCOMPARE(ecriture.etat, EtatFiche::Ecrite);
     const QStringList lues = DecouperLignes(DepuisWindows1252(LireFichierTest(ecriture.chemin)));
     QCOMPARE(lues.size(), lignes);
-    // The cover lines follow line 10 in frame order, then standard, languages, cinema format.
-    for (int i = 0; i < cadres.size(); ++i)
-        QCOMPARE(lues[10 + i], programme(QStringLiteral("covers/Brazil_%1.JPG").arg(cadres[i])));
+    // Frame k's line is line 11 + k, then standard, languages, cinema format.
+    for (int k = 0; k < lignes - 13; ++k)
+        QCOMPARE(lues[10 + k],
+                 cadres.contains(k) ? programme(QStringLiteral("covers/Brazil_%1.JPG").arg(k)) : QString());
     QCOMPARE(lues.mid(lignes - 3),
              (QStringList{QStringLiteral("PAL"), QStringLiteral("Français"), QStringLiteral("1.85")}));
     QCOMPARE(QDir(programme(QStringLiteral("covers"))).entryList(QDir::Files).size(), cadres.size());
@@ -230,13 +236,16 @@ void TestFicheFilm::lecture_data()
         << dix + QStringList{"@a.jpg", "@b.jpg"} << QStringList{"a.jpg", "b.jpg"} << vide;
     QTest::newRow("ten-line service sheet") << dix << QStringList() << vide;
     QTest::newRow("short") << dix.mid(0, 3) << QStringList() << vide;
+    // Each cover keeps its line's place; what is no cover leaves its frame empty.
     QTest::newRow("empty lines") << dix + QStringList{QString(), "@b.jpg", QString(), QString(), QString()}
-                                 << QStringList{"b.jpg"} << vide;
+                                 << QStringList{QString(), "b.jpg"} << vide;
+    QTest::newRow("empty frame 2") << dix + QStringList{"@a.jpg", QString(), "@c.jpg"} + fin
+                                   << QStringList{"a.jpg", QString(), "c.jpg"} << fin;
     QTest::newRow("unknown lines") << dix +
                                           QStringList{"@a.jpg", "n'importe quoi", "@absent.jpg", "@pas-une-image.jpg",
                                                       "@b.jpg"} +
                                           fin
-                                   << QStringList{"a.jpg", "b.jpg"} << fin;
+                                   << QStringList{"a.jpg", QString(), QString(), QString(), "b.jpg"} << fin;
 }
 
 void TestFicheFilm::lecture()
@@ -262,7 +271,7 @@ void TestFicheFilm::lecture()
         QCOMPARE(debut[i], lignes.value(i));
     QStringList attendues;
     for (const QString &nom : couvertures)
-        attendues << programme(QStringLiteral("covers/")) + nom;
+        attendues << (nom.isEmpty() ? QString() : programme(QStringLiteral("covers/")) + nom);
     QCOMPARE(lu->couvertures, attendues);
     QCOMPARE((QStringList{lu->standard, lu->langues, lu->formatCinema}), fin);
 }
@@ -282,7 +291,10 @@ void TestFicheFilm::couvertures_data()
     QTest::newRow("not a picture") << QStringLiteral("@covers/texte.jpg") << QString();
     QTest::newRow("a folder") << QStringLiteral("@covers/dossier.jpg") << QString();
     QTest::newRow("missing") << QStringLiteral("C:\\covers\\absent.jpg") << QString();
-    QTest::newRow("no covers folder") << QStringLiteral("C:\\images\\X_0.JPG") << QString();
+    // By its file name, from this program folder's "covers" only.
+    QTest::newRow("another folder, the name in covers")
+        << QStringLiteral("C:\\images\\X_0.JPG") << QStringLiteral("covers/X_0.JPG");
+    QTest::newRow("a private picture elsewhere") << QStringLiteral("@secret.jpg") << QString();
     QTest::newRow("blank") << QStringLiteral("  ") << QString();
 }
 
@@ -346,6 +358,59 @@ void TestFicheFilm::couvertureDuService()
              programme(QStringLiteral("covers/STAR WARS- EPISODE I.JPG")));
     QCOMPARE(CouvertureDuTitre(dossier, QStringLiteral("STAR WARS: EPISODE I"), QLatin1Char('_')), QString());
     QCOMPARE(CouvertureDuTitre(dossier, QStringLiteral(".."), QLatin1Char('-')), QString());
+}
+
+void TestFicheFilm::fichesRefusees_data()
+{
+    QTest::addColumn<QByteArray>("octets");
+    QTest::addColumn<bool>("lue");
+    const QString texte = QStringLiteral("Amélie\r\nJean-Pierre Jeunet\r\n2001\r\n");
+    QByteArray utf16(reinterpret_cast<const char *>(texte.utf16()), texte.size() * 2);
+    QTest::newRow("Windows-1252") << VersWindows1252(texte) << true;
+    QTest::newRow("UTF-8 with its mark") << QByteArray("\xEF\xBB\xBF") + texte.toUtf8() << true;
+    QTest::newRow("UTF-16 with its mark") << QByteArray("\xFF\xFE") + utf16 << true;
+    QTest::newRow("UTF-16 without its mark") << utf16 << false;
+    QTest::newRow("NUL bytes") << QByteArray("Titre\0\r\nJeunet\r\n", 16) << false;
+    QTest::newRow("binary junk") << QByteArray("\x89PNG\r\n\x1a\n\x01\x02\x03\x7f\x8d\xfe") << false;
+    QTest::newRow("bytes Windows-1252 lacks") << QByteArray("Titre \x81\x8d\r\n") << false;
+    QTest::newRow("over the size limit") << QByteArray("Titre\r\n").repeated(kTailleMaxFiche / 7 + 1) << false;
+    QTest::newRow("one line of 50 MB") << QByteArray(50 * 1024 * 1024, 'A') << false;
+}
+
+void TestFicheFilm::fichesRefusees()
+{
+    QFETCH(QByteArray, octets);
+    QFETCH(bool, lue);
+    const QString chemin = programme(QStringLiteral("movies/fiche.FILM"));
+    QVERIFY(EcrireFichierTest(chemin, octets));
+    QString erreur;
+    const std::optional<ContenuFiche> fiche =
+        LireFicheFilm(DossierProgramme(m_env.dossierProgramme()), chemin, &erreur);
+    QCOMPARE(bool(fiche), lue);
+    if (lue) {
+        QCOMPARE(fiche->titre, QStringLiteral("Amélie"));
+        QCOMPARE(fiche->annee, QStringLiteral("2001"));
+        return;
+    }
+    // One sentence naming the file by its name; never a title made of junk.
+    QVERIFY2(erreur.contains(QLatin1String("fiche.FILM")), qPrintable(erreur));
+    QVERIFY2(!erreur.contains(m_env.dossierProgramme()), qPrintable(erreur));
+}
+
+void TestFicheFilm::lignesCoupees()
+{
+    // A sheet within its size, one line of a value longer than any column: the value is
+    // cut at the column's width, the story stays whole.
+    const QString titre(300'000, QLatin1Char('T'));
+    const QString histoire(300'000, QLatin1Char('h'));
+    const QString chemin = programme(QStringLiteral("movies/long.FILM"));
+    QVERIFY(QDir().mkpath(programme(QStringLiteral("movies"))));
+    QVERIFY(EcrireLignes8Bits(chemin, {titre, QStringLiteral("Réal"), QStringLiteral("1999"), QString(), QString(),
+                                       QString(), QString(), histoire}));
+    const std::optional<ContenuFiche> fiche = LireFicheFilm(DossierProgramme(m_env.dossierProgramme()), chemin);
+    QVERIFY(fiche);
+    QCOMPARE(fiche->titre, titre.left(255));
+    QCOMPARE(fiche->histoire, histoire);
 }
 
 QTEST_GUILESS_MAIN(TestFicheFilm)

@@ -126,8 +126,9 @@ void TestImageScanner::propositions_data()
     QTest::addColumn<QString>("dernier");
     QTest::addColumn<QString>("nom");
     QTest::addColumn<QString>("filtre");
-    const QString bitmap = QStringLiteral("Format Bitmap (*.bmp)|*.bmp");
-    const QString trois = QStringLiteral("Tous les fichiers images (*.bmp;*.wmf;*.ico)|*.bmp;*.wmf;*.ico");
+    // What the page writes is offered, the jpg it writes included; no metafile, which it cannot write.
+    const QString trois = QStringLiteral("Tous les fichiers images (*.bmp;*.jpg;*.ico)|*.bmp;*.jpg;*.jpeg;*.ico");
+    const QString bitmap = QStringLiteral("Format Bitmap (*.bmp)|*.bmp|") + trois;
     QTest::newRow("x.jpg") << "/photos/x.jpg"
                            << "/photos/x.bmp" << bitmap;
     QTest::newRow("x.JPG garde son nom") << "/photos/x.JPG"
@@ -152,22 +153,27 @@ void TestImageScanner::propositions()
 
 void TestImageScanner::filtresToutesCasses()
 {
+    // The page's own filter first, then every picture the program reads.
     QCOMPARE(FiltreOuverture(libelles()),
-             "Tous les fichiers images (*.bmp;*.jpg;*.wmf;*.ico)|*.bmp;*.jpg;*.jpeg;*.wmf;*.ico");
-    const QString filtre = FiltreDialogue(FiltreOuverture(libelles()));
-    QCOMPARE(filtre, "Tous les fichiers images (*.bmp;*.jpg;*.wmf;*.ico) (*.[bB][mM][pP] *.[jJ][pP][gG] "
-                     "*.[jJ][pP][eE][gG] *.[wW][mM][fF] *.[iI][cC][oO])");
-    // The dialogs take the last group of patterns; each one finds any case.
-    const QString motifs = filtre.mid(filtre.lastIndexOf(QLatin1Char('(')) + 1).chopped(1);
-    auto trouve = [&motifs](const QString &nom) {
+             "Tous les fichiers images (*.bmp;*.jpg;*.wmf;*.ico)|*.bmp;*.jpg;*.jpeg;*.wmf;*.ico|"
+             "Toutes les images|*.bmp;*.jpg;*.wmf;*.ico;*.png;*.jpeg;*.gif;*.webp;*.tif;*.tiff");
+    const QStringList filtres = FiltreDialogue(FiltreOuverture(libelles())).split(QStringLiteral(";;"));
+    QCOMPARE(filtres.size(), 2);
+    QCOMPARE(filtres.first(), "Tous les fichiers images (*.bmp;*.jpg;*.wmf;*.ico) (*.[bB][mM][pP] *.[jJ][pP][gG] "
+                              "*.[jJ][pP][eE][gG] *.[wW][mM][fF] *.[iI][cC][oO])");
+    // The dialogs take the last group of patterns of a filter; each one finds any case.
+    auto trouve = [](const QString &filtre, const QString &nom) {
+        const QString motifs = filtre.mid(filtre.lastIndexOf(QLatin1Char('(')) + 1).chopped(1);
         for (const QString &m : motifs.split(QLatin1Char(' ')))
             if (QRegularExpression(QRegularExpression::wildcardToRegularExpression(m)).match(nom).hasMatch())
                 return true;
         return false;
     };
     for (const char *nom : {"a.jpg", "B.JPG", "c.Jpeg", "d.BMP", "e.ico", "f.WMF"})
-        QVERIFY2(trouve(QLatin1String(nom)), nom);
-    QVERIFY(!trouve(QStringLiteral("g.png")));
+        QVERIFY2(trouve(filtres.first(), QLatin1String(nom)) && trouve(filtres.last(), QLatin1String(nom)), nom);
+    QVERIFY(!trouve(filtres.first(), QStringLiteral("g.png")));
+    for (const char *nom : {"g.png", "h.PNG", "i.gif", "j.WebP", "k.tif", "l.TIFF"})
+        QVERIFY2(trouve(filtres.last(), QLatin1String(nom)), nom);
     QCOMPARE(FiltreDialogue(QStringLiteral("Format Bitmap (*.bmp)|*.bmp")), "Format Bitmap (*.bmp) (*.[bB][mM][pP])");
 }
 

@@ -1,3 +1,4 @@
+#include "FichiersEtLiens.h"
 #include "LignesFichiers.h"
 #include "OutilsTest.h"
 #include "Partage.h"
@@ -22,6 +23,7 @@ private slots:
     void cheminTropLong();
     void disposition();
     void modeAnalyse();
+    void choisisseurDesVideos();
 
 private:
     static void verifierInvariants(const LignesFichiers &lignes);
@@ -151,6 +153,25 @@ void TestLignesFichiers::disposition()
     QCOMPARE(supp.x(), PixelsDepuisTwips(500 + 4855 + 30));
     QCOMPARE(lignes.widget()->height(), PixelsDepuisTwips(80 + 2 * 355 + 300 + 100));
     QCOMPARE(lignes.verticalScrollBar()->value(), 0);
+}
+
+// The rows' own chooser offers the historic list first and opens on every video format.
+void TestLignesFichiers::choisisseurDesVideos()
+{
+    LignesFichiers lignes(LignesFichiers::Mode::Choix);
+    QString filtre, depart;
+    DefinirChoixFichier([&](const QString &f, const QString &d) {
+        filtre = f;
+        depart = d;
+        return QStringLiteral("/films/Alien.MKV");
+    });
+    lignes.findChild<QPushButton *>(QStringLiteral("Fichiers(0)"))->click();
+    lignes.findChild<QPushButton *>(QStringLiteral("Fichiers(0)"))->click();
+    DefinirChoixFichier({});
+    QCOMPARE(filtre, QStringLiteral("*.avi *.mpg *.mpeg *.divx *.mp2;;Toutes les vidéos (*.avi *.mpg *.mpeg *.divx "
+                                    "*.mp2 *.mkv *.mp4 *.m4v *.webm *.ogv *.mov *.wmv *.ts *.m2ts *.vob *.flv)"));
+    QCOMPARE(depart, QStringLiteral("/films"));
+    QCOMPARE(lignes.chemin(0), QStringLiteral("/films/Alien.MKV"));
 }
 
 void TestLignesFichiers::modeAnalyse()

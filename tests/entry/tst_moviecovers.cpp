@@ -23,6 +23,7 @@
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QTest>
+#include <QTimer>
 
 namespace {
 
@@ -58,8 +59,12 @@ private slots:
     void archiveDuDisque();
     void nouvelleListe_data();
     void nouvelleListe();
+    void listeChangeeSurLeDisque();
     void hauteurDeLaPage();
     void nomsAccessibles();
+    void etapes_data();
+    void etapes();
+    void annulation();
 
 private:
     QString programme(const QString &nom = {}) const { return m_env->dossierProgramme() + QLatin1Char('/') + nom; }
@@ -333,6 +338,25 @@ void TestMoviecovers::nombre()
     QVERIFY(!page.findChild<Panneau3D *>(QStringLiteral("Chargement"))->isVisible());
 }
 
+// A title list changed on the disk by another program is read again at the next show; an
+// unchanged one is not read again.
+void TestMoviecovers::listeChangeeSurLeDisque()
+{
+    preparer({QStringLiteral("ALIEN"), QStringLiteral("BRAZIL")}, {}, {});
+    Moviecovers &page = ouvrir();
+    QTRY_COMPARE(page.titres()->rowCount(), 2);
+    page.hide();
+    page.show();
+    QCOMPARE(page.titres()->rowCount(), 2);
+    page.hide();
+    QVERIFY(EcrireLignes8Bits(programme(QStringLiteral("movies.txt")),
+                              {QStringLiteral("Liste Moviecovers"), QStringLiteral("ALIEN"), QStringLiteral("BRAZIL"),
+                               QStringLiteral("DUNE")}));
+    page.show();
+    QTRY_COMPARE(page.titres()->rowCount(), 3);
+    QCOMPARE(page.findChild<Panneau3D *>(QStringLiteral("NbFilm"))->Caption(), QStringLiteral(" 3 film(s) ..."));
+}
+
 void TestMoviecovers::doubleClic()
 {
     preparer({"BRAZIL", "ALIEN : LE RETOUR"}, {"BRAZIL"}, {});
@@ -564,6 +588,75 @@ void TestMoviecovers::nomsAccessibles()
         QVERIFY2(!accessible.trimmed().isEmpty(), nom);
     }
     QCOMPARE(page.findChild<QWidget *>(QStringLiteral("Saisie(12)"))->accessibleName(), QStringLiteral("Durée"));
+}
+
+void TestMoviecovers::etapes_data()
+{
+    QTest::addColumn<bool>("bombe");
+    QTest::newRow("extracted") << false;
+    QTest::newRow("a bomb") << true;
+}
+
+// The status line keeps the last step once the panel is gone; a failed extraction is told
+// as such, not as a failed download.
+void TestMoviecovers::etapes()
+{
+    QFETCH(bool, bombe);
+    preparer({"BRAZIL"}, {}, {});
+    const QByteArray archive =
+        bombe ? ArchiveFabriquee({{"BRAZIL.film", "BRAZIL\r\n", 100 * 1024 * 1024 / 8}})
+              : ArchiveFicheTest(travail(), QStringLiteral("BRAZIL"), LignesFicheTest(QStringLiteral("BRAZIL")));
+    m_serveur->servir("/getzip.html/BRAZIL.zip", archive);
+    Moviecovers &page = ouvrir();
+    QStringList etapes;
+    page.definirLigneEtat([&etapes](const QString &texte) { etapes << texte; });
+    QTRY_COMPARE(page.titres()->rowCount(), 1);
+    page.Liste1_DblClick();
+    QVERIFY(!page.findChild<Panneau3D *>(QStringLiteral("Chargement"))->isVisible());
+    QVERIFY(etapes.contains(texte(kLibDebutDecompression)));
+    const QString decompression = DeclarationLibelles::RemplacerValeur(texte(kLibDecompressionEchouee), "BRAZIL");
+    QCOMPARE(etapes.last(), bombe ? decompression : texte(kLibDecompressionReussie));
+    QCOMPARE(m_messages.size(), bombe ? 1 : 0);
+    if (bombe) {
+        QVERIFY2(m_messages.first().texte.startsWith(decompression + QLatin1Char('\n')),
+                 qPrintable(m_messages.first().texte));
+        QVERIFY(QDir(programme(QStringLiteral("movies"))).isEmpty());
+    }
+    QCOMPARE(page.titres()->fiche(0), !bombe);
+}
+
+// A server that trickles: the page's cancel button, the only input taken meanwhile, ends
+// the download as failed, and the page is usable again.
+void TestMoviecovers::annulation()
+{
+    preparer({"BRAZIL"}, {}, {});
+    ReponseHttpTest goutte;
+    goutte.corps = ArchiveFicheTest(travail(), QStringLiteral("BRAZIL"), LignesFicheTest(QStringLiteral("BRAZIL")));
+    goutte.morceaux = 100;
+    goutte.intervalleMs = 300;
+    m_serveur->servir("/getzip.html/BRAZIL.zip", goutte);
+    Moviecovers &page = ouvrir();
+    QVERIFY(QTest::qWaitForWindowExposed(&page));
+    QTRY_COMPARE(page.titres()->rowCount(), 1);
+    Tessaro::Pavonet *annuler = page.findChild<Tessaro::Pavonet *>(QStringLiteral("Annuler"));
+    QVERIFY(annuler);
+    QVERIFY(!annuler->isVisible());
+    bool visible = false;
+    QTimer::singleShot(400, this, [&] {
+        visible = annuler->isVisible();
+        QCOMPARE(annuler->Caption(), QStringLiteral("Annuler"));
+        // A click elsewhere goes nowhere; the button's click is taken.
+        QTest::mouseClick(page.findChild<QListView *>(QStringLiteral("Liste1"))->viewport(), Qt::LeftButton);
+        QTest::mouseClick(annuler, Qt::LeftButton);
+    });
+    page.Liste1_DblClick();
+    QVERIFY(visible);
+    QVERIFY(!annuler->isVisible());
+    QCOMPARE(m_messages.size(), 1);
+    QVERIFY2(m_messages.first().texte.contains(QStringLiteral("annulé")), qPrintable(m_messages.first().texte));
+    QVERIFY(!QFile::exists(programme(QStringLiteral("ZIP/BRAZIL.zip"))));
+    QVERIFY(page.fondCentre()->isEnabled());
+    QVERIFY(!page.titres()->fiche(0));
 }
 
 QTEST_MAIN(TestMoviecovers)

@@ -12,6 +12,8 @@
 #include "Vb.h"
 
 #include <QAbstractItemModelTester>
+#include <QAccessible>
+#include <QAccessibleActionInterface>
 #include <QCheckBox>
 #include <QDir>
 #include <QFile>
@@ -52,11 +54,16 @@ private slots:
     void ajoutPersoEtMenu();
     void suppression_data();
     void suppression();
+    void suppressionParmiDAutres();
     void optionsEtAucuneBase_data();
     void optionsEtAucuneBase();
     void baseIntrouvable();
     void reglagesEntrePages();
+    void boitesCocheesSansSouris_data();
+    void boitesCocheesSansSouris();
     void dispositionDeLaPage();
+    void listesDuDetailSurPlusieursLignes_data();
+    void listesDuDetailSurPlusieursLignes();
 
 private:
     std::unique_ptr<SaisieAuto> nouvellePage();
@@ -428,6 +435,32 @@ void TestSaisieAuto::suppression()
     }
 }
 
+// Deleted while other results remain: the frame empties with its film; a film deleted
+// that was not the one shown leaves the frame as it is.
+void TestSaisieAuto::suppressionParmiDAutres()
+{
+    // A second personal film, the copy of Le Mépris.
+    QVERIFY(AjouterBasePerso(m_programme->dossier(), BaseReference::Zone2, QStringLiteral("9")).reussi);
+    const QString mepris = QStringLiteral("P  2");
+    auto page = nouvellePage();
+    const int avant = page->resultats()->rowCount();
+    QVERIFY(avant > 2);
+    selectionner(*page, kMepris);
+    QVERIFY(page->Liste1_Click());
+    selectionner(*page, kPersonnel);
+    page->Supprimer_Click();
+    QCOMPARE(page->resultats()->rowCount(), avant - 1);
+    QCOMPARE(page->filmAffiche().saisie[kChampTitre], QStringLiteral("Le Mépris"));
+
+    selectionner(*page, mepris);
+    QVERIFY(page->Liste1_Click());
+    QCOMPARE(page->filmAffiche().saisie[kChampTitre], QStringLiteral("Le Mépris"));
+    page->Supprimer_Click();
+    QCOMPARE(page->resultats()->rowCount(), avant - 2);
+    QVERIFY(page->filmAffiche().saisie[kChampTitre].isEmpty());
+    QVERIFY(controle<QLineEdit>(*page, "saisie(0)")->text().isEmpty());
+}
+
 void TestSaisieAuto::optionsEtAucuneBase_data()
 {
     QTest::addColumn<QString>("texte");
@@ -537,6 +570,45 @@ void TestSaisieAuto::reglagesEntrePages()
     QVERIFY(!controle<QCheckBox>(*page, "BasesDonnees(2)")->isChecked());
     QVERIFY(!controle<QCheckBox>(*page, "AjoutPerso")->isChecked());
     QCOMPARE(page->resultats()->rowCount(), 0);
+    // Showing the boxes writes nothing.
+    const Reglages lu(m_programme->reglages().fichier());
+    QCOMPARE(lu.lire(QStringLiteral("Bases"), QStringLiteral("Base 0")), QStringLiteral("oui"));
+    QCOMPARE(lu.lire(QStringLiteral("Bases"), QStringLiteral("BasePerso")), QStringLiteral("??"));
+}
+
+void TestSaisieAuto::boitesCocheesSansSouris_data()
+{
+    QTest::addColumn<QString>("moyen");
+    QTest::newRow("screen reader ticking") << QStringLiteral("cocher");
+    QTest::newRow("screen reader pressing") << QStringLiteral("appuyer");
+    QTest::newRow("space bar") << QStringLiteral("espace");
+}
+
+// A box ticked otherwise than by a click is kept as well.
+void TestSaisieAuto::boitesCocheesSansSouris()
+{
+    QFETCH(QString, moyen);
+    auto page = nouvellePage();
+    page->show();
+    QVERIFY(QTest::qWaitForWindowExposed(page.get()));
+    QStringList attendus;
+    for (const char *nom : {"BasesDonnees(1)", "AjoutPerso"}) {
+        auto *boite = controle<QCheckBox>(*page, nom);
+        const bool avant = boite->isChecked();
+        attendus << (avant ? QStringLiteral("0") : QStringLiteral("-1"));
+        if (moyen == QLatin1String("espace")) {
+            boite->setFocus();
+            QTest::keyClick(boite, Qt::Key_Space);
+        } else {
+            QAccessibleActionInterface *actions = QAccessible::queryAccessibleInterface(boite)->actionInterface();
+            actions->doAction(moyen == QLatin1String("cocher") ? QAccessibleActionInterface::toggleAction()
+                                                               : QAccessibleActionInterface::pressAction());
+        }
+        QTRY_COMPARE(boite->isChecked(), !avant);
+    }
+    const Reglages lu(m_programme->reglages().fichier());
+    QCOMPARE(lu.lire(QStringLiteral("Bases"), QStringLiteral("Base 1")), attendus[0]);
+    QCOMPARE(lu.lire(QStringLiteral("Bases"), QStringLiteral("BasePerso")), attendus[1]);
 }
 
 void TestSaisieAuto::dispositionDeLaPage()
@@ -557,6 +629,40 @@ void TestSaisieAuto::dispositionDeLaPage()
     QCOMPARE(liste->width() - largeurListe, 10);
     QCOMPARE(detail->x() - gaucheDetail, 10);
     QCOMPARE(controle<QWidget>(*page, "P(1)")->size(), liste->size());
+}
+
+void TestSaisieAuto::listesDuDetailSurPlusieursLignes_data()
+{
+    QTest::addColumn<QString>("zone");
+    QTest::addColumn<QSize>("taille");
+    QTest::newRow("1024 x 768") << QStringLiteral("15180-9540") << QSize(1012, 636);
+    QTest::newRow("1280 x 1024") << QStringLiteral("19020-13380") << QSize(1268, 892);
+}
+
+// The subtitles, the audio tracks and the cinema formats show several rows of names, each
+// list inside its frame; the story below keeps some height.
+void TestSaisieAuto::listesDuDetailSurPlusieursLignes()
+{
+    QFETCH(QString, zone);
+    QFETCH(QSize, taille);
+    Partage::DefinirTailleZone(zone);
+    auto page = nouvellePage();
+    page->resize(taille);
+    for (const char *nom : {"Liste(4)", "Liste(2)", "Liste(5)"}) {
+        auto *liste = page->findChild<QListWidget *>(QLatin1String(nom));
+        QVERIFY2(liste, nom);
+        liste->addItem(QStringLiteral("ALLEMAND"));
+        const int ligne = liste->sizeHintForRow(0);
+        QVERIFY2(liste->viewport()->height() >= 3 * ligne, nom);
+        const QWidget *cadre = liste->parentWidget();
+        // Inside its frame, above the frame's bottom edge.
+        QVERIFY2(cadre->rect().contains(liste->geometry()), nom);
+        QVERIFY2(liste->geometry().bottom() <= cadre->contentsRect().bottom(), nom);
+    }
+    auto *histoire = page->findChild<QWidget *>(QStringLiteral("saisie(13)"));
+    QVERIFY(histoire->height() >= 4 * histoire->fontMetrics().height());
+    QVERIFY(histoire->parentWidget()->rect().contains(histoire->geometry()));
+    QVERIFY(histoire->geometry().bottom() <= histoire->parentWidget()->contentsRect().bottom());
 }
 
 QTEST_MAIN(TestSaisieAuto)

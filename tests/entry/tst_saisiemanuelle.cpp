@@ -2,6 +2,7 @@
 #include "DossierProgramme.h"
 #include "Libelles.h"
 #include "LignesFichiers.h"
+#include "ListeDeroulante.h"
 #include "OutilsReference.h"
 #include "OutilsTest.h"
 #include "Partage.h"
@@ -9,7 +10,11 @@
 #include "Programme.h"
 #include "Questions.h"
 #include "SaisieManuelle.h"
+#include "StyleProgramme.h"
 
+#include <QAbstractItemView>
+#include <QAccessible>
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCryptographicHash>
@@ -17,6 +22,8 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
+#include <QScrollBar>
+#include <QStyleFactory>
 #include <QTest>
 
 namespace {
@@ -36,6 +43,9 @@ private slots:
     void validation_data();
     void validation();
     void listesDeLaPage();
+    void champsNommes();
+    void listesDeroulantesBornees_data();
+    void listesDeroulantesBornees();
     void positions_data();
     void positions();
     void listesRelues();
@@ -203,6 +213,55 @@ void TestSaisieManuelle::listesDeLaPage()
     auto *formats = controle<QListWidget>(*page, QStringLiteral("FormatCinema"));
     QCOMPARE(formats->currentRow(), 0);
     QCOMPARE(page->filmSaisi().formatCinema, formats->item(0)->text());
+}
+
+// Every box the user types into reads under its caption, the one inside the medium's list too.
+void TestSaisieManuelle::champsNommes()
+{
+    auto page = nouvellePage();
+    QStringList sansNom;
+    const QList<QLineEdit *> saisies = page->findChildren<QLineEdit *>();
+    for (QLineEdit *saisie : saisies)
+        if (QAccessible::queryAccessibleInterface(saisie)->text(QAccessible::Name).trimmed().isEmpty())
+            sansNom << saisie->objectName() + QLatin1Char('/') + saisie->parentWidget()->objectName();
+    QCOMPARE(sansNom, QStringList());
+    QLineEdit *support = controle<QComboBox>(*page, QStringLiteral("Liste(0)"))->lineEdit();
+    QCOMPARE(QAccessible::queryAccessibleInterface(support)->text(QAccessible::Name), QStringLiteral("Nom du média"));
+}
+
+void TestSaisieManuelle::listesDeroulantesBornees_data()
+{
+    QTest::addColumn<bool>("programme");
+    QTest::newRow("the program's style") << true;
+    QTest::newRow("Fusion") << false;
+}
+
+void TestSaisieManuelle::listesDeroulantesBornees()
+{
+    QFETCH(bool, programme);
+    QStyle *fusion = QStyleFactory::create(QStringLiteral("Fusion"));
+    QApplication::setStyle(programme ? new StyleProgramme(fusion) : fusion);
+    auto page = nouvellePage();
+    // Every long list opens as a scrolling list of about twenty rows, never as tall as the screen.
+    int longues = 0;
+    const QList<QComboBox *> listes = page->findChildren<QComboBox *>();
+    for (QComboBox *liste : listes) {
+        if (liste->count() <= kLignesListeDeroulante)
+            continue;
+        ++longues;
+        liste->showPopup();
+        QAbstractItemView *vue = liste->view();
+        QVERIFY2(vue->isVisible(), qPrintable(liste->objectName()));
+        const int lignes = vue->viewport()->height() / vue->visualRect(vue->model()->index(0, 0)).height();
+        QVERIFY2(lignes >= kLignesListeDeroulante - 1 && lignes <= kLignesListeDeroulante,
+                 qPrintable(QStringLiteral("%1: %2 rows").arg(liste->objectName()).arg(lignes)));
+        QVERIFY2(vue->verticalScrollBar()->isVisible(), qPrintable(liste->objectName()));
+        liste->hidePopup();
+    }
+    // The durations and the years at least.
+    QVERIFY(longues >= 2);
+    page.reset();
+    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
 }
 
 void TestSaisieManuelle::positions_data()

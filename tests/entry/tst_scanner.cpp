@@ -205,7 +205,7 @@ void TestScanner::ouvrirTournerEnregistrer()
     page->BoutonScan(1);
     QCOMPARE(m_demandes.size(), 1);
     QVERIFY(!m_demandes[0].enregistrer);
-    QCOMPARE(m_demandes[0].filtre, "Tous les fichiers images (*.bmp;*.jpg;*.wmf;*.ico)|*.bmp;*.jpg;*.jpeg;*.wmf;*.ico");
+    QCOMPARE(m_demandes[0].filtre, FiltreOuverture(DeclarationLibelles::Libelles()));
     QCOMPARE(page->Tag(), fichier(QStringLiteral("x.bmp")));
     QCOMPARE(page->PhotoScan1().size(), QSize(200, 100));
     QCOMPARE(page->ImagePhotoScan(), page->PhotoScan1());
@@ -273,12 +273,12 @@ void TestScanner::propositionsDuDialogue_data()
     QTest::addColumn<QString>("ouvert");
     QTest::addColumn<QString>("nom");
     QTest::addColumn<QString>("filtre");
+    // The formats the page writes, jpg included.
+    const QString ecrits = QStringLiteral("Tous les fichiers images (*.bmp;*.jpg;*.ico)|*.bmp;*.jpg;*.jpeg;*.ico");
     QTest::newRow("x.jpg") << "x.jpg"
-                           << "x.bmp"
-                           << "Format Bitmap (*.bmp)|*.bmp";
+                           << "x.bmp" << QStringLiteral("Format Bitmap (*.bmp)|*.bmp|") + ecrits;
     QTest::newRow("x.JPG") << "x.JPG"
-                           << "x.JPG"
-                           << "Tous les fichiers images (*.bmp;*.wmf;*.ico)|*.bmp;*.wmf;*.ico";
+                           << "x.JPG" << ecrits;
 }
 
 void TestScanner::propositionsDuDialogue()

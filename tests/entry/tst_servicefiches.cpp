@@ -7,12 +7,16 @@
 #include "Reglages.h"
 #include "ServeurHttpTest.h"
 #include "ServiceFiches.h"
+#include "Telechargement.h"
 
 #include <QDir>
 #include <QFile>
 #include <QTest>
+#include <QTimer>
 
 #include <memory>
+
+Q_DECLARE_METATYPE(QList<EntreeFabriquee>)
 
 // The service's requests, downloads and archives, against a server of the test.
 class TestServiceFiches : public QObject {
@@ -41,6 +45,13 @@ private slots:
     void filmDeFiche();
     void verifierTitre_data();
     void verifierTitre();
+    void archivesHorsLimites_data();
+    void archivesHorsLimites();
+    void dureeDepassee();
+    void annulation();
+    void imagesDeLArchive();
+    void dureesReglees_data();
+    void dureesReglees();
 
 private:
     QString programme(const QString &nom = {}) const { return m_env->dossierProgramme() + QLatin1Char('/') + nom; }
@@ -205,8 +216,9 @@ void TestServiceFiches::tailles()
 
     const ResultatFiche r = telecharger(QStringLiteral("BRAZIL"));
     QCOMPARE(int(r.issue), int(IssueFiche::Echec));
-    const QString echec =
-        DeclarationLibelles::RemplacerValeur(Texte(kLibTelechargementEchoue), QStringLiteral("BRAZIL"));
+    // The step that failed: the download, or the extraction of what was downloaded.
+    const QString echec = DeclarationLibelles::RemplacerValeur(
+        Texte(extraite ? kLibDecompressionEchouee : kLibTelechargementEchoue), QStringLiteral("BRAZIL"));
     QVERIFY2(r.message.startsWith(echec), qPrintable(r.message));
     if (statut == 404)
         QVERIFY(r.message.contains(QLatin1String("404")));
@@ -277,8 +289,10 @@ void TestServiceFiches::archivesRefusees()
     const ResultatFiche r = telecharger(QStringLiteral("BRAZIL"));
     QCOMPARE(int(r.issue), int(IssueFiche::Echec));
     const QString nom = QStringLiteral("BRAZIL");
-    QVERIFY(r.message.startsWith(DeclarationLibelles::RemplacerValeur(Texte(kLibTelechargementEchoue), nom) +
-                                 QLatin1Char('\n')));
+    // The download worked: the message tells the extraction failed, and why.
+    QVERIFY2(r.message.startsWith(DeclarationLibelles::RemplacerValeur(Texte(kLibDecompressionEchouee), nom) +
+                                  QLatin1Char('\n')),
+             qPrintable(r.message));
     QCOMPARE(m_etats.last(), DeclarationLibelles::RemplacerValeur(Texte(kLibDecompressionEchouee), nom));
     // Nothing outside, no sheet, the archive kept in "ZIP".
     QCOMPARE(Contenu(dehors), QStringList());
@@ -437,9 +451,10 @@ void TestServiceFiches::archiveChargee()
     const ResultatArchive r = ChargerArchiveFiche(dossier(), archive, {});
     QCOMPARE(r.reussi, reussi);
     QCOMPARE(r.titre, QStringLiteral("TITANIC"));
-    // Only the sheet and the cover, each in its folder: never in the program folder itself.
+    // Only the sheet and the cover, each in its folder: never in the program folder itself;
+    // an archive without its sheet gives nothing at all.
     QCOMPARE(Contenu(programme()), (QStringList{"covers", "movies"}));
-    QCOMPARE(Contenu(programme(QStringLiteral("covers"))), QStringList{"TITANIC.JPG"});
+    QCOMPARE(Contenu(programme(QStringLiteral("covers"))), reussi ? QStringList{"TITANIC.JPG"} : QStringList());
     QCOMPARE(Contenu(programme(QStringLiteral("movies"))), reussi ? QStringList{"TITANIC.film"} : QStringList());
     if (!reussi)
         QVERIFY(r.message.contains(QLatin1String("TITANIC.film")));
@@ -489,6 +504,151 @@ void TestServiceFiches::verifierTitre()
     QString message = QStringLiteral("avant");
     QCOMPARE(VerifierTitre(titre, message), ok);
     QCOMPARE(message, ok ? QStringLiteral("avant") : QStringLiteral("Veuillez d'abord saisir un titre de film"));
+}
+
+void TestServiceFiches::archivesHorsLimites_data()
+{
+    QTest::addColumn<QList<EntreeFabriquee>>("entrees");
+    const QByteArray fiche = VersWindows1252(LignesFicheTest(QStringLiteral("TITANIC")).join(QStringLiteral("\r\n")));
+    const QByteArray jpg = CouvertureTest();
+    const qint64 cent = 100 * kMo;
+    QTest::newRow("a sheet of 100 MB") << QList<EntreeFabriquee>{{"TITANIC.film", "TITANIC\r\n", cent / 9}};
+    QTest::newRow("a cover that lies about its size")
+        << QList<EntreeFabriquee>{{"TITANIC.film", fiche}, {"TITANIC.JPG", "\xff", cent, 20000}};
+    QTest::newRow("a gigabyte in all") << QList<EntreeFabriquee>{
+        {"TITANIC.film", fiche}, {"a.jpg", "\xff", 30 * kMo}, {"b.jpg", "\xff", 30 * kMo}, {"c.jpg", "\xff", 30 * kMo}};
+    QList<EntreeFabriquee> milliers{{"TITANIC.film", fiche}, {"TITANIC.JPG", jpg}};
+    for (int i = 0; i < 3000; ++i)
+        milliers.append({"vide" + QByteArray::number(i), QByteArray()});
+    QTest::newRow("thousands of entries") << milliers;
+    QTest::newRow("a sheet that is no text")
+        << QList<EntreeFabriquee>{{"TITANIC.film", QByteArray("TITANIC\0\0\x01\x02", 11), 100}, {"TITANIC.JPG", jpg}};
+}
+
+// An archive beyond what a sheet archive holds, from the service or from the disk: refused
+// whole, a French sentence that names it, nothing written but the download kept in "ZIP".
+void TestServiceFiches::archivesHorsLimites()
+{
+    QFETCH(QList<EntreeFabriquee>, entrees);
+    const QByteArray archive = ArchiveFabriquee(entrees);
+    QVERIFY(archive.size() >= kTailleMinArchive);
+    QVERIFY(archive.size() < 4 * kMo);
+    m_serveur->servir("/getzip.html/TITANIC.zip", archive);
+
+    const ResultatFiche r = telecharger(QStringLiteral("TITANIC"));
+    QCOMPARE(int(r.issue), int(IssueFiche::Echec));
+    QVERIFY2(r.message.startsWith(
+                 DeclarationLibelles::RemplacerValeur(Texte(kLibDecompressionEchouee), QStringLiteral("TITANIC"))),
+             qPrintable(r.message));
+    QVERIFY2(r.message.contains(QLatin1String("TITANIC.zip")), qPrintable(r.message));
+    QVERIFY2(!r.message.contains(programme()), qPrintable(r.message));
+    QVERIFY(Partage::CodeErreurDezip() != 0);
+    QCOMPARE(Contenu(programme()), (QStringList{"ZIP", "covers", "movies"}));
+    QCOMPARE(Contenu(programme(QStringLiteral("movies"))), QStringList());
+    QCOMPARE(Contenu(programme(QStringLiteral("covers"))), QStringList());
+
+    const QString surDisque = travail() + QStringLiteral("/TITANIC.zip");
+    QVERIFY(EcrireFichierTest(surDisque, archive));
+    const ResultatArchive chargee = ChargerArchiveFiche(dossier(), surDisque, {});
+    QVERIFY(!chargee.reussi);
+    QVERIFY2(chargee.message.contains(QLatin1String("TITANIC.zip")), qPrintable(chargee.message));
+    QCOMPARE(Contenu(programme(QStringLiteral("movies"))), QStringList());
+    QCOMPARE(Contenu(programme(QStringLiteral("covers"))), QStringList());
+}
+
+void TestServiceFiches::dureeDepassee()
+{
+    // A server that sends a little now and then: never silent long enough for the silence
+    // to end the transfer, which the whole duration then ends.
+    ReponseHttpTest goutte;
+    goutte.corps = ArchiveFicheTest(travail(), QStringLiteral("BRAZIL"), LignesFicheTest(QStringLiteral("BRAZIL")));
+    goutte.morceaux = 40;
+    goutte.intervalleMs = 200;
+    m_serveur->servir("/getzip.html/BRAZIL.zip", goutte);
+    ParametresService s = service();
+    s.delaiMs = 2000;
+    s.dureeFicheMs = 1500;
+    const ResultatFiche r = TelechargerFiche(dossier(), QStringLiteral("BRAZIL"), s, {});
+    QCOMPARE(int(r.issue), int(IssueFiche::Echec));
+    const QStringList lignes = r.message.split(QLatin1Char('\n'));
+    QCOMPARE(lignes.size(), 2);
+    QVERIFY2(lignes[0].contains(QLatin1String("secondes")), qPrintable(lignes[0]));
+    QCOMPARE(lignes[1], Texte(kLibRecommencer));
+    QVERIFY(!QFile::exists(programme(QStringLiteral("ZIP/BRAZIL.zip"))));
+    QVERIFY(Contenu(programme(QStringLiteral("movies"))).isEmpty());
+}
+
+void TestServiceFiches::annulation()
+{
+    ReponseHttpTest goutte;
+    goutte.corps = ArchiveFicheTest(travail(), QStringLiteral("BRAZIL"), LignesFicheTest(QStringLiteral("BRAZIL")));
+    goutte.morceaux = 50;
+    goutte.intervalleMs = 200;
+    m_serveur->servir("/getzip.html/BRAZIL.zip", goutte);
+    bool annule = false;
+    QTimer::singleShot(300, this, [&annule] { annule = AnnulerTelechargement(); });
+    const ResultatFiche r = telecharger(QStringLiteral("BRAZIL"));
+    QVERIFY(annule);
+    QCOMPARE(int(r.issue), int(IssueFiche::Echec));
+    QVERIFY2(r.message.contains(QStringLiteral("annulé")), qPrintable(r.message));
+    QVERIFY(!QFile::exists(programme(QStringLiteral("ZIP/BRAZIL.zip"))));
+    QVERIFY(!AnnulerTelechargement());
+}
+
+void TestServiceFiches::imagesDeLArchive()
+{
+    // The sheet names its pictures by paths of another computer; the archive brings one of
+    // them, the other is a private picture of this one.
+    const QString prive = travail() + QStringLiteral("/prive.jpg");
+    QVERIFY(EcrireFichierTest(prive, CouvertureTest(0xFF0000)));
+    QStringList lignes = LignesFicheTest(QStringLiteral("TITANIC"));
+    lignes << QStringLiteral("C:\\Cinelarix\\covers\\TITANIC_0.JPG") << prive << QStringLiteral("PAL")
+           << QStringLiteral("Anglais") << QStringLiteral("2.35");
+    const QByteArray fiche = VersWindows1252(lignes.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n"));
+    const QByteArray archive = ArchiveFabriquee({{"TITANIC.film", fiche},
+                                                 {"TITANIC.JPG", CouvertureTest()},
+                                                 {"images/TITANIC_0.JPG", CouvertureTest(0x00FF00)},
+                                                 {"prive.jpg", "pas une image"},
+                                                 {"autre.jpg", CouvertureTest()}});
+    const QString surDisque = travail() + QStringLiteral("/TITANIC.zip");
+    QVERIFY(EcrireFichierTest(surDisque, archive));
+    const ResultatArchive r = ChargerArchiveFiche(dossier(), surDisque, {});
+    QVERIFY2(r.reussi, qPrintable(r.message));
+    // The pictures the sheet names come from its archive; nothing else of it.
+    QCOMPARE(Contenu(programme(QStringLiteral("covers"))), (QStringList{"TITANIC.JPG", "TITANIC_0.JPG", "prive.jpg"}));
+    const std::optional<ContenuFiche> lue = LireFicheFilm(dossier(), programme(QStringLiteral("movies/TITANIC.film")));
+    QVERIFY(lue);
+    // The first frame's picture is the archive's; the private picture is never taken.
+    QCOMPARE(lue->couvertures, QStringList{programme(QStringLiteral("covers/TITANIC_0.JPG"))});
+}
+
+void TestServiceFiches::dureesReglees_data()
+{
+    QTest::addColumn<QString>("fiche");
+    QTest::addColumn<QString>("liste");
+    QTest::addColumn<int>("dureeFiche");
+    QTest::addColumn<int>("dureeListe");
+    QTest::newRow("not set") << QString() << QString() << kDureeFicheMs << kDureeListeMs;
+    QTest::newRow("raised") << QStringLiteral("300") << QStringLiteral("1200") << 300000 << 1200000;
+    QTest::newRow("lowered: kept") << QStringLiteral("5") << QStringLiteral("0") << kDureeFicheMs << kDureeListeMs;
+    QTest::newRow("beyond an hour") << QStringLiteral("999999") << QStringLiteral("abc") << kDureeFicheMs
+                                    << kDureeListeMs;
+}
+
+void TestServiceFiches::dureesReglees()
+{
+    QFETCH(QString, fiche);
+    QFETCH(QString, liste);
+    QFETCH(int, dureeFiche);
+    QFETCH(int, dureeListe);
+    Reglages reglages(Reglages::fichierDe(QStringLiteral("Durees")));
+    if (!fiche.isEmpty())
+        reglages.ecrire(QLatin1String(kSectionService), QLatin1String(kCleDureeFiche), fiche);
+    if (!liste.isEmpty())
+        reglages.ecrire(QLatin1String(kSectionService), QLatin1String(kCleDureeListe), liste);
+    const ParametresService s = LireParametresService(reglages);
+    QCOMPARE(s.dureeFicheMs, dureeFiche);
+    QCOMPARE(s.dureeListeMs, dureeListe);
 }
 
 QTEST_MAIN(TestServiceFiches)

@@ -61,6 +61,7 @@ private slots:
     void ficheDuService();
     void exportQuatrePhotos();
     void formulaireConserve();
+    void premierClicEtTabulation();
 
 private:
     std::unique_ptr<WebCreator> nouvellePage();
@@ -338,6 +339,15 @@ void TestWebCreator::depots()
     m_programme->reglages().ecrire(QStringLiteral("VuvOduvev"), QStringLiteral("ParamModif"), QStringLiteral("1"));
     deposer(acteurs, texte(QStringLiteral("Tom Skerritt")));
     QCOMPARE(acteurs->text(), QStringLiteral("Tom Skerritt"));
+    // A cast of one name a line gives one name a line, dropped or pasted by the user.
+    deposer(acteurs, texte(QStringLiteral("Sigourney Weaver\nTom Skerritt\nJohn Hurt\n")));
+    QCOMPARE(acteurs->text(), QStringLiteral("Sigourney Weaver, Tom Skerritt, John Hurt"));
+    QLineEdit *pays = champ(*page, 5);
+    pays->clear();
+    pays->setFocus();
+    QApplication::clipboard()->setText(QStringLiteral("Royaume-Uni\r\nÉtats-Unis"));
+    pays->paste();
+    QCOMPARE(pays->text(), QStringLiteral("Royaume-Uni, États-Unis"));
 
     // A picture dropped on a frame; its tag stays.
     auto *image = new QMimeData;
@@ -347,6 +357,18 @@ void TestWebCreator::depots()
     deposer(page->findChild<QWidget *>(QStringLiteral("CPhoto(2)")), image);
     QCOMPARE(page->image(2).size(), QSize(40, 30));
     QVERIFY(page->tagPhoto(2).isEmpty());
+    // A file that is no picture: the user is told, the frame keeps its picture.
+    const QString note = fichier(QStringLiteral("note.jpg"));
+    QFile f(note);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write("pas une image");
+    f.close();
+    auto *fichierDepose = new QMimeData;
+    fichierDepose->setUrls({QUrl::fromLocalFile(note)});
+    deposer(page->findChild<QWidget *>(QStringLiteral("CPhoto(2)")), fichierDepose);
+    QCOMPARE(page->image(2).size(), QSize(40, 30));
+    QCOMPARE(m_informations.size(), 1);
+    QVERIFY2(m_informations.first().contains(note), qPrintable(m_informations.first()));
 }
 
 void TestWebCreator::creationFiche()
@@ -379,9 +401,12 @@ void TestWebCreator::creationFiche()
     QCOMPARE(m_programme->reglages().lire(QStringLiteral("webcreator"), QStringLiteral("LastFiche")), fiche);
     const LectureTexte lecture = LireLignes8Bits(fiche);
     QVERIFY(lecture.ok);
-    QCOMPARE(lecture.lignes.size(), 15);
+    // Frames 1 and 3: an empty line for frame 2, so that the gallery picture keeps frame 3.
+    QCOMPARE(lecture.lignes.size(), 16);
     QCOMPARE(lecture.lignes[7], QStringLiteral("Undeux"));
-    QCOMPARE(lecture.lignes[11], fichier(QStringLiteral("covers/") + nom + QStringLiteral("_2.JPG")));
+    QCOMPARE(lecture.lignes[10], fichier(QStringLiteral("covers/") + nom + QStringLiteral("_0.JPG")));
+    QCOMPARE(lecture.lignes[11], QString());
+    QCOMPARE(lecture.lignes[12], fichier(QStringLiteral("covers/") + nom + QStringLiteral("_2.JPG")));
     // Nothing was written anywhere but in "movies" and "covers".
     QStringList ecrits;
     QDirIterator it(m_env->dossierProgramme(), QDir::Files, QDirIterator::Subdirectories);
@@ -410,6 +435,14 @@ void TestWebCreator::creationFiche()
     QVERIFY(m_messages[0].texte.endsWith(libelle(271)));
     QVERIFY(f.open(QIODevice::ReadOnly));
     QCOMPARE(f.readAll(), avant);
+
+    // Read back, each picture comes back to its own frame.
+    QVERIFY(page->LireFichier(fiche));
+    QCOMPARE(page->tagPhoto(0), fichier(QStringLiteral("covers/") + nom + QStringLiteral("_0.JPG")));
+    QVERIFY(page->tagPhoto(1).isEmpty());
+    QVERIFY(page->image(1).isNull());
+    QCOMPARE(page->tagPhoto(2), fichier(QStringLiteral("covers/") + nom + QStringLiteral("_2.JPG")));
+    QCOMPARE(page->image(2).size(), QSize(22, 20));
 }
 
 void TestWebCreator::ficheDuService()
@@ -522,6 +555,54 @@ void TestWebCreator::formulaireConserve()
     QVERIFY(page);
     QCOMPARE(champ(*page, 0)->text(), QStringLiteral("Alien"));
     QCOMPARE(champ(*page, 18)->text(), QStringLiteral("2.39:1"));
+}
+
+// Shown on its form, the page takes the first click on the title (the browser loading its
+// page meanwhile keeps away from the focus), and Tab goes through the form as it reads.
+void TestWebCreator::premierClicEtTabulation()
+{
+    m_programme->reglages().ecrire(QStringLiteral("Settings"), QStringLiteral("Onglet2"), QStringLiteral("1"));
+    QVERIFY(QDir().mkpath(fichier(QStringLiteral("movies"))));
+    QVERIFY(EcrireLignes8Bits(fichier(QStringLiteral("movies/ALIEN.FILM")), LignesFicheTest(QStringLiteral("ALIEN"))));
+    auto page = std::make_unique<WebCreator>(*m_programme);
+    page->definirBoiteSysteme([](const QString &, bool) { return true; });
+    page->resize(1400, 900);
+    auto *liste = page->findChild<QComboBox *>(QStringLiteral("ListeFILM"));
+    QVERIFY(attendreChargement(*page, [&] {
+        page->show();
+        QVERIFY(QTest::qWaitForWindowExposed(page.get()));
+        QTest::mouseClick(champ(*page, 0), Qt::LeftButton);
+        QVERIFY(liste->isVisible());
+    }));
+    QTest::qWait(100);
+    QVERIFY(liste->isVisible());
+    QCOMPARE(liste->count(), 1);
+    liste->hidePopup();
+    liste->hide();
+
+    // The fields, the story, the files and the buttons in their tab order, from the title on.
+    QList<QWidget *> formulaire;
+    for (int i : {0, 5, 6, 7, 8, 9, 10, 12, 14, 15, 16, 18})
+        formulaire << champ(*page, i);
+    formulaire << page->findChild<QWidget *>(QStringLiteral("Saisie(13)"));
+    QList<QWidget *> ordre{champ(*page, 0)};
+    for (QWidget *w = champ(*page, 0)->nextInFocusChain(); w != champ(*page, 0); w = w->nextInFocusChain())
+        if (formulaire.contains(w))
+            ordre << w;
+    QCOMPARE(ordre.size(), formulaire.size());
+    const auto place = [&page](QWidget *w) {
+        const QPoint p = w->mapTo(page.get(), QPoint(0, 0));
+        return std::pair(p.y(), p.x());
+    };
+    for (qsizetype i = 1; i < ordre.size(); ++i)
+        QVERIFY2(place(ordre[i - 1]) <= place(ordre[i]),
+                 qPrintable(ordre[i - 1]->objectName() + QStringLiteral(" before ") + ordre[i]->objectName()));
+    // Shift+Tab from the original title goes back to the title.
+    page->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(page.get()));
+    champ(*page, 8)->setFocus();
+    QTest::keyClick(champ(*page, 8), Qt::Key_Backtab);
+    QCOMPARE(QApplication::focusWidget(), champ(*page, 0));
 }
 
 QTEST_MAIN(TestWebCreator)

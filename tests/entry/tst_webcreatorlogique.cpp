@@ -1,6 +1,7 @@
 #include "DossierProgramme.h"
 #include "OutilsTest.h"
 #include "Reglages.h"
+#include "ServicesImport.h"
 #include "WebCreatorDisposition.h"
 #include "WebCreatorFormulaire.h"
 #include "WebCreatorSites.h"
@@ -26,6 +27,8 @@ private slots:
     void compteurIllisible();
     void texteColle_data();
     void texteColle();
+    void nomsColles_data();
+    void nomsColles();
     void depotTexte();
     void depotImage();
     void cheminsExportes();
@@ -167,6 +170,42 @@ void TestWebCreatorLogique::texteColle()
     QFETCH(QString, texte);
     QFETCH(QString, attendu);
     QCOMPARE(TexteColle(texte), attendu);
+}
+
+// In the fields of names, a pasted list keeps one name a line, whatever its line ends and
+// bullets; the other fields stay on one line as before.
+void TestWebCreatorLogique::nomsColles_data()
+{
+    QTest::addColumn<int>("saisie");
+    QTest::addColumn<QString>("texte");
+    QTest::addColumn<QString>("attendu");
+    const QString distribution = QStringLiteral("Sigourney Weaver\nTom Skerritt\r\nJohn Hurt\r");
+    const QString troisNoms = QStringLiteral("Sigourney Weaver, Tom Skerritt, John Hurt");
+    QTest::newRow("actors, one a line") << int(kChampActeurs) << distribution << troisNoms;
+    QTest::newRow("directors") << int(kChampRealisateurs) << QStringLiteral("Joel Coen\nEthan Coen")
+                               << QStringLiteral("Joel Coen, Ethan Coen");
+    QTest::newRow("countries") << int(kChampPays) << QStringLiteral("Royaume-Uni\n\nÉtats-Unis\n")
+                               << QStringLiteral("Royaume-Uni, États-Unis");
+    QTest::newRow("genres as a bulleted list")
+        << int(kChampGenre) << QStringLiteral("\u2022 Horreur\r\n\u2022 Science-fiction")
+        << QStringLiteral("Horreur, Science-fiction");
+    QTest::newRow("languages") << int(kChampLangues) << QStringLiteral("Anglais\nFrançais")
+                               << QStringLiteral("Anglais, Français");
+    QTest::newRow("names on one line stay")
+        << int(kChampActeurs) << QStringLiteral("Weaver, Hurt") << QStringLiteral("Weaver, Hurt");
+    QTest::newRow("the title stays on one line") << int(kChampTitre) << QStringLiteral("Alien\nle huitième passager")
+                                                 << QStringLiteral("Alienle huitième passager");
+}
+
+void TestWebCreatorLogique::nomsColles()
+{
+    QFETCH(int, saisie);
+    QFETCH(QString, texte);
+    QFETCH(QString, attendu);
+    QCOMPARE(TexteColle(texte, saisie), attendu);
+    // Each line is one name of the film the form exports.
+    if (ChampDeNoms(saisie))
+        QCOMPARE(DecouperListeWeb(TexteColle(texte, saisie)).size(), attendu.count(QLatin1Char(',')) + 1);
 }
 
 void TestWebCreatorLogique::depotTexte()

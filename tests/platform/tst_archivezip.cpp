@@ -3,11 +3,18 @@
 #include "OutilsTest.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
 
+Q_DECLARE_METATYPE(QList<EntreeFabriquee>)
+
 namespace {
+
+constexpr qint64 kMio = 1024 * 1024;
+// Far above the fixtures of the tests that are not about sizes.
+constexpr LimitesArchive kLarges{64 * kMio, 64 * kMio, 1000};
 
 QStringList Contenu(const QString &dossier)
 {
@@ -31,6 +38,10 @@ private slots:
     void ecrasement();
     void absents();
     void programmeAbsent();
+    void horsLimites_data();
+    void nomsAJokers_data();
+    void nomsAJokers();
+    void horsLimites();
 
 private:
     // Paths below the test's own folder.
@@ -74,8 +85,10 @@ void TestArchiveZip::archiveDeFiche()
 
     // Only the wanted files are put in place, each in its own folder.
     const ResultatExtraction resultat =
-        ExtraireArchive(archive(), {attendu(QStringLiteral("TITANIC.film"), QStringLiteral("movies/TITANIC.film")),
-                                    attendu(QStringLiteral("TITANIC.JPG"), QStringLiteral("covers/TITANIC.JPG"))});
+        ExtraireArchive(archive(),
+                        {attendu(QStringLiteral("TITANIC.film"), QStringLiteral("movies/TITANIC.film")),
+                         attendu(QStringLiteral("TITANIC.JPG"), QStringLiteral("covers/TITANIC.JPG"))},
+                        kLarges);
     QVERIFY2(resultat.reussi(), qPrintable(resultat.description));
     QCOMPARE(resultat.extraits.size(), 2);
     QVERIFY(resultat.absents.isEmpty());
@@ -109,7 +122,7 @@ void TestArchiveZip::nomsSansCasse()
     if (!existant.isEmpty())
         QVERIFY(EcrireFichierTest(cible(existant), "ancien"));
 
-    const ResultatExtraction resultat = ExtraireArchive(archive(), {attendu(demande, demande)});
+    const ResultatExtraction resultat = ExtraireArchive(archive(), {attendu(demande, demande)}, kLarges);
     QVERIFY2(resultat.reussi(), qPrintable(resultat.description));
     QCOMPARE(resultat.extraits.size(), 1);
     const QString ecrit = existant.isEmpty() ? demande : existant;
@@ -181,9 +194,11 @@ void TestArchiveZip::archivesRefusees()
     QVERIFY(!octets.isEmpty());
 
     const ResultatExtraction resultat =
-        ExtraireArchive(archive(), {attendu(QStringLiteral("TITANIC.film"), QStringLiteral("TITANIC.film")),
-                                    attendu(QStringLiteral("evil.txt"), QStringLiteral("evil.txt")),
-                                    attendu(QStringLiteral("Yevil.txt"), QStringLiteral("Yevil.txt"))});
+        ExtraireArchive(archive(),
+                        {attendu(QStringLiteral("TITANIC.film"), QStringLiteral("TITANIC.film")),
+                         attendu(QStringLiteral("evil.txt"), QStringLiteral("evil.txt")),
+                         attendu(QStringLiteral("Yevil.txt"), QStringLiteral("Yevil.txt"))},
+                        kLarges);
     QVERIFY(!resultat.reussi());
     if (code == -1)
         QVERIFY2(resultat.code > 0 && resultat.code < kDezipEntreeRefusee, qPrintable(resultat.description));
@@ -227,7 +242,7 @@ void TestArchiveZip::ecrasement()
         ExtraireArchive(archive(),
                         {attendu(QStringLiteral("movies.txt"), QStringLiteral("movies.txt")),
                          attendu(QStringLiteral("neuf.txt"), QStringLiteral("neuf.txt"))},
-                        question);
+                        kLarges, question);
     QVERIFY(resultat.reussi());
     // Only the file already there is asked about.
     QCOMPARE(questions, reponse >= 0 ? QStringList{cible(QStringLiteral("movies.txt"))} : QStringList());
@@ -245,9 +260,11 @@ void TestArchiveZip::absents()
                  .isEmpty());
     // A missing "(c).txt" or a folder in place of the cover is no error: the caller decides.
     const ResultatExtraction resultat =
-        ExtraireArchive(archive(), {attendu(QStringLiteral("TITANIC.film"), QStringLiteral("TITANIC.film")),
-                                    attendu(QStringLiteral("TITANIC.JPG"), QStringLiteral("TITANIC.JPG")),
-                                    attendu(QStringLiteral("(c).txt"), QStringLiteral("(c).txt"))});
+        ExtraireArchive(archive(),
+                        {attendu(QStringLiteral("TITANIC.film"), QStringLiteral("TITANIC.film")),
+                         attendu(QStringLiteral("TITANIC.JPG"), QStringLiteral("TITANIC.JPG")),
+                         attendu(QStringLiteral("(c).txt"), QStringLiteral("(c).txt"))},
+                        kLarges);
     QVERIFY(resultat.reussi());
     QCOMPARE(resultat.extraits, QStringList{cible(QStringLiteral("TITANIC.film"))});
     QCOMPARE(resultat.absents, (QStringList{QStringLiteral("TITANIC.JPG"), QStringLiteral("(c).txt")}));
@@ -261,11 +278,78 @@ void TestArchiveZip::programmeAbsent()
     const QByteArray chemin = qgetenv("PATH");
     qputenv("PATH", m_dossier->path().toUtf8());
     const ResultatExtraction resultat =
-        ExtraireArchive(archive(), {attendu(QStringLiteral("movies.txt"), QStringLiteral("movies.txt"))});
+        ExtraireArchive(archive(), {attendu(QStringLiteral("movies.txt"), QStringLiteral("movies.txt"))}, kLarges);
     qputenv("PATH", chemin);
     QCOMPARE(resultat.code, kDezipProgrammeAbsent);
     QVERIFY(!resultat.description.isEmpty());
     QCOMPARE(Contenu(cible()), QStringList());
+}
+
+void TestArchiveZip::horsLimites_data()
+{
+    QTest::addColumn<QList<EntreeFabriquee>>("entrees");
+    QTest::addColumn<int>("code"); // 0: extracted; -1: any failure
+    const QByteArray x = "X.film";
+    QTest::newRow("within the limits") << QList<EntreeFabriquee>{{x, "ligne\r\n", 1000}} << 0;
+    QTest::newRow("an entry beyond its limit")
+        << QList<EntreeFabriquee>{{x, "A", 3 * kMio / 2}} << kDezipTropVolumineuse;
+    QTest::newRow("the whole beyond its limit")
+        << QList<EntreeFabriquee>{{x, "A", 900 * 1024}, {"Y.JPG", "B", 900 * 1024}, {"Z.txt", "C", 900 * 1024}}
+        << kDezipTropVolumineuse;
+    QList<EntreeFabriquee> nombreuses;
+    for (int i = 0; i < 11; ++i)
+        nombreuses.append({"f" + QByteArray::number(i) + ".txt", "x"});
+    QTest::newRow("too many entries") << nombreuses << kDezipTropVolumineuse;
+    // Small by its headers, a bomb once inflated: stopped as soon as it passes its word.
+    QTest::newRow("declares less than it holds")
+        << QList<EntreeFabriquee>{{x, "A", 20 * kMio, 1000}} << kDezipTailleFausse;
+    QTest::newRow("declares more than it holds") << QList<EntreeFabriquee>{{x, "A", 1000, 500000}} << -1;
+}
+
+void TestArchiveZip::horsLimites()
+{
+    QFETCH(QList<EntreeFabriquee>, entrees);
+    QFETCH(int, code);
+    QVERIFY(EcrireFichierTest(archive(), ArchiveFabriquee(entrees)));
+    const LimitesArchive limites{kMio, 2 * kMio, 10};
+    const ResultatExtraction resultat =
+        ExtraireArchive(archive(), {attendu(QStringLiteral("X.film"), QStringLiteral("movies/X.film"))}, limites);
+    if (code == 0) {
+        QVERIFY2(resultat.reussi(), qPrintable(resultat.description));
+        QCOMPARE(LireFichierTest(cible(QStringLiteral("movies/X.film"))), QByteArray("ligne\r\n").repeated(1000));
+        return;
+    }
+    QVERIFY(!resultat.reussi());
+    if (code > 0)
+        QCOMPARE(resultat.code, code);
+    // Refused whole: nothing written, not even in part; one sentence that names the archive
+    // by its name, never its whole path.
+    QDirIterator fichiers(cible(), QDir::Files | QDir::Hidden | QDir::System, QDirIterator::Subdirectories);
+    QVERIFY2(!fichiers.hasNext(), qPrintable(fichiers.hasNext() ? fichiers.next() : QString()));
+    QVERIFY(resultat.extraits.isEmpty());
+    QVERIFY2(resultat.description.contains(QLatin1String("archive.zip")), qPrintable(resultat.description));
+    QVERIFY2(!resultat.description.contains(m_dossier->path()), qPrintable(resultat.description));
+}
+
+void TestArchiveZip::nomsAJokers_data()
+{
+    QTest::addColumn<QByteArray>("nom");
+    QTest::addColumn<QByteArray>("leurre"); // what the name would match as unzip's pattern
+    QTest::newRow("brackets") << QByteArray("[REC] 2.film") << QByteArray("R 2.film");
+    QTest::newRow("star") << QByteArray("STAR*WARS.film") << QByteArray("STAR-WARS.film");
+    QTest::newRow("question mark") << QByteArray("QUI ?.film") << QByteArray("QUI !.film");
+}
+
+void TestArchiveZip::nomsAJokers()
+{
+    QFETCH(QByteArray, nom);
+    QFETCH(QByteArray, leurre);
+    // The decoy comes first: read as a pattern, the name would give both, or the decoy.
+    QVERIFY(EcrireFichierTest(archive(), ArchiveFabriquee({{leurre, "leurre"}, {nom, "la fiche"}})));
+    const QString voulu = QString::fromUtf8(nom);
+    const ResultatExtraction resultat = ExtraireArchive(archive(), {attendu(voulu, QStringLiteral("fiche"))}, kLarges);
+    QVERIFY2(resultat.reussi(), qPrintable(resultat.description));
+    QCOMPARE(LireFichierTest(cible(QStringLiteral("fiche"))), QByteArray("la fiche"));
 }
 
 QTEST_GUILESS_MAIN(TestArchiveZip)

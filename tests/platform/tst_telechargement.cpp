@@ -66,6 +66,9 @@ private slots:
     void identifiantsProxy();
     void jamaisAuServeur();
     void saisieBloqueeFenetreVivante();
+    void saisiePermise();
+    void dureeTotale();
+    void annulation();
 
 private:
     EnvironnementTest m_env;
@@ -324,6 +327,68 @@ void TestTelechargement::saisieBloqueeFenetreVivante()
     QTest::keyClick(&fenetre, Qt::Key_Space);
     QCOMPARE(fenetre.clics, 1);
     QCOMPARE(fenetre.touches, 1);
+}
+
+void TestTelechargement::saisiePermise()
+{
+    // During a wait, a cancel button still takes its clicks and keys; nothing else does.
+    Fenetre bouton, autre;
+    for (Fenetre *f : {&bouton, &autre}) {
+        f->resize(100, 50);
+        f->show();
+        QVERIFY(QTest::qWaitForWindowExposed(f));
+    }
+    ReponseHttpTest lente;
+    lente.corps = Octets(2000);
+    lente.morceaux = 4;
+    lente.intervalleMs = 100;
+    m_serveur->servir(kChemin, lente);
+    const SaisiePermise permise([&bouton](QObject *receveur, QEvent *) { return receveur == &bouton; });
+    QTimer::singleShot(50, this, [&] {
+        QTest::mouseClick(&bouton, Qt::LeftButton, {}, QPoint(10, 10));
+        QTest::keyClick(&bouton, Qt::Key_Space);
+        QTest::mouseClick(&autre, Qt::LeftButton, {}, QPoint(10, 10));
+        QTest::keyClick(&autre, Qt::Key_Space);
+    });
+    QVERIFY(Telecharger(Demande(m_serveur->adresse() + kChemin.mid(1))).reussi());
+    QCoreApplication::processEvents();
+    QCOMPARE(bouton.clics, 1);
+    QCOMPARE(bouton.touches, 1);
+    QCOMPARE(autre.clics, 0);
+    QCOMPARE(autre.touches, 0);
+}
+
+void TestTelechargement::dureeTotale()
+{
+    // Never silent for long, never done: 30 pieces 200 ms apart outlast the whole duration.
+    ReponseHttpTest goutte;
+    goutte.corps = Octets(3000);
+    goutte.morceaux = 30;
+    goutte.intervalleMs = 200;
+    m_serveur->servir(kChemin, goutte);
+    DemandeTelechargement demande = Demande(m_serveur->adresse() + kChemin.mid(1), 2000);
+    demande.dureeMaxMs = 1000;
+    const ResultatTelechargement resultat = Telecharger(demande);
+    QCOMPARE(resultat.erreur, ErreurTelechargement::Delai);
+    QVERIFY(resultat.octets.isEmpty());
+    QVERIFY(resultat.description.contains(QStringLiteral("secondes")));
+}
+
+void TestTelechargement::annulation()
+{
+    ReponseHttpTest goutte;
+    goutte.corps = Octets(3000);
+    goutte.morceaux = 30;
+    goutte.intervalleMs = 200;
+    m_serveur->servir(kChemin, goutte);
+    QVERIFY(!AnnulerTelechargement());
+    bool annule = false;
+    QTimer::singleShot(300, this, [&annule] { annule = AnnulerTelechargement(); });
+    const ResultatTelechargement resultat = Telecharger(Demande(m_serveur->adresse() + kChemin.mid(1)));
+    QVERIFY(annule);
+    QCOMPARE(resultat.erreur, ErreurTelechargement::Annule);
+    QVERIFY(resultat.octets.isEmpty());
+    QVERIFY(!resultat.description.isEmpty());
 }
 
 QTEST_MAIN(TestTelechargement)

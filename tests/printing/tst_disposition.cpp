@@ -28,6 +28,8 @@ private slots:
     void pageHauteEtEtroite_data();
     void pageHauteEtEtroite();
     void dvdPuisVhs();
+    void maquetteAcoteDesBoutons_data();
+    void maquetteAcoteDesBoutons();
     void faceSeule();
     void zoneVideEtTropPetite();
     void deuxPassesDonnentLaMemePlace();
@@ -115,7 +117,9 @@ void TestDisposition::pageHauteEtEtroite_data()
     QTest::newRow("titre des références") << "TitrePapier" << Emplacement{0, 5612, 6000, 225};
     QTest::newRow("cadre de la feuille") << "SSFrame2" << Emplacement{6240, 120, 2120, 2787};
     QTest::newRow("cadre intérieur") << "CadreMarges" << Emplacement{142, 150, 1836, 2487};
-    QTest::newRow("jaquette DVD") << "DVD" << Emplacement{240, 350, 15225, 10405};
+    // The box as tall as the frame would run far under the buttons: it is drawn as wide as
+    // the room left of them, in its proportions, centred in height.
+    QTest::newRow("jaquette DVD") << "DVD" << Emplacement{240, 2964, 7575, 5176};
     QTest::newRow("barre droite") << "SG(2)" << Emplacement{8274, 160, 86, 2787};
 }
 
@@ -134,6 +138,38 @@ void TestDisposition::dvdPuisVhs()
     // The front keeps its width: the box widens by the spine.
     QCOMPARE(vhs.value("droit"), (Emplacement{5090, 0, 4215, 6065}));
     QCOMPARE(vhs.value("Photo").largeur, 4215);
+}
+
+// The page areas of common screens: the jacket's mock-up, DVD or VHS, stays clear of the
+// button column at its right, in its own proportions, inside its frame.
+void TestDisposition::maquetteAcoteDesBoutons_data()
+{
+    QTest::addColumn<QSize>("zone");
+    QTest::addColumn<bool>("vhs");
+    const std::pair<const char *, QSize> ecrans[] = {{"1024 x 768", QSize(15180, 9540)},
+                                                     {"1280 x 1024", QSize(19020, 13380)},
+                                                     {"1280 x 800", QSize(19020, 9780)},
+                                                     {"1920 x 1080", QSize(28620, 14280)},
+                                                     {"1600 x 1200", QSize(23820, 16380)}};
+    for (const auto &[nom, zone] : ecrans) {
+        QTest::newRow(qPrintable(QStringLiteral("%1, DVD").arg(QLatin1String(nom)))) << zone << false;
+        QTest::newRow(qPrintable(QStringLiteral("%1, VHS").arg(QLatin1String(nom)))) << zone << true;
+    }
+}
+
+void TestDisposition::maquetteAcoteDesBoutons()
+{
+    QFETCH(QSize, zone);
+    QFETCH(bool, vhs);
+    const Emplacements p = disposer(zone, vhs);
+    const Emplacement dvd = p.value("DVD");
+    for (const char *bouton : {"Impr2", "ImgRecto", "Dividi", "Rectoverso"})
+        QVERIFY2(dvd.droite() + 120 <= p.value(bouton).gauche, bouton);
+    QVERIFY(dvd.haut >= 0);
+    QVERIFY(dvd.bas() <= p.value("Frames(1)").hauteur);
+    const QSize conception = CataloguePapier::Integre().taille(vhs ? "DVD:VHS" : "DVD").value_or(QSize());
+    QVERIFY(qAbs(double(dvd.largeur) / dvd.hauteur - double(conception.width()) / conception.height()) < 0.002);
+    QVERIFY(p.value("droit").droite() <= dvd.largeur);
 }
 
 void TestDisposition::faceSeule()

@@ -105,6 +105,7 @@ private slots:
     void chaqueZoneASaPlace_data();
     void chaqueZoneASaPlace();
     void imprimanteQuiNeDemarrePas();
+    void sansImprimante();
     void etiquetteImageSansImage();
     void tirageAbandonneEnCours();
 
@@ -203,6 +204,25 @@ void TestTirageImpression::imprimanteQuiNeDemarrePas()
     QVERIFY2(m_messages.first().startsWith("L'impression n'a pas pu commencer"), qPrintable(m_messages.first()));
     QVERIFY(m_messages.first().contains("absent/tirage.pdf"));
     QVERIFY(!page->findChild<BoutonRuban *>("Impr2")->Value());
+}
+
+// Without a printer chosen, one sentence says so and where to choose one.
+void TestTirageImpression::sansImprimante()
+{
+    QPrinter imprimante;
+    imprimante.setOutputFormat(QPrinter::PdfFormat);
+    imprimante.setOutputFileName(QString());
+    imprimante.setPrinterName(QString());
+    PlacementImpression placement;
+    placement.zones = {{"disque", QRectF(10, 10, 50, 50)}};
+    const ResultatTirage r = Tirer(imprimante, placement, [](const ZonePlacee &, int ppp) {
+        QImage image(ppp, ppp, QImage::Format_RGB32);
+        image.fill(Qt::red);
+        return image;
+    });
+    QVERIFY(!r.ok);
+    QCOMPARE(r.erreur, QStringLiteral("L'impression n'a pas pu commencer : aucune imprimante n'est configurée (menu "
+                                      "Fichier, « Configurer l'imprimante »)."));
 }
 
 void TestTirageImpression::etiquetteImageSansImage()

@@ -1,5 +1,6 @@
 #include "Base.h"
 #include "CatalogueAuDemarrage.h"
+#include "CataloguesAbimes.h"
 #include "Demarrage.h"
 #include "DossierProgramme.h"
 #include "FenetreEssai.h"
@@ -73,6 +74,8 @@ void preparerCatalogue(const QString &genre, const QString &chemin, Base &tenue)
         QVERIFY(Base::ouvrir(chemin).executer(QStringLiteral("INSERT INTO LFilms (NFilm, TFilm) VALUES (1, 'ALIEN')")));
         if (genre == QLatin1String("lecture seule"))
             QVERIFY(QFile::setPermissions(chemin, QFileDevice::ReadOwner | QFileDevice::ReadGroup));
+        if (genre == QLatin1String("page"))
+            QVERIFY(EcraserTable(chemin, QStringLiteral("Genre")));
         if (genre == QLatin1String("verrouille") || genre == QLatin1String("libere")) {
             tenue = Base::ouvrir(chemin);
             QVERIFY(tenue.executer(QStringLiteral("BEGIN IMMEDIATE")));
@@ -231,6 +234,11 @@ void TestDemarrage::catalogueAuDemarrage_data()
                                         << "pas une base de données";
     QTest::newRow("garbage, no usable empty catalogue") << "dechets sans NEW.Z" << oui << true << int(I::Quitter) << "I"
                                                         << "NEW.Z";
+    QTest::newRow("damaged page, rebuilt") << "page" << oui << true << int(I::Continuer) << "R"
+                                           << "retrouve 1 film(s)";
+    QTest::newRow("damaged page, rebuild declined, quit")
+        << "page" << QList<bool>{false, false} << true << int(I::Quitter) << "RR"
+        << "endommagé";
     QTest::newRow("number as text, quit") << "texte" << non << true << int(I::Quitter) << "R"
                                           << "abc";
     QTest::newRow("locked, quit") << "verrouille" << non << true << int(I::Quitter) << "R"
@@ -278,6 +286,24 @@ void TestDemarrage::catalogueAuDemarrage()
     }
     if (genre == QLatin1String("dechets"))
         QCOMPARE(QFileInfo(deCote).size(), 4096);
+    if (genre == QLatin1String("page")) {
+        // Rebuilt, the damaged file is kept as it was; declined, nothing is left of the rebuild.
+        const QStringList gardes =
+            QDir(m_dossier->chemin()).entryList({QStringLiteral("Video.ctg.*")}, QDir::Files | QDir::Hidden);
+        const QStringList provisoires =
+            QDir(m_dossier->chemin()).entryList({QStringLiteral(".Video.ctg.*")}, QDir::Files | QDir::Hidden);
+        QVERIFY2(provisoires.isEmpty() || provisoires == QStringList{QStringLiteral(".Video.ctg.verifie")},
+                 qPrintable(provisoires.join(QLatin1Char(' '))));
+        if (issue == int(mMain::IssueCatalogue::Continuer)) {
+            QCOMPARE(gardes.size(), 1);
+            QVERIFY(gardes.first().startsWith(QStringLiteral("Video.ctg.endommage-")));
+            QCOMPARE(empreinte(m_dossier->fichier(gardes.first())), avant);
+            QCOMPARE(Base::ouvrir(chemin).valeur(QStringLiteral("SELECT TFilm FROM LFilms")).toString(),
+                     QStringLiteral("ALIEN"));
+        } else {
+            QVERIFY(gardes.isEmpty());
+        }
+    }
     if (genre == QLatin1String("absent") && issue == int(mMain::IssueCatalogue::Continuer))
         QCOMPARE(Base::ouvrir(chemin).valeur(QStringLiteral("SELECT count(*) FROM LFilms")).toInt(), 0);
     if (genre == QLatin1String("libere"))

@@ -15,16 +15,21 @@
 #include "StyleProgramme.h"
 #include "Texte1252.h"
 
+#include <QAccessible>
+#include <QCalendarWidget>
 #include <QDesktopServices>
 #include <QFileDialog>
 #include <QHelpEvent>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
 #include <QScrollBar>
 #include <QStyleFactory>
+#include <QTableView>
 #include <QTest>
 #include <QTimer>
+#include <QToolButton>
 #include <QToolTip>
 
 namespace {
@@ -53,6 +58,9 @@ private slots:
     void modeQuestion_data();
     void modeQuestion();
     void quitter();
+    void boiteALaTailleDuMessage_data();
+    void boiteALaTailleDuMessage();
+    void messageLuParLesLecteurs();
     void positionRetenue();
     void aPropos();
     void adresseDuSite_data();
@@ -61,6 +69,7 @@ private slots:
     void messageSystemeEnTexteBrut();
     void infobullesLitterales();
     void dialoguesDeQtEnFrancais();
+    void datesEtNombresEnFrancais();
     void barresDeDefilement_data();
     void barresDeDefilement();
 
@@ -218,6 +227,73 @@ void TestDialogues::quitter()
              QStringLiteral("Voulez vous vraiement quitter  Cinelarix ? "));
 }
 
+void TestDialogues::boiteALaTailleDuMessage_data()
+{
+    QTest::addColumn<QString>("mode");
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<bool>("agrandie");
+    QTest::newRow("a question of one line") << "R" << QStringLiteral("Voulez vous continuer la création ?") << false;
+    QTest::newRow("a refusal of two sentences")
+        << "I"
+        << QStringLiteral("Le fichier « /home/utilisateur/Documents/Films/Catalogues des amis/catalogue de "
+                          "Jean-Baptiste pour les vacances de printemps.Ctg » n'a pas été ajouté : ce n'est pas une "
+                          "base d'amis lisible.\nLe fichier n'a pas pu être ouvert comme base de données : il est "
+                          "endommagé, ou ce n'est pas une base de données. Demandez à votre ami de vous envoyer une "
+                          "nouvelle copie de son catalogue.")
+        << true;
+    QTest::newRow("a path without a blank")
+        << "I"
+        << QStringLiteral("Le fichier /") + QString(QStringLiteral("dossier-des-films-de-la-collection/")).repeated(8) +
+               QStringLiteral("Video.ctg ne peut pas être lu.")
+        << true;
+}
+
+// The message is never cut: the box grows with it, the buttons below it, all on the screen.
+void TestDialogues::boiteALaTailleDuMessage()
+{
+    QFETCH(QString, mode);
+    QFETCH(QString, message);
+    QFETCH(bool, agrandie);
+    FrmQuestion boite(*m_programme, {});
+    Partage::DefinirReponseQuestion(mode);
+    boite.Message()->setCaption(message);
+    boite.PreparerQuestion();
+    Panneau3D *m = boite.Message();
+    const QRect utile = m->rect().adjusted(4, 0, -4, 0);
+    const QRect mots = m->fontMetrics().boundingRect(utile, Qt::TextWordWrap, message);
+    QVERIFY2(m->height() >= mots.height(), qPrintable(QStringLiteral("%1 < %2").arg(m->height()).arg(mots.height())));
+    QVERIFY(m->height() >= m->HauteurTexte(m->width()));
+    QCOMPARE(boite.height() > 2805 / 15, agrandie);
+    QCOMPARE(boite.width(), 5730 / 15);
+    for (QWidget *b : {static_cast<QWidget *>(boite.OK()), static_cast<QWidget *>(boite.Non())}) {
+        if (b->isHidden())
+            continue;
+        QVERIFY(b->y() >= m->geometry().bottom());
+        QVERIFY(b->geometry().bottom() <= boite.Fond(0)->height());
+    }
+    QVERIFY(boite.Fond(0)->geometry().bottom() < boite.height());
+    QVERIFY(boite.geometry().bottom() <= boite.screen()->availableGeometry().bottom());
+}
+
+// A screen reader reads the message as the text it is, word for word.
+void TestDialogues::messageLuParLesLecteurs()
+{
+    FrmQuestion boite(*m_programme, {});
+    Partage::DefinirReponseQuestion(QStringLiteral("Q"));
+    const QString message = QStringLiteral("Voulez vous vraiement quitter  Cinelarix ? ");
+    boite.Message()->setCaption(message);
+    boite.PreparerQuestion();
+    QAccessibleInterface *texte = QAccessible::queryAccessibleInterface(boite.Message());
+    QCOMPARE(texte->role(), QAccessible::StaticText);
+    QCOMPARE(texte->text(QAccessible::Name), message);
+    // A panel holding controls is a group under its caption; a bare one only a container.
+    auto *groupe = new Panneau3D(boite.Fond(0));
+    groupe->setCaption(QStringLiteral("Bases de données"));
+    new QLabel(groupe);
+    QCOMPARE(QAccessible::queryAccessibleInterface(groupe)->role(), QAccessible::Grouping);
+    QCOMPARE(QAccessible::queryAccessibleInterface(boite.Fond(0))->role(), QAccessible::Client);
+}
+
 void TestDialogues::positionRetenue()
 {
     {
@@ -369,6 +445,25 @@ void TestDialogues::dialoguesDeQtEnFrancais()
     // The file chooser's "replace?" question.
     QCOMPARE(QFileDialog::tr("%1 already exists.\nDo you want to replace it?").arg(QStringLiteral("a.Ctg")),
              QStringLiteral("Le fichier a.Ctg existe déjà\nVoulez-vous l'écraser ?"));
+}
+
+// On a desktop in English, what the program shows of dates and numbers is French.
+void TestDialogues::datesEtNombresEnFrancais()
+{
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    mMain::InstallerTraductionsQt(*qApp);
+    QCOMPARE(QLocale().toString(100.0 / 3, 'f', 2), QStringLiteral("33,33"));
+    QCOMPARE(QLocale().toString(QDate(2004, 12, 25), QStringLiteral("dddd d MMMM yyyy")),
+             QStringLiteral("samedi 25 décembre 2004"));
+
+    QCalendarWidget calendrier;
+    calendrier.setSelectedDate(QDate(2004, 12, 25));
+    calendrier.show();
+    QCOMPARE(calendrier.findChild<QToolButton *>(QStringLiteral("qt_calendar_monthbutton"))->text(),
+             QStringLiteral("décembre"));
+    QCOMPARE(calendrier.firstDayOfWeek(), Qt::Monday);
+    const QAbstractItemModel *jours = calendrier.findChild<QTableView *>()->model();
+    QCOMPARE(jours->data(jours->index(0, 1)).toString(), QStringLiteral("lun."));
 }
 
 void TestDialogues::barresDeDefilement_data()

@@ -8,6 +8,7 @@
 #include "DossierProgramme.h"
 #include "FenetreEssai.h"
 #include "FrmMain.h"
+#include "Imprimante.h"
 #include "Libelles.h"
 #include "OutilsAccessibilite.h"
 #include "OutilsTest.h"
@@ -18,10 +19,18 @@
 #include "Questions.h"
 #include "Verrous.h"
 
+#include <QAccessible>
+#include <QAccessibleActionInterface>
 #include <QApplication>
+#include <QComboBox>
+#include <QDialogButtonBox>
 #include <QDir>
 #include <QFile>
+#include <QLineEdit>
 #include <QMenu>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
@@ -56,6 +65,8 @@ private slots:
     void sousCommandesEtVueEnregistree();
     void barresEtCommandes();
     void playlist();
+    // Before the stop sequence, which ends the application's event loops for good.
+    void imprimanteRetenue();
     void arretEtPlacement();
     void placementRestaure();
     void fermetureParLeGestionnaire();
@@ -64,6 +75,9 @@ private slots:
     void deroulantesOuvertesParUnClic_data();
     void deroulantesOuvertesParUnClic();
     void boutonsNommes();
+    void deroulantesOuvertesParUnLecteur_data();
+    void deroulantesOuvertesParUnLecteur();
+    void couleursNommees();
     void clesRejoueesInvalides_data();
     void clesRejoueesInvalides();
 
@@ -541,6 +555,134 @@ void TestFenetrePrincipale::boutonsNommes()
     f->show();
     QVERIFY(QTest::qWaitForWindowExposed(f.get()));
     QCOMPARE(BoutonsSansNom(*f), QStringList());
+}
+
+void TestFenetrePrincipale::deroulantesOuvertesParUnLecteur_data()
+{
+    QTest::addColumn<QString>("cle");
+    QTest::addColumn<QString>("premiere");
+    QTest::newRow("Créations") << "A:1"
+                               << "SM:0";
+    QTest::newRow("Echanges") << "A:2"
+                              << "PM:0";
+    QTest::newRow("Editions") << "A:4"
+                              << "ED:0";
+}
+
+// A screen reader opens a drop-down of the toolbar as a click does.
+void TestFenetrePrincipale::deroulantesOuvertesParUnLecteur()
+{
+    QFETCH(QString, cle);
+    QFETCH(QString, premiere);
+    auto f = nouvelleFenetre();
+    f->show();
+    QVERIFY(QTest::qWaitForWindowActive(f.get()));
+    QToolButton *bouton = nullptr;
+    const QList<QToolButton *> boutons = f->findChildren<QToolButton *>();
+    for (QToolButton *b : boutons)
+        if (b->defaultAction() == f->commandes().commande(cle))
+            bouton = b;
+    QVERIFY(bouton);
+    QAccessibleInterface *interface = QAccessible::queryAccessibleInterface(bouton);
+    QCOMPARE(interface->text(QAccessible::Name), bouton->text());
+    QVERIFY(interface->state().hasPopup);
+    QAccessibleActionInterface *actions = interface->actionInterface();
+    QVERIFY(actions);
+    QVERIFY(actions->actionNames().contains(QAccessibleActionInterface::showMenuAction()));
+    QAction *vue = nullptr;
+    QTimer attente;
+    connect(&attente, &QTimer::timeout, f.get(), [&] {
+        if (auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget())) {
+            attente.stop();
+            vue = menu->actions().value(0);
+            menu->close();
+        }
+    });
+    attente.start(20);
+    actions->doAction(QAccessibleActionInterface::showMenuAction());
+    QTRY_VERIFY(vue);
+    QCOMPARE(vue, f->commandes().commande(premiere));
+}
+
+// The palette's swatches read as their colours, and a reader chooses one as a click does.
+void TestFenetrePrincipale::couleursNommees()
+{
+    auto f = nouvelleFenetre();
+    f->show();
+    QVERIFY(QTest::qWaitForWindowActive(f.get()));
+    QMenu *palette = f->commandes().menu(QStringLiteral("COLOUR"));
+    QVERIFY(palette);
+    palette->popup(f->mapToGlobal(QPoint(100, 100)));
+    QTRY_VERIFY(palette->isVisible());
+    QAccessibleInterface *menu = QAccessible::queryAccessibleInterface(palette);
+    QStringList noms, sansNom;
+    QAccessibleInterface *rouge = nullptr;
+    for (int i = 0; i < menu->childCount(); ++i) {
+        QAccessibleInterface *element = menu->child(i);
+        if (element->role() == QAccessible::Separator)
+            continue;
+        const QString nom = element->text(QAccessible::Name);
+        (nom.trimmed().isEmpty() ? sansNom : noms) << nom;
+        if (nom == QLatin1String("Red"))
+            rouge = element;
+        QCOMPARE(element->parent()->object(), palette);
+    }
+    QCOMPARE(sansNom, QStringList());
+    QCOMPARE(noms.size(), 42); // the automatic colour, forty swatches, the custom colour
+    QVERIFY(noms.contains(QStringLiteral("Light Turquoise")));
+    QVERIFY(rouge);
+    QCOMPARE(rouge->role(), QAccessible::MenuItem);
+    QVERIFY(rouge->rect().isValid());
+    rouge->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    QTRY_COMPARE(m_programme->reglages().lire(QStringLiteral("Couleur"), QStringLiteral("Couleur")),
+                 QStringLiteral("FORECOLOUR:&HFF"));
+    QTRY_VERIFY(!palette->isVisible());
+}
+
+// The printer chosen with "Configurer l'imprimante" is the one of the next start; the
+// dialog says it chooses, not that it prints.
+void TestFenetrePrincipale::imprimanteRetenue()
+{
+    const QString pdf = m_env->racine() + QStringLiteral("/jaquettes.pdf");
+    auto f = nouvelleFenetre();
+    f->show();
+    QVERIFY(QTest::qWaitForWindowActive(f.get()));
+    QString titre, bouton;
+    QTimer attente;
+    connect(&attente, &QTimer::timeout, f.get(), [&] {
+        auto *dialogue = qobject_cast<QPrintDialog *>(QApplication::activeModalWidget());
+        if (!dialogue || !dialogue->isVisible())
+            return;
+        attente.stop();
+        titre = dialogue->windowTitle();
+        bouton = dialogue->findChild<QDialogButtonBox *>()->button(QDialogButtonBox::Ok)->text();
+        auto *imprimantes = dialogue->findChild<QComboBox *>(QStringLiteral("printers"));
+        QVERIFY(imprimantes);
+        imprimantes->setCurrentIndex(imprimantes->count() - 1); // the PDF file
+        dialogue->findChild<QLineEdit *>(QStringLiteral("filename"))->setText(pdf);
+        dialogue->accept();
+    });
+    attente.start(20);
+    QVERIFY(f->ExecuterCommande(QStringLiteral("PAGESETUP")));
+    QCOMPARE(titre, QStringLiteral("Configurer l'imprimante"));
+    QCOMPARE(bouton, QStringLiteral("OK"));
+    QCOMPARE(m_programme->reglages().lire(QStringLiteral("Imprimante"), QStringLiteral("Fichier")), pdf);
+    f.reset();
+
+    // The next start: the program's printer is that file again.
+    QPrinter &imprimante = ImprimanteProgramme();
+    imprimante.setOutputFileName(QString());
+    f = nouvelleFenetre();
+    QCOMPARE(imprimante.outputFormat(), QPrinter::PdfFormat);
+    QCOMPARE(imprimante.outputFileName(), pdf);
+
+    // A printer no longer installed leaves the one in force.
+    Reglages &r = m_programme->reglages();
+    r.ecrire(QStringLiteral("Imprimante"), QStringLiteral("Fichier"), QString());
+    r.ecrire(QStringLiteral("Imprimante"), QStringLiteral("Nom"), QStringLiteral("Imprimante partie"));
+    RestaurerImprimante(r, imprimante);
+    QVERIFY(imprimante.printerName() != QLatin1String("Imprimante partie"));
+    imprimante.setOutputFileName(QString());
 }
 
 QTEST_MAIN(TestFenetrePrincipale)

@@ -3,11 +3,13 @@
 #include "DossierProgramme.h"
 #include "FichiersCatalogue.h"
 #include "General.h"
+#include "GenerateurCatalogue.h"
 #include "OutilsTest.h"
 
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTest>
 
 #include <memory>
@@ -50,6 +52,9 @@ private slots:
     void restaurationRefusee();
     void reconstructionDUnCatalogueEndommage();
     void reconstructionImpossible();
+    void recuperationDUnePageEndommagee();
+    void recuperationImpossible_data();
+    void recuperationImpossible();
     void remplacementRefuseQuandLeCatalogueEstOuvert();
 
 private:
@@ -196,6 +201,86 @@ void TestFichiersCatalogue::reconstructionImpossible()
     QString erreur;
     QVERIFY(!General::ReconstruireCatalogue(*m_dossier, General::NomCatalogueEndommage(*m_dossier), &erreur));
     QVERIFY2(erreur.contains(QStringLiteral("ne peut pas être reconstruit")), qPrintable(erreur));
+    QCOMPARE(empreinte(catalogue()), avant);
+    QCOMPARE(contenuDossier(), dossierAvant);
+}
+
+// One page of the films' titles lost among 10,000 films: SQLite's recovery gives back every
+// other film in a new checked file; the live file is only read until the user's answer puts
+// the new one in place, the damaged one kept aside byte for byte.
+void TestFichiersCatalogue::recuperationDUnePageEndommagee()
+{
+    QVERIFY(QFile::remove(catalogue()));
+    QVERIFY(GenererCatalogue(catalogue(), 10000));
+    const int perdus = EcraserPageDeTable(catalogue(), QStringLiteral("LFilms"));
+    QVERIFY(perdus > 0 && perdus < 200);
+    const QByteArray endommage = empreinte(catalogue());
+    const QStringList dossierAvant = contenuDossier();
+    QString erreur;
+    // The rebuild of a sound file cannot read it.
+    QVERIFY(!General::ReconstruireCatalogue(*m_dossier, QString(), &erreur));
+
+    const General::CatalogueRecupere recupere = General::RecupererCatalogue(*m_dossier, &erreur);
+    QVERIFY2(!recupere.chemin.isEmpty(), qPrintable(erreur));
+    QCOMPARE(recupere.films, qint64(10000 - perdus));
+    QCOMPARE(QFileInfo(recupere.chemin).absolutePath(), m_dossier->chemin());
+    QCOMPARE(empreinte(catalogue()), endommage);
+    QVERIFY(integre(recupere.chemin));
+    {
+        Base base = Base::ouvrir(recupere.chemin);
+        // The recovery's table of rows it could not place is not a table of the catalogue.
+        QCOMPARE(base.valeur(QStringLiteral("SELECT count(*) FROM sqlite_schema WHERE name LIKE 'lost%'")).toInt(), 0);
+        QCOMPARE(base.valeur(QStringLiteral("SELECT count(*) FROM Film")).toInt(), 10000);
+    }
+
+    const QString garde = General::NomCatalogueEndommage(*m_dossier);
+    QVERIFY2(General::RemplacerCatalogue(*m_dossier, recupere.chemin, garde, &erreur), qPrintable(erreur));
+    QCOMPARE(empreinte(garde), endommage);
+    QVERIFY(integre(catalogue()));
+    QCOMPARE(Base::ouvrir(catalogue()).valeur(QStringLiteral("SELECT count(*) FROM LFilms")).toInt(), 10000 - perdus);
+    QStringList attendu = dossierAvant;
+    attendu << QFileInfo(garde).fileName();
+    attendu.sort();
+    QCOMPARE(contenuDossier(), attendu);
+
+    // Declined: the rebuilt file goes, nothing else changes.
+    QVERIFY(EcraserPageDeTable(catalogue(), QStringLiteral("LFilms"), 0.2) > 0);
+    const QStringList avantAbandon = contenuDossier();
+    const General::CatalogueRecupere refuse = General::RecupererCatalogue(*m_dossier, &erreur);
+    QVERIFY2(!refuse.chemin.isEmpty(), qPrintable(erreur));
+    General::AbandonnerCatalogueRecupere(refuse);
+    QCOMPARE(contenuDossier(), avantAbandon);
+}
+
+// A file that gives no catalogue back is refused with the reason; nothing is left behind.
+void TestFichiersCatalogue::recuperationImpossible_data()
+{
+    QTest::addColumn<QString>("genre");
+    QTest::addColumn<QString>("raison");
+    QTest::newRow("not a database") << "dechets"
+                                    << "table Film manque";
+    QTest::newRow("the films' table lost") << "sans films"
+                                           << "LFilms";
+}
+
+void TestFichiersCatalogue::recuperationImpossible()
+{
+    QFETCH(QString, genre);
+    QFETCH(QString, raison);
+    if (genre == QLatin1String("dechets")) {
+        QFile f(catalogue());
+        QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(QByteArray(8192, 'x'));
+    } else {
+        QVERIFY(Base::ouvrir(catalogue()).executer(QStringLiteral("DROP TABLE LFilms")));
+    }
+    const QByteArray avant = empreinte(catalogue());
+    const QStringList dossierAvant = contenuDossier();
+    QString erreur;
+    const General::CatalogueRecupere recupere = General::RecupererCatalogue(*m_dossier, &erreur);
+    QVERIFY(recupere.chemin.isEmpty());
+    QVERIFY2(erreur.startsWith(QStringLiteral("Le catalogue ne peut pas être reconstruit")), qPrintable(erreur));
+    QVERIFY2(erreur.contains(raison), qPrintable(erreur));
     QCOMPARE(empreinte(catalogue()), avant);
     QCOMPARE(contenuDossier(), dossierAvant);
 }

@@ -57,10 +57,13 @@ void TestLibelles::lignesLangue_data()
     QTest::addColumn<Attendus>("attendus");
 
     QTest::newRow("blanks around the index, TAB inside the text")
-        << QStringList{QStringLiteral(" 12 :#:  Contacter\tl'auteur  ")}
+        << QStringList{QStringLiteral(" 12 :#:  Contacter\tl'auteur")}
         << Attendus{{12, QStringLiteral("Contacterl'auteur")}};
-    QTest::newRow("TAB at the ends and blanks inside kept")
-        << QStringList{QStringLiteral("3:#:\t A  B \t")} << Attendus{{3, QStringLiteral("A  B")}};
+    QTest::newRow("TAB at the ends, blanks inside and closing blanks kept")
+        << QStringList{QStringLiteral("3:#:\t A  B \t")} << Attendus{{3, QStringLiteral("A  B ")}};
+    QTest::newRow("closing blanks belong to the text")
+        << QStringList{QStringLiteral("15:#:Base de données de "), QStringLiteral("256:#:échoué !!!  ")}
+        << Attendus{{15, QStringLiteral("Base de données de ")}, {256, QStringLiteral("échoué !!!  ")}};
     QTest::newRow("two separators: the rest is lost")
         << QStringList{QStringLiteral("5:#:un:#:deux")} << Attendus{{5, QStringLiteral("un")}};
     QTest::newRow("index 363 ignored") << QStringList{QStringLiteral("363:#:trop")} << Attendus{};
@@ -100,7 +103,7 @@ void TestLibelles::fichierLangue_data()
     QTest::newRow("Windows-1252, CR LF")
         << QByteArray("0:#:&Nouvelle base\r\n122:#:Titre original \r\n301:#:90\xb0 \xe0 gauche\r\n")
         << Attendus{{0, QStringLiteral("&Nouvelle base")},
-                    {122, QStringLiteral("Titre original")},
+                    {122, QStringLiteral("Titre original ")},
                     {301, QStringLiteral("90° à gauche")}};
     QTest::newRow("UTF-8 with a mark, LF")
         << QByteArray("\xef\xbb\xbf") + QByteArray("0:#:R\xc3\xa9paration\n1:#:\xe2\x82\xac\n")
@@ -111,9 +114,9 @@ void TestLibelles::fichierLangue_data()
     QStringEncoder le(QStringEncoder::Utf16LE);
     QStringEncoder be(QStringEncoder::Utf16BE);
     QTest::newRow("UTF-16 LE with its mark") << QByteArray("\xFF\xFE") + QByteArray(le.encode(unicode))
-                                             << Attendus{{0, QStringLiteral("Réparation")}, {1, QStringLiteral("€")}};
+                                             << Attendus{{0, QStringLiteral("Réparation")}, {1, QStringLiteral("€ ")}};
     QTest::newRow("UTF-16 BE with its mark") << QByteArray("\xFE\xFF") + QByteArray(be.encode(unicode))
-                                             << Attendus{{0, QStringLiteral("Réparation")}, {1, QStringLiteral("€")}};
+                                             << Attendus{{0, QStringLiteral("Réparation")}, {1, QStringLiteral("€ ")}};
 }
 
 void TestLibelles::fichierLangue()
@@ -351,8 +354,8 @@ void TestLibelles::languesLivrees_data()
 }
 
 // Every shipped language gives all 363 entries, once each, in Windows-1252 with
-// CR LF; a text is given wherever a built-in text exists, and keeps its "%1" and
-// access keys.
+// CR LF; a text is given wherever a built-in text exists, and keeps its "%1", its
+// access keys and its closing blank. The French file gives the built-in texts exactly.
 void TestLibelles::languesLivrees()
 {
     QFETCH(QString, nom);
@@ -385,9 +388,16 @@ void TestLibelles::languesLivrees()
         QVERIFY2(fr.trimmed().isEmpty() || !texte.isEmpty(), qPrintable(QString::number(i)));
         QCOMPARE(texte.count(QLatin1String("%1")), fr.count(QLatin1String("%1")));
         QCOMPARE(texte.contains(QLatin1Char('&')), fr.contains(QLatin1Char('&')));
+        // A closing blank keeps the text apart from what follows it ("Aide de " and the title).
+        if (!texte.isEmpty())
+            QVERIFY2(texte.endsWith(QLatin1Char(' ')) == fr.endsWith(QLatin1Char(' ')), qPrintable(QString::number(i)));
         if (nom.startsWith(QLatin1String("Fr")) && !fr.isEmpty())
-            QCOMPARE(texte, fr.trimmed());
+            QCOMPARE(texte, fr);
     }
+    // The question the user reads before leaving, two blanks before the title.
+    if (nom.startsWith(QLatin1String("Fr")))
+        QCOMPARE(langue[28] + QLatin1Char(' ') + QStringLiteral("Cinelarix ? "),
+                 QStringLiteral("Voulez vous vraiement quitter  Cinelarix ? "));
     // The repair page's check boxes without a built-in caption get one.
     for (const QString &legende : langue.LibRubriques())
         QVERIFY(!legende.trimmed().isEmpty());
@@ -408,12 +418,12 @@ void TestLibelles::changementDeLangue()
     QVERIFY(CopierLangue(dossier, QStringLiteral("English")));
     QVERIFY(t.Charger(dossier));
     QCOMPARE(t[6], QStringLiteral("&Quit"));
-    QCOMPARE(t.LibMenuPrincipal()[7], QStringLiteral("Help"));
+    QCOMPARE(t.LibMenuPrincipal()[7], QStringLiteral("Help "));
 
     QVERIFY(CopierLangue(dossier, QStringLiteral("Français")));
     QVERIFY(t.Charger(dossier));
     QCOMPARE(t[6], QStringLiteral("&Quitter"));
-    QCOMPARE(t[122], QStringLiteral("Titre original"));
+    QCOMPARE(t[122], QStringLiteral("Titre original "));
 
     // Only names of the folder: a missing language or a path leaves "defaut.lng" alone.
     QString erreur;

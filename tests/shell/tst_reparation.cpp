@@ -5,6 +5,7 @@
 #include "FenetreEssai.h"
 #include "FichiersCatalogue.h"
 #include "General.h"
+#include "GenerateurCatalogue.h"
 #include "OutilsAccessibilite.h"
 #include "Panneau3D.h"
 #include "Pavonet.h"
@@ -76,6 +77,7 @@ private slots:
     void valider();
     void catalogueEndommage_data();
     void catalogueEndommage();
+    void pageEndommagee();
     void rienNEcritPendantLaReparation();
     void ouvrirEtSauvegarderParLesCommandes();
 
@@ -298,6 +300,34 @@ void TestReparation::catalogueEndommage()
     // The rows are as they were: no repair ran on them.
     QCOMPARE(base.valeur(QStringLiteral("SELECT count(*) FROM Genre")).toInt(), 30);
     QCOMPARE(Partage::ListeARecharger(), QStringLiteral("Open"));
+}
+
+// A page of titles lost: the films still readable are rebuilt into a new catalogue, whose
+// count the user reads before it takes the damaged one's place.
+void TestReparation::pageEndommagee()
+{
+    QVERIFY(QFile::remove(catalogue()));
+    QVERIFY(GenererCatalogue(catalogue(), 3000));
+    const int perdus = EcraserPageDeTable(catalogue(), QStringLiteral("LFilms"));
+    QVERIFY(perdus > 0);
+    const QByteArray endommage = empreinte(catalogue());
+    const QString restants = QStringLiteral("%1 film(s)").arg(3000 - perdus);
+    m_page->toutSelectionner()->setChecked(true);
+    repondre({false, true, true});
+    m_page->Valider();
+
+    QCOMPARE(m_messages.size(), 3);
+    QVERIFY2(m_messages[1].contains(QStringLiteral("Le catalogue est endommagé")) && m_messages[1].contains(restants),
+             qPrintable(m_messages[1]));
+    const QStringList gardes =
+        QDir(m_env->dossierProgramme()).entryList({QStringLiteral("Video.ctg.endommage-*")}, QDir::Files);
+    QCOMPARE(gardes.size(), 1);
+    QCOMPARE(empreinte(m_env->dossierProgramme() + QLatin1Char('/') + gardes.first()), endommage);
+    QVERIFY2(m_messages[2].contains(gardes.first()) && m_messages[2].contains(restants), qPrintable(m_messages[2]));
+    Base base = Base::ouvrir(catalogue());
+    QCOMPARE(base.valeur(QStringLiteral("PRAGMA integrity_check")).toString(), QStringLiteral("ok"));
+    QCOMPARE(base.valeur(QStringLiteral("SELECT count(*) FROM LFilms")).toInt(), 3000 - perdus);
+    QVERIFY(m_page->bouton()->isEnabled());
 }
 
 // While the tables are repaired, the window keeps running: the commands and pages that would

@@ -2,8 +2,10 @@
 #include "ContextePartage.h"
 #include "OutilsTest.h"
 #include "PagesEnParties.h"
+#include "PreparationInterface.h"
 #include "VueWeb.h"
 
+#include <QApplication>
 #include <QBuffer>
 #include <QDir>
 #include <QFile>
@@ -244,6 +246,27 @@ private slots:
     }
 
     // A new generation at the same place shows, with its style sheet, not the copies the view had.
+    // The engine's own page for an address that does not answer speaks French.
+    void pageInaccessibleEnFrancais()
+    {
+        QTcpServer ferme;
+        QVERIFY(ferme.listen(QHostAddress::LocalHost));
+        const QUrl adresse(QStringLiteral("http://127.0.0.1:%1/").arg(ferme.serverPort()));
+        ferme.close();
+        QWebEngineView vue;
+        vue.resize(400, 300);
+        vue.show();
+        vue.load(adresse);
+        QString texte;
+        QVERIFY(QTest::qWaitFor(
+            [&] {
+                texte = TexteDe(vue);
+                return texte.contains(QStringLiteral("127.0.0.1"));
+            },
+            30000));
+        QVERIFY2(texte.contains(QStringLiteral("Ce site est inaccessible")), qPrintable(texte));
+    }
+
     void nouvelleGeneration()
     {
         Ecrire(m_env.racine() + QStringLiteral("/style.css"), "#titre { color: rgb(4, 5, 6); }");
@@ -427,6 +450,15 @@ private slots:
     }
 
 private:
+    // A desktop in English; the program's locale is in force before the first view, whose
+    // engine takes it when it starts.
+    struct LangueDuProgramme {
+        LangueDuProgramme()
+        {
+            QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+            mMain::InstallerTraductionsQt(*qApp);
+        }
+    } m_langue;
     EnvironnementTest m_env;
     BureauFactice m_bureau{{"http", "https", "file", "mailto"}};
     QTcpServer m_serveur;

@@ -4,6 +4,8 @@
 
 #include <QFile>
 
+#include <algorithm>
+
 bool PerdrePagesLibres(const QString &chemin)
 {
     {
@@ -34,4 +36,31 @@ bool EcraserTable(const QString &chemin, const QString &table)
     if (page <= 1 || taille <= 0 || !f.open(QIODevice::ReadWrite) || !f.seek((page - 1) * taille))
         return false;
     return f.write(QByteArray(int(taille), '\x5A')) == taille;
+}
+
+int EcraserPageDeTable(const QString &chemin, const QString &table, double position)
+{
+    qint64 page = 0, taille = 0;
+    int lignes = -1;
+    {
+        Base base = Base::ouvrir(chemin);
+        const qint64 feuilles =
+            base.valeur(QStringLiteral("SELECT count(*) FROM dbstat WHERE name = ? AND pagetype = 'leaf'"), {table})
+                .toLongLong();
+        if (feuilles <= 0)
+            return -1;
+        const qint64 rang = std::clamp(qint64(position * double(feuilles)), qint64(0), feuilles - 1);
+        page = base.valeur(QStringLiteral("SELECT pageno FROM dbstat WHERE name = ? AND pagetype = 'leaf' "
+                                          "ORDER BY pageno LIMIT 1 OFFSET ?"),
+                           {table, rang})
+                   .toLongLong();
+        lignes = base.valeur(QStringLiteral("SELECT ncell FROM dbstat WHERE name = ? AND pageno = ?"), {table, page})
+                     .toInt();
+        taille = base.valeur(QStringLiteral("PRAGMA page_size")).toLongLong();
+    }
+    QFile f(chemin);
+    if (page <= 1 || taille <= 0 || !f.open(QIODevice::ReadWrite) || !f.seek((page - 1) * taille) ||
+        f.write(QByteArray(int(taille), '\x5A')) != taille)
+        return -1;
+    return lignes;
 }

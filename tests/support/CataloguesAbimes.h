@@ -11,3 +11,8 @@ bool PerdrePagesLibres(const QString &chemin);
 
 // The first page of a table overwritten: its rows cannot be read any more.
 bool EcraserTable(const QString &chemin, const QString &table);
+
+// One leaf page of a table, about at position (0 to 1) among its leaf pages, overwritten:
+// the rows it held cannot be read any more, the table's other rows still can. The number
+// of rows the page held, -1 when it could not be done.
+int EcraserPageDeTable(const QString &chemin, const QString &table, double position = 0.5);

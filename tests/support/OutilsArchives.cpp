@@ -4,6 +4,9 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
+#include <QtEndian>
+
+#include <zlib.h>
 
 bool EcrireFichierTest(const QString &chemin, const QByteArray &octets)
 {
@@ -39,4 +42,87 @@ QByteArray RenommerEntree(QByteArray archive, const QByteArray &ancien, const QB
 {
     Q_ASSERT(ancien.size() == nouveau.size());
     return archive.replace(ancien, nouveau);
+}
+
+namespace {
+
+void Ajouter16(QByteArray &octets, quint32 valeur)
+{
+    char b[2];
+    qToLittleEndian(quint16(valeur), b);
+    octets.append(b, 2);
+}
+
+void Ajouter32(QByteArray &octets, quint32 valeur)
+{
+    char b[4];
+    qToLittleEndian(valeur, b);
+    octets.append(b, 4);
+}
+
+} // namespace
+
+QByteArray ArchiveFabriquee(const QList<EntreeFabriquee> &entrees)
+{
+    QByteArray archive, central;
+    for (const EntreeFabriquee &e : entrees) {
+        // Raw deflate of the repeated content, a megabyte at a time.
+        z_stream flux{};
+        deflateInit2(&flux, 9, Z_DEFLATED, -15, 9, Z_DEFAULT_STRATEGY);
+        const qint64 parBloc = qMax<qint64>(1, (1 << 20) / qMax<qsizetype>(1, e.contenu.size()));
+        QByteArray donnees;
+        uLong crc = crc32(0, nullptr, 0);
+        qint64 taille = 0;
+        qint64 fait = 0;
+        do {
+            const qint64 n = qMin(parBloc, e.repetitions - fait);
+            QByteArray bloc = e.contenu.repeated(n);
+            fait += n;
+            taille += bloc.size();
+            crc = crc32(crc, reinterpret_cast<const Bytef *>(bloc.constData()), uInt(bloc.size()));
+            flux.next_in = reinterpret_cast<Bytef *>(bloc.data());
+            flux.avail_in = uInt(bloc.size());
+            const int vider = fait >= e.repetitions ? Z_FINISH : Z_NO_FLUSH;
+            int retour = Z_OK;
+            do {
+                char sortie[65536];
+                flux.next_out = reinterpret_cast<Bytef *>(sortie);
+                flux.avail_out = sizeof sortie;
+                retour = deflate(&flux, vider);
+                donnees.append(sortie, qsizetype(sizeof sortie - flux.avail_out));
+            } while (vider == Z_FINISH ? retour == Z_OK : flux.avail_out == 0);
+        } while (fait < e.repetitions);
+        deflateEnd(&flux);
+        const quint32 annoncee = quint32(e.annoncee < 0 ? taille : e.annoncee);
+
+        const quint32 position = quint32(archive.size());
+        Ajouter32(archive, 0x04034b50);
+        for (const quint32 v : {20u, 0u, 8u, 0u, 0x21u})
+            Ajouter16(archive, v);
+        for (const quint32 v : {quint32(crc), quint32(donnees.size()), annoncee})
+            Ajouter32(archive, v);
+        Ajouter16(archive, quint32(e.nom.size()));
+        Ajouter16(archive, 0);
+        archive += e.nom + donnees;
+
+        Ajouter32(central, 0x02014b50);
+        for (const quint32 v : {(3u << 8) | 20u, 20u, 0u, 8u, 0u, 0x21u})
+            Ajouter16(central, v);
+        for (const quint32 v : {quint32(crc), quint32(donnees.size()), annoncee})
+            Ajouter32(central, v);
+        for (const quint32 v : {quint32(e.nom.size()), 0u, 0u, 0u, 0u})
+            Ajouter16(central, v);
+        Ajouter32(central, 0100644u << 16);
+        Ajouter32(central, position);
+        central += e.nom;
+    }
+    const quint32 debutCentral = quint32(archive.size());
+    archive += central;
+    Ajouter32(archive, 0x06054b50);
+    for (const quint32 v : {0u, 0u, quint32(entrees.size()), quint32(entrees.size())})
+        Ajouter16(archive, v);
+    Ajouter32(archive, quint32(central.size()));
+    Ajouter32(archive, debutCentral);
+    Ajouter16(archive, 0);
+    return archive;
 }

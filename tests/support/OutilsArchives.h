@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QList>
 #include <QString>
 #include <QStringList>
 
@@ -19,3 +20,16 @@ QByteArray FaireZip(const QString &archive, const QString &dossier, const QStrin
 // The archive's bytes with one stored name changed into another of the same length, in
 // the local and central headers (names zip would not store, such as "/abs").
 QByteArray RenommerEntree(QByteArray archive, const QByteArray &ancien, const QByteArray &nouveau);
+
+// One entry of an archive made byte by byte: its bytes are contenu repeated that many
+// times (deflated as they go, so a gigabyte costs a few megabytes), and its headers declare
+// the size annoncee (the real size when -1).
+struct EntreeFabriquee {
+    QByteArray nom;
+    QByteArray contenu;
+    qint64 repetitions = 1;
+    qint64 annoncee = -1;
+};
+// A zip archive of those entries, made with zlib (no zip program, no file): the way to
+// build what the zip program never would, a bomb or a lying size.
+QByteArray ArchiveFabriquee(const QList<EntreeFabriquee> &entrees);

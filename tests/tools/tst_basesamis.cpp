@@ -1,5 +1,6 @@
 #include "Base.h"
 #include "BaseAmis.h"
+#include "CataloguesAbimes.h"
 #include "CataloguesAmis.h"
 #include "Comparaison.h"
 #include "DispositionBaseAmis.h"
@@ -61,6 +62,8 @@ private slots:
     void dialogueEtatsValider_data();
     void dialogueEtatsValider();
     void dialogueEnvoi();
+    void titreDuDialogueEntier();
+    void dialogueEnvoiCatalogueEndommage();
 
 private:
     // A catalogue in "amis" (or elsewhere) whose films are titled as given (Null for none).
@@ -475,12 +478,13 @@ void TestBasesAmis::dialogueEtatsValider()
     QCOMPARE(relu.lire(QStringLiteral("Email"), QStringLiteral("EmailDivx"), QStringLiteral("?")), tapee);
 }
 
-// The catalogue goes as the attachment under its real name; the text names it for the
-// mail programs that cannot take it; the dialog stays open.
+// The attachment is a checked copy of the catalogue under its real name, made apart from the
+// live file; the text names it for the mail programs that cannot take it; the dialog stays open.
 void TestBasesAmis::dialogueEnvoi()
 {
     const QString catalogue = m_env->dossierProgramme() + QStringLiteral("/Video.ctg");
     QVERIFY(!CopierCatalogueVide(catalogue).isEmpty());
+    QVERIFY(Base::ouvrir(catalogue).executer(QStringLiteral("INSERT INTO LFilms (NFilm, TFilm) VALUES (1, 'ALIEN')")));
     QCOMPARE(m_programme->catalogue(), catalogue);
     FrmEnvoiMail f(*m_programme);
     f.show();
@@ -488,13 +492,54 @@ void TestBasesAmis::dialogueEnvoi()
     XdgEmailFactice xdgEmail(m_env->racine() + QStringLiteral("/bin"));
     f.Valider_Click();
     QTRY_VERIFY(xdgEmail.appele());
-    QCOMPARE(xdgEmail.arguments(),
-             (QStringList{"--utf8", "--subject", QStringLiteral("Envoyer la base de données par email"), "--body",
-                          QStringLiteral("P.S. : Attachez manuellement la pièce jointe '") + catalogue +
-                              QStringLiteral(" '"),
-                          "--attach", catalogue, "mailto:moi@example.org"}));
+    const QString copie = m_env->dossierProgramme() + QStringLiteral("/envoi/Video.ctg");
+    QCOMPARE(
+        xdgEmail.arguments(),
+        (QStringList{"--utf8", "--subject", QStringLiteral("Envoyer la base de données par email"), "--body",
+                     QStringLiteral("P.S. : Attachez manuellement la pièce jointe '") + copie + QStringLiteral(" '"),
+                     "--attach", copie, "mailto:moi@example.org"}));
     QVERIFY(f.isVisible());
     QVERIFY(m_messages.isEmpty());
+    // A copy of its own: a later write of the catalogue does not reach the attachment.
+    QVERIFY(Base::ouvrir(catalogue).executer(QStringLiteral("UPDATE LFilms SET TFilm = 'BRAZIL'")));
+    {
+        Base base = Base::ouvrir(copie);
+        QCOMPARE(base.valeur(QStringLiteral("PRAGMA integrity_check")).toString(), QStringLiteral("ok"));
+        QCOMPARE(base.valeur(QStringLiteral("SELECT TFilm FROM LFilms")).toString(), QStringLiteral("ALIEN"));
+    }
+}
+
+// A catalogue whose copy fails its check is not sent: the user is told why.
+void TestBasesAmis::dialogueEnvoiCatalogueEndommage()
+{
+    const QString catalogue = m_env->dossierProgramme() + QStringLiteral("/Video.ctg");
+    QVERIFY(!CopierCatalogueVide(catalogue).isEmpty());
+    QVERIFY(EcraserTable(catalogue, QStringLiteral("Genre")));
+    FrmEnvoiMail f(*m_programme);
+    f.show();
+    f.Email()->setText(QStringLiteral("moi@example.org"));
+    XdgEmailFactice xdgEmail(m_env->racine() + QStringLiteral("/bin"));
+    f.Valider_Click();
+    QCOMPARE(m_messages.size(), 1);
+    QVERIFY2(m_messages.first().texte.contains(QStringLiteral("Video.ctg")), qPrintable(m_messages.first().texte));
+    QVERIFY(!xdgEmail.appele());
+    QVERIFY(!QFile::exists(m_env->dossierProgramme() + QStringLiteral("/envoi/Video.ctg")));
+}
+
+// The dialog's title strip shows its whole title, its controls inside the frame.
+void TestBasesAmis::titreDuDialogueEntier()
+{
+    FrmEnvoiMail f(*m_programme);
+    f.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&f));
+    Panneau3D *titre = f.Titre(1);
+    QCOMPARE(titre->Caption(), QStringLiteral("Envoyer la base de données par email  "));
+    QVERIFY2(titre->width() - 8 >= titre->fontMetrics().horizontalAdvance(titre->Caption().trimmed()),
+             qPrintable(QString::number(titre->width())));
+    QVERIFY(titre->geometry().right() < f.CoinHaut()->geometry().left() + 1);
+    for (QWidget *w :
+         {static_cast<QWidget *>(f.LEmail()), static_cast<QWidget *>(f.Email()), static_cast<QWidget *>(f.Valider())})
+        QVERIFY(w->geometry().right() < f.width() - f.Fond(3)->width());
 }
 
 QTEST_MAIN(TestBasesAmis)

@@ -21,6 +21,7 @@
 
 #include <QAbstractItemModelTester>
 #include <QAccessible>
+#include <QApplication>
 #include <QCalendarWidget>
 #include <QLineEdit>
 #include <QProcess>
@@ -64,6 +65,7 @@ private slots:
     void cleanup();
     void ouverture();
     void avantLePremierAffichage();
+    void boitesInactivesAuxCouleursDuStyle();
     void parcours();
     void ecritureRefusee_data();
     void ecritureRefusee();
@@ -201,6 +203,30 @@ void TestPrets::ouverture()
         QAccessibleInterface *i = QAccessible::queryAccessibleInterface(const_cast<QWidget *>(w));
         QVERIFY2(i && !i->text(QAccessible::Name).trimmed().isEmpty(), qPrintable(w->objectName()));
     }
+}
+
+// A disabled detail box is drawn in the style's disabled colours, not as a dark bar; a box
+// being typed in is the page's dark grey.
+void TestPrets::boitesInactivesAuxCouleursDuStyle()
+{
+    auto page = nouvellePage();
+    const auto fond = [](QLineEdit *boite) {
+        // The box's right end: no text there.
+        const QImage image = boite->grab().toImage();
+        return image.pixelColor(image.width() - 8, image.height() / 2);
+    };
+    const QColor sombre(0x40, 0x40, 0x40);
+    for (int i = 0; i < 4; ++i) {
+        QLineEdit *boite = page->Txt_Pret(i);
+        QVERIFY(!boite->isEnabled());
+        const QColor style = QApplication::palette(boite).color(QPalette::Disabled, QPalette::Base);
+        QCOMPARE(boite->palette().color(QPalette::Disabled, QPalette::Base), style);
+        QCOMPARE(fond(boite), style);
+        QVERIFY2(fond(boite) != sombre, qPrintable(boite->objectName()));
+    }
+    page->BoutonPret(0);
+    for (int i = 0; i < 4; ++i)
+        QCOMPARE(fond(page->Txt_Pret(i)), sombre);
 }
 
 // Until its first show the page reads and writes nothing; an action that comes before

@@ -1,0 +1,51 @@
+#include "TypesFichiers.h"
+
+namespace {
+
+const QStringList kVideosHistoriques = {QStringLiteral("avi"), QStringLiteral("mpg"), QStringLiteral("mpeg"),
+                                        QStringLiteral("divx"), QStringLiteral("mp2")};
+const QStringList kVideosLinux = {QStringLiteral("mkv"),  QStringLiteral("mp4"), QStringLiteral("m4v"),
+                                  QStringLiteral("webm"), QStringLiteral("ogv"), QStringLiteral("mov"),
+                                  QStringLiteral("wmv"),  QStringLiteral("ts"),  QStringLiteral("m2ts"),
+                                  QStringLiteral("vob"),  QStringLiteral("flv")};
+const QStringList kImagesHistoriques = {QStringLiteral("bmp"), QStringLiteral("jpg"), QStringLiteral("wmf"),
+                                        QStringLiteral("ico")};
+const QStringList kImagesLinux = {QStringLiteral("png"),  QStringLiteral("jpeg"), QStringLiteral("gif"),
+                                  QStringLiteral("webp"), QStringLiteral("tif"),  QStringLiteral("tiff")};
+
+// "*.a;*.b"
+QString Motifs(const QStringList &extensions)
+{
+    QStringList motifs;
+    for (const QString &e : extensions)
+        motifs << QStringLiteral("*.") + e;
+    return motifs.join(QLatin1Char(';'));
+}
+
+} // namespace
+
+QString FiltreVideosHistorique()
+{
+    const QString motifs = Motifs(kVideosHistoriques);
+    return motifs + QLatin1Char('|') + motifs;
+}
+
+QString FiltreImagesHistorique(const QString &libelle335)
+{
+    const QString motifs = Motifs(kImagesHistoriques);
+    return libelle335 + QStringLiteral(" (") + motifs + QStringLiteral(")|") + motifs;
+}
+
+QStringList ExtensionsVideo() { return kVideosHistoriques + kVideosLinux; }
+
+QStringList ExtensionsImage() { return kImagesHistoriques + kImagesLinux; }
+
+QString FiltreToutesVideos() { return QStringLiteral("Toutes les vidéos|") + Motifs(ExtensionsVideo()); }
+
+QString FiltreToutesImages() { return QStringLiteral("Toutes les images|") + Motifs(ExtensionsImage()); }
+
+bool ExtensionVideoLinux(const QString &nom)
+{
+    const qsizetype point = nom.lastIndexOf(QLatin1Char('.'));
+    return point >= 0 && kVideosLinux.contains(nom.mid(point + 1), Qt::CaseInsensitive);
+}

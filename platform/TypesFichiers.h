@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+// The kinds of file the program offers and looks for: videos and pictures. The lists of
+// the choosers come first, as the program always had them; the formats a Linux collection
+// keeps follow. Names match in any case.
+
+// The video files' chooser: "*.avi;*.mpg;*.mpeg;*.divx;*.mp2|*.avi;*.mpg;*.mpeg;*.divx;*.mp2".
+QString FiltreVideosHistorique();
+// The picture chooser: label 335 ("Tous les fichiers images") and its four patterns.
+QString FiltreImagesHistorique(const QString &libelle335);
+
+// Every extension, lower case without the dot: the historic ones first.
+QStringList ExtensionsVideo();
+QStringList ExtensionsImage();
+
+// The second filter of each chooser, every extension of its kind:
+// "Toutes les vidéos|*.avi;...;*.flv" and "Toutes les images|*.bmp;...;*.tiff".
+QString FiltreToutesVideos();
+QString FiltreToutesImages();
+
+// A name that ends with "." and one of the added video extensions, in any case
+// ("Film.MKV"); the historic ones have their own rule where they are looked for.
+bool ExtensionVideoLinux(const QString &nom);

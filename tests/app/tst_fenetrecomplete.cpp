@@ -1,0 +1,166 @@
+#include "Commandes.h"
+#include "FabriquePages.h"
+#include "FenetreEssai.h"
+#include "Panneau3D.h"
+#include "Pavonet.h"
+
+#include <QAbstractItemView>
+#include <QComboBox>
+#include <QFile>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRegularExpression>
+#include <QTest>
+
+namespace {
+
+// Every text a window shows of itself (captions, labels, buttons, headers, list items of
+// its own, tooltips), with the control that shows it.
+QList<QPair<QString, QString>> TextesMontres(const QWidget &fenetre)
+{
+    QList<QPair<QString, QString>> textes;
+    auto ajouter = [&textes](const QObject *o, const QString &texte) {
+        if (!texte.trimmed().isEmpty())
+            textes.append(
+                {(o->parent() ? o->parent()->objectName() : QString()) + QLatin1Char('/') + o->objectName(), texte});
+    };
+    const QList<QWidget *> controles = fenetre.findChildren<QWidget *>();
+    for (const QWidget *w : controles) {
+        ajouter(w, w->toolTip());
+        if (auto *p = qobject_cast<const Panneau3D *>(w))
+            ajouter(w, p->Caption());
+        else if (auto *b = qobject_cast<const Tessaro::Pavonet *>(w))
+            ajouter(w, b->Caption());
+        else if (auto *l = qobject_cast<const QLabel *>(w))
+            ajouter(w, l->text());
+        else if (auto *bouton = qobject_cast<const QAbstractButton *>(w))
+            ajouter(w, bouton->text());
+        else if (auto *g = qobject_cast<const QGroupBox *>(w))
+            ajouter(w, g->title());
+        else if (auto *e = qobject_cast<const QLineEdit *>(w))
+            ajouter(w, e->placeholderText());
+        else if (auto *c = qobject_cast<const QComboBox *>(w))
+            for (int i = 0; i < c->count(); ++i)
+                ajouter(w, c->itemText(i));
+        else if (auto *h = qobject_cast<const QHeaderView *>(w); h && h->model())
+            for (int i = 0; i < h->count(); ++i)
+                ajouter(w, h->model()->headerData(i, h->orientation()).toString());
+    }
+    return textes;
+}
+
+} // namespace
+
+// The main window with all its pages, as the program makes it.
+class TestFenetreComplete : public QObject {
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+    void textesApresChangementDeLangue();
+    void readmeNommeCeQueMontreLaFenetre();
+
+private:
+    std::unique_ptr<EnvironnementTest> m_env;
+    std::unique_ptr<Programme> m_programme;
+    std::unique_ptr<FrmMain> m_fenetre;
+};
+
+void TestFenetreComplete::init()
+{
+    m_env = std::make_unique<EnvironnementTest>();
+    m_programme = ProgrammeEssai(*m_env);
+    QVERIFY(m_programme);
+    mMain::DefinirRepondeur([](const QString &, const QString &) { return false; });
+    m_fenetre = ChargerFenetreEssai(*m_programme, FabriquerPage);
+    QVERIFY(m_fenetre);
+    m_fenetre->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_fenetre.get()));
+}
+
+void TestFenetreComplete::cleanup()
+{
+    m_fenetre.reset();
+    mMain::DefinirRepondeur({});
+    m_programme.reset();
+    m_env.reset();
+}
+
+// After the language command, no French text of the table is left on any page.
+void TestFenetreComplete::textesApresChangementDeLangue()
+{
+    const TableLibelles francais = DeclarationLibelles::Libelles();
+    // Each page once, so that every page has shown its lists and texts.
+    for (const char *cle : {"A:0", "PM:0", "A:3", "ED:0", "A:5", "A:6", "A:7", "PM:1", "ED:1", "SM:0", "SM:4", "SM:2",
+                            "SM:3", "SM:1", "Playlist", "A:0"})
+        QVERIFY(m_fenetre->ExecuterCommande(QLatin1String(cle)));
+    QString langue;
+    for (Commande *c : m_fenetre->commandes().toutes())
+        if (c->Key().startsWith(QLatin1String("VERSION:")) && c->Caption() == QLatin1String("English"))
+            langue = c->Key();
+    QVERIFY(!langue.isEmpty());
+    QVERIFY(m_fenetre->ExecuterCommande(langue));
+    const TableLibelles &anglais = DeclarationLibelles::Libelles();
+    QCOMPARE(anglais[6], QStringLiteral("&Quit"));
+
+    // The French texts that the English file gives otherwise, as a control shows them.
+    QList<QPair<int, QString>> restes;
+    for (int i = 0; i < kNombreLibelles; ++i) {
+        const QString fr = DeclarationLibelles::TexteAffiche(francais[i]).trimmed();
+        if (fr.size() >= 4 && fr != DeclarationLibelles::TexteAffiche(anglais[i]).trimmed())
+            restes.append({i, fr});
+    }
+    // A French text left: the whole text, or a long one inside it (a count's unit).
+    auto reste = [&restes](const QString &texte) {
+        for (const auto &[index, fr] : std::as_const(restes))
+            if (texte.trimmed() == fr || (fr.size() >= 10 && texte.contains(fr)))
+                return index;
+        return -1;
+    };
+    QStringList laisses;
+    for (const auto &[lieu, texte] : TextesMontres(*m_fenetre)) {
+        // The web capture page's help button: its key and caption are fixed.
+        if (lieu == QLatin1String("Go/") && texte == QLatin1String("Aide"))
+            continue;
+        if (const int index = reste(texte); index >= 0)
+            laisses << QStringLiteral("label %1: %2 « %3 »").arg(index).arg(lieu, texte);
+    }
+    for (Commande *c : m_fenetre->commandes().toutes())
+        for (const QString &texte : {DeclarationLibelles::TexteAffiche(c->Caption()), c->toolTip()})
+            if (const int index = reste(texte); index >= 0)
+                laisses << QStringLiteral("label %1: command %2 « %3 »").arg(index).arg(c->Key(), texte);
+    laisses.removeDuplicates();
+    QVERIFY2(laisses.isEmpty(), qPrintable(laisses.join(QLatin1Char('\n'))));
+}
+
+// The README's walk-through names each command as the window shows it.
+void TestFenetreComplete::readmeNommeCeQueMontreLaFenetre()
+{
+    QFile readme(QStringLiteral(CINELARIX_SOURCE "/README.md"));
+    QVERIFY(readme.open(QIODevice::ReadOnly));
+    // The walk-through of the film-sheet service page, up to the next section.
+    const QString tout = QString::fromUtf8(readme.readAll());
+    const qsizetype debut = tout.indexOf(QStringLiteral("## Trying the film-sheet service page"));
+    QVERIFY(debut >= 0);
+    const QString texte = tout.mid(debut, tout.indexOf(QStringLiteral("\n## "), debut + 1) - debut);
+    QSet<QString> montres;
+    for (Commande *c : m_fenetre->commandes().toutes())
+        montres << DeclarationLibelles::TexteAffiche(c->Caption()).trimmed();
+    const QList<QWidget *> controles = m_fenetre->findChildren<QWidget *>();
+    for (const QWidget *w : controles)
+        if (w != m_fenetre->SB())
+            montres << w->toolTip().trimmed();
+    QStringList absents;
+    const QRegularExpression guillemets(QStringLiteral("\"([^\"\n]+)\""));
+    for (const QRegularExpressionMatch &m : guillemets.globalMatch(texte)) {
+        const QString nom = m.captured(1);
+        if (!montres.contains(nom))
+            absents << nom;
+    }
+    QVERIFY2(absents.isEmpty(), qPrintable(absents.join(QStringLiteral(", "))));
+}
+
+QTEST_MAIN(TestFenetreComplete)
+#include "tst_fenetrecomplete.moc"
