@@ -1,9 +1,13 @@
-// Times the reference-base page's export: 1,000 ticked zone-1 results, each copied into
-// the personal base and imported into a catalogue of 100,000 films, as the user runs it
-// (selection, caption, details, copy, import, untick, the window kept painting).
+// Times the reference-base page's export into a catalogue of 100,000 films, as the user runs
+// it (selection, caption, details, copy, import, untick, the window kept painting): 1,000
+// ticked zone-1 results, and 200 zone-2 results (crew lists, covers), each copied into the
+// personal base.
 
 #include "BasesReference.h"
+#include "CommandesApparence.h"
 #include "DossierProgramme.h"
+#include "FondCentre.h"
+#include "FrmMain.h"
 #include "GenerateurCatalogue.h"
 #include "Libelles.h"
 #include "ModeleResultats.h"
@@ -21,10 +25,11 @@
 
 #include <benchmark/benchmark.h>
 
+#include <sys/resource.h>
+
 namespace {
 
 constexpr int kFilmsCatalogue = 100000;
-constexpr int kFilmsExportes = 1000;
 
 bool Copier(const QString &source, const QString &cible)
 {
@@ -33,7 +38,17 @@ bool Copier(const QString &source, const QString &cible)
            QFile::setPermissions(cible, QFile::permissions(cible) | QFileDevice::WriteOwner);
 }
 
-void ExporterLotZone1(benchmark::State &etat)
+// Processor time of the whole process (user + system), in ms.
+double TempsProcesseur()
+{
+    rusage u{};
+    getrusage(RUSAGE_SELF, &u);
+    return double(u.ru_utime.tv_sec + u.ru_stime.tv_sec) * 1e3 + double(u.ru_utime.tv_usec + u.ru_stime.tv_usec) / 1e3;
+}
+
+// bases: the ticked bases of the page (zone 2, zone 1, personal); the first films results
+// (all of them when 0), whichever base they come from, are ticked and exported.
+void ExporterLot(benchmark::State &etat, const QStringList &bases, int films)
 {
     static QTemporaryDir dossier;
     const DossierProgramme programmeDossier(dossier.path());
@@ -42,54 +57,147 @@ void ExporterLotZone1(benchmark::State &etat)
         return GenererCatalogue(c, kFilmsCatalogue) ? c : QString();
     }();
     const QString livre = QStringLiteral(CINELARIX_PARTAGE_BUILD);
-    if (genere.isEmpty() ||
-        !Copier(livre + QStringLiteral("/DvdZone1.dvd"), programmeDossier.fichier(QStringLiteral("DvdZone1.dvd")))) {
-        etat.SkipWithError("catalogue ou base de zone 1 indisponible");
+    if (genere.isEmpty() || !programmeDossier.amorcer(livre)) {
+        etat.SkipWithError("catalogue ou dossier du programme indisponible");
         return;
     }
     qputenv("CINELARIX_REGLAGES", QFile::encodeName(dossier.filePath(QStringLiteral("reglages"))));
     DeclarationLibelles::ChargerLibelles(programmeDossier);
     Programme programme(programmeDossier, std::make_unique<Reglages>(Reglages::fichierDe(QStringLiteral("Cinelarix"))));
     Reglages &r = programme.reglages();
-    r.ecrire(QStringLiteral("Bases"), QStringLiteral("Base 0"), QStringLiteral("0"));
-    r.ecrire(QStringLiteral("Bases"), QStringLiteral("Base 1"), QStringLiteral("-1"));
-    r.ecrire(QStringLiteral("Bases"), QStringLiteral("Base 2"), QStringLiteral("0"));
+    for (int i = 0; i < 3; ++i)
+        r.ecrire(QStringLiteral("Bases"), QStringLiteral("Base %1").arg(i), bases[i]);
     r.ecrire(QStringLiteral("Bases"), QStringLiteral("BasePerso"), QStringLiteral("-1"));
     r.ecrire(QStringLiteral("Bases"), QStringLiteral("saisie"), QString());
+    // The page at its place in the window of a full-HD screen.
+    Partage::DefinirTailleZone(QStringLiteral("28800-15000"));
     QStringList messages;
     mMain::DefinirRepondeur([&messages](const QString &texte, const QString &) {
         messages << texte;
         return true;
     });
 
-    qint64 exportes = 0;
+    qint64 exportes = 0, coches = 0;
+    double processeur = 0;
     for (auto _ : etat) {
         etat.PauseTiming();
         Copier(genere, programme.catalogue());
         Copier(livre + QStringLiteral("/Perso.qpl"), programmeDossier.fichier(QStringLiteral("Perso.qpl")));
         SaisieAuto page(programme);
+        page.resize(1920, 1000);
         page.show();
-        for (int i = 0; i < kFilmsExportes; ++i)
+        QApplication::processEvents();
+        const int lignes = films > 0 ? std::min(films, page.resultats()->rowCount()) : page.resultats()->rowCount();
+        for (int i = 0; i < lignes; ++i)
             page.resultats()->definirCoche(i, true);
+        coches += lignes;
         messages.clear();
+        const double debut = TempsProcesseur();
         etat.ResumeTiming();
 
         page.Boutons_Click(1);
+        QApplication::processEvents();
 
         etat.PauseTiming();
-        for (int i = 0; i < kFilmsExportes; ++i)
+        processeur += TempsProcesseur() - debut;
+        for (int i = 0; i < lignes; ++i)
             exportes += page.resultats()->estCoche(i) ? 0 : 1;
         etat.ResumeTiming();
     }
     mMain::DefinirRepondeur({});
-    etat.counters["films"] = benchmark::Counter(double(exportes), benchmark::Counter::kIsRate);
-    if (exportes != qint64(etat.iterations()) * kFilmsExportes || messages.size() != 1)
+    etat.counters["films"] = double(coches) / double(etat.iterations());
+    etat.counters["cpu_ms"] = processeur / double(etat.iterations());
+    if (exportes != coches || messages.size() != 1)
+        etat.SkipWithError("des films n'ont pas été exportés");
+}
+
+// The same export in the program's window: the catalogue page shown first with its lists,
+// then the reference page by its command, 200 zone-2 results ticked and exported.
+void ExporterDansLaFenetre(benchmark::State &etat)
+{
+    static QTemporaryDir dossier;
+    const DossierProgramme programmeDossier(dossier.path());
+    static const QString genere = [&] {
+        const QString c = dossier.filePath(QStringLiteral("genere.ctg"));
+        return GenererCatalogue(c, kFilmsCatalogue) ? c : QString();
+    }();
+    const QString livre = QStringLiteral(CINELARIX_PARTAGE_BUILD);
+    if (genere.isEmpty() || !programmeDossier.amorcer(livre)) {
+        etat.SkipWithError("catalogue ou dossier du programme indisponible");
+        return;
+    }
+    qputenv("CINELARIX_REGLAGES", QFile::encodeName(dossier.filePath(QStringLiteral("reglages"))));
+    DeclarationLibelles::ChargerLibelles(programmeDossier);
+    Programme programme(programmeDossier, std::make_unique<Reglages>(Reglages::fichierDe(QStringLiteral("Cinelarix"))));
+    Reglages &r = programme.reglages();
+    for (int i = 0; i < 3; ++i)
+        r.ecrire(QStringLiteral("Bases"), QStringLiteral("Base %1").arg(i), i == 0 ? "-1" : "0");
+    r.ecrire(QStringLiteral("Bases"), QStringLiteral("BasePerso"), QStringLiteral("-1"));
+    r.ecrire(QStringLiteral("Bases"), QStringLiteral("saisie"), QString());
+    QStringList messages;
+    qint64 exportes = 0, coches = 0;
+    double processeur = 0;
+    for (auto _ : etat) {
+        etat.PauseTiming();
+        Copier(genere, programme.catalogue());
+        Copier(livre + QStringLiteral("/Perso.qpl"), programmeDossier.fichier(QStringLiteral("Perso.qpl")));
+        Partage::Reinitialiser();
+        FrmMain fenetre(programme, [](int n, Programme &p, QWidget *parent) -> Page * {
+            if (n == 0)
+                return new FondCentre(p, parent);
+            if (n == 11)
+                return new SaisieAuto(p, parent);
+            return nullptr;
+        });
+        mMain::InstallerQuestion(programme, &fenetre, [] {});
+        mMain::DefinirRepondeur([&messages](const QString &texte, const QString &) {
+            messages << texte;
+            return true;
+        });
+        fenetre.Charger(mMain::ListerApparence(programmeDossier));
+        fenetre.resize(1920, 1080);
+        fenetre.show();
+        fenetre.ExecuterCommande(QStringLiteral("A:0"));
+        QApplication::processEvents();
+        fenetre.ExecuterCommande(QStringLiteral("SM:4"));
+        QApplication::processEvents();
+        auto *page = static_cast<SaisieAuto *>(fenetre.page(11));
+        const int lignes = std::min(200, page->resultats()->rowCount());
+        for (int i = 0; i < lignes; ++i)
+            page->resultats()->definirCoche(i, true);
+        coches += lignes;
+        messages.clear();
+        const double debut = TempsProcesseur();
+        etat.ResumeTiming();
+
+        page->Boutons_Click(1);
+        QApplication::processEvents();
+
+        etat.PauseTiming();
+        processeur += TempsProcesseur() - debut;
+        for (int i = 0; i < lignes; ++i)
+            exportes += page->resultats()->estCoche(i) ? 0 : 1;
+        fenetre.AccepterFermeture();
+        mMain::DefinirRepondeur({});
+        etat.ResumeTiming();
+    }
+    etat.counters["films"] = double(coches) / double(etat.iterations());
+    etat.counters["cpu_ms"] = processeur / double(etat.iterations());
+    if (exportes != coches || messages.size() != 1)
         etat.SkipWithError("des films n'ont pas été exportés");
 }
 
 } // namespace
 
-BENCHMARK(ExporterLotZone1)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
+BENCHMARK(ExporterDansLaFenetre)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
+BENCHMARK_CAPTURE(ExporterLot, Zone1, QStringList{"0", "-1", "0"}, 1000)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Iterations(3);
+BENCHMARK_CAPTURE(ExporterLot, Zone2, QStringList{"-1", "0", "0"}, 200)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Iterations(3);
 
 int main(int argc, char **argv)
 {

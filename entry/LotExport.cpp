@@ -7,6 +7,8 @@
 #include "Libelles.h"
 #include "Vb.h"
 
+#include <QFileInfo>
+
 namespace {
 
 constexpr int kLibelleFilms = 163; // "film(s)"
@@ -57,7 +59,7 @@ bool LotExport::ouvrir()
         const qint64 version = m_catalogue.valeur(QStringLiteral("PRAGMA user_version")).toLongLong();
         if (!essai.active() || !m_catalogue.executer(QStringLiteral("PRAGMA user_version = %1").arg(version))) {
             m_erreur = QStringLiteral("Le catalogue %1 ne peut pas être modifié (%2).")
-                           .arg(m_catalogue.chemin(), m_catalogue.derniereErreur());
+                           .arg(QFileInfo(m_catalogue.chemin()).fileName(), m_catalogue.derniereErreur());
             m_catalogue.fermer();
             return false;
         }

@@ -360,17 +360,29 @@ std::optional<ResultatLecture> SaisieAuto::Liste1_Click()
     const QModelIndex courant = m_liste1->currentIndex();
     if (m_resultats->rowCount() == 0 || !courant.isValid())
         return std::nullopt;
-    const QString cle = m_resultats->cle(courant.row());
+    auto lecture = lireResultat(courant.row());
+    if (lecture)
+        montrerFilm(courant.row());
+    return lecture;
+}
+
+std::optional<ResultatLecture> SaisieAuto::lireResultat(int ligne)
+{
+    const QString cle = m_resultats->cle(ligne);
     const auto base = BaseDeCle(cle);
     if (!base)
         return std::nullopt;
     ResultatLecture lecture = ChercherDataZone(m_programme.dossier(), IdDeCle(cle), *base, PageLecture::SaisieAuto);
     m_film = lecture.film;
-    m_cleAffichee = cle;
+    return lecture;
+}
+
+void SaisieAuto::montrerFilm(int ligne)
+{
+    m_cleAffichee = m_resultats->cle(ligne);
     m_detail->afficher(m_film);
     // A personal film is never copied into the personal base again.
-    m_ajoutPerso->setEnabled(*base != BaseReference::Personnelle);
-    return lecture;
+    m_ajoutPerso->setEnabled(BaseDeCle(m_resultats->cle(ligne)) != BaseReference::Personnelle);
 }
 
 void SaisieAuto::cliquerListe()
@@ -447,28 +459,43 @@ void SaisieAuto::ExportBastrel()
                 if (!ecrits.importes.contains(ligne))
                     m_resultats->marquerCopieEnPerso(ligne);
         };
+        // The window paints only when the export gives it a turn: the film in hand is shown
+        // then (chosen in the list, its caption, the bar, its details), not each film.
+        int montree = -1, enCours = -1;
+        const auto montrer = [&] {
+            if (enCours < 0 || enCours == montree)
+                return;
+            montree = enCours;
+            selectionner(enCours);
+            LegenderChargement(Lib()[kFilmExporte] + QStringLiteral(" : ") + m_resultats->texte(enCours));
+            m_pb->setValue(enCours);
+            montrerFilm(enCours);
+        };
         Respiration respiration;
         for (int ligne = 0; ouvert && ligne < lignes; ++ligne) {
             if (!m_resultats->estCoche(ligne))
                 continue;
             const QString titre = m_resultats->texte(ligne);
-            selectionner(ligne);
-            LegenderChargement(Lib()[kFilmExporte] + QStringLiteral(" : ") + titre);
-            m_pb->setValue(ligne);
-            const auto lecture = Liste1_Click();
+            const auto lecture = lireResultat(ligne);
+            if (lecture)
+                enCours = ligne;
             if (lecture && lecture->ok) {
-                const bool copier =
-                    m_ajoutPerso->isChecked() && m_ajoutPerso->isEnabled() && !m_resultats->estCopieEnPerso(ligne);
+                // A personal film is never copied into the personal base again.
+                const bool copier = m_ajoutPerso->isChecked() &&
+                                    BaseDeCle(m_resultats->cle(ligne)) != BaseReference::Personnelle &&
+                                    !m_resultats->estCopieEnPerso(ligne);
                 lot.exporter(ligne, m_resultats->cle(ligne), titre, m_film, copier);
             } else if (lecture) {
                 lot.noterEchec(titre, lecture->erreur);
             }
             if (respiration.due()) {
                 appliquer(lot.valider());
+                montrer();
                 respiration.respirer();
             }
         }
         appliquer(lot.valider());
+        montrer();
         m_chargement->hide();
         if (!ouvert)
             mMain::Informer(lot.erreur());

@@ -69,6 +69,11 @@ private:
     void RetaillerListe();
     void DisposerBoutons();
     void cliquerListe();
+    // The details of result ligne read into the film in hand (the frame left as it is);
+    // nothing when its key names no base.
+    std::optional<ResultatLecture> lireResultat(int ligne);
+    // The frame shows the film in hand, read from result ligne.
+    void montrerFilm(int ligne);
     void enregistrer(const QString &cle, const QString &valeur);
     void selectionner(int ligne);
     // The personal base's menu for the chosen result, at that point of the screen.

@@ -62,7 +62,10 @@ bool EcrireOctets(const QString &chemin, const QByteArray &octets, QString *erre
 {
     QSaveFile fichier(chemin);
     if (!fichier.open(QIODevice::WriteOnly) || fichier.write(octets) != octets.size() || !fichier.commit()) {
-        *erreur = QStringLiteral("%1 n'a pas pu être écrit (%2).").arg(chemin, fichier.errorString());
+        *erreur = QStringLiteral("Le fichier %1 n'a pas pu être écrit : vérifiez la place libre et les droits du "
+                                 "dossier « %2 ».")
+                      .arg(QFileInfo(chemin).fileName(), QFileInfo(chemin).dir().dirName());
+        qCWarning(lcEntree).noquote() << chemin << fichier.errorString();
         return false;
     }
     return true;

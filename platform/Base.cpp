@@ -167,7 +167,7 @@ bool Requete::suivant()
     if (rc != SQLITE_DONE) {
         m_ok = false;
         m_erreur = TexteSqlite(m_connexion->db);
-        qCWarning(lcPlateforme) << "lecture:" << sqlite3_sql(m_instruction) << ":" << m_erreur;
+        qCWarning(lcPlateforme) << "lecture:" << sqlite3_sql(m_instruction) << ":" << TexteSqliteBrut(m_connexion->db);
     }
     return false;
 }
@@ -180,8 +180,8 @@ bool Requete::lier(const QVariantList &valeurs)
     sqlite3_clear_bindings(m_instruction);
     m_ok = ::lier(m_connexion->db, m_instruction, valeurs, &m_erreur);
     if (!m_ok)
-        qCWarning(lcPlateforme).noquote()
-            << "valeurs refusées:" << sqlite3_sql(m_instruction) << "[" << texteValeurs(valeurs) << "]:" << m_erreur;
+        qCWarning(lcPlateforme).noquote() << "valeurs refusées:" << sqlite3_sql(m_instruction) << "["
+                                          << texteValeurs(valeurs) << "]:" << TexteSqliteBrut(m_connexion->db);
     return m_ok;
 }
 
@@ -198,8 +198,8 @@ bool Requete::executer(const QVariantList &valeurs)
         if (rc == SQLITE_DONE)
             return true;
         m_erreur = TexteSqlite(m_connexion->db);
-        qCWarning(lcPlateforme).noquote()
-            << "échec:" << sqlite3_sql(m_instruction) << "[" << texteValeurs(valeurs) << "]:" << m_erreur;
+        qCWarning(lcPlateforme).noquote() << "échec:" << sqlite3_sql(m_instruction) << "[" << texteValeurs(valeurs)
+                                          << "]:" << TexteSqliteBrut(m_connexion->db);
         return false;
     }
 }
@@ -299,12 +299,12 @@ Requete Base::requete(const QString &sql, const QVariantList &valeurs)
     } else {
         r.m_erreur = TexteSqlite(m_connexion->db);
         qCWarning(lcPlateforme).noquote()
-            << "requête refusée:" << sql << "[" << texteValeurs(valeurs) << "]:" << r.m_erreur;
+            << "requête refusée:" << sql << "[" << texteValeurs(valeurs) << "]:" << TexteSqliteBrut(m_connexion->db);
         return r;
     }
     if (!lier(m_connexion->db, r.m_instruction, valeurs, &r.m_erreur)) {
         qCWarning(lcPlateforme).noquote()
-            << "valeurs refusées:" << sql << "[" << texteValeurs(valeurs) << "]:" << r.m_erreur;
+            << "valeurs refusées:" << sql << "[" << texteValeurs(valeurs) << "]:" << TexteSqliteBrut(m_connexion->db);
         return r;
     }
     r.m_videCartes = CartesNoms::videLesCartes(r.m_instruction);
@@ -326,7 +326,7 @@ bool Base::executer(const QString &sql, const QVariantList &valeurs)
         if (rc == SQLITE_DONE)
             return true;
         qCWarning(lcPlateforme).noquote()
-            << "échec:" << sql << "[" << texteValeurs(valeurs) << "]:" << TexteSqlite(m_connexion->db);
+            << "échec:" << sql << "[" << texteValeurs(valeurs) << "]:" << TexteSqliteBrut(m_connexion->db);
         return false;
     }
 }
@@ -456,7 +456,7 @@ Transaction::Transaction(Base &base) : m_connexion(base.m_connexion)
                SQLITE_OK;
     if (!m_active) {
         --m_connexion->profondeurTransaction;
-        qCWarning(lcPlateforme) << "transaction refusée:" << TexteSqlite(m_connexion->db);
+        qCWarning(lcPlateforme) << "transaction refusée:" << TexteSqliteBrut(m_connexion->db);
     }
 }
 
@@ -467,7 +467,7 @@ bool Transaction::valider()
     const bool ok = sqlite3_exec(m_connexion->db, ("RELEASE " + m_nom).toUtf8().constData(), nullptr, nullptr,
                                  nullptr) == SQLITE_OK;
     if (!ok) {
-        qCWarning(lcPlateforme) << "validation refusée:" << TexteSqlite(m_connexion->db);
+        qCWarning(lcPlateforme) << "validation refusée:" << TexteSqliteBrut(m_connexion->db);
         return false;
     }
     m_active = false;

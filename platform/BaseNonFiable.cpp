@@ -19,7 +19,7 @@ void DefendreConnexion(sqlite3 *db)
         const int valeur = option == SQLITE_DBCONFIG_DEFENSIVE ? 1 : 0;
         sqlite3_db_config(db, option, valeur, nullptr);
     }
-    sqlite3_limit(db, SQLITE_LIMIT_LENGTH, 10'000'000);
+    sqlite3_limit(db, SQLITE_LIMIT_LENGTH, kTailleMaxValeurNonFiable);
     sqlite3_limit(db, SQLITE_LIMIT_SQL_LENGTH, 100'000);
     sqlite3_limit(db, SQLITE_LIMIT_COLUMN, 500);
     sqlite3_limit(db, SQLITE_LIMIT_ATTACHED, 0);

@@ -13,6 +13,10 @@ struct sqlite3;
 // made or honoured, so not a byte of the file or its folder is written.
 QByteArray UriNonFiable(const QString &chemin);
 
+// The largest value read from such a file, in bytes: a catalogue's longest (a story) is a
+// few kilobytes; a larger one stops the read that meets it, with its reason.
+inline constexpr int kTailleMaxValeurNonFiable = 1'000'000;
+
 // Set before the schema is read: SQLite's defensive setting, the schema untrusted (the
 // program's functions are refused in it), no trigger and no view runs, nothing written,
 // the size of values and statements bounded.

@@ -70,8 +70,8 @@ std::optional<qint64> CartesNoms::chercher(Base &base, const QString &table, con
                                   .arg(Identifiant(colonneNumero), Identifiant(colonneNom), Identifiant(table));
     // Names are keyed trimmed: older catalogues hold some with outer blanks.
     auto retenir = [&carte](const Requete &r) {
-        if (!r.valeur(0).isNull())
-            carte.numeros.insert(CleTexte(TrimVb(r.valeur(1).toString())), r.valeur(0).toLongLong());
+        if (!r.estNul(0))
+            carte.numeros.insert(CleTexte(TrimVb(r.texte(1))), r.entier(0));
     };
     if (!carte.valide) {
         carte.table = table;
@@ -80,6 +80,9 @@ std::optional<qint64> CartesNoms::chercher(Base &base, const QString &table, con
         carte.colonneNom = colonneNom;
         carte.numeros.clear();
         carte.enAttente.clear();
+        // A large table (the actors) would otherwise grow its map step by step.
+        carte.numeros.reserve(
+            base.valeur(QStringLiteral("SELECT count(*) FROM %1").arg(Identifiant(table))).toLongLong());
         Requete r = base.requete(selection + QStringLiteral(" ORDER BY rowid"));
         if (!r.ok())
             return std::nullopt;

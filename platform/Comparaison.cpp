@@ -226,14 +226,33 @@ int ComparerTextesUtf8(const char *a, int longueurA, const char *b, int longueur
 
 QByteArray CleTexte(QStringView texte)
 {
+    // One byte for the units of plain letters, digits and ASCII signs, six bytes (0xFF,
+    // then the weights) for any other: the first byte tells the length, so two keys are
+    // equal exactly when their units are. Short keys make the name maps of large tables
+    // (200,000 actors) quick to build and to search.
     QByteArray cle;
-    cle.reserve(texte.size() * 6);
+    cle.reserve(texte.size() + 8);
     FluxUnites<LecteurUtf16> flux{LecteurUtf16{texte}, {}, 0};
     flux.courant.n = 0;
     Unite u;
     while (flux.suivant(u)) {
-        const char octets[6] = {char(u.primaire >> 24), char(u.primaire >> 16),  char(u.primaire >> 8),
-                                char(u.primaire),       char(u.secondaire >> 8), char(u.secondaire)};
+        const quint32 p = u.primaire;
+        if (u.secondaire == 0) {
+            if (p < 0x80) {
+                cle.append(char(p));
+                continue;
+            }
+            if (p >= 0x10000 && p <= 0x10000 + 26 * 0x10 && (p & 0xF) == 0) {
+                cle.append(char(0x80 + ((p - 0x10000) >> 4)));
+                continue;
+            }
+            if (p >= 0x8000 && p <= 0x8009) {
+                cle.append(char(0xA0 + (p - 0x8000)));
+                continue;
+            }
+        }
+        const char octets[6] = {char(0xFF), char(p >> 16),           char(p >> 8),
+                                char(p),    char(u.secondaire >> 8), char(u.secondaire)};
         cle.append(octets, 6);
     }
     return cle;

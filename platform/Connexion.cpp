@@ -9,13 +9,51 @@
 #include <QFileInfo>
 #include <QHash>
 #include <QMutex>
+#include <QRegularExpression>
 
 #include <sqlite3.h>
 
 #include <algorithm>
 #include <vector>
 
-QString TexteSqlite(sqlite3 *db) { return QString::fromUtf8(sqlite3_errmsg(db)); }
+QString TexteSqlite(sqlite3 *db)
+{
+    const int code = db ? sqlite3_extended_errcode(db) : SQLITE_CANTOPEN;
+    switch (code & 0xff) {
+    case SQLITE_BUSY:
+    case SQLITE_LOCKED: return QStringLiteral("le fichier est verrouillé par un autre programme");
+    case SQLITE_NOTADB: return QStringLiteral("ce n'est pas une base de données");
+    case SQLITE_CORRUPT: return QStringLiteral("le fichier est endommagé");
+    case SQLITE_FULL: return QStringLiteral("le disque est plein");
+    case SQLITE_READONLY: return QStringLiteral("le fichier est en lecture seule");
+    case SQLITE_PERM:
+    case SQLITE_AUTH: return QStringLiteral("accès refusé");
+    case SQLITE_CANTOPEN: return QStringLiteral("le fichier ne peut pas être ouvert");
+    case SQLITE_IOERR: return QStringLiteral("erreur de lecture ou d'écriture sur le disque");
+    case SQLITE_NOMEM: return QStringLiteral("la mémoire manque");
+    case SQLITE_TOOBIG: return QStringLiteral("une valeur dépasse la taille admise");
+    case SQLITE_CONSTRAINT:
+        // A trigger's refusal carries the words its author gave it.
+        if (code == SQLITE_CONSTRAINT_TRIGGER)
+            return TexteSqliteBrut(db);
+        return QStringLiteral("une valeur ne convient pas à sa colonne");
+    case SQLITE_MISMATCH: return QStringLiteral("une valeur ne convient pas à sa colonne");
+    case SQLITE_INTERRUPT: return QStringLiteral("l'opération a été interrompue");
+    case SQLITE_ERROR: {
+        // The missing table or column is worth naming: its name is the same in any language.
+        static const QRegularExpression manque(QStringLiteral("^no such (table|column): (\\S+)"));
+        const QRegularExpressionMatch m = manque.match(TexteSqliteBrut(db));
+        if (m.hasMatch())
+            return (m.captured(1) == QLatin1String("table") ? QStringLiteral("la table %1 manque")
+                                                            : QStringLiteral("la colonne %1 manque"))
+                .arg(m.captured(2));
+        return QStringLiteral("la base n'a pas la forme attendue");
+    }
+    default: return QStringLiteral("erreur de la base de données (code %1)").arg(code);
+    }
+}
+
+QString TexteSqliteBrut(sqlite3 *db) { return db ? QString::fromUtf8(sqlite3_errmsg(db)) : QString(); }
 
 namespace {
 
@@ -189,9 +227,9 @@ std::shared_ptr<Connexion> Connexion::ouvrir(const QString &chemin, ModeOuvertur
         const QString raison = !refus.isEmpty() ? refus
                                : connexion->db  ? TexteSqlite(connexion->db)
                                                 : QStringLiteral("ouverture impossible");
-        *erreur =
-            QStringLiteral("Le fichier %1 ne peut pas être ouvert comme base de données (%2).").arg(chemin, raison);
-        qCWarning(lcPlateforme) << *erreur;
+        *erreur = QStringLiteral("Le fichier %1 ne peut pas être ouvert comme base de données (%2).")
+                      .arg(QFileInfo(chemin).fileName(), raison);
+        qCWarning(lcPlateforme).noquote() << chemin << ":" << raison << TexteSqliteBrut(connexion->db);
         return nullptr;
     }
     sqlite3_extended_result_codes(connexion->db, 1);

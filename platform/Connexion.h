@@ -42,5 +42,7 @@ public:
     CartesNoms cartes;
 };
 
-// SQLite's message for the last failure on db.
+// The last failure on db in the program's words, for the user.
 QString TexteSqlite(sqlite3 *db);
+// SQLite's own message of it, for the log.
+QString TexteSqliteBrut(sqlite3 *db);

@@ -1,11 +1,14 @@
 #include "FichierBase.h"
 
+#include "Connexion.h"
 #include "Journal.h"
 #include "RaisonsSysteme.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QStandardPaths>
 
 #include <sqlite3.h>
@@ -13,6 +16,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <optional>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -101,7 +105,11 @@ QString raisonSqlite(int rc, sqlite3 *db)
         if (systeme != 0)
             return RaisonSysteme(systeme);
         return QStringLiteral("erreur de lecture ou d'écriture sur le disque");
-    default: return db ? QString::fromUtf8(sqlite3_errmsg(db)) : QString::fromUtf8(sqlite3_errstr(rc));
+    default:
+        // SQLite's own words go to the log; the user reads the program's.
+        qCWarning(lcPlateforme).noquote()
+            << "SQLite :" << (db ? TexteSqliteBrut(db) : QString::fromUtf8(sqlite3_errstr(rc)));
+        return db ? TexteSqlite(db) : QStringLiteral("erreur de la base de données (code %1)").arg(rc);
     }
 }
 
@@ -127,13 +135,22 @@ QString cheminCanonique(const QString &chemin)
     return info.absoluteFilePath();
 }
 
+// What the temporary files are for: a copy on its way, or an old file being kept.
+enum class Provisoire { Copie, Garde };
+
 // The temporary file a copy is written to, beside its target so that the rename stays on
-// one disk; removed with its journals unless it was renamed into place.
+// one disk; removed with its journals unless it was renamed into place. Its name tells it
+// is ours and which process made it: ".<name>.cinelarix-<kind>-<process>-XXXXXX", so that
+// one left by a process that was stopped is found and removed (NettoyerProvisoiresAbandonnes).
 class FichierProvisoire {
 public:
-    FichierProvisoire(const QString &dossier, const QString &nom)
+    FichierProvisoire(const QString &dossier, const QString &nom, Provisoire genre = Provisoire::Copie)
     {
-        QByteArray modele = nomSysteme(dossier + QStringLiteral("/.") + nom + QStringLiteral(".XXXXXX"));
+        QByteArray modele =
+            nomSysteme(dossier + QStringLiteral("/.") + nom +
+                       QStringLiteral(".cinelarix-%1-%2-XXXXXX")
+                           .arg(genre == Provisoire::Garde ? QStringLiteral("garde") : QStringLiteral("copie"))
+                           .arg(qint64(::getpid())));
         const int fd = ::mkstemp(modele.data());
         if (fd < 0) {
             m_erreur = errno;
@@ -208,7 +225,7 @@ bool remplacerPar(const QString &nouveau, const QString &destination, const QStr
     std::optional<FichierProvisoire> copieGardee;
     if (remplace && !garde.isEmpty()) {
         const QFileInfo info(garde);
-        copieGardee.emplace(info.absolutePath(), info.fileName());
+        copieGardee.emplace(info.absolutePath(), info.fileName(), Provisoire::Garde);
         if (copieGardee->chemin().isEmpty())
             return echec(QStringLiteral("l'ancien fichier ne peut pas être gardé (%1)")
                              .arg(RaisonSysteme(copieGardee->erreur())));
@@ -380,6 +397,49 @@ bool MemeFichier(const QString &a, const QString &b)
     return cheminCanonique(a) == cheminCanonique(b);
 }
 
+namespace {
+
+bool ProcessusVivant(qint64 processus)
+{
+    if (processus <= 0 || processus == qint64(::getpid()))
+        return true;
+    // No signal is sent: only whether the process exists (one of another account answers EPERM).
+    return ::kill(pid_t(processus), 0) == 0 || errno != ESRCH;
+}
+
+} // namespace
+
+int NettoyerProvisoiresAbandonnes(const QString &dossier)
+{
+    static const QRegularExpression provisoire(
+        QStringLiteral(R"re(^\.(.+)\.cinelarix-(copie|garde)-(\d+)-[A-Za-z0-9]{6}(-journal|-wal|-shm)?$)re"));
+    const QDir repertoire(dossier);
+    int traites = 0;
+    const QStringList noms = repertoire.entryList({QStringLiteral(".*.cinelarix-*")},
+                                                  QDir::Files | QDir::Hidden | QDir::System | QDir::NoSymLinks);
+    for (const QString &nom : noms) {
+        const QRegularExpressionMatch m = provisoire.match(nom);
+        if (!m.hasMatch() || ProcessusVivant(m.captured(3).toLongLong()))
+            continue;
+        const QString chemin = repertoire.filePath(nom);
+        // An old file that was being kept goes to its name, when nothing took it meanwhile.
+        if (m.captured(2) == QLatin1String("garde") && m.captured(4).isEmpty()) {
+            const QString garde = repertoire.filePath(m.captured(1));
+            if (!QFileInfo::exists(garde) && !QFileInfo(garde).isSymLink() &&
+                std::rename(nomSysteme(chemin).constData(), nomSysteme(garde).constData()) == 0) {
+                qCInfo(lcPlateforme).noquote() << "fichier gardé remis sous son nom :" << garde;
+                ++traites;
+                continue;
+            }
+        }
+        if (QFile::remove(chemin)) {
+            qCInfo(lcPlateforme).noquote() << "fichier provisoire abandonné supprimé :" << chemin;
+            ++traites;
+        }
+    }
+    return traites;
+}
+
 bool CopierFichierBase(const QString &source, const QString &cible, QString *raison)
 {
     // The reasons name the source or the destination, never repeat their paths.
@@ -398,6 +458,8 @@ bool CopierFichierBase(const QString &source, const QString &cible, QString *rai
     if (!QFileInfo(dossier).isDir())
         return echec(QStringLiteral("le dossier de destination est introuvable"));
 
+    // What an earlier copy into this folder left when it was stopped goes first.
+    NettoyerProvisoiresAbandonnes(dossier);
     FichierProvisoire provisoire(dossier, QFileInfo(destination).fileName());
     if (provisoire.chemin().isEmpty())
         return echec(QStringLiteral("le dossier de destination refuse un nouveau fichier (%1)")

@@ -44,6 +44,12 @@ QByteArray EmpreinteFichierBase(const QString &chemin);
 // True when both names lead to one file: other spelling, "..", symbolic or hard link.
 bool MemeFichier(const QString &a, const QString &b);
 
+// The temporary files of the copies are named ".<name>.cinelarix-<kind>-<process>-XXXXXX"
+// beside their target. Those of a process that no longer runs, left by a copy that was
+// stopped, are removed from the folder (an old file that was being kept is put back under
+// its name when that name is free); never those of a running process. The number handled.
+int NettoyerProvisoiresAbandonnes(const QString &dossier);
+
 // Copies the database source to cible: SQLite's backup into a temporary file beside cible,
 // the copy checked (integrity_check), then renamed over cible in one step. A target that
 // is a symbolic link is replaced at the place it names. Refused, with cible untouched:

@@ -147,14 +147,17 @@ void EditWeb::ChargerTemplate()
     activerCommandes(false);
     const bool montrait = !m_wb->isHidden();
     m_wb->hide();
-    const bool faite = GenererPageWeb();
+    DecoupagePage decoupage;
+    const bool faite = GenererPageWeb(decoupage);
     m_enCours = false;
     if (faite) {
         m_pageFaite = true;
         // The view shows itself once it has the page.
         m_pb->setRange(0, 100);
         m_pb->setValue(0);
-        AfficherPageLocale(m_wb, m_programme.dossier().fichier(QLatin1String(kPageWebGeneree)));
+        AfficherPageEnParties(m_wb, QStringLiteral("catalogue"),
+                              m_programme.dossier().fichier(QLatin1String(kPageWebGeneree)), decoupage,
+                              QStringLiteral("films"));
     } else {
         // A page that could not be made leaves the last one on view.
         if (montrait)
@@ -163,7 +166,7 @@ void EditWeb::ChargerTemplate()
     activerCommandes(true);
 }
 
-bool EditWeb::GenererPageWeb()
+bool EditWeb::GenererPageWeb(DecoupagePage &decoupage)
 {
     m_pb->setRange(0, 0);
     m_chargement->show();
@@ -189,6 +192,7 @@ bool EditWeb::GenererPageWeb()
         m_chargement->hide();
         mMain::Informer(r.erreur);
     }
+    decoupage = r.decoupage;
     return r.ok;
 }
 

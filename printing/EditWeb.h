@@ -2,6 +2,7 @@
 
 #include "Pages.h"
 
+struct DecoupagePage;
 class Panneau3D;
 class QLabel;
 class QProgressBar;
@@ -34,8 +35,9 @@ protected:
 
 private:
     void creerVue();
-    // Writes the page; false (the user told why) when it could not be made.
-    bool GenererPageWeb();
+    // Writes the page and says where it can be cut for the view; false (the user told
+    // why) when it could not be made.
+    bool GenererPageWeb(DecoupagePage &decoupage);
     void activerCommandes(bool actives);
 
     Panneau3D *m_chargement;

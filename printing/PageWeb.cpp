@@ -250,6 +250,10 @@ ResultatPageWeb GenererPageWeb(const DossierProgramme &dossier, const QString &n
     o.append("' type=text/css rel=stylesheet>\r\n<BODY background='");
     Texte(dossier.fichier(style + QStringLiteral("/fond.jpg")), o);
     o.append("'>\r\n");
+    qint64 ecrits = 0;
+    DecoupeurPage decoupeur;
+    decoupeur.navigation(o.size());
+    decoupeur.finEntete(o.size());
 
     if (suivi)
         suivi(0, 0);
@@ -272,14 +276,19 @@ ResultatPageWeb GenererPageWeb(const DossierProgramme &dossier, const QString &n
         if (suivi)
             suivi(resultat.films, total);
         const FilmWeb &f = donnees.film(t.film);
+        decoupeur.element(ecrits + o.size());
         redacteur.ecrire(t, f.existe ? morceaux.avecFilm : morceaux.sansFilm, o);
         ++resultat.films;
         if (o.size() >= kTailleEcriture) {
             page.write(o);
+            ecrits += o.size();
             o.resize(0);
         }
     }
+    const qint64 debutFin = ecrits + o.size();
     o.append("\r\n</BODY>\r\n");
+    decoupeur.fin(debutFin, ecrits + o.size());
+    resultat.decoupage = decoupeur.decoupage();
     page.write(o);
     if (!page.commit()) {
         resultat.erreur = Ecrite(resultat.chemin, page.errorString());

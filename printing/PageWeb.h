@@ -1,5 +1,7 @@
 #pragma once
 
+#include "PagesEnParties.h"
+
 #include <QString>
 
 #include <functional>
@@ -20,6 +22,8 @@ struct ResultatPageWeb {
     QString erreur;   // for the user, naming the file
     QString chemin;   // the page
     qint64 films = 0; // film blocks written
+    // Where the page can be cut for the web view: its items are the film blocks.
+    DecoupagePage decoupage;
 };
 
 // Writes the HTML catalogue of the catalogue file with the template nomModele, in

@@ -5,6 +5,7 @@
 #include "ClesRejouees.h"
 #include "CommandesApparence.h"
 #include "DossierProgramme.h"
+#include "FichierBase.h"
 #include "General.h"
 #include "GestionSkins.h"
 #include "Libelles.h"
@@ -130,6 +131,10 @@ int Main(QApplication &application, const QByteArrayList &arguments, const FrmMa
     const bool dossierInscriptible = verrouDossier.pris();
     bool prepare = true;
     if (dossierInscriptible) {
+        // What the copies of a run that was stopped left beside the catalogue and the friends'
+        // copies ("amis") goes; the folder's lock says no other run is using them.
+        for (const QString &lieu : {dossier.chemin(), dossier.fichier(QStringLiteral("amis"))})
+            NettoyerProvisoiresAbandonnes(lieu);
         prepare = General::PreparerDossierProgramme(dossier, DossierProgramme::dossierLivre(), &erreur);
         textesLus = DeclarationLibelles::ChargerLibelles(dossier, &erreurTextes);
     }

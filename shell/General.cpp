@@ -3,6 +3,7 @@
 #include "Base.h"
 #include "DossierProgramme.h"
 #include "FichierBase.h"
+#include "FormatCatalogue.h"
 #include "Libelles.h"
 #include "TravailAPart.h"
 #include "VerificationCatalogue.h"
@@ -135,20 +136,6 @@ QString RefusCibleCopie(const DossierProgramme &dossier, const QString &cible)
     return {};
 }
 
-namespace {
-
-struct ColonneAjoutee {
-    const char *table;
-    Colonne colonne;
-};
-
-struct TableCreee {
-    const char *table;
-    std::vector<Colonne> colonnes;
-};
-
-} // namespace
-
 bool MettreAJourBase(const QString &cheminCatalogue)
 {
     Base base = Base::ouvrir(cheminCatalogue);
@@ -159,35 +146,12 @@ bool MettreAJourBase(const QString &cheminCatalogue)
     if (!base.executer(QStringLiteral("BEGIN IMMEDIATE")))
         return false;
 
-    const Colonne memo{QString(), TypeColonne::Memo, 0};
-    auto texte = [](const char *nom, int largeur) { return Colonne{QLatin1String(nom), TypeColonne::Texte, largeur}; };
-    auto entier = [](const char *nom) { return Colonne{QLatin1String(nom), TypeColonne::Entier, 0}; };
-    auto memoNomme = [&memo](const char *nom) {
-        Colonne c = memo;
-        c.nom = QLatin1String(nom);
-        return c;
-    };
-
-    // The order of the steps fixes the positions of the appended columns.
-    const ColonneAjoutee colonnes[] = {
-        {"LFilms", memoNomme("Histoire")}, {"LFilms", memoNomme("Commentaire")}, {"Acteur", memoNomme("Bio")},
-        {"Acteur", memoNomme("Observ")},   {"Realis", memoNomme("Bio")},         {"Realis", memoNomme("Observ")},
-        {"Pret", texte("Email", 255)},     {"Pret", texte("Telephone", 255)},    {"Pret", texte("Adresse", 255)},
-        {"Support", texte("PersPret", 5)}, {"Support", texte("DatePret", 10)},
-    };
-    const TableCreee tables[] = {
-        {"Galerie", {entier("NumFilm"), entier("NumPhoto"), texte("NomPhoto", 255)}},
-        {"GalerieArtiste", {entier("NumArtiste"), entier("CodeArtiste"), entier("NumPhoto"), texte("NomPhoto", 255)}},
-        {"FichiersFilm", {entier("NFilm"), entier("Rang"), texte("Nom", 255), texte("Chemin", 255)}},
-        {"Playlist", {entier("Cle")}},
-    };
-
-    for (const ColonneAjoutee &etape : colonnes) {
+    for (const ColonneAjoutee &etape : ColonnesAjoutees()) {
         const QString table = QLatin1String(etape.table);
         if (base.tableExiste(table) && !base.colonneExiste(table, etape.colonne.nom))
             base.ajouterColonne(table, etape.colonne);
     }
-    for (const TableCreee &etape : tables) {
+    for (const TableCreee &etape : TablesCreees()) {
         const QString table = QLatin1String(etape.table);
         if (!base.tableExiste(table))
             base.creerTable(table, etape.colonnes);

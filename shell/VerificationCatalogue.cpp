@@ -2,6 +2,7 @@
 
 #include "Base.h"
 #include "FichierBase.h"
+#include "FormatCatalogue.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -87,10 +88,15 @@ VerificationCatalogue VerifierCatalogue(const QString &chemin, bool dejaVerifie)
             !base.colonneExiste(QLatin1String(table), QStringLiteral("NFilm")))
             return inutilisable(QStringLiteral("ce n'est pas un catalogue de Cinelarix (la table %1 manque)")
                                     .arg(QLatin1String(table)));
-    if (dejaVerifie)
-        return v;
-    if (const QString faux = premierNumeroFaux(base); !faux.isEmpty())
-        return inutilisable(faux);
+    if (!dejaVerifie)
+        if (const QString faux = premierNumeroFaux(base); !faux.isEmpty())
+            return inutilisable(faux);
+    // Readers and writers address columns by position: each table there has the format's
+    // columns in the format's order (the upgrade adds the later ones).
+    for (const TableFormat &table : FormatCatalogue())
+        if (base.tableExiste(table.nom))
+            if (const QString ecart = EcartAuFormat(table, base.colonnes(table.nom)); !ecart.isEmpty())
+                return inutilisable(QStringLiteral("ce n'est pas un catalogue de Cinelarix (%1)").arg(ecart));
     return v;
 }
 

@@ -19,8 +19,10 @@ struct VerificationCatalogue {
 };
 
 // The file's SQLite check, the catalogue's own tables (Film and LFilms with their NFilm),
-// and every number column holding whole numbers only. A catalogue dejaVerifie is only
-// opened and looked for its tables: nothing else has written it since it was last checked.
+// every number column holding whole numbers only, and each table of the format that is
+// there holding the format's columns in their order. A catalogue dejaVerifie is only
+// opened and looked for its tables and columns: nothing else has written it since it was
+// last checked.
 VerificationCatalogue VerifierCatalogue(const QString &chemin, bool dejaVerifie = false);
 
 // At a clean stop the catalogue's fingerprint is kept in a hidden file beside it; a

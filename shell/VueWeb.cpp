@@ -2,6 +2,7 @@
 
 #include "ContextePartage.h"
 #include "Ouverture.h"
+#include "ServeurParties.h"
 
 #include <QFileInfo>
 #include <QProgressBar>
@@ -9,6 +10,7 @@
 #include <QWebEngineLoadingInfo>
 #include <QWebEngineNewWindowRequest>
 #include <QWebEnginePage>
+#include <QWebEngineProfile>
 #include <QWebEngineSettings>
 #include <QWebEngineView>
 
@@ -51,6 +53,9 @@ protected:
 private:
     bool estNavigable(const QUrl &url) const
     {
+        // The parts of a large page, from one to another.
+        if (url.scheme() == QLatin1String(kSchemaParties))
+            return true;
         if (m_dossierNavigable.isEmpty() || !url.isLocalFile())
             return false;
         const QFileInfo page(url.toLocalFile());
@@ -71,7 +76,16 @@ private:
 
 } // namespace
 
-void DemarrerMoteurWeb() { CreerContextePartage(); }
+void DemarrerMoteurWeb()
+{
+    static bool demarre = false;
+    if (demarre)
+        return;
+    demarre = true;
+    CreerContextePartage();
+    DeclarerSchemaParties();
+    InstallerServeurParties(QWebEngineProfile::defaultProfile());
+}
 
 QWebEngineView *NouvelleVueWeb(QWidget *parent, const QString &dossierNavigable)
 {
@@ -94,13 +108,31 @@ void PreparerVueWeb(QWebEngineView *vue, const QString &dossierNavigable)
     vue->setPage(page);
 }
 
-void AfficherPageLocale(QWebEngineView *vue, const QString &chemin)
+namespace {
+
+void Montrer(QWebEngineView *vue, const QUrl &url)
 {
-    const QUrl url = QUrl::fromLocalFile(QFileInfo(chemin).absoluteFilePath());
     if (vue->url() == url)
         vue->page()->triggerAction(QWebEnginePage::ReloadAndBypassCache);
     else
         vue->setUrl(url);
+}
+
+} // namespace
+
+void AfficherPageLocale(QWebEngineView *vue, const QString &chemin)
+{
+    Montrer(vue, QUrl::fromLocalFile(QFileInfo(chemin).absoluteFilePath()));
+}
+
+void AfficherPageEnParties(QWebEngineView *vue, const QString &nom, const QString &chemin,
+                           const DecoupagePage &decoupage, const QString &elements)
+{
+    const QUrl partie = PublierPageEnParties(nom, chemin, decoupage, elements);
+    if (partie.isEmpty())
+        AfficherPageLocale(vue, chemin);
+    else
+        Montrer(vue, partie);
 }
 
 void MontrerApresChargement(QWebEngineView *vue, QWidget *panneau, QProgressBar *barre, std::function<bool()> occupe,

@@ -2,13 +2,16 @@
 
 #include <QString>
 
+struct DecoupagePage;
+
 #include <functional>
 
 class QProgressBar;
 class QWebEngineView;
 class QWidget;
 
-// Before the first web view (or a web engine's profile): starts what the views need.
+// Before the first web view (or a web engine's profile): starts what the views need (the
+// shared OpenGL context, the addresses of the large pages' parts).
 void DemarrerMoteurWeb();
 
 // A view made ready for the program's own pages (PreparerVueWeb below).
@@ -25,6 +28,13 @@ void PreparerVueWeb(QWebEngineView *vue, const QString &dossierNavigable = QStri
 // Shows a local page in a prepared view. The page already shown is read again from its
 // file past every cache, so that a new generation at the same place shows.
 void AfficherPageLocale(QWebEngineView *vue, const QString &chemin);
+
+// A page that the program wrote at chemin, cut as decoupage says: shown whole when it is
+// one part, else from its first part under the name nom (ServeurParties.h), its items
+// called elements in the links between parts ("films"). As AfficherPageLocale, a page
+// shown again is read again.
+void AfficherPageEnParties(QWebEngineView *vue, const QString &nom, const QString &chemin,
+                           const DecoupagePage &decoupage, const QString &elements);
 
 // A page loaded unseen: the view stays hidden under the loading panel until it has the
 // whole page (a large page loads faster unseen), the panel's bar following the load. While

@@ -1,9 +1,39 @@
 #include "LecteurQt.h"
 
+#include "JournalOutils.h"
+
 #include <QAudioOutput>
 #include <QFileInfo>
 #include <QMediaPlayer>
 #include <QVideoWidget>
+
+Q_LOGGING_CATEGORY(lcOutils, "cinelarix.tools")
+
+namespace {
+
+// What the user reads of a failure of the player, the file by its name; the player's own
+// words (GStreamer's) go to the log.
+QString RaisonLecture(QMediaPlayer::Error erreur, const QString &chemin)
+{
+    const QString nom = QFileInfo(chemin).fileName();
+    switch (erreur) {
+    case QMediaPlayer::FormatError:
+        return QStringLiteral("Le fichier %1 est dans un format que le lecteur ne sait pas lire : installez les "
+                              "greffons GStreamer (paquets gstreamer1.0-libav et gstreamer1.0-plugins-good) ou "
+                              "choisissez un autre fichier.")
+            .arg(nom);
+    case QMediaPlayer::AccessDeniedError:
+        return QStringLiteral("Le fichier %1 ne peut pas être lu : vous n'avez pas le droit de le lire.").arg(nom);
+    case QMediaPlayer::NetworkError:
+        return QStringLiteral("Le fichier %1 ne peut pas être lu : son disque ou le réseau ne répond pas.").arg(nom);
+    default:
+        return QStringLiteral("Le fichier %1 ne peut pas être lu : ce n'est pas une vidéo ou un son que le lecteur "
+                              "reconnaît, ou il est endommagé.")
+            .arg(nom);
+    }
+}
+
+} // namespace
 
 QUrl UrlDeFichier(const QString &chemin)
 {
@@ -19,8 +49,10 @@ LecteurQt::LecteurQt(QObject *parent)
     connect(m_lecteur, &QMediaPlayer::playbackStateChanged, this, &LecteurMedia::etatLectureChange);
     connect(m_lecteur, &QMediaPlayer::mediaStatusChanged, this, &LecteurQt::statutMedia);
     connect(m_lecteur, &QMediaPlayer::errorOccurred, this, [this](QMediaPlayer::Error erreur, const QString &texte) {
-        if (erreur != QMediaPlayer::NoError)
-            signalerErreur(texte.isEmpty() ? m_lecteur->errorString() : texte);
+        if (erreur == QMediaPlayer::NoError)
+            return;
+        qCWarning(lcOutils).noquote() << m_fichier << ":" << (texte.isEmpty() ? m_lecteur->errorString() : texte);
+        signalerErreur(RaisonLecture(erreur, m_fichier));
     });
 }
 
@@ -40,7 +72,7 @@ void LecteurQt::Charger(const QString &chemin)
         m_lecteur->stop();
         m_lecteur->setSource(QUrl());
         signalerErreur(QStringLiteral("Impossible de lire le fichier %1 : il n'existe pas ou ce n'est pas un fichier.")
-                           .arg(chemin));
+                           .arg(QFileInfo(chemin).fileName()));
         return;
     }
     m_lecteur->setSource(UrlDeFichier(chemin));
@@ -63,7 +95,10 @@ void LecteurQt::statutMedia()
             m_positionEnAttente.reset();
         }
         break;
-    case QMediaPlayer::InvalidMedia: signalerErreur(m_lecteur->errorString()); break;
+    case QMediaPlayer::InvalidMedia:
+        qCWarning(lcOutils).noquote() << m_fichier << ":" << m_lecteur->errorString();
+        signalerErreur(RaisonLecture(m_lecteur->error(), m_fichier));
+        break;
     case QMediaPlayer::NoMedia:
     case QMediaPlayer::LoadingMedia: break;
     }

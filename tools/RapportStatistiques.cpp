@@ -254,10 +254,14 @@ RapportStatistiques CalculerStatistiques(int n, const QString &cheminCatalogue, 
     // Given to ecrire in pieces of about a megabyte, the page never has to sit whole in memory.
     QByteArray &sortie = rapport.octets;
     sortie.reserve(ecrire ? kMorceau + 4096 : 2048 + qsizetype(entrees.size()) * 600);
+    qint64 envoyes = 0;
+    const auto position = [&] { return envoyes + sortie.size(); };
+    DecoupeurPage decoupeur;
     const auto envoyer = [&](qsizetype seuil) {
         if (!ecrire || sortie.size() < seuil)
             return true;
         const bool ecrit = ecrire(sortie);
+        envoyes += sortie.size();
         sortie.resize(0);
         if (!ecrit)
             rapport.erreur = QStringLiteral("Le rapport n'a pas pu être écrit.");
@@ -269,6 +273,8 @@ RapportStatistiques CalculerStatistiques(int n, const QString &cheminCatalogue, 
               "align='center'><b><font color='#FFFFFF' size='3' face='Arial, Helvetica, sans-serif'>    <p>";
     AjouterTexte(sortie, libelles[kLibelleStatistiques]);
     Ligne(sortie, " ...</p></font></b></div></td></tr></table>");
+    // Each part of a page cut for the view has its links under the title.
+    decoupeur.navigation(position());
     Ligne(sortie, "<table width='100%' border='0' cellpadding='0' cellspacing='0' ><tr bgcolor='#3399CC' "
                   "valign='top' align='center'><td>");
     Ligne(sortie, "<table width='100%' border='0' cellpadding='0' cellspacing='0' ><tr bgcolor='#FFFFCC'><td><div "
@@ -294,6 +300,7 @@ RapportStatistiques CalculerStatistiques(int n, const QString &cheminCatalogue, 
             }
         });
 
+    decoupeur.finEntete(position());
     if (!entrees.empty() && suivi)
         suivi(0, rapport.entrees);
     const QByteArray separateur = Separateur(locale);
@@ -303,6 +310,7 @@ RapportStatistiques CalculerStatistiques(int n, const QString &cheminCatalogue, 
     for (int rang = 0; rang < rapport.entrees; ++rang) {
         const Entree &entree = entrees[size_t(ordre[size_t(rang)])];
         if (total != 0) {
+            decoupeur.element(position());
             const qint64 films = entree.cle ? filmsParCle.value(*entree.cle) : 0;
             RenseignerHTML(
                 sortie, modeles[size_t(ecrites % 2)], [&] { AjouterTexte(sortie, entree.nom); },
@@ -318,7 +326,10 @@ RapportStatistiques CalculerStatistiques(int n, const QString &cheminCatalogue, 
         if (suivi)
             suivi(rang + 1, rapport.entrees);
     }
+    const qint64 debutFin = position();
     Ligne(sortie, "</td></tr></table></HTML>");
+    decoupeur.fin(debutFin, position());
+    rapport.decoupage = decoupeur.decoupage();
     if (!envoyer(0))
         return rapport;
     rapport.ok = true;

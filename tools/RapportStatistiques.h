@@ -1,5 +1,7 @@
 #pragma once
 
+#include "PagesEnParties.h"
+
 #include <QByteArray>
 #include <QLocale>
 #include <QString>
@@ -20,6 +22,8 @@ struct RapportStatistiques {
     QByteArray octets; // the page, byte for byte (empty when it went to a writer)
     QString erreur;    // what failed, for the user
     int entrees = 0;   // rows of the dictionary, whatever their key
+    // Where the page can be cut for the web view: its items are the entry rows.
+    DecoupagePage decoupage;
 };
 
 // Called with 0 before the first entry row when the dictionary has rows (nombre of them),

@@ -245,7 +245,8 @@ bool Statistiques::EcrireEtAfficher(int n)
         // The view shows itself once it has the report; the bar now follows its load.
         m_pb->setRange(0, 100);
         m_pb->setValue(0);
-        AfficherPageLocale(m_web, fichier.chemin());
+        AfficherPageEnParties(m_web, QStringLiteral("statistiques"), fichier.chemin(), rapport.decoupage,
+                              QStringLiteral("entrées"));
         emit rapportEcrit(n);
     } else {
         m_chargement->hide();

@@ -21,6 +21,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
+#include <QProgressBar>
 #include <QRadioButton>
 #include <QScreen>
 #include <QTest>
@@ -48,6 +49,7 @@ private slots:
     void lotDesTroisBases();
     void catalogueEnLectureSeule();
     void echecsDuLot();
+    void lotAuxToursDeLaFenetre();
     void ajoutPersoEtMenu_data();
     void ajoutPersoEtMenu();
     void suppression_data();
@@ -234,7 +236,7 @@ void TestSaisieAuto::catalogueEnLectureSeule()
 
     // No summary: the reason, and the items stay ticked; no personal copy was made.
     QCOMPARE(m_messages.size(), 1);
-    QVERIFY2(m_messages[0].texte.contains(QLatin1String("readonly")), qPrintable(m_messages[0].texte));
+    QVERIFY2(m_messages[0].texte.contains(QLatin1String("lecture seule")), qPrintable(m_messages[0].texte));
     QVERIFY(!m_messages[0].texte.contains(QStringLiteral("terminée")));
     QVERIFY(page->resultats()->estCoche(ligne(*page, kInception)));
     QVERIFY(page->resultats()->estCoche(ligne(*page, kMepris)));
@@ -287,6 +289,50 @@ void TestSaisieAuto::echecsDuLot()
     QCOMPARE(m_messages.size(), 1);
     QVERIFY(m_messages[0].texte.startsWith(QStringLiteral("« Inception » : ")));
     QCOMPARE(filmsPerso(), persoAvant + 2);
+}
+
+// A long export shows its progress (the bar, the caption, the film in hand and its details)
+// when the window gets its turn to paint, not film after film in between.
+void TestSaisieAuto::lotAuxToursDeLaFenetre()
+{
+    auto page = nouvellePage();
+    ModeleResultats *resultats = page->resultats();
+    QStringList titres;
+    for (int i = 1; i < resultats->rowCount(); ++i)
+        if (BaseDeCle(resultats->cle(i)) == BaseReference::Zone2) {
+            QVERIFY(resultats->setData(resultats->index(i), Qt::Checked, Qt::CheckStateRole));
+            titres << resultats->texte(i);
+        }
+    QVERIFY(titres.size() > 100);
+    controle<QCheckBox>(*page, "AjoutPerso")->setChecked(false);
+
+    // The turns of the event loop, counted by a call that posts itself again at each turn.
+    int tours = 0;
+    std::function<void()> compter = [&] {
+        ++tours;
+        QMetaObject::invokeMethod(page.get(), compter, Qt::QueuedConnection);
+    };
+    QMetaObject::invokeMethod(page.get(), compter, Qt::QueuedConnection);
+    QList<int> barre, details;
+    connect(controle<QProgressBar>(*page, "PB"), &QProgressBar::valueChanged, page.get(), [&](int valeur) {
+        if (valeur > 0)
+            barre << tours;
+    });
+    connect(controle<QLineEdit>(*page, "saisie(0)"), &QLineEdit::textChanged, page.get(), [&] { details << tours; });
+
+    controle<Tessaro::Pavonet>(*page, "Boutons(1)")->click();
+
+    QCOMPARE(m_messages.size(), 1);
+    QCOMPARE(catalogue(QStringLiteral("SELECT count(*) FROM Film")).toInt(), titres.size());
+    QVERIFY(!barre.isEmpty());
+    QVERIFY(!details.isEmpty());
+    for (const QList<int> *changements : {&barre, &details})
+        for (qsizetype i = 1; i < changements->size(); ++i)
+            QVERIFY2(changements->at(i) > changements->at(i - 1), "two films shown in one turn of the window");
+    // The last film exported stays chosen, with its details.
+    QCOMPARE(resultats->texte(controle<QTreeView>(*page, "Liste1")->currentIndex().row()), titres.last());
+    QCOMPARE(page->filmAffiche().saisie[kChampTitre], titres.last());
+    QCOMPARE(controle<QLineEdit>(*page, "saisie(0)")->text(), titres.last());
 }
 
 void TestSaisieAuto::ajoutPersoEtMenu_data()

@@ -15,6 +15,8 @@ private slots:
     void init();
     void ouvertureNeCreeRien();
     void fichierQuiNestPasUneBase();
+    void raisonsEnFrancais_data();
+    void raisonsEnFrancais();
     void ouverturesImbriquees();
     void valeursLieesEtApostrophes();
     void requetesReprises();
@@ -66,6 +68,54 @@ void TestBase::fichierQuiNestPasUneBase()
     QVERIFY(!base.estOuverte());
     QVERIFY(!base.erreur().isEmpty());
     QCOMPARE(QFile(faux).size(), 4096); // untouched
+}
+
+void TestBase::raisonsEnFrancais_data()
+{
+    QTest::addColumn<QString>("cas");
+    QTest::addColumn<QString>("raison");
+    QTest::addColumn<QString>("anglais"); // SQLite's own words, for the log only
+    QTest::newRow("not a database") << "faux"
+                                    << "ce n'est pas une base de données"
+                                    << "file is not a database";
+    QTest::newRow("locked by another program") << "verrou"
+                                               << "verrouillé"
+                                               << "database is locked";
+    QTest::newRow("a missing table") << "table"
+                                     << "la table Absente manque"
+                                     << "no such table";
+}
+
+void TestBase::raisonsEnFrancais()
+{
+    QFETCH(QString, cas);
+    QFETCH(QString, raison);
+    QFETCH(QString, anglais);
+    QString texte;
+    if (cas == QLatin1String("faux")) {
+        const QString faux = m_env.racine() + QStringLiteral("/faux.ctg");
+        QFile f(faux);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(QByteArray(4096, 'x'));
+        f.close();
+        texte = Base::ouvrir(faux).erreur();
+        // The file by its name, not its whole path.
+        QVERIFY2(texte.contains(QLatin1String("faux.ctg")) && !texte.contains(m_env.racine()), qPrintable(texte));
+    } else if (cas == QLatin1String("verrou")) {
+        Base autre = Base::ouvrirAPart(m_catalogue);
+        QVERIFY(autre.executer(QStringLiteral("BEGIN EXCLUSIVE")));
+        Base base = Base::ouvrir(m_catalogue);
+        QVERIFY(!base.executer(QStringLiteral("INSERT INTO Genre (NGenre, Nom) VALUES (900, 'X')")));
+        texte = base.derniereErreur();
+        autre.executer(QStringLiteral("ROLLBACK"));
+    } else {
+        Base base = Base::ouvrir(m_catalogue);
+        Requete r = base.requete(QStringLiteral("SELECT * FROM Absente"));
+        QVERIFY(!r.ok());
+        texte = r.erreur();
+    }
+    QVERIFY2(texte.contains(raison), qPrintable(texte));
+    QVERIFY2(!texte.contains(anglais), qPrintable(texte));
 }
 
 void TestBase::ouverturesImbriquees()

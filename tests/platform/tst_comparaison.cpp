@@ -11,6 +11,8 @@ class TestComparaison : public QObject {
 private slots:
     void egalite_data();
     void egalite();
+    void cleCourte_data();
+    void cleCourte();
     void ordreFrancais();
     void utf8CommeUtf16();
     void cleTriCommeComparaison();
@@ -32,6 +34,11 @@ void TestComparaison::egalite_data()
     QTest::newRow("apostrophe") << QStringLiteral("L'AMOUR") << QStringLiteral("l'amour") << true;
     QTest::newRow("trailing blank counts") << QStringLiteral("Drame ") << QStringLiteral("Drame") << false;
     QTest::newRow("empty") << QString() << QStringLiteral("") << true;
+    // Keys mix one-byte units (plain letters, digits, signs) and longer ones (accents, others).
+    QTest::newRow("thorn and digits") << QStringLiteral("Þórr 85") << QStringLiteral("þÓRR 85") << true;
+    QTest::newRow("accent after a digit") << QStringLiteral("85é") << QStringLiteral("85e") << false;
+    QTest::newRow("sign is not a letter") << QStringLiteral("a-b") << QStringLiteral("a–b") << false;
+    QTest::newRow("non-Latin letters") << QStringLiteral("Αθήνα") << QStringLiteral("ΑΘΉΝΑ") << true;
 }
 
 void TestComparaison::egalite()
@@ -43,6 +50,24 @@ void TestComparaison::egalite()
     QCOMPARE(CleTexte(a) == CleTexte(b), egaux);
     QCOMPARE(ComparerTextes(a, b) == 0, egaux);
     QCOMPARE(ComparerTextes(b, a), -ComparerTextes(a, b));
+}
+
+void TestComparaison::cleCourte_data()
+{
+    QTest::addColumn<QString>("texte");
+    QTest::addColumn<int>("octets");
+    QTest::newRow("plain name") << QStringLiteral("Jean Gabin") << 10;
+    QTest::newRow("digits and signs") << QStringLiteral("2 flics à Miami") << 14 + 6;
+    QTest::newRow("ligature") << QStringLiteral("Œdipe") << 4 + 12;
+    QTest::newRow("empty") << QString() << 0;
+}
+
+// The name maps of large tables (200,000 actors) hold a key per name: a plain letter,
+// digit or ASCII sign takes one byte of it.
+void TestComparaison::cleCourte()
+{
+    QFETCH(QString, texte);
+    QTEST(int(CleTexte(texte).size()), "octets");
 }
 
 void TestComparaison::ordreFrancais()

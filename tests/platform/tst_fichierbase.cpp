@@ -5,9 +5,14 @@
 
 #include <QCryptographicHash>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
+#include <QProcess>
 #include <QTest>
+#include <QThread>
 
+#include <signal.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 namespace {
@@ -39,6 +44,20 @@ bool integre(const QString &chemin)
     return base.valeur(QStringLiteral("PRAGMA integrity_check")).toString() == QLatin1String("ok");
 }
 
+// The number of a process that has ended.
+qint64 ProcessusFini()
+{
+    QProcess fini;
+    fini.start(QStringLiteral("true"), QStringList());
+    fini.waitForFinished();
+    return fini.processId() > 0 ? fini.processId() : 999999;
+}
+
+QStringList Caches(const QString &dossier)
+{
+    return QDir(dossier).entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::Name);
+}
+
 } // namespace
 
 class TestFichierBase : public QObject {
@@ -53,6 +72,9 @@ private slots:
     void copieRefusee_data();
     void copieRefusee();
     void copieGardeLesDroits();
+    void copieArretee();
+    void provisoiresAbandonnes_data();
+    void provisoiresAbandonnes();
 
 private:
     // A database as a program that crashed in the middle of a write leaves it: pages of the
@@ -273,6 +295,82 @@ void TestFichierBase::copieGardeLesDroits()
     QVERIFY(CopierFichierBase(source, lien));
     QVERIFY(QFileInfo(lien).isSymLink());
     QVERIFY(integre(cible));
+}
+
+void TestFichierBase::copieArretee()
+{
+    // A copy stopped as a kill stops it: another program holds the source, so the copy waits
+    // with its temporary file made; the process is killed there.
+    const QString source = CopierCatalogueVide(m_dossier + QStringLiteral("/source.ctg"));
+    const QString cible = m_dossier + QStringLiteral("/copies/cible.ctg");
+    QVERIFY(QDir().mkpath(m_dossier + QStringLiteral("/copies")));
+    Base tenue = Base::ouvrir(source);
+    QVERIFY(tenue.executer(QStringLiteral("BEGIN EXCLUSIVE")));
+    const pid_t copie = ::fork();
+    if (copie == 0) {
+        CopierFichierBase(source, cible);
+        ::_exit(0);
+    }
+    QVERIFY(copie > 0);
+    QElapsedTimer attente;
+    attente.start();
+    while (Caches(m_dossier + QStringLiteral("/copies")).isEmpty() && attente.elapsed() < 20000)
+        QThread::msleep(1);
+    ::kill(copie, SIGKILL);
+    ::waitpid(copie, nullptr, 0);
+    tenue.executer(QStringLiteral("ROLLBACK"));
+    tenue.fermer();
+
+    const QStringList restes = Caches(m_dossier + QStringLiteral("/copies"));
+    QCOMPARE(restes.size(), 1);
+    // Named so that it is known for ours, and for the process that made it.
+    QVERIFY2(restes.first().startsWith(QStringLiteral(".cible.ctg.cinelarix-copie-%1-").arg(copie)),
+             qPrintable(restes.first()));
+    // The next copy into that folder, or the next start for the program folder, removes it.
+    QCOMPARE(NettoyerProvisoiresAbandonnes(m_dossier + QStringLiteral("/copies")), 1);
+    QVERIFY(Caches(m_dossier + QStringLiteral("/copies")).isEmpty());
+    QVERIFY(CopierFichierBase(source, cible));
+    QCOMPARE(Caches(m_dossier + QStringLiteral("/copies")), QStringList{QStringLiteral("cible.ctg")});
+}
+
+void TestFichierBase::provisoiresAbandonnes_data()
+{
+    QTest::addColumn<QString>("genre");
+    QTest::addColumn<bool>("vivant");
+    QTest::addColumn<QString>("suffixe");
+    QTest::addColumn<bool>("nomPris"); // the kept file's name already taken
+    QTest::addColumn<QStringList>("reste");
+    QTest::newRow("a stopped copy") << "copie" << false << "" << false << QStringList();
+    QTest::newRow("its journal") << "copie" << false << "-journal" << false << QStringList();
+    QTest::newRow("a running copy") << "copie" << true << "" << false << QStringList{"@"};
+    QTest::newRow("an old file being kept") << "garde" << false << "" << false << QStringList{"cible.ctg"};
+    QTest::newRow("an old file being kept, its name taken")
+        << "garde" << false << "" << true << QStringList{"cible.ctg"};
+    QTest::newRow("another program's hidden file") << "autre" << false << "" << false << QStringList{"@"};
+}
+
+void TestFichierBase::provisoiresAbandonnes()
+{
+    QFETCH(QString, genre);
+    QFETCH(bool, vivant);
+    QFETCH(QString, suffixe);
+    QFETCH(bool, nomPris);
+    QFETCH(QStringList, reste);
+    const qint64 processus = vivant ? qint64(::getpid()) : ProcessusFini();
+    const QString nom =
+        genre == QLatin1String("autre")
+            ? QStringLiteral(".cible.ctg.Ab12Cd")
+            : QStringLiteral(".cible.ctg.cinelarix-%1-%2-Ab12Cd%3").arg(genre).arg(processus).arg(suffixe);
+    ecrire(m_dossier + QLatin1Char('/') + nom, "provisoire");
+    if (nomPris)
+        ecrire(m_dossier + QStringLiteral("/cible.ctg"), "pris");
+    NettoyerProvisoiresAbandonnes(m_dossier);
+    for (QString &r : reste)
+        if (r == QLatin1String("@"))
+            r = nom;
+    QCOMPARE(Caches(m_dossier), reste);
+    if (genre == QLatin1String("garde"))
+        QCOMPARE(QFile(m_dossier + QStringLiteral("/cible.ctg")).size(), nomPris ? 4 : 10);
 }
 
 QTEST_GUILESS_MAIN(TestFichierBase)

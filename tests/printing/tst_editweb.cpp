@@ -73,6 +73,7 @@ private slots:
     void pageAfficheeEtLiens();
     void uneSeuleGeneration();
     void generationAvantLePremierAffichage();
+    void catalogueEnParties();
 
 private:
     // The program folder seeded with the shipped files (templates included) and a catalogue of two films.
@@ -294,6 +295,47 @@ void TestEditWeb::generationAvantLePremierAffichage()
     QVERIFY(f->ExecuterCommande("ED:1"));
     QTRY_VERIFY_WITH_TIMEOUT(p->WB()->isVisible(), 30000);
     QTRY_VERIFY_WITH_TIMEOUT(TexteDe(p->WB()).contains("PLAYTIME"), 30000);
+    QVERIFY(m_messages.isEmpty());
+    f->AccepterFermeture();
+}
+
+// A catalogue too large for one view shows in parts: the first films at once, the others
+// through the links between parts; the page's own links still work.
+void TestEditWeb::catalogueEnParties()
+{
+    preparerDossier();
+    {
+        Base base = Base::ouvrir(m_programme->catalogue());
+        QVERIFY(base.executer(QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 3 UNION ALL SELECT i + 1 FROM n WHERE "
+                                             "i < 2500) INSERT INTO LFilms (NFilm, TFilm) SELECT i, printf('FILM "
+                                             "%04d', i) FROM n")));
+    }
+    BureauFactice bureau({QStringLiteral("file"), QStringLiteral("https")});
+    auto f = fenetre();
+    QVERIFY(f);
+    f->resize(1000, 700);
+    QVERIFY(f->ExecuterCommande("ED:1"));
+    EditWeb *p = page(*f);
+    QTRY_VERIFY_WITH_TIMEOUT(!p->WB()->isHidden(), 30000);
+    QCOMPARE(p->WB()->url().scheme(), QStringLiteral("cinelarix"));
+    // The cards out of sight are not laid out (the template says so): the page's text is read whole.
+    const auto contient = [&](const QString &texte) {
+        return Evaluer(p->WB(), QStringLiteral("document.body.textContent.includes('%1')").arg(texte)).toBool();
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(contient("FILM 0003"), 30000);
+    QVERIFY(contient(QStringLiteral("Partie 1 sur ")));
+    QVERIFY(!contient("PLAYTIME"));
+    // The whole catalogue is in the file.
+    QFile generee(m_programme->dossier().fichier("templates/temp.htm"));
+    QVERIFY(generee.open(QIODevice::ReadOnly));
+    QVERIFY(generee.readAll().contains("PLAYTIME"));
+
+    CliquerLien(p->WB(), QStringLiteral("Dernière »"));
+    QTRY_VERIFY_WITH_TIMEOUT(contient("PLAYTIME"), 30000);
+    QVERIFY(!contient("FILM 0003"));
+    CliquerLien(p->WB(), QStringLiteral("Bande annonce"));
+    QTRY_COMPARE_WITH_TIMEOUT(bureau.ouverts.size(), 1, 10000);
+    QCOMPARE(bureau.ouverts[0], QUrl::fromLocalFile(m_env->racine() + QStringLiteral("/bande annonce.avi")));
     QVERIFY(m_messages.isEmpty());
     f->AccepterFermeture();
 }

@@ -80,6 +80,7 @@ private slots:
     void modeleIllisible();
     void pageNonEcrite();
     void suiviDesFilms();
+    void decoupagePourLaVue();
 
 private:
     QString racine() const { return m_env->racine(); }
@@ -216,6 +217,40 @@ void TestPageWeb::suiviDesFilms()
     QVERIFY(r.ok);
     QCOMPARE(appels, (QList<std::pair<qint64, qint64>>{{0, 0}, {0, 3}, {1, 3}, {2, 3}}));
     QVERIFY(Lire(page()).contains("<p>FILM 1</p><p>FILM 2</p><p>FILM 3</p>\r\n</BODY>"));
+}
+
+// Where the page can be cut for the view: each part from the start of a film's block,
+// the links after the two head lines, the tail "</BODY>"; the page itself as always.
+void TestPageWeb::decoupagePourLaVue()
+{
+    QVERIFY(Ecrire(m_dossier->chemin() + QStringLiteral("/templates/01.htm"),
+                   "<div class=\"f\">#Titre#</div>\r\n<!--" + QByteArray(700, '-') + "-->"));
+    const ResultatPageWeb vide = generer(QStringLiteral("01"));
+    QCOMPARE(vide.decoupage.nombreParties(), 1);
+    QCOMPARE(vide.decoupage.elements, 0);
+    {
+        Base base = Base::ouvrir(catalogue());
+        QVERIFY(base.executer(QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE "
+                                             "i < 3000) INSERT INTO LFilms (NFilm, TFilm) SELECT i, printf('FILM "
+                                             "%04d', 3001 - i) FROM n")));
+    }
+    const ResultatPageWeb r = generer(QStringLiteral("01"));
+    QVERIFY2(r.ok, qPrintable(r.erreur));
+    const QByteArray octets = Lire(page());
+    const DecoupagePage &d = r.decoupage;
+    QCOMPARE(d.taille, octets.size());
+    QCOMPARE(d.elements, 3000);
+    QVERIFY(d.nombreParties() >= 2);
+    QCOMPARE(d.navigation, d.finEntete);
+    QCOMPARE(octets.left(d.finEntete).count("\r\n"), 2);
+    QVERIFY(octets.left(d.finEntete).endsWith("/fond.jpg'>\r\n"));
+    QCOMPARE(octets.mid(d.debutFin), QByteArray("\r\n</BODY>\r\n"));
+    for (int k = 0; k < d.nombreParties(); ++k) {
+        const QByteArray film = "<div class=\"f\">FILM " + QByteArray::number(d.premiers[k] + 1).rightJustified(4, '0');
+        QVERIFY2(octets.mid(d.parts[k]).startsWith(film), octets.mid(d.parts[k], 40).constData());
+        if (k + 1 < d.nombreParties())
+            QVERIFY(d.parts[k + 1] - d.parts[k] >= kTaillePartie);
+    }
 }
 
 QTEST_MAIN(TestPageWeb)

@@ -4,6 +4,7 @@
 #include "Demarrage.h"
 #include "DossierProgramme.h"
 #include "FenetreEssai.h"
+#include "FormatCatalogue.h"
 #include "General.h"
 #include "Libelles.h"
 #include "OutilsTest.h"
@@ -18,6 +19,7 @@
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
+#include <QMap>
 #include <QMessageBox>
 #include <QSignalSpy>
 #include <QTest>
@@ -40,15 +42,20 @@ void ecrire(const QString &chemin, const QByteArray &contenu)
     f.write(contenu);
 }
 
-// A catalogue written by another tool: plain tables, no declared types.
+// A catalogue written by another tool: the format's columns in their order, with no declared
+// types, and the title table from before the upgrade.
 void catalogueEtranger(const QString &chemin, const QString &lignes)
 {
     ecrire(chemin, {});
     Base base = Base::ouvrir(chemin);
-    QVERIFY(
-        base.executerScript(QStringLiteral("CREATE TABLE Film (NFilm, TOriginal); CREATE TABLE LFilms (NFilm, TFilm);"
-                                           "CREATE TABLE Genre (NGenre, Nom);") +
-                            lignes));
+    QString script;
+    for (const char *table : {"Film", "LFilms", "Genre"}) {
+        const TableFormat *format = TableDuFormat(QLatin1String(table));
+        QVERIFY(format);
+        script += QStringLiteral("CREATE TABLE %1 (%2);")
+                      .arg(QLatin1String(table), format->colonnes.mid(0, format->livrees).join(QStringLiteral(", ")));
+    }
+    QVERIFY(base.executerScript(script + lignes));
 }
 
 // Puts the catalogue file in the state a row names; a locked one stays held by tenue.
@@ -66,9 +73,24 @@ void preparerCatalogue(const QString &genre, const QString &chemin, Base &tenue)
         ecrire(chemin, {});
         QVERIFY(Base::ouvrir(chemin).executer(QStringLiteral("CREATE TABLE moz_places (id INTEGER, url TEXT)")));
     } else if (genre == QLatin1String("texte")) {
-        catalogueEtranger(chemin, QStringLiteral("INSERT INTO Film VALUES (1, 'A'), ('abc', 'B');"));
+        catalogueEtranger(chemin, QStringLiteral("INSERT INTO Film (NFilm, TOriginal) VALUES (1, 'A'), ('abc', 'B');"));
     } else if (genre == QLatin1String("decimal")) {
         catalogueEtranger(chemin, QStringLiteral("INSERT INTO Genre VALUES (2.5, 'Drame');"));
+    } else if (genre.startsWith(QLatin1String("colonnes"))) {
+        // The empty catalogue, its title table made again by another tool.
+        const QMap<QString, QString> tables{
+            {QStringLiteral("colonnes manquantes"), QStringLiteral("NFilm INTEGER")},
+            {QStringLiteral("colonnes deplacees"),
+             QStringLiteral("NFilm, Photo1, TFilm, Photo2, BA1, BA2, Site1, Site2, Son1, Son2")},
+            {QStringLiteral("colonnes anciennes"),
+             QStringLiteral("NFilm, TFilm, Photo1, Photo2, BA1, BA2, Site1, Site2, Son1, Son2")},
+            {QStringLiteral("colonnes en plus"),
+             QStringLiteral("NFilm, TFilm, Photo1, Photo2, BA1, BA2, Site1, Site2, Son1, Son2, Histoire, "
+                            "Commentaire, Note")},
+        };
+        QVERIFY(!CopierCatalogueVide(chemin).isEmpty());
+        QVERIFY(Base::ouvrir(chemin).executerScript(
+            QStringLiteral("DROP TABLE LFilms; CREATE TABLE LFilms (%1);").arg(tables.value(genre))));
     } else if (genre != QLatin1String("absent")) {
         QVERIFY(!CopierCatalogueVide(chemin).isEmpty());
         QVERIFY(Base::ouvrir(chemin).executer(QStringLiteral("INSERT INTO LFilms (NFilm, TFilm) VALUES (1, 'ALIEN')")));
@@ -193,6 +215,13 @@ void TestDemarrage::verification_data()
     QTest::newRow("another program's database") << "etranger" << int(E::Inutilisable) << "table Film manque";
     QTest::newRow("film number held as text") << "texte" << int(E::Inutilisable) << "Film.NFilm";
     QTest::newRow("name number held as a decimal") << "decimal" << int(E::Inutilisable) << "NGenre";
+    // Columns are read by position: a table of the format holds its columns in their order.
+    QTest::newRow("titles without their columns")
+        << "colonnes manquantes" << int(E::Inutilisable) << "la table LFilms n'a pas la colonne TFilm";
+    QTest::newRow("a column out of its place")
+        << "colonnes deplacees" << int(E::Inutilisable) << "la colonne TFilm n'est pas à sa place";
+    QTest::newRow("before the upgrade's columns") << "colonnes anciennes" << int(E::Sain) << "";
+    QTest::newRow("a column after the format's") << "colonnes en plus" << int(E::Sain) << "";
 }
 
 void TestDemarrage::verification()
@@ -241,6 +270,10 @@ void TestDemarrage::catalogueAuDemarrage_data()
         << "endommagé";
     QTest::newRow("number as text, quit") << "texte" << non << true << int(I::Quitter) << "R"
                                           << "abc";
+    // Nothing writes into a title table without its columns (the upgrade would add an index).
+    QTest::newRow("titles without their columns, quit")
+        << "colonnes manquantes" << non << true << int(I::Quitter) << "R"
+        << "TFilm";
     QTest::newRow("locked, quit") << "verrouille" << non << true << int(I::Quitter) << "R"
                                   << "verrouillé";
     QTest::newRow("locked, tried again once free") << "libere" << oui << true << int(I::Continuer) << "R"
@@ -328,7 +361,7 @@ void TestDemarrage::sceau()
     QFETCH(bool, scelle);
     const QString chemin = catalogue();
     // Another tool's catalogue: its number columns take text too.
-    catalogueEtranger(chemin, QStringLiteral("INSERT INTO LFilms VALUES (1, 'ALIEN');"));
+    catalogueEtranger(chemin, QStringLiteral("INSERT INTO LFilms (NFilm, TFilm) VALUES (1, 'ALIEN');"));
     QVERIFY(!CatalogueScelle(chemin));
     ScellerCatalogue(chemin);
     QVERIFY(CatalogueScelle(chemin));
@@ -338,7 +371,8 @@ void TestDemarrage::sceau()
         QVERIFY(VerifierCatalogue(chemin).sain());
         QCOMPARE(Base::ouvrir(chemin).valeur(QStringLiteral("SELECT count(*) FROM LFilms")).toInt(), 1);
     } else if (apres == QLatin1String("texte") || apres == QLatin1String("dates remises")) {
-        QVERIFY(Base::ouvrir(chemin).executer(QStringLiteral("INSERT INTO Film VALUES ('abc', 'B')")));
+        QVERIFY(
+            Base::ouvrir(chemin).executer(QStringLiteral("INSERT INTO Film (NFilm, TOriginal) VALUES ('abc', 'B')")));
         if (apres == QLatin1String("dates remises")) {
             QFile f(chemin);
             QVERIFY(f.open(QIODevice::ReadWrite));

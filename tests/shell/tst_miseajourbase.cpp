@@ -1,4 +1,5 @@
 #include "Base.h"
+#include "FormatCatalogue.h"
 #include "General.h"
 #include "OutilsTest.h"
 
@@ -53,6 +54,7 @@ private slots:
     void catalogueActuelInchange();
     void etapesIndependantes();
     void fichierAbsent();
+    void formatDuCatalogue();
 
 private:
     QString fabriquer(const QString &nom, const QString &script);
@@ -149,6 +151,34 @@ void TestMiseAJourBase::fichierAbsent()
     const QString absent = m_env.racine() + QStringLiteral("/absent.ctg");
     General::MettreAJourBase(absent);
     QVERIFY(!QFile::exists(absent));
+}
+
+void TestMiseAJourBase::formatDuCatalogue()
+{
+    // The format the check compares with is the empty catalogue's, table by table, column by
+    // column; an older catalogue lacks only what the upgrade appends, and has it afterwards.
+    const QString vide = CopierCatalogueVide(m_env.racine() + QStringLiteral("/vide.ctg"));
+    QVERIFY(!vide.isEmpty());
+    QStringList attendu;
+    for (const TableFormat &t : FormatCatalogue())
+        attendu << t.nom + QStringLiteral(": ") + t.colonnes.join(QLatin1Char(','));
+    attendu.sort();
+    QCOMPARE(attendu, forme(vide));
+    QCOMPARE(TableDuFormat(QStringLiteral("lfilms"))->livrees, 10);
+    QCOMPARE(TableDuFormat(QStringLiteral("Support"))->livrees, 17);
+    QCOMPARE(TableDuFormat(QStringLiteral("Galerie"))->livrees, 3);
+
+    const QString ancien = fabriquer(QStringLiteral("ancien-format.ctg"), QString::fromUtf8(kAncienSchema));
+    Base base = Base::ouvrir(ancien);
+    for (const QString &table : base.tables())
+        if (const TableFormat *t = TableDuFormat(table))
+            QVERIFY2(EcartAuFormat(*t, base.colonnes(table)).isEmpty(), qPrintable(table));
+    base.fermer();
+    QVERIFY(General::MettreAJourBase(ancien));
+    base = Base::ouvrir(ancien);
+    for (const QString &table : base.tables())
+        if (const TableFormat *t = TableDuFormat(table))
+            QCOMPARE(base.colonnes(table), t->colonnes);
 }
 
 QTEST_GUILESS_MAIN(TestMiseAJourBase)

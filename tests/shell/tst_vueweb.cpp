@@ -1,12 +1,15 @@
 #include "BureauFactice.h"
 #include "ContextePartage.h"
 #include "OutilsTest.h"
+#include "PagesEnParties.h"
 #include "PreparationInterface.h"
 #include "VueWeb.h"
 
 #include <QApplication>
+#include <QBuffer>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QOpenGLContext>
 #include <QTcpServer>
@@ -32,9 +35,8 @@ void Ecrire(const QString &chemin, const QByteArray &octets)
 
 // Runs action and waits for the view to finish loading that page. A refused link also
 // reports a (failed) load of its own, so loads are told apart by their address.
-bool AttendreChargement(QWebEngineView &vue, const QString &chemin, const std::function<void()> &action)
+bool AttendreChargement(QWebEngineView &vue, const QUrl &url, const std::function<void()> &action)
 {
-    const QUrl url = QUrl::fromLocalFile(chemin);
     auto etat = std::make_shared<std::optional<bool>>();
     const QMetaObject::Connection c =
         QObject::connect(vue.page(), &QWebEnginePage::loadingChanged, [url, etat](const QWebEngineLoadingInfo &info) {
@@ -45,6 +47,11 @@ bool AttendreChargement(QWebEngineView &vue, const QString &chemin, const std::f
     const bool fini = QTest::qWaitFor([&] { return etat->has_value(); }, 30000);
     QObject::disconnect(c);
     return fini && etat->value();
+}
+
+bool AttendreChargement(QWebEngineView &vue, const QString &chemin, const std::function<void()> &action)
+{
+    return AttendreChargement(vue, QUrl::fromLocalFile(chemin), action);
 }
 
 bool Charger(QWebEngineView &vue, const QString &chemin)
@@ -92,6 +99,43 @@ bool PileGLChargee()
         if (texte.contains(pilote))
             return true;
     return false;
+}
+
+// Clicks the link that shows that text.
+void CliquerTexte(QWebEngineView &vue, const QString &texte)
+{
+    const QVariantList r =
+        Evaluer(vue, QStringLiteral("(function(){for (const a of document.querySelectorAll('a')) if (a.textContent "
+                                    "== '%1') { a.scrollIntoView(); var r = a.getBoundingClientRect(); "
+                                    "return [r.x+r.width/2,r.y+r.height/2]; } return []; })()")
+                         .arg(texte))
+            .toList();
+    QCOMPARE(r.size(), 2);
+    QTest::mouseClick(vue.focusProxy(), Qt::LeftButton, {}, QPoint(r[0].toInt(), r[1].toInt()));
+}
+
+// A page cut in parts: "HE" then the links' place, "AD|", the items, "|TAIL".
+struct PetitePage {
+    QByteArray octets;
+    DecoupagePage decoupage;
+};
+PetitePage Decouper(const QList<QByteArray> &elements, qint64 taillePartie)
+{
+    PetitePage p;
+    DecoupeurPage decoupeur(taillePartie);
+    p.octets = "HE";
+    decoupeur.navigation(p.octets.size());
+    p.octets += "AD|";
+    decoupeur.finEntete(p.octets.size());
+    for (const QByteArray &e : elements) {
+        decoupeur.element(p.octets.size());
+        p.octets += e;
+    }
+    const qint64 debutFin = p.octets.size();
+    p.octets += "|TAIL";
+    decoupeur.fin(debutFin, p.octets.size());
+    p.decoupage = decoupeur.decoupage();
+    return p;
 }
 
 } // namespace
@@ -262,6 +306,147 @@ private slots:
                                    [&] { Cliquer(vue, QStringLiteral("suite")); }));
         QCOMPARE(vue.url(), QUrl::fromLocalFile(aide + QStringLiteral("/prets.htm")));
         QVERIFY(TexteDe(vue).contains(QStringLiteral("Les prêts")));
+    }
+
+    // A part starts at the first item past the size of a part; a part holds at least one item.
+    void decoupage_data()
+    {
+        QTest::addColumn<QList<int>>("tailles");
+        QTest::addColumn<QList<qint64>>("premiers");
+        QTest::newRow("one part") << QList<int>{10, 10, 10} << QList<qint64>{0};
+        QTest::newRow("one item a part") << QList<int>{100, 100, 100} << QList<qint64>{0, 1, 2};
+        QTest::newRow("parts of several items") << QList<int>{40, 40, 40, 40, 40} << QList<qint64>{0, 3};
+        QTest::newRow("a large item") << QList<int>{10, 500, 10, 10} << QList<qint64>{0, 2};
+        QTest::newRow("no item") << QList<int>{} << QList<qint64>{0};
+    }
+    void decoupage()
+    {
+        QFETCH(QList<int>, tailles);
+        QList<QByteArray> elements;
+        for (const int t : std::as_const(tailles))
+            elements << QByteArray(t, 'x');
+        const PetitePage p = Decouper(elements, 100);
+        QTEST(p.decoupage.premiers, "premiers");
+        QCOMPARE(p.decoupage.elements, tailles.size());
+        QCOMPARE(p.decoupage.parts.size(), p.decoupage.premiers.size());
+        qint64 position = 5;
+        for (qsizetype i = 0, k = 0; i < tailles.size(); position += tailles[i++])
+            if (k < p.decoupage.premiers.size() && p.decoupage.premiers[k] == i)
+                QCOMPARE(p.decoupage.parts[k++], position);
+        QCOMPARE(p.decoupage.debutFin, position);
+        QCOMPARE(p.decoupage.taille, p.octets.size());
+    }
+
+    // A part: the page's head with the links at their place, its items, the links, the tail.
+    void partieDePage()
+    {
+        const PetitePage p = Decouper({"a1;", "bb2;", "c3;"}, 4);
+        QCOMPARE(p.decoupage.nombreParties(), 2);
+        QBuffer fichier;
+        fichier.setData(p.octets);
+        QVERIFY(fichier.open(QIODevice::ReadOnly));
+        const LiensParties liens{QStringLiteral("cinelarix:/essai/"), QStringLiteral("file:///l%C3%A0/page.htm"),
+                                 QStringLiteral("films")};
+        const QByteArray premiere = PartieDePage(fichier, p.decoupage, 1, liens);
+        QVERIFY(premiere.startsWith("<BASE href=\"file:///l%C3%A0/page.htm\">HE\r\n<div "));
+        QVERIFY(premiere.endsWith("</div>\r\n|TAIL"));
+        const qsizetype milieu = premiere.indexOf("</div>\r\nAD|a1;bb2;\r\n<div ");
+        QVERIFY2(milieu > 0, premiere.constData());
+        // Both lists of links are the same; the part shown and the links that lead nowhere are not links.
+        const QByteArray liensHaut = premiere.mid(premiere.indexOf("<div "), milieu + 8 - premiere.indexOf("<div "));
+        QCOMPARE(premiere.count(liensHaut), 2);
+        QVERIFY(liensHaut.contains("Partie 1 sur 2 : films 1 \xe0 2 sur 3"));
+        QVERIFY(liensHaut.contains("<a style=\"color: #003399\" href=\"cinelarix:/essai/2\">Suivante \x9b</a>"));
+        QVERIFY(liensHaut.contains("<a style=\"color: #003399\" href=\"cinelarix:/essai/2\">Derni\xe8re \xbb</a>"));
+        QVERIFY(!liensHaut.contains("href=\"cinelarix:/essai/1\""));
+        QVERIFY(liensHaut.contains("[1]"));
+
+        const QByteArray seconde = PartieDePage(fichier, p.decoupage, 2, liens);
+        QVERIFY(seconde.contains("</div>\r\nAD|c3;\r\n<div "));
+        QVERIFY(seconde.contains("Partie 2 sur 2 : films 3 \xe0 3 sur 3"));
+        QVERIFY(seconde.contains("href=\"cinelarix:/essai/1\">\xab Premi\xe8re</a>"));
+        QVERIFY(!seconde.contains("a1;"));
+        QVERIFY(PartieDePage(fichier, p.decoupage, 0, liens).isEmpty());
+        QVERIFY(PartieDePage(fichier, p.decoupage, 3, liens).isEmpty());
+        // A file shorter than its cut gives nothing.
+        QBuffer court;
+        court.setData(p.octets.chopped(3));
+        QVERIFY(court.open(QIODevice::ReadOnly));
+        QVERIFY(PartieDePage(court, p.decoupage, 2, liens).isEmpty());
+    }
+
+    // A page of three parts shows its first part, with the page's own style sheet and links;
+    // the links between parts lead from one to another; a page of one part shows its file.
+    void pageEnParties()
+    {
+        const QString chemin = m_env.racine() + QStringLiteral("/parties.htm");
+        Ecrire(m_env.racine() + QStringLiteral("/parties.css"), ".film { color: rgb(7, 8, 9); }");
+        QByteArray octets = "<html><head><title>Parties</title><link rel=\"stylesheet\" href=\"parties.css\">"
+                            "</head><body>\r\n";
+        DecoupeurPage decoupeur;
+        decoupeur.navigation(octets.size());
+        decoupeur.finEntete(octets.size());
+        const QByteArray garniture(1000, 'x');
+        for (int i = 1; i <= 3000; ++i) {
+            decoupeur.element(octets.size());
+            octets += "<p class=\"film\">Film " + QByteArray::number(i) +
+                      (i == 1 ? " <a id=\"bande\" "
+                                "href=\"bande%20annonce.avi\">Bande annonce</a>"
+                              : "") +
+                      "</p><!--" + garniture + "-->\r\n";
+        }
+        const qint64 debutFin = octets.size();
+        octets += "</body></html>\r\n";
+        decoupeur.fin(debutFin, octets.size());
+        Ecrire(chemin, octets);
+        const DecoupagePage d = decoupeur.decoupage();
+        QCOMPARE(d.nombreParties(), 3);
+
+        const auto partie = [](int n) { return QUrl(QStringLiteral("cinelarix:/essai/%1").arg(n)); };
+        const auto attendre = [&](const QUrl &url, const std::function<void()> &action) {
+            return AttendreChargement(*m_vue, url, action);
+        };
+        QVERIFY(attendre(partie(1), [&] {
+            AfficherPageEnParties(m_vue.get(), QStringLiteral("essai"), chemin, d, QStringLiteral("films"));
+        }));
+        QString texte = TexteDe(*m_vue);
+        QVERIFY2(texte.contains(QStringLiteral("Film 1 ")), qPrintable(texte.left(300)));
+        QVERIFY(!texte.contains(QStringLiteral("Film 3000")));
+        // Counts are written with no-break spaces between thousands.
+        QVERIFY(texte.contains(QStringLiteral("Partie 1 sur 3 : films 1 à %1\u00a0%2 sur 3\u00a0000")
+                                   .arg(d.premiers[1] / 1000)
+                                   .arg(d.premiers[1] % 1000, 3, 10, QLatin1Char('0'))));
+        QCOMPARE(m_vue->title(), QStringLiteral("Parties"));
+        QCOMPARE(Evaluer(*m_vue, QStringLiteral("getComputedStyle(document.querySelector('.film')).color")).toString(),
+                 QStringLiteral("rgb(7, 8, 9)"));
+        // A link of the page is read from its file's folder.
+        m_bureau.ouverts.clear();
+        Cliquer(*m_vue, QStringLiteral("bande"));
+        QTRY_COMPARE_WITH_TIMEOUT(m_bureau.ouverts.size(), 1, 10000);
+        QCOMPARE(m_bureau.ouverts.first(), QUrl::fromLocalFile(m_env.racine() + QStringLiteral("/bande annonce.avi")));
+
+        QVERIFY(attendre(partie(2), [&] { CliquerTexte(*m_vue, QStringLiteral("Suivante ›")); }));
+        texte = TexteDe(*m_vue);
+        QVERIFY(texte.contains(QStringLiteral("Film %1\n").arg(d.premiers[1] + 1)));
+        QVERIFY(!texte.contains(QStringLiteral("Film 1 ")));
+        QVERIFY(attendre(partie(3), [&] { CliquerTexte(*m_vue, QStringLiteral("3")); }));
+        QVERIFY(TexteDe(*m_vue).contains(QStringLiteral("Film 3000")));
+        QVERIFY(attendre(partie(1), [&] { CliquerTexte(*m_vue, QStringLiteral("« Première")); }));
+        QVERIFY(m_bureau.ouverts.size() == 1);
+
+        // An address that names no part loads nothing.
+        QVERIFY(!attendre(partie(4), [&] { m_vue->setUrl(partie(4)); }));
+
+        // A page of one part is its file.
+        DecoupeurPage seul;
+        seul.finEntete(0);
+        seul.element(0);
+        seul.fin(QFileInfo(m_page).size(), QFileInfo(m_page).size());
+        QVERIFY(AttendreChargement(*m_vue, m_page, [&] {
+            AfficherPageEnParties(m_vue.get(), QStringLiteral("seule"), m_page, seul.decoupage(),
+                                  QStringLiteral("films"));
+        }));
+        QCOMPARE(m_vue->url(), QUrl::fromLocalFile(m_page));
     }
 
 private:

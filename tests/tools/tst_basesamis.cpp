@@ -50,6 +50,8 @@ private slots:
     void filmsSansTitre();
     void copiesNonFiables_data();
     void copiesNonFiables();
+    void titresGeants_data();
+    void titresGeants();
     void demande_data();
     void demande();
     void envoiSansAdresse();
@@ -246,6 +248,46 @@ void TestBasesAmis::copiesNonFiables()
     QCOMPARE(QDir(amis()).entryList(QDir::Files), fichiers);
     QVERIFY(Octets(chemin) == avant);
     QVERIFY(Octets(ailleurs) == avant);
+}
+
+void TestBasesAmis::titresGeants_data()
+{
+    QTest::addColumn<int>("longueur");
+    QTest::addColumn<bool>("lue");
+    QTest::newRow("a title of 300,000 characters") << 300'000 << true;
+    QTest::newRow("twenty titles of 9 MB") << 9'000'000 << false;
+}
+
+// A copy made by hand with titles no catalogue holds: shown cut at the title's width, or
+// refused with its reason, at once rather than after minutes.
+void TestBasesAmis::titresGeants()
+{
+    QFETCH(int, longueur);
+    QFETCH(bool, lue);
+    const QString chemin = copie(QStringLiteral("Géant.Ctg"), {QStringLiteral("COURT")});
+    {
+        Base base = Base::ouvrir(chemin);
+        QVERIFY(base.executer(QStringLiteral("PRAGMA ignore_check_constraints = ON")));
+        const int nombre = lue ? 1 : 20;
+        for (int i = 0; i < nombre; ++i)
+            QVERIFY(base.executer(QStringLiteral("INSERT INTO LFilms (NFilm, TFilm) VALUES (?, ?)"),
+                                  {i + 2, QString(longueur, QLatin1Char('A' + i))}));
+    }
+    QList<FilmAmi> films;
+    QString raison;
+    QCOMPARE(LireFilmsAmi(chemin, films, &raison), lue);
+    if (lue) {
+        QCOMPARE(films.size(), 2);
+        QCOMPARE(films.first().titre, QString(255, QLatin1Char('A')));
+    } else {
+        QVERIFY2(raison.contains(QStringLiteral("dépasse")), qPrintable(raison));
+    }
+
+    BaseAmis &p = page();
+    QCOMPARE(p.modeleFilms()->rowCount(), lue ? 2 : 0);
+    QCOMPARE(m_messages.size(), lue ? 0 : 1);
+    if (!lue)
+        QVERIFY2(m_messages.first().texte.contains(QStringLiteral("Géant")), qPrintable(m_messages.first().texte));
 }
 
 void TestBasesAmis::demande_data()

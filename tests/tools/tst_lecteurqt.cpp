@@ -2,6 +2,8 @@
 #include "OutilsTest.h"
 
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -13,6 +15,7 @@ private slots:
     void adresse();
     void refuse_data();
     void refuse();
+    void pasUneVideo();
 };
 
 void TestLecteurQt::adresse_data()
@@ -56,7 +59,9 @@ void TestLecteurQt::refuse()
     lecteur.Charger(chemin);
     QCOMPARE(lecteur.statut(), LecteurMedia::Statut::Erreur);
     QCOMPARE(lecteur.Fichier(), chemin);
-    QVERIFY(lecteur.TexteErreur().contains(chemin));
+    // The file by its name, never its whole path.
+    QVERIFY2(lecteur.TexteErreur().contains(QFileInfo(chemin).fileName()), qPrintable(lecteur.TexteErreur()));
+    QVERIFY2(!lecteur.TexteErreur().contains(env.racine()), qPrintable(lecteur.TexteErreur()));
     // Reported once, from the event loop.
     QCOMPARE(erreur.count(), 0);
     QTRY_COMPARE(erreur.count(), 1);
@@ -64,6 +69,27 @@ void TestLecteurQt::refuse()
     QCOMPARE(erreur.count(), 1);
     lecteur.Vider();
     QCOMPARE(lecteur.statut(), LecteurMedia::Statut::Vide);
+}
+
+void TestLecteurQt::pasUneVideo()
+{
+    // The player's own words ("Could not determine type of stream") are for the log: the
+    // user reads one French sentence naming the file.
+    EnvironnementTest env;
+    const QString chemin = env.racine() + QStringLiteral("/pas une vidéo.avi");
+    QFile f(chemin);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write(QByteArray("ceci n'est pas une vidéo\n").repeated(200));
+    f.close();
+    LecteurQt lecteur;
+    QSignalSpy erreur(&lecteur, &LecteurMedia::erreurLecture);
+    lecteur.Charger(chemin);
+    QTRY_COMPARE_WITH_TIMEOUT(erreur.count(), 1, 30000);
+    const QString texte = lecteur.TexteErreur();
+    QVERIFY2(texte.contains(QStringLiteral("pas une vidéo.avi")), qPrintable(texte));
+    QVERIFY2(texte.contains(QStringLiteral("ne peut pas être lu")) || texte.contains(QStringLiteral("format")),
+             qPrintable(texte));
+    QVERIFY2(!texte.contains(env.racine()) && !texte.contains(QLatin1String("stream")), qPrintable(texte));
 }
 
 QTEST_MAIN(TestLecteurQt)

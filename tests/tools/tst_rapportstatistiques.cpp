@@ -104,6 +104,7 @@ private slots:
     void catalogueIllisible_data();
     void catalogueIllisible();
     void ecritureParMorceaux();
+    void decoupagePourLaVue();
     void fichierDuRapport();
 
 private:
@@ -430,6 +431,54 @@ void TestRapportStatistiques::ecritureParMorceaux()
                  return true;
              }).ok);
     QCOMPARE(recus, 0);
+}
+
+// Where the page can be cut for the view: its links under the title, each part from the
+// start of an entry row, its tail; the same whether the page went out in pieces or not.
+void TestRapportStatistiques::decoupagePourLaVue()
+{
+    const RapportStatistiques petit = calculer(0);
+    QCOMPARE(petit.decoupage.nombreParties(), 1);
+    QCOMPARE(petit.decoupage.taille, petit.octets.size());
+
+    QVERIFY(executer(QStringLiteral(
+        "INSERT INTO Film (NFilm) VALUES (1), (2), (3); WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 "
+        "FROM n WHERE i < 5000) INSERT INTO Acteur (NActeur, Nom) SELECT i, 'Acteur ' || i FROM n; "
+        "INSERT INTO ActeurFilms SELECT NActeur, 1 + NActeur % 3 FROM Acteur")));
+    const RapportStatistiques r = calculer(0);
+    QVERIFY(r.ok);
+    const DecoupagePage &d = r.decoupage;
+    const QByteArray &page = r.octets;
+    QCOMPARE(d.taille, page.size());
+    QCOMPARE(d.elements, 5000);
+    QVERIFY(d.nombreParties() >= 3);
+    QVERIFY(page.left(d.navigation).endsWith(" ...</p></font></b></div></td></tr></table>\r\n"));
+    QVERIFY(page.left(d.finEntete).endsWith("% / 3 film(s)\r\n</font></b></td></tr></table>\r\n"));
+    QCOMPARE(page.mid(d.debutFin), QByteArray("</td></tr></table></HTML>\r\n"));
+    const QByteArray ligne = "<table width='100%' border='0' cellpadding='0' cellspacing='0' bgcolor='#";
+    const Lecture lecture = *Lire(page);
+    for (int k = 0; k < d.nombreParties(); ++k) {
+        QVERIFY(page.mid(d.parts[k]).startsWith(ligne));
+        const qint64 fin = k + 1 < d.nombreParties() ? d.parts[k + 1] : d.debutFin;
+        // A part holds whole rows: its first one is the entry its number says.
+        QCOMPARE(page.mid(d.parts[k], fin - d.parts[k]).count(ligne),
+                 (k + 1 < d.nombreParties() ? d.premiers[k + 1] : d.elements) - d.premiers[k]);
+        QVERIFY(page.mid(d.parts[k], 600).contains("\r\n" + lecture.lignes[d.premiers[k]].nom + "\r\n"));
+        if (k + 1 < d.nombreParties())
+            QVERIFY(fin - d.parts[k] >= kTaillePartie);
+    }
+
+    QByteArray morceaux;
+    const RapportStatistiques ecrit =
+        CalculerStatistiques(0, m_catalogue, m_libelles, QLocale(QLocale::English), {}, [&](const QByteArray &m) {
+            morceaux += m;
+            return true;
+        });
+    QCOMPARE(morceaux, page);
+    QCOMPARE(ecrit.decoupage.parts, d.parts);
+    QCOMPARE(ecrit.decoupage.premiers, d.premiers);
+    QCOMPARE(ecrit.decoupage.debutFin, d.debutFin);
+    QCOMPARE(ecrit.decoupage.navigation, d.navigation);
 }
 
 void TestRapportStatistiques::fichierDuRapport()

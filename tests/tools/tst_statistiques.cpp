@@ -73,6 +73,7 @@ private slots:
     void echecGardeLeRapport_data();
     void echecGardeLeRapport();
     void panneauDeChargement();
+    void rapportEnParties();
     void disposition_data();
     void disposition();
 
@@ -382,6 +383,34 @@ void TestStatistiques::panneauDeChargement()
         QCOMPARE(bouton->accessibleName(), infobulles[n].trimmed());
         QVERIFY(!bouton->Picture().isNull());
     }
+}
+
+// A report too large for one view shows its first entries at once, the others through
+// the links between parts; the file holds the whole report.
+void TestStatistiques::rapportEnParties()
+{
+    QVERIFY(executer(QStringLiteral(
+        "DELETE FROM Acteur; DELETE FROM ActeurFilms; WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n "
+        "WHERE i < 5000) INSERT INTO Acteur (NActeur, Nom) SELECT i, 'Acteur ' || i FROM n; "
+        "INSERT INTO ActeurFilms SELECT NActeur, 1 + NActeur % 2 FROM Acteur")));
+    auto page = nouvellePage();
+    page->show();
+    QCOMPARE(page->ChoixCourant(), 0);
+    auto *vue = page->findChild<QWebEngineView *>(QStringLiteral("WebBrowser1"));
+    QTRY_VERIFY_WITH_TIMEOUT(vue->isVisible(), 30000);
+    QTRY_VERIFY_WITH_TIMEOUT(TexteDe(*vue).contains(QStringLiteral("Acteur 1000")), 30000);
+    const QString texte = TexteDe(*vue);
+    QVERIFY(texte.contains(QStringLiteral("Partie 1 sur 3 : entrées 1 à ")));
+    QVERIFY(!texte.contains(QStringLiteral("Acteur 999")));
+    QCOMPARE(vue->url(), QUrl(QStringLiteral("cinelarix:/statistiques/1")));
+    QCOMPARE(vue->title(), QStringLiteral("Ludrane, Le gestionnaire de votre RiriVovava"));
+    QVERIFY(Contenu(rapport()).contains("\r\nActeur 999\r\n"));
+    QVERIFY(m_messages.isEmpty());
+
+    // The last part, by its address as the links give it.
+    vue->setUrl(QUrl(QStringLiteral("cinelarix:/statistiques/3")));
+    QTRY_VERIFY_WITH_TIMEOUT(TexteDe(*vue).contains(QStringLiteral("Acteur 999")), 30000);
+    QVERIFY(TexteDe(*vue).contains(QStringLiteral("Partie 3 sur 3")));
 }
 
 void TestStatistiques::disposition_data()
