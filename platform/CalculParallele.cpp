@@ -23,6 +23,10 @@ QThreadPool &fils()
     return pool;
 }
 
+// True on the fixed threads: a part that cuts its own work again runs it all itself, so
+// that no fixed thread ever waits for the others.
+thread_local bool t_surUnFil = false;
+
 } // namespace
 
 int PartsUtiles(qsizetype n, qsizetype seuil)
@@ -34,11 +38,17 @@ int PartsUtiles(qsizetype n, qsizetype seuil)
 
 void EnParallele(int parts, const std::function<void(int)> &travail)
 {
+    if (t_surUnFil) {
+        for (int p = 0; p < parts; ++p)
+            travail(p);
+        return;
+    }
     std::mutex verrou;
     std::condition_variable fini;
     int restantes = parts - 1;
     for (int p = 1; p < parts; ++p)
         fils().start([&, p] {
+            t_surUnFil = true;
             travail(p);
             const std::lock_guard garde(verrou);
             if (--restantes == 0)

@@ -13,5 +13,6 @@
 int PartsUtiles(qsizetype n, qsizetype seuil);
 
 // Runs travail(0) .. travail(parts - 1), part 0 on the calling thread, the others on the fixed
-// threads, and returns once all are done. Parts must not wait for one another.
+// threads, and returns once all are done. Parts must not wait for one another; a part that
+// calls EnParallele again runs those parts itself.
 void EnParallele(int parts, const std::function<void(int part)> &travail);

@@ -181,12 +181,13 @@ void TestComparaison::jetLike()
 
 void TestComparaison::calculEnParallele_data()
 {
-    QTest::addColumn<int>("parts");
+    QTest::addColumn<int>("parts"); // negative: each part cuts its own work again
     QTest::addColumn<int>("appelants");
     QTest::newRow("one part, on the caller") << 1 << 1;
     QTest::newRow("eight parts") << 8 << 1;
     QTest::newRow("more parts than threads") << 20 << 1;
     QTest::newRow("three callers at once") << 8 << 3;
+    QTest::newRow("parts cut again, ten callers") << -8 << 10;
 }
 
 void TestComparaison::calculEnParallele()
@@ -194,14 +195,19 @@ void TestComparaison::calculEnParallele()
     // Every part runs once, whoever calls and however many call at the same time.
     QFETCH(int, parts);
     QFETCH(int, appelants);
+    const int nombre = std::abs(parts);
     std::vector<std::vector<std::atomic<int>>> passages(static_cast<size_t>(appelants));
     std::vector<std::thread::id> premiere(static_cast<size_t>(appelants));
     std::vector<char> surLAppelant(static_cast<size_t>(appelants), 0); // part 0 ran on its caller
     std::vector<std::thread> fils;
     for (int a = 0; a < appelants; ++a) {
-        passages[size_t(a)] = std::vector<std::atomic<int>>(static_cast<size_t>(parts));
+        passages[size_t(a)] = std::vector<std::atomic<int>>(static_cast<size_t>(nombre));
         fils.emplace_back([&, a] {
-            EnParallele(parts, [&, a](int p) {
+            EnParallele(std::abs(parts), [&, a](int p) {
+                // Parts that cut their work again (a sort inside a list read) never wait for
+                // threads that all wait themselves.
+                if (parts < 0)
+                    EnParallele(8, [](int) { std::this_thread::yield(); });
                 ++passages[size_t(a)][size_t(p)];
                 if (p == 0)
                     premiere[size_t(a)] = std::this_thread::get_id();
