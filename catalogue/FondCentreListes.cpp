@@ -277,12 +277,17 @@ void FondCentre::ListeFilmsBas_DblClick()
     const std::optional<qint64> f = numeroChoisi(m_listeBas);
     if (!f)
         return;
+    // The film list comes as its view command brings it: the status text and the view kept
+    // for the next start say it is the film list.
+    executer(QStringLiteral("T:0"));
     const int ligne = m_listes[0]->modele()->LigneDeNumero(*f);
     if (ligne >= 0)
         m_listes[0]->choisirLigne(ligne);
     Liste_Click(kEntiteFilms);
-    m_boutons[0]->setValue(true);
-    Boutons_Click(kEntiteFilms, true);
+    if (m_boutonCourant != kEntiteFilms) {
+        m_boutons[0]->setValue(true);
+        Boutons_Click(kEntiteFilms, true);
+    }
     m_listes[0]->setFocus();
 }
 

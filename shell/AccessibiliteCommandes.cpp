@@ -32,6 +32,9 @@ public:
         QAccessible::State s = QAccessibleWidget::state();
         s.hasPopup = true;
         s.pressed = bouton()->isDown();
+        // The drop-down of the page shown carries its mark.
+        s.checkable = bouton()->isCheckable();
+        s.checked = bouton()->isChecked();
         return s;
     }
 

@@ -133,6 +133,27 @@ int SousBarreDePage(int page)
     }
 }
 
+QString CommandeDePage(int page)
+{
+    switch (page) {
+    case 0: return QStringLiteral("A:0");
+    case 10:
+    case 11:
+    case 12:
+    case 13:
+    case 14: return QStringLiteral("A:1");
+    case 2:
+    case 8: return QStringLiteral("A:2");
+    case 3: return QStringLiteral("A:3");
+    case 4:
+    case 9: return QStringLiteral("A:4");
+    case 5: return QStringLiteral("A:5");
+    case 6: return QStringLiteral("A:6");
+    case 7: return QStringLiteral("A:7");
+    default: return {};
+    }
+}
+
 bool PageEcrivantCatalogue(int page)
 {
     // The catalogue, loans, scanner, the entry pages and the play list.

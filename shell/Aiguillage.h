@@ -28,6 +28,9 @@ QString VueEnregistree(const QString &cle);
 // The page numbers and their sub-toolbars (index of cmdBar), -1 when none.
 inline constexpr int kNombrePages = 16;
 int SousBarreDePage(int page);
+// The main toolbar's command that leads to the page ("A:1" for every entry page), empty when
+// none does (the play list).
+QString CommandeDePage(int page);
 
 // While the catalogue is being repaired: the pages that write into it (the repair page
 // guards itself), and the commands that would write into it or replace it.

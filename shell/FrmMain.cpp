@@ -37,6 +37,7 @@
 #include <QMouseEvent>
 #include <QPrintDialog>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QScreen>
 #include <QUrl>
 #include <QWindow>
@@ -294,6 +295,10 @@ bool FrmMain::Charger(const ListesApparence &listes)
 
     mMain::CreerBarreOutils(*m_commandes, lib());
     mMain::CreerMenus(*m_commandes, lib(), listes, ApparenceARejouer(r, GenreApparence::Style));
+    // The main toolbar shows which page is shown: its command stays pressed (marquerPageCourante).
+    for (int i = 0; i < 8; ++i)
+        if (Commande *c = m_commandes->commande(QStringLiteral("A:%1").arg(i)))
+            c->setCheckable(true);
     addActions(QList<QAction *>(m_commandes->toutes().cbegin(), m_commandes->toutes().cend()));
     m_cmdBar[1]->afficherBarre(QStringLiteral("MENU2"));
     m_cmdBar[0]->afficherBarre(QStringLiteral("MENU"));
@@ -465,6 +470,9 @@ void FrmMain::cmdBar_ButtonClick(int index, Commande *commande)
         return;
     Reglages &r = m_programme.reglages();
     const QString cle = commande->Key();
+    // However the command ends (a click toggles the mark of the one it came from), the
+    // toolbar marks the page shown.
+    const auto marque = qScopeGuard([this] { marquerPageCourante(); });
     // Nothing writes into the catalogue while it is being repaired.
     if (m_occupe && CommandeEcrivantCatalogue(cle))
         return;
@@ -533,6 +541,14 @@ void FrmMain::cmdBar_ButtonClick(int index, Commande *commande)
     case Route::Genre::Aucune: break;
     }
     terminerCommande(cle, policeChangee);
+}
+
+void FrmMain::marquerPageCourante()
+{
+    const QString courante = CommandeDePage(m_pageCourante);
+    for (int i = 0; i < 8; ++i)
+        if (Commande *c = m_commandes->commande(QStringLiteral("A:%1").arg(i)))
+            c->setChecked(c->Key() == courante);
 }
 
 void FrmMain::terminerCommande(const QString &cle, bool policeChangee)

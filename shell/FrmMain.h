@@ -99,6 +99,8 @@ private:
     // After NEW or a restore: every page reloads from the new file.
     void catalogueRemplace();
     void terminerCommande(const QString &cle, bool policeChangee);
+    // The main toolbar's command of the page shown carries the mark, and only it.
+    void marquerPageCourante();
     MesuresFenetre mesures() const;
 
     Programme &m_programme;

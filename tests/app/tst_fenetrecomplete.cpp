@@ -1,8 +1,12 @@
 #include "Commandes.h"
 #include "FabriquePages.h"
 #include "FenetreEssai.h"
+#include "FixtureCatalogue.h"
+#include "FondCentre.h"
+#include "ModeleListe.h"
 #include "Panneau3D.h"
 #include "Pavonet.h"
+#include "VueListe.h"
 
 #include <QAbstractItemView>
 #include <QComboBox>
@@ -13,6 +17,7 @@
 #include <QLineEdit>
 #include <QRegularExpression>
 #include <QTest>
+#include <QWebEngineView>
 
 namespace {
 
@@ -61,6 +66,8 @@ private slots:
     void cleanup();
     void textesApresChangementDeLangue();
     void readmeNommeCeQueMontreLaFenetre();
+    void etatApresLaListeDuBas();
+    void raccourcisDepuisLaVueWeb();
 
 private:
     std::unique_ptr<EnvironnementTest> m_env;
@@ -73,6 +80,7 @@ void TestFenetreComplete::init()
     m_env = std::make_unique<EnvironnementTest>();
     m_programme = ProgrammeEssai(*m_env);
     QVERIFY(m_programme);
+    QVERIFY(!CreerCatalogueEssai(m_programme->catalogue()).isEmpty());
     mMain::DefinirRepondeur([](const QString &, const QString &) { return false; });
     m_fenetre = ChargerFenetreEssai(*m_programme, FabriquerPage);
     QVERIFY(m_fenetre);
@@ -160,6 +168,44 @@ void TestFenetreComplete::readmeNommeCeQueMontreLaFenetre()
             absents << nom;
     }
     QVERIFY2(absents.isEmpty(), qPrintable(absents.join(QStringLiteral(", "))));
+}
+
+// A film double-clicked in the lower list shows the film list as its view does: the status
+// text, the toolbar's mark and the view kept say so, and the actors' view comes back by its key.
+void TestFenetreComplete::etatApresLaListeDuBas()
+{
+    QVERIFY(m_fenetre->ExecuterCommande(QStringLiteral("T:1")));
+    auto *video = qobject_cast<FondCentre *>(m_fenetre->page(0));
+    QVERIFY(video);
+    VueListe *acteurs = video->Liste(1);
+    acteurs->choisirLigne(acteurs->modele()->LigneDeNumero(3));
+    video->Liste_Click(1);
+    VueListe *bas = video->ListeFilmsBas();
+    QVERIFY(bas->modele()->nombre() > 0);
+    bas->choisirLigne(bas->modele()->LigneDeNumero(2));
+    video->ListeFilmsBas_DblClick();
+    QVERIFY(video->Liste(0)->isVisible());
+    QCOMPARE(video->Liste(0)->modele()->element(video->Liste(0)->ligneChoisie())->numero, 2);
+    QCOMPARE(m_fenetre->SB()->Caption().trimmed(), QStringLiteral("Tri par Titre de film"));
+    QCOMPARE(m_programme->reglages().lire(QStringLiteral("Tris"), QStringLiteral("Tri")), QStringLiteral("T:0"));
+    QVERIFY(m_fenetre->commandes().commande(QStringLiteral("A:0"))->isChecked());
+    QVERIFY(m_fenetre->ExecuterCommande(QStringLiteral("T:1")));
+    QVERIFY(acteurs->isVisible());
+    QCOMPARE(m_fenetre->SB()->Caption().trimmed(), QStringLiteral("Tri par Acteur"));
+}
+
+// With the keyboard in the web capture page's view, the program's shortcuts still work.
+void TestFenetreComplete::raccourcisDepuisLaVueWeb()
+{
+    QVERIFY(m_fenetre->ExecuterCommande(QStringLiteral("SM:3")));
+    auto *vue = m_fenetre->page(13)->findChild<QWebEngineView *>();
+    QVERIFY(vue);
+    QTRY_VERIFY(vue->focusProxy());
+    vue->focusProxy()->setFocus();
+    QTRY_VERIFY(vue->focusProxy()->hasFocus());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_P, Qt::ControlModifier);
+    QCOMPARE(m_fenetre->PageCourante(), 2);
+    QVERIFY(m_fenetre->commandes().commande(QStringLiteral("A:2"))->isChecked());
 }
 
 QTEST_MAIN(TestFenetreComplete)

@@ -78,6 +78,8 @@ private slots:
     void deroulantesOuvertesParUnLecteur_data();
     void deroulantesOuvertesParUnLecteur();
     void couleursNommees();
+    void barreSuitLaPage_data();
+    void barreSuitLaPage();
     void clesRejoueesInvalides_data();
     void clesRejoueesInvalides();
 
@@ -637,6 +639,53 @@ void TestFenetrePrincipale::couleursNommees()
     QTRY_COMPARE(m_programme->reglages().lire(QStringLiteral("Couleur"), QStringLiteral("Couleur")),
                  QStringLiteral("FORECOLOUR:&HFF"));
     QTRY_VERIFY(!palette->isVisible());
+}
+
+void TestFenetrePrincipale::barreSuitLaPage_data()
+{
+    // Each row: what the user does, one step a line ("key:" a command chosen, else a
+    // shortcut); then the main toolbar's command that carries the mark, and the status text.
+    QTest::addColumn<QStringList>("etapes");
+    QTest::addColumn<QString>("marquee");
+    QTest::addColumn<QString>("etat");
+    QTest::newRow("shortcut") << QStringList{"key:A:4", "key:ED:0", "Ctrl+P"} << "A:2"
+                              << "Gestion de prêt";
+    QTest::newRow("entry page from the menu") << QStringList{"key:SM:3"} << "A:1"
+                                              << "Web Créator";
+    QTest::newRow("view by its shortcut") << QStringList{"key:PM:1", "Ctrl+F3"} << "A:0"
+                                          << "Tri par Acteur";
+    QTest::newRow("the catalogue again over a view") << QStringList{"key:T:1", "key:A:0"} << "A:0"
+                                                     << "Tri par Acteur";
+    QTest::newRow("the current view again") << QStringList{"key:A:3", "key:A:3"} << "A:3"
+                                            << "Statistiques";
+    QTest::newRow("play list") << QStringList{"key:A:6", "key:Playlist"} << QString() << "Playlist";
+}
+
+// The mark on the main toolbar and the status text name the page shown, however it came.
+void TestFenetrePrincipale::barreSuitLaPage()
+{
+    QFETCH(QStringList, etapes);
+    QFETCH(QString, marquee);
+    QFETCH(QString, etat);
+    auto f = nouvelleFenetre();
+    f->show();
+    QVERIFY(QTest::qWaitForWindowActive(f.get()));
+    for (const QString &etape : std::as_const(etapes)) {
+        if (etape.startsWith(QLatin1String("key:"))) {
+            // As a click does: a toolbar command toggles its own mark first.
+            Commande *c = f->commandes().commande(etape.mid(4));
+            QVERIFY(c);
+            c->trigger();
+        } else {
+            const QKeySequence touche(etape);
+            QTest::keySequence(f.get(), touche);
+        }
+    }
+    for (int i = 0; i < 8; ++i) {
+        const QString cle = QStringLiteral("A:%1").arg(i);
+        QVERIFY2(f->commandes().commande(cle)->isChecked() == (cle == marquee), qPrintable(cle));
+    }
+    QCOMPARE(f->SB()->Caption().trimmed(), etat);
 }
 
 // The printer chosen with "Configurer l'imprimante" is the one of the next start; the
