@@ -4,8 +4,12 @@
 // catalogue-100000.ctg, made by bench/run.sh) or generated here.
 
 #include "Base.h"
+#include "ContextePartage.h"
 #include "CreationFilm.h"
+#include "Demarrage.h"
 #include "DossierProgramme.h"
+#include "FabriquePages.h"
+#include "FrmMain.h"
 #include "GenerateurCatalogue.h"
 #include "Libelles.h"
 #include "MesuresBanc.h"
@@ -14,12 +18,16 @@
 #include "PreparationInterface.h"
 #include "Questions.h"
 #include "SaisieAuto.h"
+#include "SaisieManuelle.h"
 #include "VueListe.h"
 
 #include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
 #include <QDir>
 #include <QLineEdit>
 #include <QTemporaryDir>
+#include <QTimer>
 
 #include <poll.h>
 #include <signal.h>
@@ -39,8 +47,10 @@ constexpr int kPasses = 7;
 struct Ligne {
     QString mesure, travail;
     double ms[2] = {-1, -1}, nu[2] = {-1, -1};
-    QString cible;      // the target at 100,000 films
-    double limite = -1; // in ms at 100,000 films; -1 when the row has none
+    double cpu[2] = {-1, -1}; // processor time of the process (user and system), ms
+    QString cible;            // the target at 100,000 films
+    double limite = -1;       // in ms at 100,000 films; -1 when the row has none
+    double limiteCpu = -1;    // the same for the processor time
     bool memoire = false;
 };
 
@@ -60,17 +70,39 @@ double mediane(QList<double> v)
     return v[v.size() / 2];
 }
 
-template <typename Avant, typename Corps> double mesurer(int passes, Avant avant, Corps corps)
+// Processor time of the process so far, user and system, every thread counted (ms).
+double processeur()
 {
-    QList<double> temps;
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return double(t.tv_sec) * 1e3 + double(t.tv_nsec) / 1e6;
+}
+
+// The machine's load average over the last minute.
+double charge()
+{
+    double c[1] = {-1};
+    return getloadavg(c, 1) == 1 ? c[0] : -1;
+}
+
+// A figure: the median of its passes' wall times and that of their processor times.
+struct Mesure {
+    double ms = -1, cpu = -1;
+};
+
+template <typename Avant, typename Corps> Mesure mesurer(int passes, Avant avant, Corps corps)
+{
+    QList<double> temps, cpu;
     for (int i = 0; i <= passes; ++i) {
         avant();
-        const double debut = maintenant();
+        const double debut = maintenant(), debutCpu = processeur();
         corps();
-        if (i > 0) // the first pass only warms the caches
+        if (i > 0) { // the first pass only warms the caches
             temps << maintenant() - debut;
+            cpu << processeur() - debutCpu;
+        }
     }
-    return mediane(temps);
+    return {mediane(temps), mediane(cpu)};
 }
 
 bool copier(const QString &source, const QString &cible)
@@ -169,9 +201,10 @@ QString dossierProgramme(const Taille &t, const QTemporaryDir &tmp, const QStrin
 }
 
 // Start-up of the real program, timed from outside: from the start of the process to its
-// word that the window is painted with its lists. The peak memory is the process's own.
+// word that the window is painted with its first list, with the processor time it says it
+// took. The peak memory is the process's own.
 struct Demarrage {
-    double ms = -1, mo = -1;
+    double ms = -1, cpu = -1, mo = -1;
 };
 Demarrage demarrer(const QString &dossier, const QString &reglages)
 {
@@ -197,16 +230,18 @@ Demarrage demarrer(const QString &dossier, const QString &reglages)
     char tampon[64];
     QByteArray lu;
     pollfd p{tube[0], POLLIN, 0};
-    while (!lu.contains("affiche") && poll(&p, 1, 120000) > 0) {
+    while (!lu.contains('\n') && poll(&p, 1, 120000) > 0) {
         const ssize_t n = read(tube[0], tampon, sizeof tampon);
         if (n <= 0)
             break;
         lu.append(tampon, n);
     }
-    if (lu.contains("affiche"))
+    if (lu.startsWith("affiche")) {
         d.ms = maintenant() - debut;
-    else
+        d.cpu = lu.mid(7).trimmed().toDouble();
+    } else {
         kill(pid, SIGKILL);
+    }
     close(tube[0]);
     int etat = 0;
     rusage usage{};
@@ -216,32 +251,179 @@ Demarrage demarrer(const QString &dossier, const QString &reglages)
     return d;
 }
 
+// A user's session, in a process of its own under the X display: the program's main window
+// with all its pages on the size's catalogue; kCreations times a film typed on the manual
+// entry page, "Valider", and back to the catalogue page, timed until it is painted. It ends
+// by one line: "seance", the resident memory (MB), the median return (ms) and its processor
+// time (ms), the last rowid of each list's table before the last film, and 1 when every new
+// film was listed at once.
+constexpr int kCreations = 20;
+
+double memoireResidente()
+{
+    QFile statut(QStringLiteral("/proc/self/status"));
+    if (!statut.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray &ligne : statut.readAll().split('\n'))
+        if (ligne.startsWith("VmRSS:"))
+            return ligne.mid(6).trimmed().split(' ').first().toDouble() / 1024.0;
+    return -1;
+}
+
+void jouerSeance(FrmMain &fenetre)
+{
+    const QString catalogue = fenetre.programme().catalogue();
+    QList<double> temps, cpu;
+    std::array<qint64, kNombreListes> avantDernier{};
+    bool listes = true;
+    for (int k = 1; k <= kCreations; ++k) {
+        fenetre.ExecuterCommande(QStringLiteral("SM:0"));
+        QApplication::processEvents();
+        auto *saisie = qobject_cast<SaisieManuelle *>(fenetre.page(10));
+        auto *video = qobject_cast<FondCentre *>(fenetre.page(0));
+        if (!saisie || !video)
+            break;
+        const QString titre = QStringLiteral("FILM DE LA SÉANCE %1").arg(k);
+        saisie->findChild<QLineEdit *>(QStringLiteral("Saisie(0)"))->setText(titre);
+        saisie->findChild<QComboBox *>(QStringLiteral("Liste(0)"))
+            ->setEditText(QStringLiteral("Support de la séance %1").arg(k));
+        saisie->findChild<QCheckBox *>(QStringLiteral("Couleur(0)"))->setChecked(true);
+        if (k == kCreations) {
+            Base base = Base::ouvrir(catalogue);
+            for (int i = 0; i < kNombreListes; ++i)
+                avantDernier[size_t(i)] = DerniereLigne(base, i).value_or(0);
+        }
+        saisie->Valider_Click();
+        QApplication::processEvents();
+        const double debut = maintenant(), debutCpu = processeur();
+        // The event loop then paints what the switch changed, as the user sees it.
+        fenetre.ExecuterCommande(QStringLiteral("A:0"));
+        QApplication::processEvents();
+        temps << maintenant() - debut;
+        cpu << processeur() - debutCpu;
+        const ModeleListe *films = video->findChild<VueListe *>(QStringLiteral("Liste(0)"))->modele();
+        bool vu = false;
+        for (const ElementListe &e : films->elements())
+            vu = vu || e.texte == titre;
+        listes = listes && vu;
+    }
+    std::printf("seance %.1f %.2f %.2f", memoireResidente(), mediane(temps), mediane(cpu));
+    for (const qint64 ligne : avantDernier)
+        std::printf(" %lld", static_cast<long long>(ligne));
+    std::printf(" %d\n", listes ? 1 : 0);
+    std::fflush(stdout);
+    QApplication::exit(0);
+}
+
+int seance(int argc, char **argv)
+{
+    ReserverContextePartage();
+    QApplication application(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Cinelarix"));
+    QApplication::setQuitOnLastWindowClosed(false);
+    mMain::PreparerInterface(application);
+    // The messages of the creations are answered as the user does.
+    mMain::DefinirRepondeur([](const QString &, const QString &) { return true; });
+    QTimer attente;
+    QObject::connect(&attente, &QTimer::timeout, &attente, [&attente] {
+        for (QWidget *w : QApplication::topLevelWidgets())
+            if (auto *fenetre = qobject_cast<FrmMain *>(w); fenetre && fenetre->isVisible()) {
+                attente.stop();
+                jouerSeance(*fenetre);
+                return;
+            }
+    });
+    attente.start(20);
+    const QByteArrayList arguments{QByteArray(argv[0]), QByteArrayLiteral("--dossier"), QByteArray(argv[2])};
+    return mMain::Main(application, arguments, FabriquerPage, {});
+}
+
+struct Seance {
+    double mo = -1, ms = -1, cpu = -1;
+    std::array<qint64, kNombreListes> avantDernier{};
+    bool listes = false;
+};
+Seance lancerSeance(const QString &dossier, const QString &reglages)
+{
+    int tube[2];
+    if (pipe(tube) != 0)
+        return {};
+    const QByteArray soi = QFile::encodeName(QCoreApplication::applicationFilePath());
+    const QByteArray argDossier = QFile::encodeName(dossier);
+    const QByteArray envReglages = "CINELARIX_REGLAGES=" + QFile::encodeName(reglages);
+    const pid_t pid = fork();
+    if (pid == 0) {
+        dup2(tube[1], STDOUT_FILENO);
+        close(tube[0]);
+        setenv("QT_QPA_PLATFORM", getenv("DISPLAY") ? "xcb" : "offscreen", 1);
+        putenv(const_cast<char *>(envReglages.constData()));
+        execl(soi.constData(), soi.constData(), "--seance", argDossier.constData(), nullptr);
+        _exit(127);
+    }
+    close(tube[1]);
+    char tampon[256];
+    QByteArray lu;
+    pollfd p{tube[0], POLLIN, 0};
+    while (!lu.contains('\n') && poll(&p, 1, 600000) > 0) {
+        const ssize_t n = read(tube[0], tampon, sizeof tampon);
+        if (n <= 0)
+            break;
+        lu.append(tampon, n);
+    }
+    close(tube[0]);
+    Seance s;
+    const QList<QByteArray> champs = lu.trimmed().split(' ');
+    if (champs.size() == 5 + kNombreListes && champs[0] == "seance") {
+        s.mo = champs[1].toDouble();
+        s.ms = champs[2].toDouble();
+        s.cpu = champs[3].toDouble();
+        for (int i = 0; i < kNombreListes; ++i)
+            s.avantDernier[size_t(i)] = champs[4 + i].toLongLong();
+        s.listes = champs[4 + kNombreListes] == "1";
+    } else {
+        kill(pid, SIGKILL);
+    }
+    int etat = 0;
+    waitpid(pid, &etat, 0);
+    return s;
+}
+
 struct Resultats {
     QList<Ligne> lignes;
+    std::array<std::pair<double, double>, 2> charges{}; // load average at the start and end of each size
+    QStringList remarques;
     Ligne &ligne(const QString &mesure, const QString &travail, const QString &cible = {}, double limite = -1)
     {
         for (Ligne &l : lignes)
             if (l.mesure == mesure)
                 return l;
-        lignes.append({mesure, travail, {-1, -1}, {-1, -1}, cible, limite});
+        Ligne l;
+        l.mesure = mesure;
+        l.travail = travail;
+        l.cible = cible;
+        l.limite = limite;
+        lignes.append(l);
         return lignes.last();
     }
 };
 
 void mesurerTaille(const Taille &t, int rang, const QTemporaryDir &tmp, Resultats &r)
 {
+    r.charges[size_t(rang)].first = charge();
     // Start-up: a first run prepares the program folder and warms the disk cache; each later
     // one finds the catalogue as the program left it, as a user's next start does.
     {
         const QString d = dossierProgramme(t, tmp, QStringLiteral("demarrage-"));
         const QString reglages = tmp.filePath(QStringLiteral("reglages-demarrage-%1").arg(t.films));
         demarrer(d, reglages);
-        QList<double> temps, verifies;
+        QList<double> temps, cpu, verifies, verifiesCpu;
         double memoire = -1;
         for (int i = 0; i < 3; ++i) {
             const Demarrage m = demarrer(d, reglages);
-            if (m.ms >= 0)
+            if (m.ms >= 0) {
                 temps << m.ms;
+                cpu << m.cpu;
+            }
             memoire = std::max(memoire, m.mo);
         }
         // Written meanwhile by another program: the catalogue is read through before use.
@@ -249,20 +431,28 @@ void mesurerTaille(const Taille &t, int rang, const QTemporaryDir &tmp, Resultat
         for (int i = 0; i < 3; ++i) {
             QFile::remove(sceau);
             const Demarrage m = demarrer(d, reglages);
-            if (m.ms >= 0)
+            if (m.ms >= 0) {
                 verifies << m.ms;
+                verifiesCpu << m.cpu;
+            }
             memoire = std::max(memoire, m.mo);
         }
+        // The window shows with the film list; the other lists are read after.
+        const QStringList premiereListe{RequetesListes().first()};
         Ligne &l = r.ligne(QStringLiteral("Démarrage"),
-                           QStringLiteral("the program started until its window is painted with the film list"),
-                           QStringLiteral("< 1.5 s"), 1500);
+                           QStringLiteral("the program started until its window is painted with its first list, "
+                                          "the film list (floor: that list's query)"),
+                           QStringLiteral("< 1 s, CPU ≤ 1.5 s"), 1000);
+        l.limiteCpu = 1500;
         l.ms[rang] = mediane(temps);
-        l.nu[rang] = MeilleurNu(t.catalogue, RequetesListes());
+        l.cpu[rang] = mediane(cpu);
+        l.nu[rang] = MeilleurNu(t.catalogue, premiereListe);
         Ligne &v = r.ligne(QStringLiteral("Démarrage, catalogue vérifié"),
                            QStringLiteral("the same start after another program wrote the catalogue: its whole "
-                                          "check first (floor: the lists and SQLite's quick_check)"));
+                                          "check first (floor: the film list and SQLite's quick_check)"));
         v.ms[rang] = mediane(verifies);
-        v.nu[rang] = MeilleurNu(t.catalogue, RequetesListes() << QStringLiteral("PRAGMA quick_check"));
+        v.cpu[rang] = mediane(verifiesCpu);
+        v.nu[rang] = MeilleurNu(t.catalogue, QStringList(premiereListe) << QStringLiteral("PRAGMA quick_check"));
         Ligne &m = r.ligne(QStringLiteral("Démarrage, mémoire"), QStringLiteral("peak resident memory (MB)"),
                            QStringLiteral("< 300 MB"), 300);
         m.memoire = true;
@@ -278,7 +468,7 @@ void mesurerTaille(const Taille &t, int rang, const QTemporaryDir &tmp, Resultat
     const char *noms[] = {"films", "acteurs", "réalisateurs", "genres", "supports", "types de support"};
     for (int i = 0; i < kNombreListes; ++i) {
         const int autre = (i + 1) % kNombreListes;
-        const double ms = mesurer(
+        const Mesure ms = mesurer(
             kPasses,
             [&] {
                 page.BoutonFC(autre);
@@ -294,14 +484,15 @@ void mesurerTaille(const Taille &t, int rang, const QTemporaryDir &tmp, Resultat
         Ligne &l = r.ligne(QStringLiteral("Liste des %1").arg(QString::fromUtf8(noms[i])),
                            QStringLiteral("switch to the list, its first entry's lower list (or card) shown"),
                            QStringLiteral("< 100 ms"), 100);
-        l.ms[rang] = ms;
+        l.ms[rang] = ms.ms;
+        l.cpu[rang] = ms.cpu;
         l.nu[rang] = MeilleurNu(t.catalogue, nu);
     }
 
     {
         page.BoutonFC(kEntiteFilms);
         page.saisie()->setText(QStringLiteral("mer"));
-        const double ms = mesurer(
+        const Mesure ms = mesurer(
             kPasses, [] {},
             [&] {
                 page.B_Recherche_Click(0);
@@ -310,7 +501,8 @@ void mesurerTaille(const Taille &t, int rang, const QTemporaryDir &tmp, Resultat
         Ligne &l = r.ligne(QStringLiteral("Recherche"),
                            QStringLiteral("\"mer\" searched in the film list, results shown, the first one's card"),
                            QStringLiteral("< 30 ms"), 30);
-        l.ms[rang] = ms;
+        l.ms[rang] = ms.ms;
+        l.cpu[rang] = ms.cpu;
         l.nu[rang] = MeilleurNu(t.catalogue, {QStringLiteral("SELECT NFilm, TFilm FROM LFilms WHERE "
                                                              "instr(lower(TFilm), 'mer') > 0 ORDER BY TFilm")});
     }
@@ -319,7 +511,7 @@ void mesurerTaille(const Taille &t, int rang, const QTemporaryDir &tmp, Resultat
         page.BoutonFC(kEntiteFilms);
         VueListe *films = page.Liste(kEntiteFilms);
         const int ligneComplet = films->modele()->LigneDeNumero(t.filmComplet);
-        const double ms = mesurer(
+        const Mesure ms = mesurer(
             kPasses,
             [&] {
                 films->choisirLigne(ligneComplet == 0 ? 1 : 0);
@@ -334,7 +526,8 @@ void mesurerTaille(const Taille &t, int rang, const QTemporaryDir &tmp, Resultat
         Ligne &l = r.ligne(QStringLiteral("Fiche complète"),
                            QStringLiteral("a click on a film linked in every table of its card, the card shown"),
                            QStringLiteral("< 30 ms"), 30);
-        l.ms[rang] = ms;
+        l.ms[rang] = ms.ms;
+        l.cpu[rang] = ms.cpu;
         l.nu[rang] = MeilleurNu(t.catalogue, RequetesFiche(t.filmComplet));
     }
 
@@ -342,7 +535,7 @@ void mesurerTaille(const Taille &t, int rang, const QTemporaryDir &tmp, Resultat
         page.BoutonFC(kEntiteGenres);
         VueListe *genres = page.Liste(kEntiteGenres);
         const int ligneTiers = genres->modele()->LigneDeNumero(t.genreTiers);
-        const double ms = mesurer(
+        const Mesure ms = mesurer(
             kPasses,
             [&] {
                 genres->choisirLigne(ligneTiers == 0 ? 1 : 0);
@@ -357,7 +550,8 @@ void mesurerTaille(const Taille &t, int rang, const QTemporaryDir &tmp, Resultat
         Ligne &l = r.ligne(QStringLiteral("Genre d'un tiers des films"),
                            QStringLiteral("the lower list of a genre linked to a third of the films"),
                            QStringLiteral("< 100 ms"), 100);
-        l.ms[rang] = ms;
+        l.ms[rang] = ms.ms;
+        l.cpu[rang] = ms.cpu;
         l.nu[rang] = MeilleurNu(t.catalogue, {RequeteFilmsLies(kEntiteGenres, t.genreTiers)});
     }
     p.reset();
@@ -378,7 +572,7 @@ void mesurerTaille(const Taille &t, int rang, const QTemporaryDir &tmp, Resultat
         reg.ecrire(QStringLiteral("Bases"), QStringLiteral("saisie"), QString());
         mMain::DefinirRepondeur([](const QString &, const QString &) { return true; });
         std::unique_ptr<SaisieAuto> saisie;
-        const double ms = mesurer(
+        const Mesure ms = mesurer(
             3,
             [&] {
                 saisie.reset();
@@ -403,7 +597,8 @@ void mesurerTaille(const Taille &t, int rang, const QTemporaryDir &tmp, Resultat
                                           "into the personal base (floor: the rows added to both, each written in "
                                           "one transaction)"),
                            QStringLiteral("< 3 s"), 3000);
-        l.ms[rang] = ms;
+        l.ms[rang] = ms.ms;
+        l.cpu[rang] = ms.cpu;
         l.nu[rang] = mediane(nu);
     }
 
@@ -420,7 +615,7 @@ void mesurerTaille(const Taille &t, int rang, const QTemporaryDir &tmp, Resultat
         film.pays = QStringLiteral("France");
         film.histoire = QStringLiteral("Une histoire.");
         const QString avant = tmp.filePath(QStringLiteral("avant-creation.ctg"));
-        const double ms = mesurer(
+        const Mesure ms = mesurer(
             kPasses, [] {}, [&] { CreationFilm(dp, film); });
         copier(dp.fichier(QStringLiteral("Video.ctg")), avant);
         CreationFilm(dp, film);
@@ -431,9 +626,41 @@ void mesurerTaille(const Taille &t, int rang, const QTemporaryDir &tmp, Resultat
         Ligne &l = r.ligne(QStringLiteral("Création d'un film"),
                            QStringLiteral("a film typed on the manual page written (floor: the rows it added, in "
                                           "one transaction)"));
-        l.ms[rang] = ms;
+        l.ms[rang] = ms.ms;
+        l.cpu[rang] = ms.cpu;
         l.nu[rang] = mediane(nu);
     }
+
+    {
+        const QString d = dossierProgramme(t, tmp, QStringLiteral("seance-"));
+        const Seance seance = lancerSeance(d, tmp.filePath(QStringLiteral("reglages-seance-%1").arg(t.films)));
+        QStringList ajouts;
+        for (int i = 0; i < kNombreListes; ++i) {
+            const DefinitionListe &def = DefinitionDeListe(i);
+            ajouts << QStringLiteral("SELECT rowid, %1, %2 FROM %3 WHERE rowid > %4")
+                          .arg(QLatin1String(def.colonneNumero), QLatin1String(def.colonneNom),
+                               QLatin1String(def.table))
+                          .arg(seance.avantDernier[size_t(i)]);
+        }
+        Ligne &l = r.ligne(QStringLiteral("Retour au catalogue après une création"),
+                           QStringLiteral("in the real window under the X display, back on the catalogue page after "
+                                          "\"Valider\" on the manual page, until painted; median of %1 rounds "
+                                          "(floor: the rows the film added to the lists' tables read)")
+                               .arg(kCreations),
+                           QStringLiteral("< 100 ms"), 100);
+        l.ms[rang] = seance.ms;
+        l.cpu[rang] = seance.cpu;
+        l.nu[rang] = seance.ms >= 0 ? MeilleurNu(d + QStringLiteral("/Video.ctg"), ajouts) : -1;
+        Ligne &m = r.ligne(QStringLiteral("Mémoire après 20 créations"),
+                           QStringLiteral("resident memory of that session after its %1 rounds (MB)").arg(kCreations),
+                           QStringLiteral("≤ 250 MB"), 250);
+        m.memoire = true;
+        m.ms[rang] = seance.mo;
+        if (seance.ms >= 0 && !seance.listes)
+            r.remarques
+                << QStringLiteral("At %1 films a new film was not listed at once after its creation.").arg(t.films);
+    }
+    r.charges[size_t(rang)].second = charge();
 }
 
 QString nombre(double v)
@@ -445,21 +672,22 @@ QString nombre(double v)
 
 void imprimer(const Resultats &r)
 {
-    std::printf("| Measure | 10,000 films | floor | ratio | 100,000 films | floor | ratio | target at 100,000 | "
-                "holds |\n|---|---|---|---|---|---|---|---|---|\n");
+    std::printf("| Measure | 10,000 films | CPU | floor | ratio | 100,000 films | CPU | floor | ratio | target at "
+                "100,000 | holds |\n|---|---|---|---|---|---|---|---|---|---|---|\n");
     for (const Ligne &l : r.lignes) {
         QString cellules;
         for (int i = 0; i < 2; ++i) {
             const QString unite = l.memoire ? QStringLiteral(" MB") : QStringLiteral(" ms");
             const bool aNu = !l.memoire && l.nu[i] > 0 && l.ms[i] >= 0;
-            cellules += QStringLiteral(" %1 | %2 | %3 |")
+            cellules += QStringLiteral(" %1 | %2 | %3 | %4 |")
                             .arg(l.ms[i] < 0 ? QStringLiteral("—") : nombre(l.ms[i]) + unite,
+                                 l.cpu[i] < 0 ? QStringLiteral("—") : nombre(l.cpu[i]) + QStringLiteral(" ms"),
                                  aNu ? nombre(l.nu[i]) + QStringLiteral(" ms") : QStringLiteral("—"),
                                  aNu ? QString::number(l.ms[i] / l.nu[i], 'f', 1) : QStringLiteral("—"));
         }
         QString tient = QStringLiteral("—");
         if (l.ms[1] >= 0) {
-            const bool cible = l.limite < 0 || l.ms[1] < l.limite;
+            const bool cible = (l.limite < 0 || l.ms[1] <= l.limite) && (l.limiteCpu < 0 || l.cpu[1] <= l.limiteCpu);
             const bool plancher = l.memoire || l.nu[1] <= 0 || l.ms[1] <= 5 * l.nu[1];
             tient = cible && plancher ? QStringLiteral("yes")
                                       : (!cible ? QStringLiteral("no: target") : QStringLiteral("no: 5 × floor"));
@@ -470,9 +698,13 @@ void imprimer(const Resultats &r)
                                                    : l.cible + QStringLiteral(", ≤ 5 × floor")),
                     qPrintable(tient));
     }
-    std::printf("\n");
+    std::printf("\nLoad average (1 min) at the start and end of each size: 10,000 films %.1f → %.1f, "
+                "100,000 films %.1f → %.1f. CPU: processor time of the process, user and system, all threads.\n\n",
+                r.charges[0].first, r.charges[0].second, r.charges[1].first, r.charges[1].second);
     for (const Ligne &l : r.lignes)
         std::printf("- %s: %s\n", qPrintable(l.mesure), qPrintable(l.travail));
+    for (const QString &remarque : r.remarques)
+        std::printf("\n%s\n", qPrintable(remarque));
     std::fflush(stdout);
 }
 
@@ -480,6 +712,8 @@ void imprimer(const Resultats &r)
 
 int main(int argc, char **argv)
 {
+    if (argc == 3 && qstrcmp(argv[1], "--seance") == 0)
+        return seance(argc, argv);
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);
     // The pages look and draw as in the program.

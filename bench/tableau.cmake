@@ -2,6 +2,6 @@
 add_executable(cinelarix-bench-tableau ${CMAKE_CURRENT_LIST_DIR}/bench_tableau.cpp)
 target_compile_definitions(cinelarix-bench-tableau PRIVATE CINELARIX_PARTAGE_BUILD="${CINELARIX_PARTAGE_BUILD}"
                                                            CINELARIX_PROGRAMME="$<TARGET_FILE:cinelarix>")
-target_link_libraries(cinelarix-bench-tableau PRIVATE cinelarix_generateur cinelarix_catalogue cinelarix_entry
-                                                      benchmark::benchmark)
+# Its user's session makes the program's own main window, with every page.
+target_link_libraries(cinelarix-bench-tableau PRIVATE cinelarix_generateur cinelarix_pages benchmark::benchmark)
 add_dependencies(cinelarix-bench-tableau cinelarix)

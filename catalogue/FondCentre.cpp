@@ -10,6 +10,7 @@
 #include "FrmMain.h"
 #include "ImagesBoutons.h"
 #include "ImagesCatalogue.h"
+#include "LecteurListes.h"
 #include "Libelles.h"
 #include "ModeleListe.h"
 #include "Panneau3D.h"
@@ -87,9 +88,10 @@ FondCentre::FondCentre(Programme &programme, QWidget *parent) : PageCatalogue(pr
     m_carte = new CarteFilm(programme, fond);
     m_artiste = new CarteArtiste(programme, fond);
     m_artiste->Montrer(false, 0);
+    m_lecteur = std::make_unique<LecteurListes>(this, [this](int index) { listeLivree(index); });
     connect(m_carte, &CarteFilm::listeDemandee, this, &FondCentre::MisAJourListe);
     connect(m_carte, &CarteFilm::supportRenomme, this, [this](qint64 numero, const QString &nom) {
-        ModeleListe *medias = m_listes[size_t(kEntiteMedias)]->modele();
+        ModeleListe *medias = Liste(kEntiteMedias)->modele();
         medias->DefinirTexte(medias->LigneDeNumero(numero), nom);
     });
 
@@ -307,14 +309,17 @@ void FondCentre::Disposer()
 void FondCentre::Afficher()
 {
     if (!Partage::ListeARecharger().isEmpty()) {
-        ChargerListeFrmMain();
+        // Films added by the entry pages are taken where the lists stand; a replaced
+        // catalogue is read whole.
+        if (Partage::ListeARecharger() == Partage::kCatalogueRemplace || !prendreAjouts())
+            ChargerListeFrmMain();
         Partage::DefinirListeARecharger(QString());
     }
     const QString cle = Partage::ClePreselection();
     if (!cle.isEmpty()) {
         const int index = Partage::IndexPreselection();
         if (index >= 0 && index < 6) {
-            VueListe *vue = m_listes[size_t(index)];
+            VueListe *vue = Liste(index);
             const int ligne = vue->modele()->LigneDeCle(cle);
             if (ligne >= 0)
                 vue->choisirLigne(ligne);
@@ -346,7 +351,7 @@ void FondCentre::majNombre(QLabel *etiquette, int nombre)
 void FondCentre::compterListe(int index)
 {
     m_listeComptee = index;
-    majNombre(m_nombre, m_listes[size_t(index)]->modele()->nombre());
+    majNombre(m_nombre, Liste(index)->modele()->nombre());
 }
 
 void FondCentre::suivreNombres()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Base.h"
 #include "DispositionCatalogue.h"
 #include "LiensFiche.h"
 #include "ListesCatalogue.h"
@@ -9,11 +10,13 @@
 
 #include <array>
 #include <functional>
+#include <memory>
 
 class BoutonRuban;
 class CarteArtiste;
 class CarteFilm;
 class Commandes;
+class LecteurListes;
 class PanneauDate;
 class ModeleListe;
 class Panneau3D;
@@ -67,7 +70,8 @@ public:
     void RetaillerListe();
     void B_Pret_Click();
 
-    VueListe *Liste(int i) const { return m_listes[size_t(i)]; }
+    // List i as read from the catalogue (waited for while it is still being read).
+    VueListe *Liste(int i);
     VueListe *ListeFilmsBas() const { return m_listeBas; }
     VueListe *ListeRec(int k) const { return m_listesRec[size_t(k)]; }
     QLineEdit *saisie() const { return m_saisie; }
@@ -113,6 +117,16 @@ protected:
 private:
     void construireListes();
     void remplirListe(int index, ElementsListe elements);
+    // A list read whole: its items and the rowid it was read up to. A table that could not
+    // be read empties every list: none keeps entries of a catalogue it can no longer read.
+    void appliquerListe(int index, ListeLue lue);
+    // The reader thread has read list index.
+    void listeLivree(int index);
+    // Takes in place the rows added to the lists' tables since they were read; false when
+    // the lists must be read whole (another program wrote the catalogue, a table cannot be
+    // followed or read).
+    bool prendreAjouts();
+    void insererALaPlace(ModeleListe *modele, ElementListe element);
     void construireRecherches();
     int listeIndex() const;
     QString titreListe(int index) const;
@@ -147,6 +161,15 @@ private:
     void connecterPhotos();
     Commandes *commandes() const;
     void montrerMenu(const QString &barre, const QPoint &global);
+
+    // The lists other than the one shown first are read on the reader thread. Each list's
+    // table was read up to a rowid; the catalogue's mark tells whether anything but this
+    // program's connection wrote it since.
+    std::unique_ptr<LecteurListes> m_lecteur;
+    std::array<qint64, kNombreListes> m_dernieresLignes{};
+    std::array<bool, kNombreListes> m_suivies{};
+    Base::Marque m_marque;
+    bool m_listesLues = false;
 
     int m_boutonCourant = 99;
     int m_listeComptee = -1; // the list that Nombre counts

@@ -51,7 +51,7 @@ void FondCentre::Modifier_Click()
     // The types of medium are never renamed: nothing would be stored.
     if (!ListeModifiable(index))
         return;
-    commencerRenommage(m_listes[size_t(index)]);
+    commencerRenommage(Liste(index));
 }
 
 void FondCentre::Modifier2_Click() { commencerRenommage(m_listeBas); }
@@ -83,8 +83,10 @@ bool FondCentre::renommer(VueListe *vue, int index, int ligne, const QString &te
         return false;
     }
     if (index <= kEntiteFilms) {
-        if (index < 0)
-            m_listes[0]->modele()->DefinirTexte(m_listes[0]->modele()->LigneDeNumero(numero), texte);
+        if (index < 0) {
+            ModeleListe *films = Liste(kEntiteFilms)->modele();
+            films->DefinirTexte(films->LigneDeNumero(numero), texte);
+        }
         if (Partage::CleFilmCourant() == QString::number(numero)) {
             Partage::FicheFilm film = Partage::FilmCourant();
             film.Titre = texte;
@@ -105,7 +107,7 @@ void FondCentre::renommerSupportHomonyme(qint64 numero, const QString &texte)
         mMain::Informer(texteEchec(QStringLiteral("Le nouveau nom n'a pas pu être enregistré."), r.echecs));
         return;
     }
-    ModeleListe *medias = m_listes[size_t(kEntiteMedias)]->modele();
+    ModeleListe *medias = Liste(kEntiteMedias)->modele();
     medias->DefinirTexte(medias->LigneDeNumero(numero), texte);
 }
 
@@ -136,6 +138,13 @@ bool FondCentre::effacer(int index, qint64 numero)
 {
     Base base = Base::ouvrir(m_programme.catalogue());
     const ResultatEcriture r = Supprimer(base, index, numero);
+    // The table may give the rowids of the rows gone to the next ones added: the list
+    // follows from the new last one.
+    const std::optional<qint64> derniere = DerniereLigne(base, index);
+    if (!derniere)
+        m_suivies[size_t(index)] = false;
+    else if (*derniere < m_dernieresLignes[size_t(index)])
+        m_dernieresLignes[size_t(index)] = *derniere;
     base.fermer();
     if (!r.echecs.isEmpty())
         mMain::Informer(texteEchec(QStringLiteral("La suppression n'a pas pu être faite entièrement."), r.echecs));
@@ -145,7 +154,7 @@ bool FondCentre::effacer(int index, qint64 numero)
 void FondCentre::Supprimer_Click()
 {
     const int index = listeIndex();
-    VueListe *vue = m_listes[size_t(index)];
+    VueListe *vue = Liste(index);
     // Nothing to delete, or nothing a delete would remove: no question.
     if (!ListeModifiable(index) || vue->modele()->nombre() == 0)
         return;
@@ -184,7 +193,7 @@ void FondCentre::Supprimer2_Click()
     if (m_listeBas->modele()->nombre() == 0)
         return;
     m_listeBas->modele()->setEditionPermise(false);
-    m_listes[0]->modele()->setEditionPermise(false);
+    Liste(kEntiteFilms)->modele()->setEditionPermise(false);
     if (!mMain::DemanderConfirmation(DeclarationLibelles::Libelles()[205]))
         return;
     if (m_listeBas->ligneChoisie() < 0)

@@ -10,6 +10,7 @@
 #include "FicheArtiste.h"
 #include "FondCentre.h"
 #include "ImagesCatalogue.h"
+#include "LecteurListes.h"
 #include "Libelles.h"
 #include "ListesCatalogue.h"
 #include "ModeleListe.h"
@@ -96,7 +97,7 @@ void FondCentre::Boutons_Click(int index, bool valeur)
     const RectTw &liste = m_disposition.listes[size_t(index == kEntiteMedias ? 4 : 0)];
     m_ombre->resize(PixelsDepuisTwips(m_disposition.listes[0].largeur + 10), PixelsDepuisTwips(liste.hauteur + 10));
     m_listeBas->modele()->Vider();
-    if (m_listes[size_t(index)]->modele()->nombre() == 0)
+    if (Liste(index)->modele()->nombre() == 0)
         return;
     Liste_Click(index);
     if (m_saisie->isVisible())
@@ -116,11 +117,11 @@ void FondCentre::remplirListe(int index, ElementsListe elements)
 
 void FondCentre::ChargerListe(int index)
 {
+    Liste(index);
     Base base = Base::ouvrir(m_programme.catalogue());
-    bool ok = false;
-    ElementsListe elements = LireListe(base, index, &ok);
-    if (ok)
-        remplirListe(index, std::move(elements));
+    ListeLue lue = LireListeSuivie(base, index);
+    if (lue.ok)
+        appliquerListe(index, std::move(lue));
 }
 
 void FondCentre::ChargerListeFrmMain()
@@ -130,24 +131,28 @@ void FondCentre::ChargerListeFrmMain()
     // Whatever the card showed may be gone: it is cleared until a film is chosen again.
     viderCarte();
     m_artiste->DesActiverInfoArtiste();
+    m_lecteur->oublier();
+    m_listesLues = true;
+    const int n = listeIndex();
     {
+        // The list the user sees is read now, the others on the reader thread, the films
+        // first: most commands on the other lists reach the film list too.
         Base base = Base::ouvrir(m_programme.catalogue());
-        std::array<bool, kNombreListes> lues{};
-        std::array<ElementsListe, kNombreListes> listes = LireListes(base, &lues);
-        // A table that cannot be read empties its list and the ones after it: no list keeps
-        // entries of a catalogue it can no longer read.
-        bool lu = true;
-        for (int i = 0; i < kNombreListes; ++i) {
-            lu = lu && lues[size_t(i)];
-            remplirListe(i, lu ? std::move(listes[size_t(i)]) : ElementsListe());
-        }
+        m_marque = base.marque();
+        appliquerListe(n, base.estOuverte() ? LireListeSuivie(base, n) : ListeLue());
+    }
+    if (m_listesLues) {
+        QList<int> autres;
+        for (int i = 0; i < kNombreListes; ++i)
+            if (i != n)
+                autres << i;
+        m_lecteur->lancer(m_programme.catalogue(), autres);
     }
     // The shared current film stays only while it is still in the catalogue.
     bool ok = false;
     const qint64 courant = Partage::CleFilmCourant().toLongLong(&ok);
-    if (ok && m_listes[0]->modele()->LigneDeNumero(courant) < 0)
+    if (ok && Liste(kEntiteFilms)->modele()->LigneDeNumero(courant) < 0)
         oublierFilmCourant(courant);
-    const int n = listeIndex();
     m_boutons[size_t(n)]->setValue(true);
     Boutons_Click(n, true);
     Liste_Click(n);
@@ -156,7 +161,7 @@ void FondCentre::ChargerListeFrmMain()
 
 void FondCentre::Liste_Click(int index)
 {
-    VueListe *vue = m_listes[size_t(index)];
+    VueListe *vue = Liste(index);
     const std::optional<qint64> numero = numeroChoisi(vue);
     if (!numero)
         return;
@@ -213,7 +218,7 @@ void FondCentre::Liste_Click(int index)
 
 void FondCentre::ChargerFilmsBis(int index)
 {
-    const std::optional<qint64> numero = numeroChoisi(m_listes[size_t(index)]);
+    const std::optional<qint64> numero = numeroChoisi(Liste(index));
     if (!numero)
         return;
     m_nFilmCourant = QString::number(*numero);
@@ -280,7 +285,7 @@ void FondCentre::ListeFilmsBas_DblClick()
     // The film list comes as its view command brings it: the status text and the view kept
     // for the next start say it is the film list.
     executer(QStringLiteral("T:0"));
-    const int ligne = m_listes[0]->modele()->LigneDeNumero(*f);
+    const int ligne = Liste(kEntiteFilms)->modele()->LigneDeNumero(*f);
     if (ligne >= 0)
         m_listes[0]->choisirLigne(ligne);
     Liste_Click(kEntiteFilms);
@@ -316,7 +321,7 @@ void FondCentre::B_Recherche_Click(int k)
     VueListe *rec = m_listesRec[size_t(k)];
     if (k == 0) {
         const int index = listeIndex();
-        VueListe *liste = m_listes[size_t(index)];
+        VueListe *liste = Liste(index);
         // Named for what it holds (set with the texts), described by the list searched.
         rec->setAccessibleDescription(titreListe(index).trimmed());
         remplirResultats(0, *liste->modele(), m_saisie->text());
@@ -340,7 +345,7 @@ void FondCentre::ListeRec_Click(int k)
     const std::optional<qint64> numero = numeroChoisi(rec);
     if (!numero)
         return;
-    VueListe *cible = k == 0 ? m_listes[size_t(listeIndex())] : m_listeBas;
+    VueListe *cible = k == 0 ? Liste(listeIndex()) : m_listeBas;
     const int ligne = cible->modele()->LigneDeNumero(*numero);
     if (ligne >= 0)
         cible->choisirLigne(ligne);

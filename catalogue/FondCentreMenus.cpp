@@ -81,7 +81,7 @@ void FondCentre::montrerMenu(const QString &barre, const QPoint &global)
 void FondCentre::MenuListe(int i, int ligne, const QPoint &global)
 {
     Commandes *c = commandes();
-    VueListe *vue = i < 0 ? m_listeBas : m_listes[size_t(std::clamp(i, 0, 5))];
+    VueListe *vue = i < 0 ? m_listeBas : Liste(std::clamp(i, 0, 5));
     const int nombre = vue->modele()->nombre();
     if (!c || nombre == 0 || i == kEntiteTypesSupport)
         return;

@@ -1,6 +1,7 @@
 #include "ListesCatalogue.h"
 
 #include "Base.h"
+#include "CalculParallele.h"
 #include "Comparaison.h"
 #include "Vb.h"
 
@@ -8,8 +9,6 @@
 
 #include <algorithm>
 #include <cstring>
-#include <future>
-#include <thread>
 #include <unordered_set>
 
 namespace {
@@ -133,6 +132,91 @@ ElementsListe LireListe(Base &base, int index, bool *ok)
     return elements;
 }
 
+namespace {
+
+// (rowid, number, name) rows of a list; the highest rowid is kept, that of rows without a
+// number too.
+ListeLue lireSuivies(Requete &r)
+{
+    ListeLue lue;
+    lue.suivie = true;
+    while (r.suivant()) {
+        lue.derniereLigne = std::max(lue.derniereLigne, r.entier(0));
+        if (r.estNul(1))
+            continue;
+        lue.elements.push_back({r.entier(1), r.estNul(2) ? QStringLiteral(" ") : r.texte(2)});
+    }
+    lue.ok = r.ok();
+    return lue;
+}
+
+QString selectionSuivie(int index)
+{
+    const DefinitionListe &d = DefinitionDeListe(index);
+    return QStringLiteral("SELECT rowid, %1, substr(%2, 1, %4) FROM %3")
+        .arg(Identifiant(QLatin1String(d.colonneNumero)), Identifiant(QLatin1String(d.colonneNom)),
+             Identifiant(QLatin1String(d.table)))
+        .arg(kLargeurTexteListe);
+}
+
+} // namespace
+
+ListeLue LireListeSuivie(Base &base, int index)
+{
+    ListeLue lue;
+    Requete r = base.requete(selectionSuivie(index));
+    if (r.ok()) {
+        lue = lireSuivies(r);
+    } else {
+        // A table without rowid is listed all the same; it is then read whole at each change.
+        bool ok = true;
+        lue.elements = lireNonTriee(base, index, &ok);
+        lue.ok = ok;
+    }
+    trierEtDedoubler(lue.elements);
+    return lue;
+}
+
+ListeLue LireAjouts(Base &base, int index, qint64 derniereLigne)
+{
+    Requete r =
+        base.requete(selectionSuivie(index) + QStringLiteral(" WHERE rowid > ? ORDER BY rowid"), {derniereLigne});
+    if (!r.ok())
+        return {};
+    ListeLue lue = lireSuivies(r);
+    lue.derniereLigne = std::max(lue.derniereLigne, derniereLigne);
+    return lue;
+}
+
+bool NumeroPresent(Base &base, int index, qint64 numero, qint64 jusquA)
+{
+    const DefinitionListe &d = DefinitionDeListe(index);
+    return base
+        .valeur(QStringLiteral("SELECT 1 FROM %1 WHERE %2 = ? AND rowid <= ? LIMIT 1")
+                    .arg(Identifiant(QLatin1String(d.table)), Identifiant(QLatin1String(d.colonneNumero))),
+                {numero, jusquA})
+        .isValid();
+}
+
+std::optional<qint64> DerniereLigne(Base &base, int index)
+{
+    Requete r = base.requete(QStringLiteral("SELECT coalesce(max(rowid), 0) FROM %1")
+                                 .arg(Identifiant(QLatin1String(DefinitionDeListe(index).table))));
+    if (!r.suivant())
+        return std::nullopt;
+    return r.entier(0);
+}
+
+int PlaceFrancaise(const ElementsListe &tries, const ElementListe &element)
+{
+    const auto place =
+        std::upper_bound(tries.begin(), tries.end(), element, [](const ElementListe &a, const ElementListe &b) {
+            const int c = ComparerTextes(a.texte, b.texte);
+            return c != 0 ? c < 0 : a.numero < b.numero;
+        });
+    return int(place - tries.begin());
+}
+
 std::array<ElementsListe, kNombreListes> LireListes(Base &base, std::array<bool, kNombreListes> *ok)
 {
     std::array<ElementsListe, kNombreListes> listes;
@@ -142,20 +226,15 @@ std::array<ElementsListe, kNombreListes> LireListes(Base &base, std::array<bool,
     // Each list is read and sorted on a thread and a connection of its own. A connection
     // in the middle of a transaction reads every list itself: only it sees its own writes.
     const QString chemin = base.transactionOuverte() ? QString() : base.chemin();
-    if (!chemin.isEmpty()) {
-        std::vector<std::future<void>> enCours;
-        for (int i = 0; i < kNombreListes; ++i)
-            enCours.push_back(std::async(std::launch::async, [&, i] {
-                Base connexion = Base::ouvrirAPart(chemin);
-                if (!connexion.estOuverte())
-                    return;
-                aPart[size_t(i)] = true;
-                listes[size_t(i)] = lireNonTriee(connexion, i, &lus[size_t(i)]);
-                trierEtDedoubler(listes[size_t(i)]);
-            }));
-        for (std::future<void> &f : enCours)
-            f.get();
-    }
+    if (!chemin.isEmpty())
+        EnParallele(kNombreListes, [&](int i) {
+            Base connexion = Base::ouvrirAPart(chemin);
+            if (!connexion.estOuverte())
+                return;
+            aPart[size_t(i)] = true;
+            listes[size_t(i)] = lireNonTriee(connexion, i, &lus[size_t(i)]);
+            trierEtDedoubler(listes[size_t(i)]);
+        });
     for (int i = 0; i < kNombreListes; ++i)
         if (!aPart[size_t(i)]) {
             listes[size_t(i)] = lireNonTriee(base, i, &lus[size_t(i)]);
@@ -166,7 +245,11 @@ std::array<ElementsListe, kNombreListes> LireListes(Base &base, std::array<bool,
     return listes;
 }
 
-ElementsListe LireFilmsLies(Base &base, int index, qint64 numero, bool *ok)
+namespace {
+
+// The films linked to an entry, each once from its first title row; only those of parmi
+// when it is given.
+ElementsListe lireFilmsLies(Base &base, int index, qint64 numero, bool *ok, const QList<qint64> *parmi)
 {
     const DefinitionListe &d = DefinitionDeListe(index);
     if (!d.tableLien) {
@@ -174,15 +257,25 @@ ElementsListe LireFilmsLies(Base &base, int index, qint64 numero, bool *ok)
             *ok = true;
         return {};
     }
+    QVariantList valeurs{numero};
+    QString filtre;
+    if (parmi) {
+        QStringList marques;
+        for (const qint64 film : *parmi) {
+            marques << QStringLiteral("?");
+            valeurs << film;
+        }
+        filtre = QStringLiteral(" AND NFilm IN (%1)").arg(marques.join(QLatin1Char(',')));
+    }
     // One query for the whole list: a film linked twice, or with two title rows, is read
     // once, from its first title row.
-    Requete r =
-        base.requete(QStringLiteral("SELECT NFilm, substr(TFilm, 1, %3) FROM LFilms WHERE rowid IN "
-                                    "(SELECT min(rowid) FROM LFilms WHERE NFilm IN (SELECT NFilm FROM %1 WHERE %2 = ?) "
-                                    "GROUP BY NFilm) AND TFilm IS NOT NULL")
-                         .arg(Identifiant(QLatin1String(d.tableLien)), Identifiant(QLatin1String(d.colonneLien)))
-                         .arg(kLargeurTexteListe),
-                     {numero});
+    Requete r = base.requete(
+        QStringLiteral("SELECT NFilm, substr(TFilm, 1, %4) FROM LFilms WHERE rowid IN "
+                       "(SELECT min(rowid) FROM LFilms WHERE NFilm IN (SELECT NFilm FROM %1 WHERE %2 = ?%3) "
+                       "GROUP BY NFilm) AND TFilm IS NOT NULL")
+            .arg(Identifiant(QLatin1String(d.tableLien)), Identifiant(QLatin1String(d.colonneLien)), filtre)
+            .arg(kLargeurTexteListe),
+        valeurs);
     if (!r.ok()) {
         if (ok)
             *ok = false;
@@ -191,6 +284,23 @@ ElementsListe LireFilmsLies(Base &base, int index, qint64 numero, bool *ok)
     ElementsListe elements = lireLignes(r, ok);
     TrierFrancais(elements);
     return elements;
+}
+
+} // namespace
+
+ElementsListe LireFilmsLies(Base &base, int index, qint64 numero, bool *ok)
+{
+    return lireFilmsLies(base, index, numero, ok, nullptr);
+}
+
+ElementsListe LireFilmsLiesParmi(Base &base, int index, qint64 numero, const QList<qint64> &films, bool *ok)
+{
+    if (films.isEmpty()) {
+        if (ok)
+            *ok = true;
+        return {};
+    }
+    return lireFilmsLies(base, index, numero, ok, &films);
 }
 
 std::vector<int> Rechercher(const ElementsListe &elements, const QString &recherche)
@@ -209,16 +319,13 @@ std::vector<int> Rechercher(const ElementsListe &elements, const QString &recher
     };
     const int n = int(elements.size());
     // A long list is searched in parts side by side, the parts' finds kept in list order.
-    const int parts = n >= 20000 ? int(std::clamp(std::thread::hardware_concurrency(), 1u, 8u)) : 1;
+    const int parts = PartsUtiles(n, 20000);
     const auto borne = [n, parts](int p) { return int(qint64(n) * p / parts); };
-    std::vector<std::future<std::vector<int>>> enCours;
-    for (int p = 1; p < parts; ++p)
-        enCours.push_back(std::async(std::launch::async, chercher, borne(p), borne(p + 1)));
-    std::vector<int> trouves = chercher(0, borne(1));
-    for (auto &f : enCours) {
-        const std::vector<int> part = f.get();
+    std::vector<std::vector<int>> trouvesParPart(static_cast<size_t>(parts));
+    EnParallele(parts, [&](int p) { trouvesParPart[size_t(p)] = chercher(borne(p), borne(p + 1)); });
+    std::vector<int> trouves;
+    for (const std::vector<int> &part : trouvesParPart)
         trouves.insert(trouves.end(), part.begin(), part.end());
-    }
     return trouves;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QList>
 #include <QString>
 #include <QVariant>
 
@@ -49,6 +50,28 @@ QString TexteElement(const QVariant &nom);
 // ok is false when the table could not be read (the list is then empty).
 ElementsListe LireListe(Base &base, int index, bool *ok = nullptr);
 
+// One list as read from its table, with the last rowid the table held then: rows added
+// later have a higher one and can be read alone (LireAjouts). suivie is false when the
+// table has no rowid to follow (its list is then read whole again).
+struct ListeLue {
+    ElementsListe elements;
+    qint64 derniereLigne = 0;
+    bool ok = false, suivie = false;
+};
+// List index as LireListe reads it, and its last rowid, in one statement.
+ListeLue LireListeSuivie(Base &base, int index);
+// The rows of list index after rowid derniereLigne, in rowid order and not sorted, with
+// the table's new last rowid (derniereLigne when nothing was added).
+ListeLue LireAjouts(Base &base, int index, qint64 derniereLigne);
+// Whether a row of list index's table up to rowid jusquA holds that number (its number
+// column is indexed: no scan).
+bool NumeroPresent(Base &base, int index, qint64 numero, qint64 jusquA);
+// The last rowid of list index's table now (0 when it is empty); nothing when unreadable.
+std::optional<qint64> DerniereLigne(Base &base, int index);
+// The row before which an item goes in a list in French order of its texts, then by number
+// (the order LireListe gives).
+int PlaceFrancaise(const ElementsListe &tries, const ElementListe &element);
+
 // The six lists at once (the sorts run side by side); ok tells, list by list, whether
 // its table could be read.
 std::array<ElementsListe, kNombreListes> LireListes(Base &base, std::array<bool, kNombreListes> *ok = nullptr);
@@ -56,6 +79,8 @@ std::array<ElementsListe, kNombreListes> LireListes(Base &base, std::array<bool,
 // The films linked to entry numero of list index (1 to 5), each once, in French order
 // of their titles; a link without its title row, or with a Null title, gives nothing.
 ElementsListe LireFilmsLies(Base &base, int index, qint64 numero, bool *ok = nullptr);
+// The same, among the films numbered in films only.
+ElementsListe LireFilmsLiesParmi(Base &base, int index, qint64 numero, const QList<qint64> &films, bool *ok = nullptr);
 
 // Sorts in French order of the texts, then by number.
 void TrierFrancais(ElementsListe &elements);

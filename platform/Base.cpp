@@ -437,6 +437,16 @@ bool Base::ajouterColonne(const QString &table, const Colonne &colonne)
     return executer(QStringLiteral("ALTER TABLE %1 ADD COLUMN %2").arg(Identifiant(table), DefinitionColonne(colonne)));
 }
 
+Base::Marque Base::marque()
+{
+    if (!m_connexion)
+        return {};
+    const QVariant version = valeur(QStringLiteral("PRAGMA data_version"));
+    if (!version.isValid())
+        return {};
+    return {m_connexion->numero, version.toLongLong()};
+}
+
 bool Base::transactionOuverte() const { return m_connexion && !sqlite3_get_autocommit(m_connexion->db); }
 
 bool Base::estOuvertQuelquePart(const QString &chemin) { return Connexion::ouverteQuelquePart(chemin); }

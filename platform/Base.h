@@ -142,6 +142,17 @@ public:
     bool transactionOuverte() const;
     sqlite3 *poignee() const;
 
+    // What tells whether someone else wrote the file: the connection (one number per
+    // connection the process opens) and SQLite's data_version, which moves when another
+    // connection or program commits. Two equal marks: nothing but this connection wrote
+    // the file between them. Invalid (connexion 0) when the file is not open.
+    struct Marque {
+        quint64 connexion = 0;
+        qint64 version = -1;
+        bool operator==(const Marque &) const = default;
+    };
+    Marque marque();
+
     // True while some handle keeps the file open (a copy of the file must wait).
     static bool estOuvertQuelquePart(const QString &chemin);
     static bool transactionOuverteSur(const QString &chemin);

@@ -1,5 +1,7 @@
 #include "Comparaison.h"
 
+#include "CalculParallele.h"
+
 #include <algorithm>
 #include <cstring>
 
@@ -7,8 +9,6 @@
 #include <QVarLengthArray>
 
 #include <array>
-#include <future>
-#include <thread>
 #include <vector>
 
 namespace {
@@ -423,7 +423,7 @@ std::vector<int> OrdreFrancais(int n, const std::function<QStringView(int)> &tex
     textes.reserve(size_t(n));
     for (int i = 0; i < n; ++i)
         textes.push_back(texte(i));
-    const int parts = n >= 40000 ? int(std::clamp(std::thread::hardware_concurrency(), 1u, 8u)) : 1;
+    const int parts = PartsUtiles(n, 40000);
     const auto borne = [n, parts](int p) { return int(qint64(n) * p / parts); };
     std::vector<Cle> cles(static_cast<size_t>(n));
     std::vector<QByteArray> tampons(static_cast<size_t>(parts));
@@ -449,12 +449,7 @@ std::vector<int> OrdreFrancais(int n, const std::function<QStringView(int)> &tex
         }
         std::stable_sort(cles.begin() + debut, cles.begin() + fin, avant);
     };
-    std::vector<std::future<void>> enCours;
-    for (int p = 1; p < parts; ++p)
-        enCours.push_back(std::async(std::launch::async, preparer, p));
-    preparer(0);
-    for (std::future<void> &f : enCours)
-        f.get();
+    EnParallele(parts, preparer);
     for (int largeur = 1; largeur < parts; largeur *= 2)
         for (int p = 0; p + largeur < parts; p += 2 * largeur)
             std::inplace_merge(cles.begin() + borne(p), cles.begin() + borne(p + largeur),

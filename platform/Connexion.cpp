@@ -14,6 +14,7 @@
 #include <sqlite3.h>
 
 #include <algorithm>
+#include <atomic>
 #include <vector>
 
 QString TexteSqlite(sqlite3 *db)
@@ -73,6 +74,8 @@ struct ConnexionAuRepos {
 // Never destroyed: a handle may go during the program's own end.
 std::vector<ConnexionAuRepos> &g_repos = *new std::vector<ConnexionAuRepos>;
 constexpr size_t kConnexionsAuRepos = 8;
+
+std::atomic<quint64> g_connexionsOuvertes{0};
 
 // Connections of their own wait this long for a lock held by another connection (ms).
 constexpr int kAttenteAPart = 30000;
@@ -172,7 +175,11 @@ Connexion *reprendre(const QString &cle, const QString &canonique)
 
 } // namespace
 
-Connexion::~Connexion()
+Connexion::Connexion() : numero(++g_connexionsOuvertes) {}
+
+Connexion::~Connexion() { fermer(); }
+
+void Connexion::fermer()
 {
     // Statements still prepared would keep the file open.
     instructions.vider();
@@ -180,6 +187,7 @@ Connexion::~Connexion()
         const int rc = sqlite3_close(db);
         if (rc != SQLITE_OK)
             qCWarning(lcPlateforme) << "fermeture de" << chemin << ":" << rc;
+        db = nullptr;
     }
 }
 
@@ -230,6 +238,8 @@ std::shared_ptr<Connexion> Connexion::ouvrir(const QString &chemin, ModeOuvertur
         *erreur = QStringLiteral("Le fichier %1 ne peut pas être ouvert comme base de données (%2).")
                       .arg(QFileInfo(chemin).fileName(), raison);
         qCWarning(lcPlateforme).noquote() << chemin << ":" << raison << TexteSqliteBrut(connexion->db);
+        // Closed here, so that it is not kept at rest and taken up by the next open.
+        connexion->fermer();
         return nullptr;
     }
     sqlite3_extended_result_codes(connexion->db, 1);

@@ -20,7 +20,7 @@ struct sqlite3;
 // holds a Base, never a Connexion.
 class Connexion {
 public:
-    Connexion() = default;
+    Connexion();
     Connexion(const Connexion &) = delete;
     Connexion &operator=(const Connexion &) = delete;
     ~Connexion();
@@ -34,8 +34,12 @@ public:
     static bool transactionOuverteSur(const QString &chemin);
     static void fermerAuRepos();
 
+    // Closes the file; a connection without a file never rests.
+    void fermer();
+
     sqlite3 *db = nullptr;
-    QString chemin; // canonical
+    const quint64 numero; // one per connection of the process, never reused
+    QString chemin;       // canonical
     ModeOuverture mode = ModeOuverture::LectureEcriture;
     int profondeurTransaction = 0;
     InstructionsGardees instructions;

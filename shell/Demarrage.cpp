@@ -27,6 +27,8 @@
 #include <QSessionManager>
 #include <QTimer>
 
+#include <sys/resource.h>
+
 #include <cstdio>
 
 namespace mMain {
@@ -203,11 +205,15 @@ int Main(QApplication &application, const QByteArrayList &arguments, const FrmMa
         return 0;
     fenetre.show();
     // The start-up benchmark times the program from outside: once the window is painted with
-    // its lists it says so on the standard output and stops as a user's close does.
+    // its first list it says so on the standard output, with the processor time it took
+    // (user and system, ms), and stops as a user's close does.
     if (qEnvironmentVariableIsSet("CINELARIX_MESURE_DEMARRAGE"))
         QTimer::singleShot(0, &fenetre, [&fenetre, &arreter] {
             fenetre.repaint();
-            std::fputs("affiche\n", stdout);
+            rusage usage{};
+            getrusage(RUSAGE_SELF, &usage);
+            const auto ms = [](const timeval &t) { return double(t.tv_sec) * 1e3 + double(t.tv_usec) / 1e3; };
+            std::printf("affiche %.0f\n", ms(usage.ru_utime) + ms(usage.ru_stime));
             std::fflush(stdout);
             arreter();
         });

@@ -66,7 +66,7 @@ void DefinirPositionPleinEcran(double secondes) { etat().positionPleinEcran = se
 void ToutARecharger()
 {
     Etat &e = etat();
-    e.listeARecharger = QStringLiteral("Open");
+    e.listeARecharger = kCatalogueRemplace;
     e.mediasAMettreAJour = -1;
     e.statsCalculees = false;
     e.statsARecharger = true;

@@ -21,6 +21,9 @@ void DefinirCleFilmCourant(const QString &cle);
 
 // Reload flags: set by the writer, consumed and cleared by the reader page at its next show.
 // ListeARecharger holds a reason ("1", "Open", "moviecovers", "webcreator"); empty = nothing to do.
+// "Open": the catalogue was replaced and is read whole; the others: films were added, which
+// the catalogue page takes in place.
+inline const QString kCatalogueRemplace = QStringLiteral("Open");
 QString ListeARecharger();
 void DefinirListeARecharger(const QString &raison);
 bool StatsARecharger();

@@ -11,6 +11,7 @@
 #include "Partage.h"
 #include "Programme.h"
 #include "Questions.h"
+#include "Vb.h"
 #include "VueListe.h"
 
 #include <QAbstractItemModelTester>
@@ -19,6 +20,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QScrollArea>
+#include <QSignalSpy>
 #include <QTest>
 
 namespace {
@@ -30,13 +32,15 @@ void valider(QLineEdit *editeur)
     QCoreApplication::processEvents();
 }
 
-QList<qint64> numeros(VueListe *vue)
+QList<qint64> numeros(const ElementsListe &elements)
 {
     QList<qint64> n;
-    for (const ElementListe &e : vue->modele()->elements())
+    for (const ElementListe &e : elements)
         n << e.numero;
     return n;
 }
+
+QList<qint64> numeros(VueListe *vue) { return numeros(vue->modele()->elements()); }
 
 } // namespace
 
@@ -67,6 +71,10 @@ private slots:
     void parcoursSansEcriture();
     void accessibilite();
     void imagesOnglets();
+    void listesLuesApresLAffichage();
+    void ajoutsEnPlace_data();
+    void ajoutsEnPlace();
+    void ajoutApresUneSuppression();
 
 private:
     FondCentre &page();
@@ -672,6 +680,111 @@ void TestFondCentre::imagesOnglets()
     }
     emit p.carte()->Onglet(2)->entree();
     QCOMPARE(p.carte()->Onglet(2)->Picture().toImage(), attendu.down.toImage());
+}
+
+void TestFondCentre::listesLuesApresLAffichage()
+{
+    // The list shown is read before the page shows; the others come from the reader thread
+    // once the window's events run, or at once when a command needs one.
+    FondCentre &p = page();
+    const auto vue = [&p](int i) { return p.findChild<VueListe *>(QStringLiteral("Liste(%1)").arg(i)); };
+    QCOMPARE(vue(0)->modele()->nombre(), 12);
+    for (int i = 1; i < kNombreListes; ++i)
+        QCOMPARE(vue(i)->modele()->nombre(), 0);
+    QCOMPARE(p.Liste(5)->modele()->nombre(), 10);
+    QTRY_COMPARE(vue(3)->modele()->nombre(), 30);
+    QTRY_COMPARE(vue(1)->modele()->nombre(), 3);
+    p.BoutonFC(4);
+    QCOMPARE(p.findChild<QLabel *>(QStringLiteral("Nombre"))->text(), QStringLiteral(" 3 élément(s)"));
+}
+
+void TestFondCentre::ajoutsEnPlace_data()
+{
+    QTest::addColumn<int>("liste");      // the list shown
+    QTest::addColumn<qint64>("entree");  // its entry chosen
+    QTest::addColumn<QString>("raison"); // the reload flag the writer raised
+    QTest::addColumn<bool>("ailleurs");  // written by another connection
+    QTest::addColumn<bool>("enPlace");   // taken where the lists stand, without a reload
+    QTest::newRow("films, manual creation") << 0 << qint64(1) << QStringLiteral("1") << false << true;
+    QTest::newRow("actors, film-sheet service") << 1 << qint64(3) << QStringLiteral("moviecovers") << false << true;
+    QTest::newRow("genres, web capture") << 3 << qint64(12) << QStringLiteral("webcreator") << false << true;
+    QTest::newRow("catalogue replaced") << 1 << qint64(3) << Partage::kCatalogueRemplace << false << false;
+    QTest::newRow("written by another program") << 1 << qint64(3) << QStringLiteral("1") << true << false;
+}
+
+void TestFondCentre::ajoutsEnPlace()
+{
+    QFETCH(int, liste);
+    QFETCH(qint64, entree);
+    QFETCH(QString, raison);
+    QFETCH(bool, ailleurs);
+    QFETCH(bool, enPlace);
+    m_programme->reglages().ecrire(QStringLiteral("Liste"), QStringLiteral("ListeIndex"), QString::number(liste));
+    FondCentre &p = page();
+    choisir(liste, entree);
+    std::vector<std::unique_ptr<QSignalSpy>> remises;
+    for (int i = 0; i < kNombreListes; ++i)
+        remises.push_back(std::make_unique<QSignalSpy>(p.Liste(i)->modele(), &QAbstractItemModel::modelReset));
+    p.hide();
+
+    // What an import writes: a film with new and known entries; a director's number listed
+    // twice keeps the name first in French order.
+    {
+        Base base = ailleurs ? Base::ouvrirAPart(m_programme->catalogue()) : Base::ouvrir(m_programme->catalogue());
+        Transaction t(base);
+        QVERIFY(base.executerScript(QStringLiteral(R"(
+INSERT INTO LFilms (NFilm, TFilm) VALUES (13, 'Le Bal'), (14, 'Zazie');
+INSERT INTO Acteur (NActeur, Nom) VALUES (10, 'Arletty'), (11, 'Ève Francis');
+INSERT INTO ActeurFilms VALUES (10, 13), (3, 13), (11, 14);
+INSERT INTO Realis (NReal, Nom) VALUES (1, 'Abel Gance'), (2, 'Jean Renoir');
+INSERT INTO RealisFilms VALUES (2, 13);
+INSERT INTO Genre (NGenre, Nom) VALUES (40, 'Zarzuela');
+INSERT INTO GenreFilms VALUES (40, 13), (12, 13);
+INSERT INTO Support (NSupport, Nom) VALUES (10, 'Bobine du Bal');
+INSERT INTO SupportFilms VALUES (10, 13);
+INSERT INTO TSupport (NTSupport, Nom) VALUES (11, 'Bobine');
+)")));
+        QVERIFY(t.valider());
+    }
+    Partage::DefinirListeARecharger(raison);
+    p.show();
+    QVERIFY(Partage::ListeARecharger().isEmpty());
+
+    // Every list as a whole read gives it, the entry chosen still chosen.
+    Base base = Base::ouvrir(m_programme->catalogue());
+    for (int i = 0; i < kNombreListes; ++i) {
+        QCOMPARE(numeros(p.Liste(i)), numeros(LireListe(base, i)));
+        QCOMPARE(remises[size_t(i)]->isEmpty(), enPlace);
+    }
+    VueListe *vue = p.Liste(liste);
+    QCOMPARE(vue->modele()->element(vue->ligneChoisie())->numero, entree);
+    QCOMPARE(p.findChild<QLabel *>(QStringLiteral("Nombre"))->text(),
+             Str(vue->modele()->nombre()) + QStringLiteral(" élément(s)"));
+    if (liste != kEntiteFilms) {
+        QCOMPARE(numeros(p.ListeFilmsBas()), numeros(LireFilmsLies(base, liste, entree)));
+        QVERIFY(numeros(p.ListeFilmsBas()).contains(13));
+        QCOMPARE(p.findChild<QLabel *>(QStringLiteral("NombreBas"))->text(),
+                 Str(p.ListeFilmsBas()->modele()->nombre()) + QStringLiteral(" élément(s)"));
+    }
+    QAbstractItemModelTester testeur(p.Liste(liste)->modele(), QAbstractItemModelTester::FailureReportingMode::QtTest);
+}
+
+void TestFondCentre::ajoutApresUneSuppression()
+{
+    // The last film's row gone, the next film added takes its rowid: it is listed all the same.
+    FondCentre &p = page();
+    choisir(0, 12);
+    p.Supprimer_Click();
+    QVERIFY(!numeros(p.Liste(0)).contains(12));
+    p.hide();
+    {
+        Base base = Base::ouvrir(m_programme->catalogue());
+        QVERIFY(base.executer(QStringLiteral("INSERT INTO LFilms (NFilm, TFilm) VALUES (13, 'NOUVEAU')")));
+    }
+    Partage::DefinirListeARecharger(QStringLiteral("1"));
+    p.show();
+    QVERIFY(numeros(p.Liste(0)).contains(13));
+    QCOMPARE(p.Liste(0)->modele()->nombre(), 12);
 }
 
 QTEST_MAIN(TestFondCentre)

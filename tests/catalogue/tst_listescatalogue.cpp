@@ -34,6 +34,10 @@ private slots:
     void tableIlisible();
     void listesDansUneTransaction();
     void rechercheDansUneLongueListe();
+    void placeFrancaise_data();
+    void placeFrancaise();
+    void ajoutsSuivis();
+    void tableSansRowid();
     void valeursGeantes();
 
 private:
@@ -215,6 +219,82 @@ void TestListesCatalogue::rechercheDansUneLongueListe()
     QCOMPARE(int(Rechercher(elements, QString()).size()), 50001);
 }
 
+void TestListesCatalogue::placeFrancaise_data()
+{
+    QTest::addColumn<QString>("texte");
+    QTest::addColumn<qint64>("numero");
+    QTest::addColumn<int>("place");
+    // Into the films as LireListe orders them: " ", "100% COTON", "A_B", "AMERICA", "ÉTÉ 85",
+    // "L'ÉTÉ", "LA MER" (1), "la mer" (11), "MERCURE", "MÈRE", "SANS FICHE", "STAR*WARS".
+    QTest::newRow("before every text") << QStringLiteral(" ") << qint64(1) << 0;
+    QTest::newRow("equal blank, higher number") << QStringLiteral(" ") << qint64(8) << 1;
+    QTest::newRow("after the last") << QStringLiteral("Zorro") << qint64(13) << 12;
+    QTest::newRow("case ignored, between by number") << QStringLiteral("La Mer") << qint64(5) << 7;
+    QTest::newRow("case ignored, after by number") << QStringLiteral("LA MER") << qint64(20) << 8;
+    QTest::newRow("accent after the plain letter") << QStringLiteral("Ete") << qint64(20) << 4;
+    QTest::newRow("accent among its letter") << QStringLiteral("été 2") << qint64(20) << 4;
+    QTest::newRow("accent breaks ties only") << QStringLiteral("MERE") << qint64(20) << 9;
+}
+
+void TestListesCatalogue::placeFrancaise()
+{
+    QFETCH(QString, texte);
+    QFETCH(qint64, numero);
+    QFETCH(int, place);
+    Base base = Base::ouvrir(m_catalogue);
+    ElementsListe films = LireListe(base, kEntiteFilms);
+    QCOMPARE(PlaceFrancaise(films, {numero, texte}), place);
+    // Where a whole sort puts it.
+    films.insert(films.begin() + place, {numero, texte});
+    ElementsListe triee = films;
+    TrierFrancais(triee);
+    QCOMPARE(numeros(triee), numeros(films));
+    QCOMPARE(PlaceFrancaise({}, {numero, texte}), 0);
+}
+
+void TestListesCatalogue::ajoutsSuivis()
+{
+    // A list read with its table's last rowid; the rows added after it are read alone, a row
+    // without a number moving the last rowid all the same.
+    const QString copie = CreerCatalogueEssai(m_env->racine() + QStringLiteral("/ajouts.ctg"));
+    Base base = Base::ouvrir(copie);
+    const ListeLue acteurs = LireListeSuivie(base, kEntiteActeurs);
+    QVERIFY(acteurs.ok);
+    QVERIFY(acteurs.suivie);
+    QCOMPARE(numeros(acteurs.elements), numeros(LireListe(base, kEntiteActeurs)));
+    QCOMPARE(acteurs.derniereLigne, base.valeur(QStringLiteral("SELECT max(rowid) FROM Acteur")).toLongLong());
+
+    const ListeLue rien = LireAjouts(base, kEntiteActeurs, acteurs.derniereLigne);
+    QVERIFY(rien.ok);
+    QVERIFY(rien.elements.empty());
+    QCOMPARE(rien.derniereLigne, acteurs.derniereLigne);
+
+    QVERIFY(base.executerScript(QStringLiteral("INSERT INTO Acteur (NActeur, Nom) VALUES (20, 'Arletty');"
+                                               "INSERT INTO Acteur (NActeur, Nom) VALUES (NULL, 'Sans numéro');"
+                                               "INSERT INTO Acteur (NActeur, Nom) VALUES (21, NULL);")));
+    const ListeLue ajouts = LireAjouts(base, kEntiteActeurs, acteurs.derniereLigne);
+    QVERIFY(ajouts.ok);
+    QCOMPARE(numeros(ajouts.elements), (QList<qint64>{20, 21}));
+    QCOMPARE(ajouts.elements[1].texte, QStringLiteral(" "));
+    QCOMPARE(ajouts.derniereLigne, acteurs.derniereLigne + 3);
+    QCOMPARE(DerniereLigne(base, kEntiteActeurs), std::optional<qint64>(acteurs.derniereLigne + 3));
+}
+
+void TestListesCatalogue::tableSansRowid()
+{
+    // A table made without rowid by another program is still listed; it cannot be followed.
+    const QString copie = CreerCatalogueEssai(m_env->racine() + QStringLiteral("/sansrowid.ctg"));
+    Base base = Base::ouvrir(copie);
+    QVERIFY(base.executerScript(QStringLiteral(
+        "DROP TABLE TSupport; CREATE TABLE TSupport (NTSupport INTEGER PRIMARY KEY, Nom TEXT) WITHOUT ROWID;"
+        "INSERT INTO TSupport VALUES (2, 'VHS'), (1, 'DVD');")));
+    const ListeLue types = LireListeSuivie(base, kEntiteTypesSupport);
+    QVERIFY(types.ok);
+    QVERIFY(!types.suivie);
+    QCOMPARE(numeros(types.elements), (QList<qint64>{1, 2}));
+    QVERIFY(!LireAjouts(base, kEntiteTypesSupport, 0).ok);
+}
+
 void TestListesCatalogue::valeursGeantes()
 {
     // A catalogue changed by another program: nothing there stops a title or a name of a
@@ -246,6 +326,11 @@ void TestListesCatalogue::valeursGeantes()
         }
         QVERIFY2(trouve, DefinitionDeListe(i).table);
     }
+    // Read with their rowids, whole or from a row on, they are cut alike.
+    for (int i = 0; i < kNombreListes; ++i)
+        for (const ListeLue &lue : {LireListeSuivie(base, i), LireAjouts(base, i, 0)})
+            for (const ElementListe &e : lue.elements)
+                QVERIFY2(e.texte.size() <= kLargeurTexteListe, DefinitionDeListe(i).table);
     const ElementsListe lies = LireFilmsLies(base, kEntiteActeurs, 999);
     QCOMPARE(int(lies.size()), 1);
     QCOMPARE(lies.front().texte, coupe);

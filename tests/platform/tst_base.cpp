@@ -36,6 +36,8 @@ private slots:
     void tablesEtColonnes();
     void baseNonFiable_data();
     void baseNonFiable();
+    void marqueDesEcritures_data();
+    void marqueDesEcritures();
 
 private:
     EnvironnementTest m_env;
@@ -64,9 +66,12 @@ void TestBase::fichierQuiNestPasUneBase()
     QVERIFY(f.open(QIODevice::WriteOnly));
     f.write(QByteArray(4096, 'x'));
     f.close();
-    Base base = Base::ouvrir(faux);
-    QVERIFY(!base.estOuverte());
-    QVERIFY(!base.erreur().isEmpty());
+    for (int essai = 0; essai < 2; ++essai) {
+        // The second time too: a failed connection is never kept for a later open.
+        Base base = Base::ouvrir(faux);
+        QVERIFY(!base.estOuverte());
+        QVERIFY(!base.erreur().isEmpty());
+    }
     QCOMPARE(QFile(faux).size(), 4096); // untouched
 }
 
@@ -510,6 +515,41 @@ void TestBase::baseNonFiable()
     }
     QVERIFY(f.open(QIODevice::ReadOnly));
     QVERIFY(f.readAll() == octets);
+}
+
+void TestBase::marqueDesEcritures_data()
+{
+    QTest::addColumn<QString>("entreTemps");
+    QTest::addColumn<bool>("memeMarque");
+    QTest::newRow("nothing") << "" << true;
+    QTest::newRow("written through the handle") << "ici" << true;
+    QTest::newRow("written through a nested open") << "imbrique" << true;
+    QTest::newRow("written by another connection") << "ailleurs" << false;
+    QTest::newRow("connection closed and opened again") << "rouverte" << false;
+}
+
+void TestBase::marqueDesEcritures()
+{
+    // The mark tells whether anything but this connection wrote the file.
+    QFETCH(QString, entreTemps);
+    QFETCH(bool, memeMarque);
+    Base base = Base::ouvrir(m_catalogue);
+    const Base::Marque avant = base.marque();
+    QVERIFY(avant.connexion != 0);
+    const QString ecriture = QStringLiteral("INSERT INTO Genre (NGenre, Nom) VALUES (600, 'Marque')");
+    if (entreTemps == QLatin1String("ici")) {
+        QVERIFY(base.executer(ecriture));
+    } else if (entreTemps == QLatin1String("imbrique")) {
+        QVERIFY(Base::ouvrir(m_catalogue).executer(ecriture));
+    } else if (entreTemps == QLatin1String("ailleurs")) {
+        QVERIFY(Base::ouvrirAPart(m_catalogue).executer(ecriture));
+    } else if (entreTemps == QLatin1String("rouverte")) {
+        base.fermer();
+        Base::fermerAuRepos();
+        base = Base::ouvrir(m_catalogue);
+    }
+    QCOMPARE(base.marque() == avant, memeMarque);
+    QCOMPARE(Base().marque().connexion, quint64(0));
 }
 
 QTEST_GUILESS_MAIN(TestBase)

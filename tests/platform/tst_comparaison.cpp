@@ -1,6 +1,10 @@
+#include "CalculParallele.h"
 #include "Comparaison.h"
 
 #include <QTest>
+
+#include <atomic>
+#include <thread>
 
 #include <numeric>
 
@@ -18,6 +22,8 @@ private slots:
     void cleTriCommeComparaison();
     void jetLike_data();
     void jetLike();
+    void calculEnParallele_data();
+    void calculEnParallele();
 };
 
 void TestComparaison::egalite_data()
@@ -171,6 +177,48 @@ void TestComparaison::jetLike()
     QFETCH(QString, motif);
     QFETCH(bool, accepte);
     QCOMPARE(JetLike(valeur, motif), accepte);
+}
+
+void TestComparaison::calculEnParallele_data()
+{
+    QTest::addColumn<int>("parts");
+    QTest::addColumn<int>("appelants");
+    QTest::newRow("one part, on the caller") << 1 << 1;
+    QTest::newRow("eight parts") << 8 << 1;
+    QTest::newRow("more parts than threads") << 20 << 1;
+    QTest::newRow("three callers at once") << 8 << 3;
+}
+
+void TestComparaison::calculEnParallele()
+{
+    // Every part runs once, whoever calls and however many call at the same time.
+    QFETCH(int, parts);
+    QFETCH(int, appelants);
+    std::vector<std::vector<std::atomic<int>>> passages(static_cast<size_t>(appelants));
+    std::vector<std::thread::id> premiere(static_cast<size_t>(appelants));
+    std::vector<char> surLAppelant(static_cast<size_t>(appelants), 0); // part 0 ran on its caller
+    std::vector<std::thread> fils;
+    for (int a = 0; a < appelants; ++a) {
+        passages[size_t(a)] = std::vector<std::atomic<int>>(static_cast<size_t>(parts));
+        fils.emplace_back([&, a] {
+            EnParallele(parts, [&, a](int p) {
+                ++passages[size_t(a)][size_t(p)];
+                if (p == 0)
+                    premiere[size_t(a)] = std::this_thread::get_id();
+            });
+            surLAppelant[size_t(a)] = premiere[size_t(a)] == std::this_thread::get_id();
+        });
+    }
+    for (std::thread &f : fils)
+        f.join();
+    for (const auto &appelant : passages)
+        for (const std::atomic<int> &n : appelant)
+            QCOMPARE(n.load(), 1);
+    for (const char oui : surLAppelant)
+        QVERIFY(oui);
+    QCOMPARE(PartsUtiles(19999, 20000), 1);
+    QVERIFY(PartsUtiles(20000, 20000) >= 1);
+    QVERIFY(PartsUtiles(1000000, 20000) <= 8);
 }
 
 QTEST_APPLESS_MAIN(TestComparaison)

@@ -1,0 +1,141 @@
+// How the catalogue page's lists come from the catalogue: the shown list read at once and
+// the others on the reader thread, then the rows the entry pages add taken in place.
+
+#include "CarteArtiste.h"
+#include "FondCentre.h"
+#include "LecteurListes.h"
+#include "ModeleListe.h"
+#include "Programme.h"
+#include "VueListe.h"
+
+#include <QLabel>
+
+#include <unordered_set>
+
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
+namespace {
+
+// Beyond this many added films the lower list is read again whole.
+constexpr qsizetype kFilmsLiesParLot = 500;
+
+// Memory freed by lists read whole goes back to the system: the next lists are read on
+// another thread, in another allocator arena, and would not reuse it.
+void RendreMemoireLibre()
+{
+#ifdef __GLIBC__
+    malloc_trim(0);
+#endif
+}
+
+} // namespace
+
+VueListe *FondCentre::Liste(int i)
+{
+    if (std::optional<ListeLue> lue = m_lecteur->prendre(i))
+        appliquerListe(i, std::move(*lue));
+    return m_listes[size_t(i)];
+}
+
+void FondCentre::appliquerListe(int index, ListeLue lue)
+{
+    if (!lue.ok) {
+        m_lecteur->oublier();
+        m_listesLues = false;
+        m_suivies.fill(false);
+        for (int i = 0; i < kNombreListes; ++i)
+            remplirListe(i, {});
+        m_listeBas->modele()->Vider();
+        viderCarte();
+        m_artiste->DesActiverInfoArtiste();
+        majNombre(m_nombre, 0);
+        return;
+    }
+    remplirListe(index, std::move(lue.elements));
+    m_dernieresLignes[size_t(index)] = lue.derniereLigne;
+    m_suivies[size_t(index)] = lue.suivie;
+}
+
+void FondCentre::listeLivree(int index)
+{
+    if (std::optional<ListeLue> lue = m_lecteur->prendre(index))
+        appliquerListe(index, std::move(*lue));
+    for (int i = 0; i < kNombreListes; ++i)
+        if (m_lecteur->attendue(i))
+            return;
+    RendreMemoireLibre();
+}
+
+void FondCentre::insererALaPlace(ModeleListe *modele, ElementListe element)
+{
+    const int place = PlaceFrancaise(modele->elements(), element);
+    const int existante = modele->LigneDeNumero(element.numero);
+    if (existante >= 0) {
+        // One item per number, the first in French order, as a whole read gives it.
+        if (existante < place)
+            return;
+        modele->Retirer(existante);
+    }
+    modele->Inserer(std::move(element), place);
+}
+
+bool FondCentre::prendreAjouts()
+{
+    if (!m_listesLues)
+        return false;
+    // Lists still being read are taken first: what they hold may predate the additions.
+    for (int i = 0; i < kNombreListes; ++i)
+        Liste(i);
+    if (!m_listesLues)
+        return false;
+    for (const bool suivie : m_suivies)
+        if (!suivie)
+            return false;
+    Base base = Base::ouvrir(m_programme.catalogue());
+    if (!base.estOuverte() || !(base.marque() == m_marque))
+        return false;
+    std::array<ListeLue, kNombreListes> ajouts;
+    for (int i = 0; i < kNombreListes; ++i) {
+        ajouts[size_t(i)] = LireAjouts(base, i, m_dernieresLignes[size_t(i)]);
+        if (!ajouts[size_t(i)].ok)
+            return false;
+    }
+    QList<qint64> films;
+    for (const ElementListe &e : ajouts[kEntiteFilms].elements)
+        films << e.numero;
+    for (int i = 0; i < kNombreListes; ++i) {
+        ModeleListe *modele = m_listes[size_t(i)]->modele();
+        // A new number goes straight to its place; only a number the list may hold already
+        // is looked for in it (a search there rebuilds its index of numbers).
+        std::unordered_set<qint64> nouveaux;
+        for (ElementListe &e : ajouts[size_t(i)].elements) {
+            if (nouveaux.insert(e.numero).second && !NumeroPresent(base, i, e.numero, m_dernieresLignes[size_t(i)]))
+                modele->Inserer(e, PlaceFrancaise(modele->elements(), e));
+            else
+                insererALaPlace(modele, std::move(e));
+        }
+        m_dernieresLignes[size_t(i)] = ajouts[size_t(i)].derniereLigne;
+    }
+
+    // The lower list takes the new films of the entry it lists.
+    const int index = listeIndex();
+    VueListe *liste = m_listes[size_t(index)];
+    const ElementListe *entree = liste->modele()->element(liste->ligneChoisie());
+    if (index != kEntiteFilms && entree && !films.isEmpty()) {
+        bool ok = false;
+        if (films.size() > kFilmsLiesParLot) {
+            const ElementsListe lies = LireFilmsLies(base, index, entree->numero, &ok);
+            if (ok)
+                m_listeBas->modele()->Remplir(lies);
+        } else {
+            const ElementsListe lies = LireFilmsLiesParmi(base, index, entree->numero, films, &ok);
+            for (const ElementListe &e : lies)
+                insererALaPlace(m_listeBas->modele(), e);
+        }
+        majNombre(m_nombreBas, m_listeBas->modele()->nombre());
+    }
+    majNombre(m_nombre, liste->modele()->nombre());
+    return true;
+}

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "ListesCatalogue.h"
+
+#include <QList>
+#include <QString>
+
+#include <functional>
+#include <memory>
+#include <optional>
+
+class QObject;
+
+// The catalogue page's lists read away from the window: one reader thread, kept for the
+// program's life, reads the lists asked for in turn on a connection of its own and hands
+// each to the window's thread as soon as it is read. A list still being read is waited for
+// when the page needs it. Nothing here touches a widget.
+class LecteurListes {
+public:
+    // livrer(index) runs on contexte's thread once list index is read: prendre(index) then
+    // gives it at once. Never called after the reader is gone or has forgotten the list.
+    LecteurListes(QObject *contexte, std::function<void(int index)> livrer);
+    ~LecteurListes();
+    LecteurListes(const LecteurListes &) = delete;
+    LecteurListes &operator=(const LecteurListes &) = delete;
+
+    // Reads the lists of the file in that order; what was asked before is forgotten.
+    void lancer(const QString &chemin, const QList<int> &indices);
+    // Forgets what is being read: nothing of it will be given.
+    void oublier();
+    // True while list index is asked for and not yet taken.
+    bool attendue(int index) const;
+    // List index, waiting for it while it is being read; nothing when it is not asked for.
+    std::optional<ListeLue> prendre(int index);
+
+private:
+    struct Lot;
+    QObject *m_contexte;
+    std::function<void(int)> m_livrer;
+    std::shared_ptr<Lot> m_lot;
+};
