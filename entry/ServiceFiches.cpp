@@ -206,6 +206,7 @@ ResultatFiche TelechargerFiche(const DossierProgramme &dossier, const QString &t
     if (!reponse.ok()) {
         QFile::remove(archive);
         resultat.message = reponse.message;
+        Afficher(etat, echec);
         return resultat;
     }
     QString erreur;

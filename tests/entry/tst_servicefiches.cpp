@@ -228,9 +228,10 @@ void TestServiceFiches::tailles()
     QCOMPARE(QFile::exists(programme(QStringLiteral("ZIP/BRAZIL.zip"))), extraite);
     QCOMPARE(Partage::CodeErreurDezip() != -7, extraite);
     QVERIFY(Contenu(programme(QStringLiteral("movies"))).isEmpty());
-    if (extraite)
-        QCOMPARE(m_etats.last(),
-                 DeclarationLibelles::RemplacerValeur(Texte(kLibDecompressionEchouee), QStringLiteral("BRAZIL")));
+    // The status line's last step is the one that failed.
+    QCOMPARE(m_etats.last(),
+             DeclarationLibelles::RemplacerValeur(Texte(extraite ? kLibDecompressionEchouee : kLibTelechargementEchoue),
+                                                  QStringLiteral("BRAZIL")));
 }
 
 void TestServiceFiches::delai()
@@ -368,6 +369,7 @@ void TestServiceFiches::listeEchouee_data()
     QTest::newRow("corrupt") << QStringLiteral("corrompue");
     QTest::newRow("without movies.txt") << QStringLiteral("sansListe");
     QTest::newRow("leaves its folder") << QStringLiteral("sortie");
+    QTest::newRow("a list of 300 MB") << QStringLiteral("bombe");
 }
 
 void TestServiceFiches::listeEchouee()
@@ -384,6 +386,8 @@ void TestServiceFiches::listeEchouee()
         m_serveur->servir("/DATA/movies.zip", QByteArray(1000, 'z'), 404);
     } else if (cas == QLatin1String("corrompue")) {
         m_serveur->servir("/DATA/movies.zip", QByteArray(1000, 'z'));
+    } else if (cas == QLatin1String("bombe")) {
+        m_serveur->servir("/DATA/movies.zip", ArchiveFabriquee({{"movies.txt", "TITRE\r\n", 300 * kMo / 7}}));
     } else if (cas == QLatin1String("sansListe")) {
         m_serveur->servir("/DATA/movies.zip", ArchiveFicheTest(travail(), QStringLiteral("X"), titres));
     } else {

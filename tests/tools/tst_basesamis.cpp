@@ -24,7 +24,9 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QStandardPaths>
 #include <QTest>
+#include <QUrlQuery>
 
 namespace {
 
@@ -54,6 +56,7 @@ private slots:
     void titresGeants();
     void demande_data();
     void demande();
+    void demandeChezLeProgrammeDeCourrier();
     void envoiSansAdresse();
     void adresseRetenue();
     void ajout_data();
@@ -336,6 +339,44 @@ void TestBasesAmis::demande()
     QVERIFY(!p.Valider()->Enabled());
     QVERIFY(p.Body()->toPlainText().isEmpty());
     QVERIFY(m_messages.isEmpty());
+}
+
+// Through the system's own xdg-email, the mail program gets the request's line breaks as
+// CR LF pairs, each once: xdg-email turns every line feed it is given into CR LF.
+void TestBasesAmis::demandeChezLeProgrammeDeCourrier()
+{
+    if (QStandardPaths::findExecutable(QStringLiteral("xdg-email")).isEmpty())
+        QSKIP("xdg-email is not installed");
+    copie(QStringLiteral("Paul.Ctg"), {QStringLiteral("ALIEN"), QStringLiteral("BRAZIL")});
+    m_programme->reglages().ecrire(QStringLiteral("Email"), QStringLiteral("Paul"), QStringLiteral("ami@example.org"));
+    BaseAmis &p = page();
+    ModeleFilmsAmi &m = *p.modeleFilms();
+    QVERIFY(m.setData(m.index(0), Qt::Checked, Qt::CheckStateRole));
+    QVERIFY(m.setData(m.index(1), Qt::Checked, Qt::CheckStateRole));
+    // The mail program xdg-email starts: one that writes down the link it is given.
+    const QString recu = m_env->racine() + QStringLiteral("/lien-recu");
+    const QString courrier = m_env->racine() + QStringLiteral("/courrier");
+    {
+        QFile f(courrier);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write("#!/bin/sh\nprintf '%s' \"$1\" > '" + QFile::encodeName(recu) + ".tmp' && mv '" +
+                QFile::encodeName(recu) + ".tmp' '" + QFile::encodeName(recu) + "'\n");
+        f.close();
+        f.setPermissions(f.permissions() | QFileDevice::ExeOwner);
+    }
+    const QByteArray avant = qgetenv("MAILER");
+    qputenv("MAILER", QFile::encodeName(courrier));
+    p.Valider_Click();
+    const bool arrive = QTest::qWaitFor([&] { return QFile::exists(recu); }, 20000);
+    qputenv("MAILER", avant);
+    QVERIFY(arrive);
+    QFile f(recu);
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    const QUrl lien = QUrl::fromEncoded(f.readAll().trimmed());
+    const QString corps = QUrlQuery(lien).queryItemValue(QStringLiteral("body"), QUrl::FullyDecoded);
+    QCOMPARE(corps, CorpsDemande(TexteDemande(p.modeleDemande(), QStringLiteral("Paul"), m.titresCoches())));
+    QVERIFY(corps.contains(QStringLiteral("\r\nALIEN\r\nBRAZIL\r\n")));
+    QVERIFY(!corps.contains(QStringLiteral("\r\r")));
 }
 
 void TestBasesAmis::envoiSansAdresse()
