@@ -3,6 +3,7 @@
 #include "Journal.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QSaveFile>
 #include <QStringDecoder>
 
@@ -186,7 +187,7 @@ LectureTexte LireLignes8Bits(const QString &chemin, qint64 tailleMax)
     if (!f.open(QIODevice::ReadOnly)) {
         r.erreur = QStringLiteral("Le fichier %1 ne peut pas être lu : vérifiez qu'il existe et que vous avez le droit "
                                   "de le lire.")
-                       .arg(chemin);
+                       .arg(QFileInfo(chemin).fileName());
         qCWarning(lcPlateforme).noquote() << chemin << f.errorString();
         return r;
     }
@@ -194,7 +195,10 @@ LectureTexte LireLignes8Bits(const QString &chemin, qint64 tailleMax)
     const QByteArray octets = tailleMax < 0 ? f.readAll() : f.read(tailleMax + 1);
     if (tailleMax >= 0 && octets.size() > tailleMax) {
         r.tropGrand = true;
-        r.erreur = QStringLiteral("Le fichier %1 est trop grand (plus de %2 octets).").arg(chemin).arg(tailleMax);
+        r.erreur = QStringLiteral("Le fichier %1 est trop grand (plus de %2 octets).")
+                       .arg(QFileInfo(chemin).fileName())
+                       .arg(tailleMax);
+        qCWarning(lcPlateforme).noquote() << chemin << "trop grand";
         return r;
     }
     r.lignes = DecouperLignes(DecoderTexte8Bits(octets, &r.utf8));

@@ -107,6 +107,7 @@ void TestTexte::fichiers()
     const LectureTexte absent = LireLignes8Bits(m_env.racine() + QStringLiteral("/absent.txt"));
     QVERIFY(!absent.ok);
     QVERIFY(absent.erreur.contains(QLatin1String("absent.txt")));
+    QVERIFY(!absent.erreur.contains(m_env.racine()));
     // A reader's size limit: the file above is 23 bytes.
     QVERIFY(LireLignes8Bits(chemin, 23).ok);
     const LectureTexte grand = LireLignes8Bits(chemin, 22);

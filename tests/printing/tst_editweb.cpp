@@ -186,7 +186,8 @@ void TestEditWeb::modeleAbsent()
     page.show();
     QTRY_COMPARE_WITH_TIMEOUT(m_messages.size(), 1, 10000);
     const QString modele = m_programme->dossier().fichier("templates/01.htm");
-    QVERIFY2(m_messages[0].contains(modele), qPrintable(m_messages[0]));
+    QVERIFY2(m_messages[0].contains(QStringLiteral("01.htm")) && !m_messages[0].contains(modele),
+             qPrintable(m_messages[0]));
     QVERIFY(page.WB()->isHidden());
     QVERIFY(page.findChild<QWidget *>("Chargement")->isHidden());
     QVERIFY(!page.GenerationEnCours());
@@ -240,7 +241,8 @@ void TestEditWeb::pageAfficheeEtLiens()
     QVERIFY(QFile::remove(modele));
     QVERIFY(f->ExecuterCommande("GENERWEB"));
     QCOMPARE(m_messages.size(), 2);
-    QVERIFY2(m_messages[1].contains(modele), qPrintable(m_messages[1]));
+    QVERIFY2(m_messages[1].contains(QStringLiteral("02.htm")) && !m_messages[1].contains(modele),
+             qPrintable(m_messages[1]));
     QVERIFY(!p->WB()->isHidden());
     QVERIFY(p->findChild<QWidget *>("Chargement")->isHidden());
     QVERIFY(PremiereLigne(generee).contains("/templates/images_02/style.css"));

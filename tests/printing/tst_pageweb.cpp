@@ -186,7 +186,9 @@ void TestPageWeb::modeleIllisible()
     QVERIFY(Ecrire(page(), "ancienne page"));
     const ResultatPageWeb r = generer(nom);
     QVERIFY(!r.ok);
-    QVERIFY2(r.erreur.contains(modele), qPrintable(r.erreur));
+    // The template is named by its file name; the full path stays in the log.
+    QVERIFY2(r.erreur.contains(nom + QStringLiteral(".htm")) && !r.erreur.contains(m_dossier->chemin()),
+             qPrintable(r.erreur));
     QCOMPARE(Lire(page()), "ancienne page");
 }
 
