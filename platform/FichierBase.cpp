@@ -113,6 +113,16 @@ QString raisonSqlite(int rc, sqlite3 *db)
     }
 }
 
+// Why a connection's file fails its integrity check, empty when it passes; a failure before
+// the check (rc) is the reason instead.
+QString defautIntegrite(Poignee &base, int rc)
+{
+    const QString verification = rc == SQLITE_OK ? base.premier("PRAGMA integrity_check(1)", &rc) : QString();
+    if (rc != SQLITE_OK)
+        return raisonSqlite(rc, base.db);
+    return verification == QLatin1String("ok") ? QString() : premierDefaut(verification);
+}
+
 EtatFichierBase etatDe(int rc)
 {
     switch (rc & 0xff) {
@@ -494,10 +504,9 @@ bool CopierFichierBase(const QString &source, const QString &cible, QString *rai
                 return lectureImpossible(rcDepart);
             return ecritureImpossible(rc);
         }
-        const QString verification = arrivee.premier("PRAGMA integrity_check(1)", &rc);
-        if (rc != SQLITE_OK || verification != QLatin1String("ok"))
-            return echec(QStringLiteral("la copie n'est pas intègre (%1)")
-                             .arg(rc != SQLITE_OK ? raisonSqlite(rc, arrivee.db) : premierDefaut(verification)));
+        const QString defaut = defautIntegrite(arrivee, SQLITE_OK);
+        if (!defaut.isEmpty())
+            return echec(QStringLiteral("la copie n'est pas intègre (%1)").arg(defaut));
     }
     QFile::setPermissions(provisoire.chemin(), remplace ? QFile::permissions(destination)
                                                         : QFile::permissions(source) | QFileDevice::WriteOwner);
@@ -546,11 +555,9 @@ QString CompacterFichierBase(const QString &source, QString *raison)
     }
     {
         Poignee copie;
-        int rc = copie.ouvrir(provisoire.chemin(), SQLITE_OPEN_READONLY);
-        const QString verification = rc == SQLITE_OK ? copie.premier("PRAGMA integrity_check(1)", &rc) : QString();
-        if (rc != SQLITE_OK || verification != QLatin1String("ok"))
-            return echec(QStringLiteral("la copie reconstruite n'est pas intègre (%1)")
-                             .arg(rc != SQLITE_OK ? raisonSqlite(rc, copie.db) : premierDefaut(verification)));
+        const QString defaut = defautIntegrite(copie, copie.ouvrir(provisoire.chemin(), SQLITE_OPEN_READONLY));
+        if (!defaut.isEmpty())
+            return echec(QStringLiteral("la copie reconstruite n'est pas intègre (%1)").arg(defaut));
     }
     QFile::setPermissions(provisoire.chemin(), QFile::permissions(source) | QFileDevice::WriteOwner);
     provisoire.garder();
@@ -612,10 +619,9 @@ QString RecupererFichierBase(const QString &source, QString *raison)
         }
         if (rc == SQLITE_OK)
             rc = copie.executer("VACUUM");
-        const QString verification = rc == SQLITE_OK ? copie.premier("PRAGMA integrity_check(1)", &rc) : QString();
-        if (rc != SQLITE_OK || verification != QLatin1String("ok"))
-            return echec(QStringLiteral("le fichier récupéré n'est pas intègre (%1)")
-                             .arg(rc != SQLITE_OK ? raisonSqlite(rc, copie.db) : premierDefaut(verification)));
+        const QString defaut = defautIntegrite(copie, rc);
+        if (!defaut.isEmpty())
+            return echec(QStringLiteral("le fichier récupéré n'est pas intègre (%1)").arg(defaut));
     }
     QFile::setPermissions(provisoire.chemin(), QFile::permissions(source) | QFileDevice::WriteOwner);
     provisoire.garder();
