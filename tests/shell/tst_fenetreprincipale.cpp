@@ -72,11 +72,9 @@ private slots:
     void fermetureParLeGestionnaire();
     void uneSeuleInstance();
     void raccourciEditionWeb();
-    void deroulantesOuvertesParUnClic_data();
-    void deroulantesOuvertesParUnClic();
+    void deroulantesOuvertes_data();
+    void deroulantesOuvertes();
     void boutonsNommes();
-    void deroulantesOuvertesParUnLecteur_data();
-    void deroulantesOuvertesParUnLecteur();
     void couleursNommees();
     void barreSuitLaPage_data();
     void barreSuitLaPage();
@@ -512,22 +510,25 @@ void TestFenetrePrincipale::raccourciEditionWeb()
     QCOMPARE(f->PageCourante(), 9);
 }
 
-void TestFenetrePrincipale::deroulantesOuvertesParUnClic_data()
+void TestFenetrePrincipale::deroulantesOuvertes_data()
 {
     QTest::addColumn<QString>("cle");
     QTest::addColumn<QString>("premiere");
-    QTest::newRow("Créations") << "A:1"
-                               << "SM:0";
-    QTest::newRow("Echanges") << "A:2"
-                              << "PM:0";
-    QTest::newRow("Editions") << "A:4"
-                              << "ED:0";
+    QTest::addColumn<bool>("lecteur");
+    const QList<std::pair<const char *, const char *>> deroulantes{{"A:1", "SM:0"}, {"A:2", "PM:0"}, {"A:4", "ED:0"}};
+    for (const auto &[cle, premiere] : deroulantes) {
+        QTest::addRow("%s, clic", cle) << cle << premiere << false;
+        QTest::addRow("%s, lecteur d'écran", cle) << cle << premiere << true;
+    }
 }
 
-void TestFenetrePrincipale::deroulantesOuvertesParUnClic()
+// A click on the caption, away from the arrow, opens a drop-down of the toolbar, and a screen
+// reader opens it as a click does.
+void TestFenetrePrincipale::deroulantesOuvertes()
 {
     QFETCH(QString, cle);
     QFETCH(QString, premiere);
+    QFETCH(bool, lecteur);
     auto f = nouvelleFenetre();
     f->show();
     QVERIFY(QTest::qWaitForWindowActive(f.get()));
@@ -537,15 +538,27 @@ void TestFenetrePrincipale::deroulantesOuvertesParUnClic()
         if (b->defaultAction() == f->commandes().commande(cle))
             bouton = b;
     QVERIFY(bouton);
-    // A click on the caption, away from the arrow, opens the drop-down.
     QAction *vue = nullptr;
-    QTimer::singleShot(50, f.get(), [&vue] {
+    QTimer attente;
+    connect(&attente, &QTimer::timeout, f.get(), [&] {
         if (auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget())) {
+            attente.stop();
             vue = menu->actions().value(0);
             menu->close();
         }
     });
-    QTest::mouseClick(bouton, Qt::LeftButton, {}, QPoint(bouton->height() / 2, bouton->height() / 2));
+    attente.start(20);
+    if (lecteur) {
+        QAccessibleInterface *interface = QAccessible::queryAccessibleInterface(bouton);
+        QCOMPARE(interface->text(QAccessible::Name), bouton->text());
+        QVERIFY(interface->state().hasPopup);
+        QAccessibleActionInterface *actions = interface->actionInterface();
+        QVERIFY(actions);
+        QVERIFY(actions->actionNames().contains(QAccessibleActionInterface::showMenuAction()));
+        actions->doAction(QAccessibleActionInterface::showMenuAction());
+    } else {
+        QTest::mouseClick(bouton, Qt::LeftButton, {}, QPoint(bouton->height() / 2, bouton->height() / 2));
+    }
     QTRY_VERIFY(vue);
     QCOMPARE(vue, f->commandes().commande(premiere));
 }
@@ -557,53 +570,6 @@ void TestFenetrePrincipale::boutonsNommes()
     f->show();
     QVERIFY(QTest::qWaitForWindowExposed(f.get()));
     QCOMPARE(BoutonsSansNom(*f), QStringList());
-}
-
-void TestFenetrePrincipale::deroulantesOuvertesParUnLecteur_data()
-{
-    QTest::addColumn<QString>("cle");
-    QTest::addColumn<QString>("premiere");
-    QTest::newRow("Créations") << "A:1"
-                               << "SM:0";
-    QTest::newRow("Echanges") << "A:2"
-                              << "PM:0";
-    QTest::newRow("Editions") << "A:4"
-                              << "ED:0";
-}
-
-// A screen reader opens a drop-down of the toolbar as a click does.
-void TestFenetrePrincipale::deroulantesOuvertesParUnLecteur()
-{
-    QFETCH(QString, cle);
-    QFETCH(QString, premiere);
-    auto f = nouvelleFenetre();
-    f->show();
-    QVERIFY(QTest::qWaitForWindowActive(f.get()));
-    QToolButton *bouton = nullptr;
-    const QList<QToolButton *> boutons = f->findChildren<QToolButton *>();
-    for (QToolButton *b : boutons)
-        if (b->defaultAction() == f->commandes().commande(cle))
-            bouton = b;
-    QVERIFY(bouton);
-    QAccessibleInterface *interface = QAccessible::queryAccessibleInterface(bouton);
-    QCOMPARE(interface->text(QAccessible::Name), bouton->text());
-    QVERIFY(interface->state().hasPopup);
-    QAccessibleActionInterface *actions = interface->actionInterface();
-    QVERIFY(actions);
-    QVERIFY(actions->actionNames().contains(QAccessibleActionInterface::showMenuAction()));
-    QAction *vue = nullptr;
-    QTimer attente;
-    connect(&attente, &QTimer::timeout, f.get(), [&] {
-        if (auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget())) {
-            attente.stop();
-            vue = menu->actions().value(0);
-            menu->close();
-        }
-    });
-    attente.start(20);
-    actions->doAction(QAccessibleActionInterface::showMenuAction());
-    QTRY_VERIFY(vue);
-    QCOMPARE(vue, f->commandes().commande(premiere));
 }
 
 // The palette's swatches read as their colours, and a reader chooses one as a click does.
