@@ -21,6 +21,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QFile>
+#include <QHash>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
@@ -46,29 +47,46 @@ double TempsProcesseur()
     return double(u.ru_utime.tv_sec + u.ru_stime.tv_sec) * 1e3 + double(u.ru_utime.tv_usec + u.ru_stime.tv_usec) / 1e3;
 }
 
+// The program folder of a benchmark, its settings and labels, and a generated catalogue made
+// once to copy in; empty, the benchmark skipped, when either is unavailable.
+QString Preparer(const QTemporaryDir &dossier, const DossierProgramme &programmeDossier, benchmark::State &etat)
+{
+    static QHash<QString, QString> generes;
+    QString &genere = generes[dossier.path()];
+    if (genere.isEmpty()) {
+        const QString c = dossier.filePath(QStringLiteral("genere.ctg"));
+        if (GenererCatalogue(c, kFilmsCatalogue))
+            genere = c;
+    }
+    if (genere.isEmpty() || !programmeDossier.amorcer(QStringLiteral(CINELARIX_PARTAGE_BUILD))) {
+        etat.SkipWithError("catalogue ou dossier du programme indisponible");
+        return QString();
+    }
+    qputenv("CINELARIX_REGLAGES", QFile::encodeName(dossier.filePath(QStringLiteral("reglages"))));
+    DeclarationLibelles::ChargerLibelles(programmeDossier);
+    return genere;
+}
+
+// The bases the page searches (zone 2, zone 1, personal), as "-1" ticked or "0".
+void CocherBases(Reglages &r, const QStringList &bases)
+{
+    for (int i = 0; i < 3; ++i)
+        r.ecrire(QStringLiteral("Bases"), QStringLiteral("Base %1").arg(i), bases[i]);
+    r.ecrire(QStringLiteral("Bases"), QStringLiteral("BasePerso"), QStringLiteral("-1"));
+    r.ecrire(QStringLiteral("Bases"), QStringLiteral("saisie"), QString());
+}
+
 // bases: the ticked bases of the page (zone 2, zone 1, personal); the first films results
 // (all of them when 0), whichever base they come from, are ticked and exported.
 void ExporterLot(benchmark::State &etat, const QStringList &bases, int films)
 {
     static QTemporaryDir dossier;
     const DossierProgramme programmeDossier(dossier.path());
-    static const QString genere = [&] {
-        const QString c = dossier.filePath(QStringLiteral("genere.ctg"));
-        return GenererCatalogue(c, kFilmsCatalogue) ? c : QString();
-    }();
-    const QString livre = QStringLiteral(CINELARIX_PARTAGE_BUILD);
-    if (genere.isEmpty() || !programmeDossier.amorcer(livre)) {
-        etat.SkipWithError("catalogue ou dossier du programme indisponible");
+    const QString genere = Preparer(dossier, programmeDossier, etat);
+    if (genere.isEmpty())
         return;
-    }
-    qputenv("CINELARIX_REGLAGES", QFile::encodeName(dossier.filePath(QStringLiteral("reglages"))));
-    DeclarationLibelles::ChargerLibelles(programmeDossier);
     Programme programme(programmeDossier, std::make_unique<Reglages>(Reglages::fichierDe(QStringLiteral("Cinelarix"))));
-    Reglages &r = programme.reglages();
-    for (int i = 0; i < 3; ++i)
-        r.ecrire(QStringLiteral("Bases"), QStringLiteral("Base %1").arg(i), bases[i]);
-    r.ecrire(QStringLiteral("Bases"), QStringLiteral("BasePerso"), QStringLiteral("-1"));
-    r.ecrire(QStringLiteral("Bases"), QStringLiteral("saisie"), QString());
+    CocherBases(programme.reglages(), bases);
     // The page at its place in the window of a full-HD screen.
     Partage::DefinirTailleZone(QStringLiteral("28800-15000"));
     QStringList messages;
@@ -82,7 +100,8 @@ void ExporterLot(benchmark::State &etat, const QStringList &bases, int films)
     for (auto _ : etat) {
         etat.PauseTiming();
         Copier(genere, programme.catalogue());
-        Copier(livre + QStringLiteral("/Perso.qpl"), programmeDossier.fichier(QStringLiteral("Perso.qpl")));
+        Copier(QStringLiteral(CINELARIX_PARTAGE_BUILD "/Perso.qpl"),
+               programmeDossier.fichier(QStringLiteral("Perso.qpl")));
         SaisieAuto page(programme);
         page.resize(1920, 1000);
         page.show();
@@ -117,30 +136,19 @@ void ExporterDansLaFenetre(benchmark::State &etat)
 {
     static QTemporaryDir dossier;
     const DossierProgramme programmeDossier(dossier.path());
-    static const QString genere = [&] {
-        const QString c = dossier.filePath(QStringLiteral("genere.ctg"));
-        return GenererCatalogue(c, kFilmsCatalogue) ? c : QString();
-    }();
-    const QString livre = QStringLiteral(CINELARIX_PARTAGE_BUILD);
-    if (genere.isEmpty() || !programmeDossier.amorcer(livre)) {
-        etat.SkipWithError("catalogue ou dossier du programme indisponible");
+    const QString genere = Preparer(dossier, programmeDossier, etat);
+    if (genere.isEmpty())
         return;
-    }
-    qputenv("CINELARIX_REGLAGES", QFile::encodeName(dossier.filePath(QStringLiteral("reglages"))));
-    DeclarationLibelles::ChargerLibelles(programmeDossier);
     Programme programme(programmeDossier, std::make_unique<Reglages>(Reglages::fichierDe(QStringLiteral("Cinelarix"))));
-    Reglages &r = programme.reglages();
-    for (int i = 0; i < 3; ++i)
-        r.ecrire(QStringLiteral("Bases"), QStringLiteral("Base %1").arg(i), i == 0 ? "-1" : "0");
-    r.ecrire(QStringLiteral("Bases"), QStringLiteral("BasePerso"), QStringLiteral("-1"));
-    r.ecrire(QStringLiteral("Bases"), QStringLiteral("saisie"), QString());
+    CocherBases(programme.reglages(), {QStringLiteral("-1"), QStringLiteral("0"), QStringLiteral("0")});
     QStringList messages;
     qint64 exportes = 0, coches = 0;
     double processeur = 0;
     for (auto _ : etat) {
         etat.PauseTiming();
         Copier(genere, programme.catalogue());
-        Copier(livre + QStringLiteral("/Perso.qpl"), programmeDossier.fichier(QStringLiteral("Perso.qpl")));
+        Copier(QStringLiteral(CINELARIX_PARTAGE_BUILD "/Perso.qpl"),
+               programmeDossier.fichier(QStringLiteral("Perso.qpl")));
         Partage::Reinitialiser();
         FrmMain fenetre(programme, [](int n, Programme &p, QWidget *parent) -> Page * {
             if (n == 0)
