@@ -4,14 +4,12 @@
 
 namespace {
 
-qint64 positif(qint64 v) { return std::max<qint64>(0, v); }
-
 class Zones {
 public:
     explicit Zones(std::map<QString, RectTw> &z) : m_z(z) {}
     const RectTw &operator()(const QString &nom, qint64 gauche, qint64 haut, qint64 largeur, qint64 hauteur)
     {
-        return m_z[nom] = RectTw{gauche, haut, positif(largeur), positif(hauteur)};
+        return m_z[nom] = RectTw{gauche, haut, Positif(largeur), Positif(hauteur)};
     }
     const RectTw &operator[](const QString &nom) const { return m_z.at(nom); }
 
@@ -20,7 +18,7 @@ private:
 };
 
 // Designed widths of the captions the rules place by their width.
-constexpr qint64 kL6 = 1400, kLColl = 1000, kLGenre = 1300, kLDuree = 1300, kLargeurNombre = 800, kL7 = 300;
+constexpr qint64 kL6 = 1400, kLColl = 1000, kLGenre = 1300, kLDuree = 1300, kLNombre = 800, kL7 = 300;
 constexpr qint64 kLargeurStandard = 1600, kLargeurLecture = 400, kLargeurSuppFic = 315, kLargeurLF = 350;
 
 void infoFilm(Zones &z, qint64 S, DispositionCarte &d)
@@ -42,8 +40,8 @@ void infoFilm(Zones &z, qint64 S, DispositionCarte &d)
     z(QStringLiteral("L(9)"), m, 1750, large, kHauteurEtiquette);
     z(QStringLiteral("Acteurs"), m, 2005, large, kHauteurLigne);
     // Countries on the left; duration above year on the right.
-    const RectTw &annee = z(QStringLiteral("Annee"), S - kLargeurNombre - 400, 2805, kLargeurNombre, kHauteurLigne);
-    const RectTw &duree = z(QStringLiteral("Duree"), annee.gauche, 2420, kLargeurNombre, kHauteurLigne);
+    const RectTw &annee = z(QStringLiteral("Annee"), S - kLNombre - 400, 2805, kLNombre, kHauteurLigne);
+    const RectTw &duree = z(QStringLiteral("Duree"), annee.gauche, 2420, kLNombre, kHauteurLigne);
     z(QStringLiteral("L(7)"), duree.droite() + 50, 2450, kL7, kHauteurEtiquette);
     const RectTw &lDuree = z(QStringLiteral("LDuree"), duree.gauche - kLDuree - m, 2450, kLDuree, kHauteurEtiquette);
     const RectTw &lAnnee = z(QStringLiteral("LAnnee"), lDuree.gauche, 2835, kLDuree, kHauteurEtiquette);
@@ -103,7 +101,7 @@ void infoGalerie(Zones &z, qint64 S, DispositionCarte &d)
     const qint64 gauche = 120, haut = 240;
     const qint64 lc = (cadre.largeur - 3 * gauche) / 2, hc = cadre.hauteur - 2 * haut;
     z(QStringLiteral("Cadre2(0)"), gauche, haut, lc, hc);
-    z(QStringLiteral("Cadre2(1)"), 2 * gauche + positif(lc), haut, lc, hc);
+    z(QStringLiteral("Cadre2(1)"), 2 * gauche + Positif(lc), haut, lc, hc);
     const RectTw &gal = z(QStringLiteral("CadreGal"), m, cadre.bas() + 100, cadre.largeur, cadre.hauteur / 2 + 600);
     z(QStringLiteral("SS3"), 40, 300, gal.largeur - 80, gal.hauteur - 300 - 50);
     d.hauteurInfoGalerie = gal.bas() + 200;
@@ -229,7 +227,7 @@ DispositionPistes DisposerPistes(const DispositionCarte &d, int pistes, int sous
     const RectTw couleur = d.zone(QStringLiteral("Couleur")), standard = d.zone(QStringLiteral("LStandard"));
     const RectTw nom = d.zone(QStringLiteral("Nom"));
     p.lPiste = {kMargeCarte, fichier.bas() + 200, couleur.largeur, kHauteurEtiquette};
-    p.lSTitre = {standard.gauche, p.lPiste.haut, positif(nom.droite() - standard.gauche), kHauteurEtiquette};
+    p.lSTitre = {standard.gauche, p.lPiste.haut, Positif(nom.droite() - standard.gauche), kHauteurEtiquette};
     auto colonne = [](const RectTw &titre, int nombre, std::vector<RectTw> &boutons) {
         qint64 haut = titre.bas() + 20;
         for (int i = 0; i < std::max(1, nombre); ++i) {

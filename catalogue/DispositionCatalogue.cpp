@@ -6,11 +6,9 @@
 
 namespace {
 
-qint64 positif(qint64 v) { return std::max<qint64>(0, v); }
-
 RectTw rect(qint64 gauche, qint64 haut, qint64 largeur, qint64 hauteur)
 {
-    return {gauche, haut, positif(largeur), positif(hauteur)};
+    return {gauche, haut, Positif(largeur), Positif(hauteur)};
 }
 
 } // namespace

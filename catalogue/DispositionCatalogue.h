@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Vb.h"
+
 #include <QRect>
 
 #include <array>

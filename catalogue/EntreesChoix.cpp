@@ -4,21 +4,15 @@
 #include "LiensFiche.h"
 #include "ListesCatalogue.h"
 #include "MajElements.h"
+#include "RaisonsSysteme.h"
 #include "Vb.h"
 
 namespace {
 
-bool echec(QString *erreur, const QString &raison)
-{
-    if (erreur)
-        *erreur = raison;
-    return false;
-}
-
 bool tableConnue(const QString &table, QString *erreur)
 {
     if (ColonneNumeroDe(table).isEmpty())
-        return echec(erreur, QStringLiteral("La table %1 n'a pas de liste de choix.").arg(table));
+        return Echec(erreur, QStringLiteral("La table %1 n'a pas de liste de choix.").arg(table));
     return true;
 }
 
@@ -31,7 +25,7 @@ ElementsListe LireEntrees(Base &base, const QString &table, bool *ok, QString *e
     ElementsListe entrees;
     bool lu = tableConnue(table, erreur);
     if (lu && !base.estOuverte())
-        lu = echec(erreur, base.erreur());
+        lu = Echec(erreur, base.erreur());
     if (lu) {
         Requete r = base.requete(QStringLiteral("SELECT %1, substr(Nom, 1, %3) FROM %2 WHERE %1 IS NOT NULL")
                                      .arg(Identifiant(ColonneNumeroDe(table)), Identifiant(table))
@@ -42,7 +36,7 @@ ElementsListe LireEntrees(Base &base, const QString &table, bool *ok, QString *e
                 entrees.push_back({r.valeur(0).toLongLong(), nom});
         }
         if (!r.ok()) {
-            lu = echec(erreur, r.erreur());
+            lu = Echec(erreur, r.erreur());
             entrees.clear();
         }
     }
@@ -58,11 +52,11 @@ std::optional<qint64> AjouterEntree(Base &base, const QString &table, const QStr
     if (!tableConnue(table, erreur))
         return std::nullopt;
     if (TrimVb(nom).isEmpty()) {
-        echec(erreur, QStringLiteral("Un nom vide n'est pas enregistré."));
+        Echec(erreur, QStringLiteral("Un nom vide n'est pas enregistré."));
         return std::nullopt;
     }
     if (!base.estOuverte()) {
-        echec(erreur, base.erreur());
+        Echec(erreur, base.erreur());
         return std::nullopt;
     }
     const QString colonne = ColonneNumeroDe(table);
@@ -72,7 +66,7 @@ std::optional<qint64> AjouterEntree(Base &base, const QString &table, const QStr
     if (!MajElement(base, Lignes(table, colonne, numero), 1, numero, nom, erreur))
         return std::nullopt;
     if (!transaction.valider()) {
-        echec(erreur, base.derniereErreur());
+        Echec(erreur, base.derniereErreur());
         return std::nullopt;
     }
     return numero;
@@ -83,6 +77,6 @@ bool RenommerEntree(Base &base, const QString &table, qint64 numero, const QStri
     if (!tableConnue(table, erreur))
         return false;
     if (TrimVb(nom).isEmpty())
-        return echec(erreur, QStringLiteral("Un nom vide n'est pas enregistré."));
+        return Echec(erreur, QStringLiteral("Un nom vide n'est pas enregistré."));
     return MajElement(base, Lignes(table, ColonneNumeroDe(table), numero), 1, numero, nom, erreur);
 }

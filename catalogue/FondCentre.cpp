@@ -27,8 +27,6 @@
 
 namespace {
 
-const TableLibelles &lib() { return DeclarationLibelles::Libelles(); }
-
 // The number a count label shows, kept to write it again in another language.
 constexpr const char *kProprieteNombre = "nombre";
 
@@ -80,9 +78,9 @@ FondCentre::FondCentre(Programme &programme, QWidget *parent) : PageCatalogue(pr
             B_Pret_Click();
     });
     connect(m_pret, &BoutonRuban::entree, this,
-            [this] { m_pret->setPicture(ImagePret(lib().LibEchanges()[0], true)); });
+            [this] { m_pret->setPicture(ImagePret(Lib().LibEchanges()[0], true)); });
     connect(m_pret, &BoutonRuban::sortie, this,
-            [this] { m_pret->setPicture(ImagePret(lib().LibEchanges()[0], false)); });
+            [this] { m_pret->setPicture(ImagePret(Lib().LibEchanges()[0], false)); });
     m_pret->hide();
 
     m_carte = new CarteFilm(programme, fond);
@@ -196,26 +194,26 @@ void FondCentre::ChargerLib()
 {
     // ChargerTTitreListe: " " and the list's label.
     for (int i = 0; i < 6; ++i)
-        m_titresListes[size_t(i)] = QLatin1Char(' ') + lib()[222 + i];
+        m_titresListes[size_t(i)] = QLatin1Char(' ') + Lib()[222 + i];
     const int infobulles[6] = {157, 150, 292, 294, 295, 297};
     for (int i = 0; i < 6; ++i) {
-        m_boutons[size_t(i)]->setToolTip(lib()[infobulles[i]]);
+        m_boutons[size_t(i)]->setToolTip(Lib()[infobulles[i]]);
         m_listes[size_t(i)]->setAccessibleName(m_titresListes[size_t(i)].trimmed());
     }
-    m_listeBas->setAccessibleName(lib()[157].trimmed());
+    m_listeBas->setAccessibleName(Lib()[157].trimmed());
     // The search results lie over the lists they were found in: named for what they hold.
     for (VueListe *rec : m_listesRec)
-        rec->setAccessibleName(TrimVb(lib()[99]));
+        rec->setAccessibleName(TrimVb(Lib()[99]));
     m_titreListeBas->setCaption(m_titresListes[0]);
     m_titreListeBas->setAccessibleName(m_titresListes[0].trimmed());
-    const QString pret = lib().LibEchanges()[0];
+    const QString pret = Lib().LibEchanges()[0];
     m_pret->setPicture(ImagePret(pret, false));
     m_pret->setPictureDisabled(ImagePret(pret, false));
     m_pret->setAccessibleName(pret.trimmed());
-    m_carte->ChargerLib(lib());
-    m_artiste->ChargerLib(lib());
-    m_panelPret->ChargerLib(DeclarationLibelles::TexteAffiche(lib()[115]).trimmed(),
-                            DeclarationLibelles::TexteAffiche(lib()[76]).trimmed());
+    m_carte->ChargerLib(Lib());
+    m_artiste->ChargerLib(Lib());
+    m_panelPret->ChargerLib(DeclarationLibelles::TexteAffiche(Lib()[115]).trimmed(),
+                            DeclarationLibelles::TexteAffiche(Lib()[76]).trimmed());
     // What is shown changes language at once: the list's title and the counts.
     if (!m_titreListe->Caption().isEmpty()) {
         m_titreListe->setCaption(titreListe(listeIndex()));
@@ -344,7 +342,7 @@ void FondCentre::RetaillerListe()
 void FondCentre::majNombre(QLabel *etiquette, int nombre)
 {
     etiquette->setProperty(kProprieteNombre, nombre);
-    etiquette->setText(Str(nombre) + QLatin1Char(' ') + lib()[229]);
+    etiquette->setText(Str(nombre) + QLatin1Char(' ') + Lib()[229]);
     etiquette->raise();
 }
 

@@ -28,8 +28,6 @@
 
 namespace {
 
-const TableLibelles &lib() { return DeclarationLibelles::Libelles(); }
-
 // The selected item's number in a list; nothing when the list is empty.
 std::optional<qint64> numeroChoisi(VueListe *vue)
 {
@@ -256,7 +254,7 @@ void FondCentre::afficherFilm(qint64 numero)
 {
     Sablier sablier;
     Base base = Base::ouvrir(m_programme.catalogue());
-    m_carte->Afficher(ChargerFiche(base, numero, lib()));
+    m_carte->Afficher(ChargerFiche(base, numero, Lib()));
 }
 
 void FondCentre::ListeFilmsBas_Click()
@@ -372,6 +370,6 @@ void FondCentre::B_Pret_Click()
     executer(QStringLiteral("PM:0"));
     r.ecrire(QStringLiteral("Tris"), QStringLiteral("Tri"), QStringLiteral("A:2"));
     r.ecrire(QStringLiteral("Liste"), QStringLiteral("ListeIndex"), QStringLiteral("4"));
-    m_pret->setPicture(ImagePret(lib().LibEchanges()[0], false));
+    m_pret->setPicture(ImagePret(Lib().LibEchanges()[0], false));
     m_pret->setValue(false);
 }

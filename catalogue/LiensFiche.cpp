@@ -2,6 +2,7 @@
 
 #include "Base.h"
 #include "MajElements.h"
+#include "RaisonsSysteme.h"
 
 #include <functional>
 
@@ -54,13 +55,6 @@ bool entreeExiste(Base &base, const QString &table, qint64 numero)
         .isValid();
 }
 
-bool echec(QString *erreur, const QString &raison)
-{
-    if (erreur)
-        *erreur = raison;
-    return false;
-}
-
 // Removes the film's rows of the link tables, then adds the new ones; an add that fails is
 // skipped (and told), the others stay together.
 ReecritureLiens remplacer(Base &base, qint64 film, const QStringList &tables,
@@ -69,17 +63,17 @@ ReecritureLiens remplacer(Base &base, qint64 film, const QStringList &tables,
     Transaction transaction(base);
     for (const QString &t : tables)
         if (!base.executer(QStringLiteral("DELETE FROM %1 WHERE NFilm = ?").arg(Identifiant(t)), {film})) {
-            echec(erreur, base.derniereErreur());
+            Echec(erreur, base.derniereErreur());
             return ReecritureLiens::Echec;
         }
     QString raison;
     const bool tout = ajouter(&raison);
     if (!transaction.valider()) {
-        echec(erreur, base.derniereErreur());
+        Echec(erreur, base.derniereErreur());
         return ReecritureLiens::Echec;
     }
     if (!tout) {
-        echec(erreur, raison);
+        Echec(erreur, raison);
         return ReecritureLiens::Echec;
     }
     return ReecritureLiens::Ecrite;
@@ -182,7 +176,7 @@ ReecritureLiens ReecrireLiens(Base &base, qint64 film, const DefinitionLien &lie
                               QString *erreur)
 {
     if (!base.estOuverte()) {
-        echec(erreur, base.erreur());
+        Echec(erreur, base.erreur());
         return ReecritureLiens::Echec;
     }
     const QString table = QLatin1String(lien.tableModif);
@@ -216,7 +210,7 @@ ReecritureLiens ReecrireLiens(Base &base, qint64 film, const DefinitionLien &lie
 ReecritureLiens ReecrirePistes(Base &base, qint64 film, const QList<PisteAudio> &pistes, QString *erreur)
 {
     if (!base.estOuverte()) {
-        echec(erreur, base.erreur());
+        Echec(erreur, base.erreur());
         return ReecritureLiens::Echec;
     }
     QList<PisteAudio> existantes;

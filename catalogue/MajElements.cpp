@@ -2,6 +2,7 @@
 
 #include "Base.h"
 #include "Partage.h"
+#include "RaisonsSysteme.h"
 #include "Vb.h"
 
 #include <map>
@@ -33,13 +34,6 @@ std::vector<ColonneTypee> colonnesDe(Base &base, const QString &table)
     return colonnes;
 }
 
-bool echec(QString *erreur, const QString &raison)
-{
-    if (erreur)
-        *erreur = raison;
-    return false;
-}
-
 // The value as its column stores it; nothing when it cannot be (a text that is no number
 // for a number column).
 std::optional<QVariant> convertir(const ColonneTypee &c, const QVariant &v, bool couper, QString *erreur)
@@ -54,14 +48,14 @@ std::optional<QVariant> convertir(const ColonneTypee &c, const QVariant &v, bool
         const qint64 n = texte ? TrimVb(v.toString()).toLongLong(&ok) : v.toLongLong(&ok);
         if (ok)
             return QVariant(n);
-        echec(erreur, QStringLiteral("« %1 » n'est pas un nombre entier (colonne %2).").arg(v.toString(), c.nom));
+        Echec(erreur, QStringLiteral("« %1 » n'est pas un nombre entier (colonne %2).").arg(v.toString(), c.nom));
         return std::nullopt;
     }
     case Genre::Reel: {
         const double d = texte ? TrimVb(v.toString()).toDouble(&ok) : v.toDouble(&ok);
         if (ok)
             return QVariant(d);
-        echec(erreur, QStringLiteral("« %1 » n'est pas un nombre (colonne %2).").arg(v.toString(), c.nom));
+        Echec(erreur, QStringLiteral("« %1 » n'est pas un nombre (colonne %2).").arg(v.toString(), c.nom));
         return std::nullopt;
     }
     case Genre::Texte: break;
@@ -84,7 +78,7 @@ bool preparer(const std::vector<ColonneTypee> &colonnes, const QString &table, c
 {
     for (const auto &[position, valeur] : valeurs) {
         if (position < 0 || position >= int(colonnes.size()))
-            return echec(erreur, QStringLiteral("La table %1 n'a pas de colonne %2.").arg(table).arg(position));
+            return Echec(erreur, QStringLiteral("La table %1 n'a pas de colonne %2.").arg(table).arg(position));
         const std::optional<QVariant> v = convertir(colonnes[size_t(position)], valeur, couper, erreur);
         if (!v)
             return false;
@@ -97,11 +91,11 @@ bool preparer(const std::vector<ColonneTypee> &colonnes, const QString &table, c
 bool ouvrir(Base &base, const QString &table, std::vector<ColonneTypee> &colonnes, QString *erreur)
 {
     if (!base.estOuverte())
-        return echec(erreur,
+        return Echec(erreur,
                      base.erreur().isEmpty() ? QStringLiteral("Le catalogue n'est pas ouvert.") : base.erreur());
     colonnes = colonnesDe(base, table);
     if (colonnes.empty())
-        return echec(erreur, QStringLiteral("La table %1 est introuvable.").arg(table));
+        return Echec(erreur, QStringLiteral("La table %1 est introuvable.").arg(table));
     return true;
 }
 
@@ -117,7 +111,7 @@ bool inserer(Base &base, const QString &table, const std::vector<ColonneTypee> &
             QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
                 .arg(Identifiant(table), noms.join(QStringLiteral(", ")), marques.join(QStringLiteral(", "))),
             liees))
-        return echec(erreur, base.derniereErreur());
+        return Echec(erreur, base.derniereErreur());
     return true;
 }
 
@@ -127,7 +121,7 @@ bool ecrire(Base &base, const LignesVisees &l, const Ecriture &e, QString *erreu
     if (!ouvrir(base, l.table, colonnes, erreur))
         return false;
     if (l.colonnes.isEmpty() || l.colonnes.size() != l.valeurs.size())
-        return echec(erreur, QStringLiteral("Aucune ligne de %1 n'est désignée.").arg(l.table));
+        return Echec(erreur, QStringLiteral("Aucune ligne de %1 n'est désignée.").arg(l.table));
     QStringList conditions;
     for (const QString &c : l.colonnes)
         conditions << Identifiant(c) + QStringLiteral(" = ?");
@@ -139,10 +133,10 @@ bool ecrire(Base &base, const LignesVisees &l, const Ecriture &e, QString *erreu
                              l.valeurs);
     const bool trouvee = r.suivant();
     if (!r.ok())
-        return echec(erreur, r.erreur());
+        return Echec(erreur, r.erreur());
     if (!trouvee) {
         if (e.siAbsente == SiAbsente::Rien)
-            return echec(erreur, QStringLiteral("Aucune ligne de %1 ne porte ce numéro.").arg(l.table));
+            return Echec(erreur, QStringLiteral("Aucune ligne de %1 ne porte ce numéro.").arg(l.table));
         if (!inserer(base, l.table, colonnes, e.ajout, e.couper, erreur))
             return false;
     } else {
@@ -158,10 +152,10 @@ bool ecrire(Base &base, const LignesVisees &l, const Ecriture &e, QString *erreu
         if (!base.executer(QStringLiteral("UPDATE %1 SET %2 WHERE rowid = ?")
                                .arg(Identifiant(l.table), affectations.join(QStringLiteral(", "))),
                            liees))
-            return echec(erreur, base.derniereErreur());
+            return Echec(erreur, base.derniereErreur());
     }
     if (!transaction.valider())
-        return echec(erreur, base.derniereErreur());
+        return Echec(erreur, base.derniereErreur());
     return true;
 }
 

@@ -43,6 +43,11 @@ std::optional<BaseReference> BaseDeZone(const QString &zone);
 // A blank path gives the empty text.
 QString CheminJaquetteReference(const DossierProgramme &dossier, const QString &chemin);
 
+// The settings section that says which bases the entry pages search, and its key for the
+// personal base.
+inline const QString kSectionBases = QStringLiteral("Bases");
+inline const QString kCleBasePerso = QStringLiteral("BasePerso");
+
 // One kind of name of the reference bases: its link table, its name table and the id
 // column of the name table (in the zone-1 base, and in the zone-2 and personal bases).
 struct TableNomsReference {

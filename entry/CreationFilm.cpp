@@ -16,11 +16,9 @@ constexpr int kLargeurMorceau = 255;
 // The type of medium of a film typed by hand: "Fichiers vidéo", the import's default.
 constexpr int kTypeSupport = 1;
 
-QString Texte(int libelle) { return DeclarationLibelles::Libelles()[libelle]; }
-
 QString TitreCatalogue(const QString &titre) { return TrimVb(TrimVb(titre).toUpper().left(kLargeurTitre)); }
 
-ResultatImport Echec(const QString &raison)
+ResultatImport EchecImport(const QString &raison)
 {
     ResultatImport r;
     r.message = QStringLiteral("Le film n'a pas été ajouté au catalogue : %1").arg(raison);
@@ -125,15 +123,15 @@ ResultatImport CreationFilm(const DossierProgramme &dossier, const FilmSaisi &fi
 {
     const QString titre = TitreCatalogue(film.titre);
     if (titre.isEmpty())
-        return Echec(Texte(kLibelleSaisirTitreFilm));
+        return EchecImport(Texte(kLibelleSaisirTitreFilm));
 
     Base base = Base::ouvrir(dossier.fichier(QLatin1String(General::kNomCatalogue)));
     if (!base.estOuverte())
-        return Echec(base.erreur());
+        return EchecImport(base.erreur());
     Transaction transaction(base);
     qint64 nFilm = 0;
     if (!transaction.active() || !RechercheMax(base, QStringLiteral("SELECT max(NFilm) FROM Film"), {}, nFilm))
-        return Echec(base.derniereErreur());
+        return EchecImport(base.derniereErreur());
 
     ResultatImport resultat;
     EcritureManuelle ecriture(base, nFilm, resultat.avertissements);
@@ -155,7 +153,7 @@ ResultatImport CreationFilm(const DossierProgramme &dossier, const FilmSaisi &fi
         !base.executer(QStringLiteral("INSERT INTO LFilms (NFilm, TFilm, Photo1, Photo2, Histoire, Commentaire) "
                                       "VALUES (?, ?, '', '', ?, ?)"),
                        {nFilm, titre, histoire, infos}))
-        return Echec(base.derniereErreur());
+        return EchecImport(base.derniereErreur());
 
     ecriture.lier("TSupportFilms", "NTSupport, NFilm", {kTypeSupport, nFilm}, QStringLiteral("Le type de support"));
 
@@ -211,7 +209,7 @@ ResultatImport CreationFilm(const DossierProgramme &dossier, const FilmSaisi &fi
     EnregistrerFichiersFilm(base, nFilm, film.fichiers, &resultat.avertissements);
 
     if (!transaction.valider())
-        return Echec(base.derniereErreur());
+        return EchecImport(base.derniereErreur());
     base.fermer();
 
     resultat.reussi = true;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Vb.h"
+
 #include <QtGlobal>
 
 class QWidget;
@@ -18,9 +20,6 @@ struct CadreTwips {
     qint64 bas() const { return haut + hauteur; }
     bool operator==(const CadreTwips &) const = default;
 };
-
-// A computed length that would be negative on a very small page: controls never get one.
-constexpr qint64 Positif(qint64 longueur) { return longueur < 0 ? 0 : longueur; }
 
 // The loading panel centred in the page: (page - panel) \ 2 each way. Its size is kept.
 CadreTwips CentrerChargement(const CadreTwips &chargement, qint64 largeurPage, qint64 hauteurPage);

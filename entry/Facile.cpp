@@ -1,6 +1,7 @@
 #include "Facile.h"
 
 #include "Apparence.h"
+#include "BasesReference.h"
 #include "ChoixDossier.h"
 #include "Demarrage.h"
 #include "ElementsRecherche.h"
@@ -39,14 +40,13 @@ namespace {
 
 const QString kSection = QStringLiteral("Facile");
 const QString kCleMode = QStringLiteral("Util");
-const QString kSectionBases = QStringLiteral("Bases");
 
 constexpr int kModeBases = 0;
 constexpr int kModeFiches = 1;
 constexpr int kMaximumProgression = 1000;
 
 // Interface texts of the page.
-enum Libelle : int {
+enum LibelleFacile : int {
     kAnalyseEnCours = 87,
     kNomMedia = 88,
     kUtiliserBases = 89,

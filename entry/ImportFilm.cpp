@@ -162,8 +162,6 @@ constexpr Equipier kEquipe[] = {
     {kListeMonteurs, {"Monteur", "NMonteur", "MonteurFilms", "NMonteur"}},
 };
 
-QString Texte(int libelle) { return DeclarationLibelles::Libelles()[libelle]; }
-
 // Writes the rows of one film; a row that fails is noted and the others go on.
 class Ecriture {
 public:

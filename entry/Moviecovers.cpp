@@ -34,11 +34,8 @@
 
 namespace {
 
-const QString kSectionBases = QStringLiteral("Bases");
-const QString kCleBasePerso = QStringLiteral("BasePerso");
-
 // Interface texts of the page.
-enum Libelle : int {
+enum LibelleMoviecovers : int {
     kChargementEnCours = 86,
     kListeFichiers = 101,
     kRechercher = 102,
@@ -72,9 +69,6 @@ constexpr Legende kLegendes[] = {
 // The one-line fields the page shows.
 constexpr int kChampsAffiches[] = {kChampTitre, kChampTitreOriginal, kChampPays,  kChampAnnee,
                                    kChampDuree, kChampStandard,      kChampGenre, kChampEditeur};
-
-const TableLibelles &Lib() { return DeclarationLibelles::Libelles(); }
-QString Affiche(int libelle) { return DeclarationLibelles::TexteAffiche(Lib()[libelle]); }
 
 const QString kBulleListe = QStringLiteral("Double-cliquer pour télécharger la fiche du site");
 

@@ -36,8 +36,6 @@ constexpr qint64 kRespirationMs = 50;
 const QString kSectionSettings = QStringLiteral("Settings");
 const QString kCleZipDefaut = QStringLiteral("ZipDefaut");
 
-QString Texte(int libelle) { return DeclarationLibelles::Libelles()[libelle]; }
-
 } // namespace
 
 // While the page works, no handler of the page starts another piece of work; a download

@@ -40,7 +40,7 @@ constexpr std::array<BaseReference, 3> kBasesCases{BaseReference::Zone2, BaseRef
                                                    BaseReference::Personnelle};
 
 // Interface texts of the page.
-enum Libelle : int {
+enum LibelleSaisieAuto : int {
     kAnalyse = 87,
     kSaisissez = 91,
     kCommencant = 92, // then 93 "Contenant", 94 "Finissant"
@@ -57,8 +57,6 @@ enum Libelle : int {
     kChargementZone2 = 209,
     kChargementPerso = 210,
 };
-
-const TableLibelles &Lib() { return DeclarationLibelles::Libelles(); }
 
 QString Litteral(const QString &texte) { return DeclarationLibelles::EsperluettesLitterales(texte); }
 

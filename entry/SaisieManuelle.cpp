@@ -27,8 +27,6 @@
 
 namespace {
 
-const QString kSectionBases = QStringLiteral("Bases");
-const QString kCleBasePerso = QStringLiteral("BasePerso");
 const QString kSectionPositions = QStringLiteral("Settings");
 
 const QString kBulleTitre = QStringLiteral("  La longueur maximale est de 50 caractères !  ");
@@ -54,9 +52,6 @@ constexpr int kPremiereListeChoix = 3;
 constexpr int kListeSousTitre = 5;
 // The year list opens on the current year, the 11th item from its end.
 constexpr int kAnneesApres = 10;
-
-const TableLibelles &Lib() { return DeclarationLibelles::Libelles(); }
-QString Affiche(int libelle) { return DeclarationLibelles::TexteAffiche(Lib()[libelle]); }
 
 QLabel *Etiquette(QWidget *parent, const QString &nom)
 {

@@ -31,10 +31,9 @@ QString Dans(const DossierProgramme &dossier, const char *sousDossier, const QSt
     return dossier.fichier(QLatin1String(sousDossier) + QLatin1Char('/') + nom);
 }
 
-QString Texte(int libelle) { return DeclarationLibelles::Libelles()[libelle]; }
 QString Texte(int libelle, const QString &valeur)
 {
-    return DeclarationLibelles::RemplacerValeur(Texte(libelle), valeur);
+    return DeclarationLibelles::RemplacerValeur(Lib()[libelle], valeur);
 }
 
 void Afficher(const AffichageEtat &etat, const QString &texte)

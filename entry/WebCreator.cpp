@@ -60,8 +60,6 @@ constexpr BoutonOutil kGo[] = {
     {"Aide", "Aide", QStyle::SP_DialogHelpButton},
 };
 
-const TableLibelles &Lib() { return DeclarationLibelles::Libelles(); }
-
 QToolBar *BarreOutils(QWidget *parent, const QString &nom, const BoutonOutil *boutons, int nombre,
                       const std::function<void(const QString &)> &clic)
 {

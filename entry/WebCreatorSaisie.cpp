@@ -45,8 +45,6 @@ const QString kSection = QStringLiteral("webcreator");
 const QString kCleDerniereFiche = QStringLiteral("LastFiche");
 constexpr int kDelaiCollage = 60;
 
-const TableLibelles &Lib() { return DeclarationLibelles::Libelles(); }
-
 int LibelleEtape(EtapeTelechargement etape)
 {
     switch (etape) {

@@ -31,6 +31,13 @@ QString RaisonSysteme(int numeroErreur)
     }
 }
 
+bool Echec(QString *erreur, const QString &raison)
+{
+    if (erreur)
+        *erreur = raison;
+    return false;
+}
+
 bool CreerDossier(const QString &chemin, QString *raison)
 {
     const QString propre = QDir::cleanPath(QDir(chemin).absolutePath());

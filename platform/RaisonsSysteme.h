@@ -6,6 +6,9 @@
 // real cause ("le disque est plein", "accès refusé") rather than a code.
 QString RaisonSysteme(int numeroErreur);
 
+// Gives a failure's reason to a caller that asks for it (erreur may be null); always false.
+bool Echec(QString *erreur, const QString &raison);
+
 // Creates a folder and the folders above it; false with the reason when it cannot be made.
 bool CreerDossier(const QString &chemin, QString *raison = nullptr);
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QColor>
+#include <QRect>
 #include <QString>
 
 // Conversions the window layouts and the stored values rely on.
@@ -10,6 +11,14 @@ inline constexpr int kTwipsParPixel = 15;
 // Twips to pixels and back; partial pixels are dropped.
 constexpr int PixelsDepuisTwips(qint64 twips) { return int(twips / kTwipsParPixel); }
 constexpr qint64 TwipsDepuisPixels(int pixels) { return qint64(pixels) * kTwipsParPixel; }
+inline QRect PixelsDepuisTwips(const QRect &twips)
+{
+    return QRect(PixelsDepuisTwips(twips.x()), PixelsDepuisTwips(twips.y()), PixelsDepuisTwips(twips.width()),
+                 PixelsDepuisTwips(twips.height()));
+}
+
+// A computed length that would be negative on a very small page: controls never get one.
+constexpr qint64 Positif(qint64 longueur) { return longueur < 0 ? 0 : longueur; }
 
 // Rounds half to even, as the integer conversions do ("2.5" -> 2, "3.5" -> 4).
 qint64 ArrondiBancaire(double valeur);

@@ -9,6 +9,9 @@
 class BoutonVariante;
 class Panneau3D;
 
+// The settings section of the printing page and its sub-pages.
+inline const QString kSectionSettings = QStringLiteral("Settings");
+
 // A title strip of the page: its caption at the left, over the main window's strip picture.
 Panneau3D *BandeTitre(QWidget *parent, const QString &nom);
 

@@ -1,8 +1,8 @@
 #include "DispositionImpression.h"
 
-namespace {
+#include "Vb.h"
 
-qint64 positif(qint64 v) { return std::max<qint64>(0, v); }
+namespace {
 
 // Between the jacket's mock-up and the button column at its right.
 constexpr qint64 kEcartBoutons = 120;
@@ -39,17 +39,17 @@ private:
     {
         Emplacement &fond = (*this)["FondCentre"];
         if (m_e.zone) {
-            fond.largeur = positif(m_e.zone->width());
-            fond.hauteur = positif(m_e.zone->height() - kHauteurSousBarre);
+            fond.largeur = Positif(m_e.zone->width());
+            fond.hauteur = Positif(m_e.zone->height() - kHauteurSousBarre);
         } else {
-            fond.largeur = positif(m_e.ecran.width());
-            fond.hauteur = positif(m_e.ecran.height());
+            fond.largeur = Positif(m_e.ecran.width());
+            fond.hauteur = Positif(m_e.ecran.height());
         }
         for (int i = 0; i < 5; ++i) {
             Emplacement &f = m_p[QStringLiteral("Frames(%1)").arg(i)];
-            f.largeur = positif(fond.largeur - 400);
+            f.largeur = Positif(fond.largeur - 400);
             f.haut = 200;
-            f.hauteur = positif(fond.hauteur - 400);
+            f.hauteur = Positif(fond.hauteur - 400);
         }
         // Centred in the frame's new size, so that one pass gives the final place.
         centrer((*this)["Chargement"], frame(2), true, true);
@@ -69,13 +69,13 @@ private:
         }
         Emplacement &titre = (*this)["Titre"];
         titre.gauche = 200;
-        titre.largeur = positif(f.largeur - 2 * 200);
+        titre.largeur = Positif(f.largeur - 2 * 200);
         for (const char *nom : {"FrEdit", "Apercu"}) {
             (*this)[nom].gauche = titre.gauche;
             (*this)[nom].largeur = titre.largeur;
         }
         Emplacement &apercu = (*this)["Apercu"];
-        apercu.hauteur = positif((*this)["ImpSupp(0)"].haut - apercu.haut - 100);
+        apercu.hauteur = Positif((*this)["ImpSupp(0)"].haut - apercu.haut - 100);
     }
 
     void papier()
@@ -83,7 +83,7 @@ private:
         const Emplacement &f = frame(0);
         const Emplacement titre = (*this)["TitreListePapier"];
         const qint64 t = titre.haut, h = titre.hauteur;
-        const qint64 liste = positif((f.hauteur - 2 * h - 3 * t) / 2);
+        const qint64 liste = Positif((f.hauteur - 2 * h - 3 * t) / 2);
         (*this)["LImp"].hauteur = liste;
         (*this)["LMicroApp"].hauteur = liste;
         Emplacement &titrePapier = (*this)["TitrePapier"];
@@ -96,15 +96,15 @@ private:
         const qint64 ecart = cadre.gauche - (*this)["LImp"].droite();
         const qint64 largeur = f.largeur - cadre.gauche - ecart;
         if (largeur * conception.height() / conception.width() > f.hauteur - t) {
-            cadre.hauteur = positif(f.hauteur - 2 * t);
+            cadre.hauteur = Positif(f.hauteur - 2 * t);
             cadre.largeur = cadre.hauteur * conception.width() / conception.height();
         } else {
-            cadre.largeur = positif(largeur);
+            cadre.largeur = Positif(largeur);
             cadre.hauteur = cadre.largeur * conception.height() / conception.width();
         }
         Emplacement &marges = (*this)["CadreMarges"];
-        marges.largeur = positif(cadre.largeur - 2 * marges.gauche);
-        marges.hauteur = positif(cadre.hauteur - 2 * marges.haut);
+        marges.largeur = Positif(cadre.largeur - 2 * marges.gauche);
+        marges.hauteur = Positif(cadre.hauteur - 2 * marges.haut);
         for (const char *dessin :
              {"FJaquette", "FEtiquette", "FDVD", "FEtiquetVHS", "FJaquette2", "FLivret", "FPochette"}) {
             Emplacement &d = (*this)[dessin];
@@ -130,8 +130,8 @@ private:
         bas.haut = droite.bas() - bas.hauteur;
         droite.gauche = bas.droite() - droite.largeur;
         Emplacement &feuille = (*this)["Feuille2"];
-        feuille.largeur = positif(droite.gauche - gauche.droite());
-        feuille.hauteur = positif(bas.haut - haut.bas());
+        feuille.largeur = Positif(droite.gauche - gauche.droite());
+        feuille.hauteur = Positif(bas.haut - haut.bas());
     }
 
     void designer()
@@ -142,17 +142,17 @@ private:
 
         Emplacement &legende = (*this)["TPapier"];
         Emplacement &imprimer = (*this)["Impr2"];
-        legende.largeur = positif(f.largeur - legende.gauche - imprimer.largeur - 50);
+        legende.largeur = Positif(f.largeur - legende.gauche - imprimer.largeur - 50);
         imprimer.haut = legende.haut + 50;
         imprimer.gauche = legende.droite();
 
         Emplacement &dvd = (*this)["DVD"];
         const qint64 marge = (*this)["FondCentre"].hauteur < 7000 ? 120 : 350;
-        dvd.hauteur = positif(f.hauteur - 2 * marge);
+        dvd.hauteur = Positif(f.hauteur - 2 * marge);
         dvd.largeur = dvd.hauteur * conceptionDvd.width() / conceptionDvd.height();
         // A box wider than the room left of the buttons is drawn smaller, in its proportions:
         // the buttons never hide its front.
-        const qint64 place = positif(imprimer.gauche - kEcartBoutons - dvd.gauche);
+        const qint64 place = Positif(imprimer.gauche - kEcartBoutons - dvd.gauche);
         if (dvd.largeur > place) {
             dvd.largeur = place;
             dvd.hauteur = dvd.largeur * conceptionDvd.height() / conceptionDvd.width();
@@ -172,15 +172,15 @@ private:
 
         Emplacement &titre = (*this)["TitreDVD"];
         centrer(titre, dvd, true, false);
-        titre.hauteur = positif(dvd.hauteur - 2 * titre.haut);
+        titre.hauteur = Positif(dvd.hauteur - 2 * titre.haut);
         Emplacement &centre = (*this)["Centre"];
-        centre.hauteur = positif(dvd.hauteur - 20);
+        centre.hauteur = Positif(dvd.hauteur - 20);
         centre.largeur = centreConception * centre.hauteur / conceptionDvd.height();
         centrer(centre, dvd, true, false);
 
         Emplacement &droit = (*this)["droit"];
         droit.gauche = m_e.faceSeule ? 0 : centre.droite();
-        droit.largeur = m_e.faceSeule ? dvd.largeur : positif(dvd.largeur - centre.largeur) / 2;
+        droit.largeur = m_e.faceSeule ? dvd.largeur : Positif(dvd.largeur - centre.largeur) / 2;
         droit.haut = 0;
         droit.hauteur = dvd.hauteur;
         Emplacement &photo = (*this)["Photo"];
@@ -200,7 +200,7 @@ private:
     // Back of the jacket, against the front's width W.
     void dosJaquette(qint64 W, qint64 hauteurJaquette)
     {
-        auto atteindre = [W](Emplacement &e) { e.largeur = positif(W - e.gauche); };
+        auto atteindre = [W](Emplacement &e) { e.largeur = Positif(W - e.gauche); };
         auto finirA = [](Emplacement &e, qint64 x) { e.gauche = x - e.largeur; };
         atteindre((*this)["Dataa(0)"]);
         finirA((*this)["Dataa(1)"], W);
@@ -227,7 +227,7 @@ private:
         const QSize conception = taille("VCD"), dos = taille("cacheGauche"), tranche = taille("TitreVCD(1)");
         Emplacement &vcd = (*this)["VCD"];
         vcd.gauche = 120;
-        vcd.largeur = positif(f.largeur - 240 - (*this)["Dividi"].largeur);
+        vcd.largeur = Positif(f.largeur - 240 - (*this)["Dividi"].largeur);
         vcd.hauteur = vcd.largeur * conception.height() / conception.width();
         vcd.haut = (f.hauteur - vcd.hauteur) / 2;
 
@@ -238,7 +238,7 @@ private:
         const qint64 B = cache.largeur, S = largeurTranche;
 
         Emplacement &realisateurs = (*this)["Dataa(8)"];
-        realisateurs.largeur = positif(B - 2 * realisateurs.gauche);
+        realisateurs.largeur = Positif(B - 2 * realisateurs.gauche);
         Emplacement &genres = (*this)["Dataa(10)"];
         genres.gauche = B - S - genres.largeur;
         for (const char *nom : {"Lib(12)", "Comb(2)", "Lib(13)", "Dataa(11)", "Lib(11)"})
@@ -251,9 +251,9 @@ private:
         editeurLegende.haut = cache.hauteur - editeurLegende.hauteur;
         Emplacement &editeur = (*this)["Dataa(7)"];
         editeur.haut = editeurLegende.haut;
-        editeur.largeur = positif(B - S - editeur.gauche);
+        editeur.largeur = Positif(B - S - editeur.gauche);
         Emplacement &histoire = (*this)["Dataa(6)"];
-        histoire.largeur = positif(B - S - histoire.gauche);
+        histoire.largeur = Positif(B - S - histoire.gauche);
         histoire.haut = editeur.haut - histoire.hauteur;
 
         for (const char *nom : {"TitreVCD(0)", "TitreVCD(1)", "Shape4", "Shape1(0)"}) {
@@ -264,7 +264,7 @@ private:
         (*this)["Shape1(0)"].gauche = B - largeurTranche;
         (*this)["TitreVCD(0)"].gauche = (*this)["Shape1(0)"].gauche;
 
-        const Emplacement avant{B, 0, positif(vcd.largeur - B), vcd.hauteur};
+        const Emplacement avant{B, 0, Positif(vcd.largeur - B), vcd.hauteur};
         for (const char *nom : {"CacheDroit", "droitVcd", "cercle"})
             (*this)[nom] = avant;
     }

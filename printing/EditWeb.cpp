@@ -28,8 +28,6 @@ enum Libelle : int { kEditionWeb = 33, kChargementEnCours = 86 };
 // The loading panel, in twips.
 constexpr qint64 kLargeurChargement = 4500, kHauteurChargement = 1230;
 
-const TableLibelles &Lib() { return DeclarationLibelles::Libelles(); }
-
 void Placer(QWidget *w, qint64 gauche, qint64 haut, qint64 largeur, qint64 hauteur)
 {
     w->setGeometry(PixelsDepuisTwips(gauche), PixelsDepuisTwips(haut), PixelsDepuisTwips(std::max<qint64>(0, largeur)),

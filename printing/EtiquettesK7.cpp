@@ -21,7 +21,7 @@
 
 namespace {
 
-const QString kSection = QStringLiteral("Impression");
+const QString kSectionImpression = QStringLiteral("Impression");
 const QString kSectionEtiquettes = QStringLiteral("Etiquettes");
 
 // The slots' border: grey, red for the chosen one (Windows colour values).
@@ -151,7 +151,7 @@ void EtiquettesK7::creerSaisie(QWidget *frame)
     m_lignes[0]->setText(QStringLiteral("Ligne 0"));
     m_lignes[0]->installEventFilter(this);
     connect(m_lignes[0], &QLineEdit::textEdited, this,
-            [this](const QString &texte) { m_reglages.ecrire(kSection, CleLigne(0), texte); });
+            [this](const QString &texte) { m_reglages.ecrire(kSectionImpression, CleLigne(0), texte); });
     m_textTemp = new QLineEdit(m_fondSaisie);
     m_textTemp->setObjectName(QStringLiteral("TextTemp"));
     m_textTemp->setFrame(false);
@@ -209,14 +209,14 @@ void EtiquettesK7::ListeF_Click(int index)
     const QString titre = m_titres->index(index).data().toString();
     if (QLineEdit *ligne = Ligne(m_ligneCourante)) {
         ligne->setText(titre);
-        m_reglages.ecrire(kSection, CleLigne(m_ligneCourante), titre);
+        m_reglages.ecrire(kSectionImpression, CleLigne(m_ligneCourante), titre);
     }
 }
 
 void EtiquettesK7::InitialiserLignes()
 {
     for (size_t i = 0; i < m_lignes.size(); ++i) {
-        const QString texte = m_reglages.lire(kSection, CleLigne(int(i)));
+        const QString texte = m_reglages.lire(kSectionImpression, CleLigne(int(i)));
         if (!texte.isEmpty())
             m_lignes[i]->setText(texte);
     }
@@ -293,7 +293,7 @@ void EtiquettesK7::Preparer()
     montrerSelection();
     formerSurface();
     ajusterLignes();
-    NbLigne_Click(int(m_reglages.lireEntier(kSection, QStringLiteral("NbLigne"), 0, 0, kLignesMaximum - 1)));
+    NbLigne_Click(int(m_reglages.lireEntier(kSectionImpression, QStringLiteral("NbLigne"), 0, 0, kLignesMaximum - 1)));
 }
 
 void EtiquettesK7::ajusterLignes()
@@ -333,7 +333,7 @@ void EtiquettesK7::AppliquerStyle(const StyleMaquettes &style)
         placer(ligne);
     }
     disposerOptions();
-    NbLigne_Click(int(m_reglages.lireEntier(kSection, QStringLiteral("NbLigne"), 0, 0, kLignesMaximum - 1)));
+    NbLigne_Click(int(m_reglages.lireEntier(kSectionImpression, QStringLiteral("NbLigne"), 0, 0, kLignesMaximum - 1)));
 }
 
 void EtiquettesK7::nouvelleLigne()
@@ -347,7 +347,7 @@ void EtiquettesK7::nouvelleLigne()
     m_places[ligne->objectName()] = e;
     ligne->installEventFilter(this);
     connect(ligne, &QLineEdit::textEdited, this,
-            [this, i](const QString &texte) { m_reglages.ecrire(kSection, CleLigne(i), texte); });
+            [this, i](const QString &texte) { m_reglages.ecrire(kSectionImpression, CleLigne(i), texte); });
     m_lignes.push_back(ligne);
 }
 
@@ -371,13 +371,13 @@ void EtiquettesK7::NbLigne_Click(int n)
         m_places[ligne->objectName()].haut = hauts.value(i);
         placer(ligne);
         if (n > 0) {
-            const QString stocke = m_reglages.lire(kSection, CleLigne(i));
+            const QString stocke = m_reglages.lire(kSectionImpression, CleLigne(i));
             ligne->setText(stocke.isEmpty() ? TexteLigneParDefaut(i) : stocke);
         }
         ligne->show();
         ligne->raise();
     }
-    m_reglages.ecrire(kSection, QStringLiteral("NbLigne"), QString::number(n));
+    m_reglages.ecrire(kSectionImpression, QStringLiteral("NbLigne"), QString::number(n));
 }
 
 void EtiquettesK7::Cadre_Click(int i)
@@ -389,7 +389,7 @@ void EtiquettesK7::Cadre_Click(int i)
     // A spine label starts again with one line, and its option shows it; the lines take the
     // size and the surface of the new slot's kind.
     if (EstTranche(i))
-        m_reglages.ecrire(kSection, QStringLiteral("NbLigne"), QStringLiteral("0"));
+        m_reglages.ecrire(kSectionImpression, QStringLiteral("NbLigne"), QStringLiteral("0"));
     formerSurface();
     AppliquerStyle(m_style);
 }
@@ -397,7 +397,7 @@ void EtiquettesK7::Cadre_Click(int i)
 void EtiquettesK7::STexte_Click(int i)
 {
     if (i == 0) {
-        m_reglages.ecrire(kSection, QStringLiteral("Etiquette"), QStringLiteral("0"));
+        m_reglages.ecrire(kSectionImpression, QStringLiteral("Etiquette"), QStringLiteral("0"));
         // The label picture goes, on the sheet as for the print.
         m_selection = {};
         m_imSelection->definirImage({});
@@ -410,9 +410,10 @@ void EtiquettesK7::STexte_Click(int i)
         ajusterLignes();
         for (QLineEdit *ligne : m_lignes)
             ligne->hide();
-        NbLigne_Click(int(m_reglages.lireEntier(kSection, QStringLiteral("NbLigne"), 0, 0, kLignesMaximum - 1)));
+        NbLigne_Click(
+            int(m_reglages.lireEntier(kSectionImpression, QStringLiteral("NbLigne"), 0, 0, kLignesMaximum - 1)));
     } else {
-        m_reglages.ecrire(kSection, QStringLiteral("Etiquette"), QStringLiteral("1"));
+        m_reglages.ecrire(kSectionImpression, QStringLiteral("Etiquette"), QStringLiteral("1"));
         m_etiquette->show();
         m_photo->show();
         m_imSelection->show();

@@ -2,6 +2,7 @@
 
 #include "ClasseurXlsx.h"
 #include "Libelles.h"
+#include "RaisonsSysteme.h"
 #include "Texte1252.h"
 #include "Vb.h"
 
@@ -72,24 +73,17 @@ bool Suivre(const SuiviListe &suivi, int rang, int total)
     return !suivi || (rang % kPasSuivi != 0 && rang != total) || suivi(rang, total);
 }
 
-bool Echec(const QString &raison, QString *erreur)
-{
-    if (erreur)
-        *erreur = raison;
-    return false;
-}
-
 // Writes the rows through the writer, then replaces the file.
 template <typename Corps> bool Ecrire(const QString &chemin, QString *erreur, Corps corps)
 {
     Ecrivain1252 f(chemin);
     QString raison;
     if (!f.ouvrir(&raison))
-        return Echec(raison, erreur);
+        return Echec(erreur, raison);
     if (!corps(f))
-        return Echec({}, erreur);
+        return Echec(erreur, {});
     if (!f.terminer(&raison))
-        return Echec(raison, erreur);
+        return Echec(erreur, raison);
     return true;
 }
 
@@ -180,7 +174,7 @@ bool EcrireListeTableur(const QString &chemin, const ListeAExporter &liste, cons
     ClasseurXlsx classeur(chemin);
     QString raison;
     if (!classeur.ouvrir(&raison))
-        return Echec(raison, erreur);
+        return Echec(erreur, raison);
     classeur.ecrire(0, 0, liste.enteteTitre);
     const bool simple = liste.genre == GenreListe::Simple;
     if (!simple)
@@ -196,9 +190,9 @@ bool EcrireListeTableur(const QString &chemin, const ListeAExporter &liste, cons
                     rang + 2, int(c + 1),
                     TrimVb(film.valeurs[size_t(liste.boites[c])]).replace(QLatin1Char(';'), QLatin1Char('-')));
         if (!Suivre(suivi, rang + 1, n))
-            return Echec({}, erreur);
+            return Echec(erreur, {});
     }
     if (!classeur.terminer(&raison))
-        return Echec(raison, erreur);
+        return Echec(erreur, raison);
     return true;
 }

@@ -27,8 +27,6 @@
 
 namespace {
 
-const QString kSettings = QStringLiteral("Settings");
-
 int px(qint64 twips) { return PixelsDepuisTwips(twips); }
 
 template <typename T = QWidget> T *controle(QWidget *parent, const QString &nom)
@@ -82,7 +80,7 @@ Impression::Impression(Programme &programme, QWidget *parent)
     ChargerLib();
     m_papier->InitialiserListes();
     m_marges->Restaurer();
-    Impr_Click(int(r.lireEntier(kSettings, QStringLiteral("Impression"), 0, 0, 4)));
+    Impr_Click(int(r.lireEntier(kSectionSettings, QStringLiteral("Impression"), 0, 0, 4)));
     InitialiserListeImpression();
     InitialiserDesigner();
     InitialiserCouleurs();
@@ -195,7 +193,7 @@ void Impression::Disposer()
     const Emplacement marges = m_places.value(QStringLiteral("CadreMarges"));
     m_papier->Papiers(marges.largeur, marges.hauteur);
     m_marges->placerFeuille(m_places);
-    const QString cle = m_programme.reglages().lire(kSettings, QStringLiteral("ChoixPaper"));
+    const QString cle = m_programme.reglages().lire(kSectionSettings, QStringLiteral("ChoixPaper"));
     const Visibilite v = VisibiliteDisposition(m_catalogue.genre(cle),
                                                LireModesPapier(m_programme.reglages(), m_catalogue.reference(cle)));
     appliquerVisibilite(v.montrer, v.cacher);
@@ -263,13 +261,13 @@ void Impression::Impr_Click(int n)
     for (const char *tranche : {"TitreVCD(0)", "TitreVCD(1)"})
         if (QWidget *w = m_controles.value(QLatin1String(tranche)))
             w->update();
-    m_programme.reglages().ecrire(kSettings, QStringLiteral("Impression"), QString::number(n));
+    m_programme.reglages().ecrire(kSectionSettings, QStringLiteral("Impression"), QString::number(n));
 }
 
 void Impression::PreparerMaquette()
 {
     Reglages &r = m_programme.reglages();
-    const QString cle = r.lire(kSettings, QStringLiteral("ChoixPaper"));
+    const QString cle = r.lire(kSectionSettings, QStringLiteral("ChoixPaper"));
     const ReferencePapier *reference = m_catalogue.reference(cle);
     const GenrePapier genre = m_catalogue.genre(cle);
     const ModesPapier modes = LireModesPapier(r, reference);

@@ -3,6 +3,7 @@
 #include "Base.h"
 #include "Comparaison.h"
 #include "Libelles.h"
+#include "RaisonsSysteme.h"
 #include "Vb.h"
 
 #include <QHash>
@@ -157,13 +158,6 @@ private:
     QString m_texte;
 };
 
-bool Echec(const QString &raison, QString *erreur)
-{
-    if (erreur)
-        *erreur = raison;
-    return false;
-}
-
 } // namespace
 
 const ColonneListe &ColonneDeBoite(int boite) { return kColonnes[size_t(std::clamp(boite, 0, kNombreBoites - 1))]; }
@@ -190,10 +184,10 @@ bool LireListeFilms(const QString &catalogue, const QList<int> &boites, FilmsLis
     films.clear();
     Base base = Base::ouvrir(catalogue);
     if (!base.estOuverte())
-        return Echec(base.erreur(), erreur);
+        return Echec(erreur, base.erreur());
     Requete titres = base.requete(QStringLiteral("SELECT NFilm, TFilm FROM LFilms ORDER BY NFilm, rowid"));
     if (!titres.ok())
-        return Echec(titres.erreur(), erreur);
+        return Echec(erreur, titres.erreur());
     while (titres.suivant()) {
         FilmListe f;
         f.numero = titres.valeur(0).toLongLong();
@@ -203,7 +197,7 @@ bool LireListeFilms(const QString &catalogue, const QList<int> &boites, FilmsLis
     const qint64 n = qint64(films.size());
     const qint64 total = n * (boites.size() + 1);
     if (suivi && !suivi(n, total))
-        return Echec({}, erreur);
+        return Echec(erreur, {});
 
     qint64 fait = n;
     for (const int boite : boites) {
@@ -218,7 +212,7 @@ bool LireListeFilms(const QString &catalogue, const QList<int> &boites, FilmsLis
             return false;
         Requete r = base.requete(sql);
         if (!r.ok())
-            return Echec(r.erreur(), erreur);
+            return Echec(erreur, r.erreur());
         Fusion fusion(films, boite);
         int pas = 0;
         while (r.suivant()) {
@@ -227,13 +221,13 @@ bool LireListeFilms(const QString &catalogue, const QList<int> &boites, FilmsLis
             if (++pas == 512) {
                 pas = 0;
                 if (suivi && !suivi(fait + fusion.position(), total))
-                    return Echec({}, erreur);
+                    return Echec(erreur, {});
             }
         }
         fusion.fermer();
         fait += n;
         if (suivi && !suivi(fait, total))
-            return Echec({}, erreur);
+            return Echec(erreur, {});
     }
 
     // Title order; films of one title keep their number order.

@@ -98,7 +98,7 @@ private:
 
 namespace {
 
-const QString kSection = QLatin1String(kSectionStyle);
+const QString kSectionCouleurs = QLatin1String(kSectionStyle);
 constexpr double kTailleExemples = 10;
 // The sample buttons, left to right.
 constexpr int kOrdreBoutons[kNombreEchantillons] = {3, 0, 1, 2};
@@ -237,7 +237,7 @@ void SousPageCouleurs::Initialiser()
 {
     m_listes[1]->addItems(kTailles);
     m_listes[0]->addItems(QFontDatabase::families());
-    const QString police = m_reglages.lire(kSection, QStringLiteral("Police"), QStringLiteral("verdana"));
+    const QString police = m_reglages.lire(kSectionCouleurs, QStringLiteral("Police"), QStringLiteral("verdana"));
     const int indexPolice = m_listes[0]->findText(police, Qt::MatchFixedString);
     m_listes[0]->setCurrentIndex(indexPolice);
     if (indexPolice >= 0)
@@ -286,13 +286,13 @@ int SousPageCouleurs::Marque() const
 void SousPageCouleurs::BColor_Click(int i)
 {
     i = std::clamp(i, 0, kNombreEchantillons - 1);
-    m_reglages.ecrire(kSection, QStringLiteral("Index"), QString::number(i));
+    m_reglages.ecrire(kSectionCouleurs, QStringLiteral("Index"), QString::number(i));
     for (int k = 0; k < kNombreEchantillons; ++k)
         m_exemples[size_t(k)]->definirMarque(k == i);
     const ClesEchantillon &cles = ClesDe(i);
-    m_gras->setChecked(m_reglages.lireDeuxEtats(kSection, QLatin1String(cles.gras), false));
+    m_gras->setChecked(m_reglages.lireDeuxEtats(kSectionCouleurs, QLatin1String(cles.gras), false));
     GGras_Click();
-    m_italique->setChecked(m_reglages.lireDeuxEtats(kSection, QLatin1String(cles.italique), false));
+    m_italique->setChecked(m_reglages.lireDeuxEtats(kSectionCouleurs, QLatin1String(cles.italique), false));
     IItalic_Click();
 }
 
@@ -323,7 +323,7 @@ void SousPageCouleurs::drapeau(bool italique)
     const int i = Marque();
     const ClesEchantillon &cles = ClesDe(i);
     QCheckBox *boite = italique ? m_italique : m_gras;
-    m_reglages.ecrire(kSection, QLatin1String(italique ? cles.italique : cles.gras),
+    m_reglages.ecrire(kSectionCouleurs, QLatin1String(italique ? cles.italique : cles.gras),
                       boite->isChecked() ? QStringLiteral("-1") : QStringLiteral("0"));
     QFont f = m_exemples[size_t(i)]->font();
     if (italique)
@@ -349,12 +349,12 @@ void SousPageCouleurs::ListeColor_Click(int k)
             f.setFamily(choix);
             e->setFont(f);
         }
-        m_reglages.ecrire(kSection, QStringLiteral("Police"), choix);
+        m_reglages.ecrire(kSectionCouleurs, QStringLiteral("Police"), choix);
     } else {
         QFont f = m_exemples[kEchantillonK7]->font();
         f.setPointSize(choix.toInt());
         m_exemples[kEchantillonK7]->setFont(f);
-        m_reglages.ecrire(kSection, QStringLiteral("Taille"), choix);
+        m_reglages.ecrire(kSectionCouleurs, QStringLiteral("Taille"), choix);
     }
     emit styleModifie();
 }

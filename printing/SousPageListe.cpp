@@ -30,7 +30,6 @@
 
 namespace {
 
-const QString kSettings = QStringLiteral("Settings");
 const QString kListeImp = QStringLiteral("ListeImp");
 const QString kImpPlus = QStringLiteral("ImpPlus");
 const char *const kFichiers[4] = {"Liste.htm", "Liste.txt", nullptr, "Liste.xlsx"};
@@ -213,7 +212,7 @@ void SousPageListe::Initialiser()
             m_sel[size_t(i)]->setChecked(true);
             Sel_Click(i);
         }
-    qint64 genre = r.lireEntier(kSettings, kImpPlus, 2, 0, 2);
+    qint64 genre = r.lireEntier(kSectionSettings, kImpPlus, 2, 0, 2);
     if (genre != 0)
         genre = 2;
     ImpSupp(int(genre))->setChecked(true);
@@ -238,7 +237,7 @@ void SousPageListe::ImpSupp_Click(int genre)
     } else {
         activerExports(true);
     }
-    m_programme.reglages().ecrire(kSettings, kImpPlus, QString::number(genre));
+    m_programme.reglages().ecrire(kSectionSettings, kImpPlus, QString::number(genre));
 }
 
 void SousPageListe::reconstruireColonnes(bool avecBoites)

@@ -9,8 +9,8 @@
 
 namespace {
 
-const QString kSection = QStringLiteral("PrintMarge");
-const char *const kCles[2] = {"MargeLeft", "MargeTop"};
+const QString kSectionMarges = QStringLiteral("PrintMarge");
+const char *const kClesMarges[2] = {"MargeLeft", "MargeTop"};
 
 QWidget *barre(const char *nom, QWidget *parent)
 {
@@ -89,14 +89,15 @@ void SousPageMarges::Cliquer(Bloc bloc, const BoutonDecalage &choisi)
 {
     m_valeurs[bloc] = choisi.valeur();
     placerFeuille(m_places);
-    m_reglages.ecrire(kSection, QLatin1String(kCles[bloc]), choisi.legende());
+    m_reglages.ecrire(kSectionMarges, QLatin1String(kClesMarges[bloc]), choisi.legende());
     selectionner(bloc, choisi);
 }
 
 void SousPageMarges::Restaurer()
 {
     for (const Bloc bloc : {Horizontal, Vertical}) {
-        const qint64 valeur = LireDecalage(m_reglages.lire(kSection, QLatin1String(kCles[bloc]), QStringLiteral("0")));
+        const qint64 valeur =
+            LireDecalage(m_reglages.lire(kSectionMarges, QLatin1String(kClesMarges[bloc]), QStringLiteral("0")));
         if (const std::optional<BoutonDecalage> choisi = BoutonDeValeur(valeur)) {
             Cliquer(bloc, *choisi);
         } else {

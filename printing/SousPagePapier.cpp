@@ -8,8 +8,6 @@
 
 namespace {
 
-const QString kSettings = QStringLiteral("Settings");
-
 // The drawings in the order the layout lays them out, with their accessible names.
 const struct {
     const char *nom, *accessible;
@@ -110,7 +108,7 @@ void SousPagePapier::InitialiserListes()
             element->setData(0, Qt::UserRole, c.index);
         }
         const int choisie = CategorieChoisie(
-            m_catalogue, m_reglages.lire(kSettings, QStringLiteral("ChoixCateg"), QStringLiteral("1")));
+            m_catalogue, m_reglages.lire(kSectionSettings, QStringLiteral("ChoixCateg"), QStringLiteral("1")));
         for (int i = 0; i < m_categories->topLevelItemCount(); ++i)
             if (m_categories->topLevelItem(i)->data(0, Qt::UserRole).toInt() == choisie)
                 m_categories->setCurrentItem(m_categories->topLevelItem(i));
@@ -134,13 +132,13 @@ void SousPagePapier::LImp_Click()
         }
         const QString cle = ReferenceChoisie(
             m_catalogue, index,
-            m_reglages.lire(kSettings, QStringLiteral("ChoixPaper"), cleDe(m_references->topLevelItem(0))));
+            m_reglages.lire(kSectionSettings, QStringLiteral("ChoixPaper"), cleDe(m_references->topLevelItem(0))));
         for (int i = 0; i < m_references->topLevelItemCount(); ++i)
             if (cleDe(m_references->topLevelItem(i)) == cle)
                 m_references->setCurrentItem(m_references->topLevelItem(i));
     }
     LMicroApp_Click();
-    m_reglages.ecrire(kSettings, QStringLiteral("ChoixCateg"), QString::number(index));
+    m_reglages.ecrire(kSectionSettings, QStringLiteral("ChoixCateg"), QString::number(index));
     m_categories->marquer(m_categories->indexOfTopLevelItem(categorie));
 }
 
@@ -152,7 +150,7 @@ void SousPagePapier::LMicroApp_Click()
     const QString cle = cleDe(reference);
     afficher(DessinDeReference(m_catalogue.genre(cle), LireModesPapier(m_reglages, m_catalogue.reference(cle))));
     emit referenceChoisie();
-    m_reglages.ecrire(kSettings, QStringLiteral("ChoixPaper"), cle);
+    m_reglages.ecrire(kSectionSettings, QStringLiteral("ChoixPaper"), cle);
     m_references->marquer(m_references->indexOfTopLevelItem(reference));
 }
 

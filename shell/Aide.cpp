@@ -13,7 +13,7 @@
 namespace {
 
 // The view stops this far short of the page's right and bottom edges (twips).
-constexpr qint64 kMarge = 50;
+constexpr qint64 kMargeAide = 50;
 
 } // namespace
 
@@ -33,8 +33,8 @@ void Aide::Disposer()
     if (!m_wb)
         return;
     const TailleTwips page = TaillePage();
-    m_wb->setGeometry(0, 0, PixelsDepuisTwips(std::max<qint64>(0, page.largeur - kMarge)),
-                      PixelsDepuisTwips(std::max<qint64>(0, page.hauteur - kMarge)));
+    m_wb->setGeometry(0, 0, PixelsDepuisTwips(std::max<qint64>(0, page.largeur - kMargeAide)),
+                      PixelsDepuisTwips(std::max<qint64>(0, page.hauteur - kMargeAide)));
 }
 
 void Aide::Afficher()

@@ -13,8 +13,6 @@ namespace {
 
 int px(qint64 twips) { return PixelsDepuisTwips(twips); }
 
-QRect pixels(const QRect &twips) { return QRect(px(twips.x()), px(twips.y()), px(twips.width()), px(twips.height())); }
-
 QAccessibleInterface *fabriqueAccessible(const QString &classe, QObject *objet)
 {
     if (classe == QLatin1String("FrmMain") && objet && objet->isWidgetType())
@@ -69,7 +67,7 @@ void HabillerCadre(QWidget &fenetre)
         r->setPictureDisabled(b.images->normal);
         r->setPictureDn(b.images->enfonce);
         r->setPictureDnDisabled(b.images->survol);
-        r->setGeometry(pixels(*b.place));
+        r->setGeometry(PixelsDepuisTwips(*b.place));
     }
 }
 

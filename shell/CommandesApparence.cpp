@@ -41,8 +41,6 @@ mMain::ChoixCouleur &choixCouleur()
     return choix;
 }
 
-const TableLibelles &lib() { return DeclarationLibelles::Libelles(); }
-
 // The number of a look command: the value of what follows its prefix ("Skins: 2" -> 2).
 int numeroCommande(const QString &cle, const QString &prefixe) { return int(Val(cle.mid(prefixe.size()))); }
 
@@ -134,7 +132,7 @@ bool police(FrmMain &f)
         choisie = choixPolice()(&f, initiale);
     } else {
         bool ok = false;
-        const QFont p = QFontDialog::getFont(&ok, initiale, &f, DeclarationLibelles::TexteAffiche(lib()[27]));
+        const QFont p = QFontDialog::getFont(&ok, initiale, &f, DeclarationLibelles::TexteAffiche(Lib()[27]));
         if (ok)
             choisie = p;
     }
@@ -196,7 +194,7 @@ bool couleur(FrmMain &f, Commande &c)
         if (choixCouleur()) {
             choisie = choixCouleur()(&f, initiale);
         } else {
-            const QColor p = QColorDialog::getColor(initiale, &f, DeclarationLibelles::TexteAffiche(lib()[23]));
+            const QColor p = QColorDialog::getColor(initiale, &f, DeclarationLibelles::TexteAffiche(Lib()[23]));
             if (p.isValid())
                 choisie = p;
         }
@@ -223,10 +221,10 @@ void modeleWeb(FrmMain &f, Commande &c)
     r.ecrire(QStringLiteral("SKINS"), QStringLiteral("INTERFACEWEBIndex"), c.Key());
     c.setChecked(true);
     Partage::DefinirNomInterfaceWeb(nom);
-    f.texteEtat([nom] { return lib()[33] + QStringLiteral(" - ") + lib()[53] + QStringLiteral(" : ") + nom; });
+    f.texteEtat([nom] { return Lib()[33] + QStringLiteral(" - ") + Lib()[53] + QStringLiteral(" : ") + nom; });
     // The page is made again only by its refresh command.
-    mMain::Informer(lib()[74] + QLatin1Char(' ') + DeclarationLibelles::TexteAffiche(lib()[52]) + QLatin1Char(' ') +
-                    lib()[75]);
+    mMain::Informer(Lib()[74] + QLatin1Char(' ') + DeclarationLibelles::TexteAffiche(Lib()[52]) + QLatin1Char(' ') +
+                    Lib()[75]);
 }
 
 } // namespace
@@ -334,7 +332,7 @@ void TraduireTout(FrmMain &f)
     for (int n = 0; n < kNombrePages; ++n)
         if (Page *p = f.page(n))
             p->ChargerLib();
-    DeclarationLibelles::TraduireCommandes(lib(), [&f](const QString &cle, const QString &legende) {
+    DeclarationLibelles::TraduireCommandes(Lib(), [&f](const QString &cle, const QString &legende) {
         Commande *c = f.commandes().commande(cle);
         if (!c)
             return;
@@ -348,7 +346,7 @@ void TraduireTout(FrmMain &f)
     const std::pair<const char *, int> couleurs[] = {{"FORECOLOUR:AUTOMATIC", 18}, {"FORECOLOUR:CUSTOM", 22}};
     for (const auto &[cle, index] : couleurs)
         if (Commande *c = f.commandes().commande(QLatin1String(cle)))
-            c->setCaption(lib()[index]);
+            c->setCaption(Lib()[index]);
     f.Traduire();
 }
 

@@ -4,18 +4,12 @@
 
 #include <algorithm>
 
-namespace {
-
-qint64 positif(qint64 longueur) { return std::max<qint64>(0, longueur); }
-
-} // namespace
-
 DispositionReparation DisposerReparation(qint64 largeur, qint64 hauteur, const ModeleReparation &m)
 {
     DispositionReparation d;
-    d.panel = {200, 200, positif(largeur - 400), positif(hauteur - 400 - m.hauteurBouton)};
+    d.panel = {200, 200, Positif(largeur - 400), Positif(hauteur - 400 - m.hauteurBouton)};
     d.commentaire = {m.gaucheCommentaire, d.panel.hauteur - m.hauteurCommentaire - 30,
-                     positif(d.panel.largeur - 2 * m.gaucheCommentaire), m.hauteurCommentaire};
+                     Positif(d.panel.largeur - 2 * m.gaucheCommentaire), m.hauteurCommentaire};
     const qint64 hautBouton = d.panel.haut + d.panel.hauteur + 100;
     d.bouton = {d.panel.gauche + DivEntiere(double(d.panel.largeur - m.largeurBouton), 2), hautBouton, m.largeurBouton,
                 m.hauteurBouton};

@@ -57,8 +57,6 @@ const QString kSixBlancs = QStringLiteral("      ");
 const char *const kBarresSousBarres[8] = {nullptr,    nullptr,   "MENUTRI1", "MENUSTAT",
                                           "MENUSCAN", "MENUIMP", "MENUPRET", "MENUMOVIECOVERS"};
 
-const TableLibelles &lib() { return DeclarationLibelles::Libelles(); }
-
 bool estVueCatalogue(const QString &cle)
 {
     return cle.size() == 3 && cle.startsWith(QLatin1String("T:")) && cle[2] >= QLatin1Char('0') &&
@@ -246,8 +244,8 @@ void FrmMain::Traduire()
     if (m_texteEtat)
         m_sb->setCaption(kSixBlancs + DeclarationLibelles::TexteAffiche(m_texteEtat()));
     m_meHaut->setCaption(Programme::titre());
-    m_closed->setToolTip(DeclarationLibelles::TexteAffiche(lib()[76]));
-    m_mini->setToolTip(DeclarationLibelles::TexteAffiche(lib()[77]));
+    m_closed->setToolTip(DeclarationLibelles::TexteAffiche(Lib()[76]));
+    m_mini->setToolTip(DeclarationLibelles::TexteAffiche(Lib()[77]));
     m_closed->setAccessibleName(m_closed->toolTip());
     m_mini->setAccessibleName(m_mini->toolTip());
 }
@@ -259,7 +257,7 @@ bool FrmMain::Charger(const ListesApparence &listes)
     const QScreen *ecran = screen() ? screen() : QGuiApplication::primaryScreen();
     const QRect zone = ecran ? ecran->geometry() : QRect(0, 0, 1024, 768);
     if (tw(zone.width()) < kLargeurConception || tw(zone.height()) < kHauteurConception) {
-        mMain::Informer(lib()[189]);
+        mMain::Informer(Lib()[189]);
         return false;
     }
     Traduire();
@@ -293,8 +291,8 @@ bool FrmMain::Charger(const ListesApparence &listes)
         Maximiser();
     }
 
-    mMain::CreerBarreOutils(*m_commandes, lib());
-    mMain::CreerMenus(*m_commandes, lib(), listes, ApparenceARejouer(r, GenreApparence::Style));
+    mMain::CreerBarreOutils(*m_commandes, Lib());
+    mMain::CreerMenus(*m_commandes, Lib(), listes, ApparenceARejouer(r, GenreApparence::Style));
     // The main toolbar shows which page is shown: its command stays pressed (marquerPageCourante).
     for (int i = 0; i < 8; ++i)
         if (Commande *c = m_commandes->commande(QStringLiteral("A:%1").arg(i)))
@@ -489,17 +487,17 @@ void FrmMain::cmdBar_ButtonClick(int index, Commande *commande)
             return;
         m_pageCourante = route.page;
         const int libelle = route.libelle;
-        std::function<QString()> texte = [libelle] { return lib()[libelle]; };
+        std::function<QString()> texte = [libelle] { return Lib()[libelle]; };
         // A language file written by hand may have lost the text's closing blank.
         if (cle == QLatin1String("A:7") || cle == QLatin1String("HELPTOPICS"))
-            texte = [libelle] { return TrimVb(lib()[libelle]) + QLatin1Char(' ') + Programme::titre(); };
+            texte = [libelle] { return TrimVb(Lib()[libelle]) + QLatin1Char(' ') + Programme::titre(); };
         if (cle == QLatin1String("ED:1")) {
             const QString modele = GestionSkins::ModeleWebChoisi(
                 r.lire(QStringLiteral("SKINS"), QStringLiteral("INTERFACEWEB"), QStringLiteral("01")));
             Partage::DefinirNomInterfaceWeb(modele);
             if (!modele.isEmpty())
                 texte = [modele] {
-                    return lib()[33] + QStringLiteral(" - ") + lib()[53] + QStringLiteral(" : ") + modele;
+                    return Lib()[33] + QStringLiteral(" - ") + Lib()[53] + QStringLiteral(" : ") + modele;
                 };
         }
         texteEtat(std::move(texte));
@@ -667,9 +665,9 @@ void FrmMain::nouvelleBase()
         mMain::Informer(message);
         show();
     };
-    if (mMain::DemanderConfirmation(lib()[29])) {
-        const QString filtre = General::FiltreCatalogues(lib()[15] + Programme::titre());
-        const QString titre = DeclarationLibelles::TexteAffiche(lib()[16]);
+    if (mMain::DemanderConfirmation(Lib()[29])) {
+        const QString filtre = General::FiltreCatalogues(Lib()[15] + Programme::titre());
+        const QString titre = DeclarationLibelles::TexteAffiche(Lib()[16]);
         // The replacement question is asked on the name the copy really takes.
         const QString choisi = m_choixFichier
                                    ? m_choixFichier(this, titre, filtre)
@@ -687,7 +685,7 @@ void FrmMain::nouvelleBase()
                 return refuser(erreur);
         }
     }
-    if (mMain::DemanderConfirmation(lib()[10])) {
+    if (mMain::DemanderConfirmation(Lib()[10])) {
         QString erreur;
         if (!General::CreerCatalogueVide(dossier, &erreur))
             return refuser(erreur + QStringLiteral("\nLa base actuelle est conservée."));
@@ -757,7 +755,7 @@ void FrmMain::ConfigurerImprimante()
     QPrintDialog dialogue(&ImprimanteProgramme(), this);
     dialogue.setOption(QAbstractPrintDialog::PrintToFile, true);
     // The dialog chooses the printer, it prints nothing.
-    dialogue.setWindowTitle(DeclarationLibelles::TexteAffiche(lib()[5]));
+    dialogue.setWindowTitle(DeclarationLibelles::TexteAffiche(Lib()[5]));
     if (auto *boutons = dialogue.findChild<QDialogButtonBox *>())
         if (QPushButton *ok = boutons->button(QDialogButtonBox::Ok))
             ok->setText(QStringLiteral("OK"));

@@ -57,16 +57,6 @@ QPoint PositionDialogue(const QString &nom, QPoint p, QSize taille, QSize ecran)
 
 namespace mMain {
 
-namespace {
-
-QRect pixels(const QRect &twips)
-{
-    return QRect(PixelsDepuisTwips(twips.x()), PixelsDepuisTwips(twips.y()), PixelsDepuisTwips(twips.width()),
-                 PixelsDepuisTwips(twips.height()));
-}
-
-} // namespace
-
 void HabillerFenetre(FenetreHabillee &f)
 {
     const Apparence::PiecesCadre &c = Apparence::Cadre();
@@ -89,9 +79,9 @@ void HabillerFenetre(FenetreHabillee &f)
     f.Fond(5)->setPicture(c.hautDroit);
     f.CoinHaut()->setPicture(c.coinHaut);
     for (int i = 0; i < 9; ++i)
-        f.Fond(i)->setGeometry(pixels(g.fond[size_t(i)]));
-    f.CoinHaut()->setGeometry(pixels(g.coinHaut));
-    f.Titre(1)->setGeometry(pixels(g.titre1));
+        f.Fond(i)->setGeometry(PixelsDepuisTwips(g.fond[size_t(i)]));
+    f.CoinHaut()->setGeometry(PixelsDepuisTwips(g.coinHaut));
+    f.Titre(1)->setGeometry(PixelsDepuisTwips(g.titre1));
     f.Titre(1)->setForeColor(c.couleurTitre);
     BoutonRuban *fermer = f.Im_Commande();
     fermer->setPicture(c.fermer.normal);
@@ -100,7 +90,7 @@ void HabillerFenetre(FenetreHabillee &f)
     fermer->setPictureDnDisabled(c.fermer.survol);
     fermer->setProperty("normal", c.fermer.normal);
     fermer->setProperty("survol", c.fermer.survol);
-    fermer->setGeometry(pixels(g.fermer));
+    fermer->setGeometry(PixelsDepuisTwips(g.fermer));
     // The close button reads like the main window's.
     const QString fermerTexte = DeclarationLibelles::TexteAffiche(DeclarationLibelles::Libelles()[76]);
     fermer->setToolTip(fermerTexte);

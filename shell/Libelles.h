@@ -93,3 +93,9 @@ QString SansEsperluettes(const QString &texte);
 QString EsperluettesLitterales(const QString &texte);
 
 } // namespace DeclarationLibelles
+
+// The texts in force, for the pages that read many of them.
+inline const TableLibelles &Lib() { return DeclarationLibelles::Libelles(); }
+// One text in force, and the same as it reads on screen (access-key markers removed).
+inline QString Texte(int libelle) { return Lib()[libelle]; }
+inline QString Affiche(int libelle) { return DeclarationLibelles::TexteAffiche(Lib()[libelle]); }

@@ -35,8 +35,6 @@ enum Libelle : int {
     kTousLesFichiers = 337,
 };
 
-const TableLibelles &Lib() { return DeclarationLibelles::Libelles(); }
-
 void Placer(QWidget *controle, const CadreReparation &c)
 {
     controle->setGeometry(PixelsDepuisTwips(c.gauche), PixelsDepuisTwips(c.haut), PixelsDepuisTwips(c.largeur),

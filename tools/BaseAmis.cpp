@@ -25,8 +25,6 @@
 
 namespace {
 
-const TableLibelles &lib() { return DeclarationLibelles::Libelles(); }
-
 Tessaro::Pavonet *bouton(QWidget *parent, const char *nom)
 {
     auto *b = new Tessaro::Pavonet(parent);
@@ -90,18 +88,18 @@ BaseAmis::BaseAmis(Programme &programme, QWidget *parent)
 void BaseAmis::ChargerLib()
 {
     const QString deuxBlancs = QStringLiteral("  ");
-    m_bandeauBases->setCaption(lib().LibEchanges()[1] + deuxBlancs);
-    m_titreListe->setCaption(lib()[80] + deuxBlancs);
-    m_messageBody->setCaption(lib()[81] + deuxBlancs);
-    m_lEmail->setCaption(lib()[82] + deuxBlancs);
-    m_basesAmis->setAccessibleName(lib().LibEchanges()[1].trimmed());
-    m_liste->setAccessibleName(lib()[80].trimmed());
-    m_body->setAccessibleName(lib()[81].trimmed());
-    m_email->setAccessibleName(lib()[82].trimmed());
-    m_ajouterAmis->setCaption(lib()[83]);
-    m_retirerAmis->setCaption(lib()[84]);
-    m_valider->setCaption(lib()[85]);
-    m_modele = ModeleDemande(lib()[331], lib()[332]);
+    m_bandeauBases->setCaption(Lib().LibEchanges()[1] + deuxBlancs);
+    m_titreListe->setCaption(Lib()[80] + deuxBlancs);
+    m_messageBody->setCaption(Lib()[81] + deuxBlancs);
+    m_lEmail->setCaption(Lib()[82] + deuxBlancs);
+    m_basesAmis->setAccessibleName(Lib().LibEchanges()[1].trimmed());
+    m_liste->setAccessibleName(Lib()[80].trimmed());
+    m_body->setAccessibleName(Lib()[81].trimmed());
+    m_email->setAccessibleName(Lib()[82].trimmed());
+    m_ajouterAmis->setCaption(Lib()[83]);
+    m_retirerAmis->setCaption(Lib()[84]);
+    m_valider->setCaption(Lib()[85]);
+    m_modele = ModeleDemande(Lib()[331], Lib()[332]);
     disposerBoutons();
 }
 
@@ -224,17 +222,17 @@ void BaseAmis::Valider_Click()
 {
     const QString adresse = m_email->text().trimmed();
     if (adresse.isEmpty()) {
-        mMain::Informer(lib()[41]);
+        mMain::Informer(Lib()[41]);
         m_email->setFocus();
         return;
     }
-    General::EnvoyerMail(nomChoisi(), adresse, lib()[191], QString(), QString(), CorpsDemande(m_demande));
+    General::EnvoyerMail(nomChoisi(), adresse, Lib()[191], QString(), QString(), CorpsDemande(m_demande));
 }
 
 void BaseAmis::AjouterAmis_Click()
 {
-    const QString filtre = lib()[134] + QLatin1Char(' ') + Programme::titre() + QStringLiteral(" (*.Ctg *.ctg *.CTG)");
-    const QString choisi = m_choixFichier(this, lib()[270], filtre);
+    const QString filtre = Lib()[134] + QLatin1Char(' ') + Programme::titre() + QStringLiteral(" (*.Ctg *.ctg *.CTG)");
+    const QString choisi = m_choixFichier(this, Lib()[270], filtre);
     if (choisi.isEmpty())
         return;
     QString raison;
@@ -260,7 +258,7 @@ void BaseAmis::RetirerAmis_Click()
     if (i < 0 || i >= m_bases.size())
         return;
     const BaseAmi base = m_bases[i];
-    if (!mMain::DemanderConfirmation(lib()[42]))
+    if (!mMain::DemanderConfirmation(Lib()[42]))
         return;
     QString raison;
     if (!RetirerBaseAmi(base, &raison))

@@ -15,6 +15,7 @@
 #include "Partage.h"
 #include "Programme.h"
 #include "Questions.h"
+#include "Sablier.h"
 #include "Vb.h"
 #include "Volumes.h"
 
@@ -31,18 +32,11 @@
 
 namespace {
 
-const TableLibelles &lib() { return DeclarationLibelles::Libelles(); }
-
-const QString kSection = QStringLiteral("Playlist");
+const QString kSectionPlaylist = QStringLiteral("Playlist");
 
 QString nomIndice(const char *nom, int i) { return QStringLiteral("%1(%2)").arg(QLatin1String(nom)).arg(i); }
 
 // The hourglass while the rows are read.
-struct Sablier {
-    Sablier() { QGuiApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~Sablier() { QGuiApplication::restoreOverrideCursor(); }
-};
-
 } // namespace
 
 Playlist::Playlist(Programme &programme, QWidget *parent) : Playlist(programme, nullptr, parent) {}
@@ -57,14 +51,14 @@ Playlist::Playlist(Programme &programme, std::unique_ptr<LecteurMedia> lecteur, 
 
     // The page's set-up.
     const Reglages &r = programme.reglages();
-    m_listeDrive->setChecked(r.lireDeuxEtats(kSection, QStringLiteral("Drive"), false));
+    m_listeDrive->setChecked(r.lireDeuxEtats(kSectionPlaylist, QStringLiteral("Drive"), false));
     remplirUnites();
     connect(m_listeDrive, &QCheckBox::toggled, this, [this](bool oui) {
-        m_programme.reglages().ecrire(kSection, QStringLiteral("Drive"),
+        m_programme.reglages().ecrire(kSectionPlaylist, QStringLiteral("Drive"),
                                       oui ? QStringLiteral("-1") : QStringLiteral("0"));
     });
     connect(m_drive1, &QComboBox::activated, this, [this](int index) {
-        m_programme.reglages().ecrire(kSection, QStringLiteral("Unité"), m_drive1->itemData(index).toString());
+        m_programme.reglages().ecrire(kSectionPlaylist, QStringLiteral("Unité"), m_drive1->itemData(index).toString());
     });
     ChargerLib();
     modifierSkins();
@@ -204,16 +198,16 @@ void Playlist::ajouterLigne()
 
 void Playlist::ChargerLib()
 {
-    m_titrePlaylist->setCaption(QLatin1Char(' ') + lib()[54]);
-    m_titrePlaylist->setAccessibleName(lib()[54].trimmed());
-    m_titreFichiers->setCaption(QStringLiteral("  ") + lib()[101]);
-    m_titreFichiers->setAccessibleName(lib()[101].trimmed());
-    m_liste->setAccessibleName(lib()[54].trimmed());
-    m_ss->setAccessibleName(lib()[101].trimmed());
-    m_listeDrive->setText(lib()[105]);
+    m_titrePlaylist->setCaption(QLatin1Char(' ') + Lib()[54]);
+    m_titrePlaylist->setAccessibleName(Lib()[54].trimmed());
+    m_titreFichiers->setCaption(QStringLiteral("  ") + Lib()[101]);
+    m_titreFichiers->setAccessibleName(Lib()[101].trimmed());
+    m_liste->setAccessibleName(Lib()[54].trimmed());
+    m_ss->setAccessibleName(Lib()[101].trimmed());
+    m_listeDrive->setText(Lib()[105]);
     m_drive1->setAccessibleName(QStringLiteral("Unité"));
-    m_maxim->setText(lib()[106]);
-    m_maxim->setAccessibleName(lib()[106].trimmed());
+    m_maxim->setText(Lib()[106]);
+    m_maxim->setAccessibleName(Lib()[106].trimmed());
 }
 
 void Playlist::modifierSkins()
@@ -560,9 +554,10 @@ void Playlist::SignalerErreur(const QString &texte)
 
 void Playlist::remplirUnites()
 {
-    const QString choisie = m_drive1->count() > 0
-                                ? m_drive1->currentData().toString()
-                                : m_programme.reglages().lire(kSection, QStringLiteral("Unité"), QStringLiteral("c:"));
+    const QString choisie =
+        m_drive1->count() > 0
+            ? m_drive1->currentData().toString()
+            : m_programme.reglages().lire(kSectionPlaylist, QStringLiteral("Unité"), QStringLiteral("c:"));
     const QSignalBlocker blocage(m_drive1);
     m_drive1->clear();
     for (const Volume &v : VolumesMontes())

@@ -25,8 +25,6 @@
 
 namespace {
 
-const TableLibelles &lib() { return DeclarationLibelles::Libelles(); }
-
 const QColor kGrisFonce(0x40, 0x40, 0x40);
 
 QWidget *cadreSombre(QWidget *parent, int i)
@@ -180,29 +178,29 @@ void Prets::creerDate()
 
 void Prets::ChargerLib()
 {
-    m_titreListe->setCaption(QStringLiteral("  ") + lib()[107]);
-    m_titreEmprunt->setCaption(QStringLiteral("  ") + lib()[108]);
-    m_titreMedias->setCaption(QStringLiteral("   ") + lib()[109]);
-    m_legendeDate->setText(QStringLiteral(" ") + lib()[110] + QStringLiteral(" :"));
-    m_legendes[0]->setText(QStringLiteral(" ") + lib()[111] + QStringLiteral("        :"));
-    m_legendes[1]->setText(QStringLiteral(" ") + lib()[112] + QStringLiteral("   : "));
-    m_legendes[2]->setText(QStringLiteral(" ") + lib()[113] + QStringLiteral("       : "));
-    m_legendes[3]->setText(QStringLiteral(" ") + lib()[114] + QStringLiteral("     : "));
-    m_panelPret->Titre()->setCaption(lib()[115]);
-    m_panelPret->Im_Commande()->setToolTip(DeclarationLibelles::TexteAffiche(lib()[76]).trimmed());
+    m_titreListe->setCaption(QStringLiteral("  ") + Lib()[107]);
+    m_titreEmprunt->setCaption(QStringLiteral("  ") + Lib()[108]);
+    m_titreMedias->setCaption(QStringLiteral("   ") + Lib()[109]);
+    m_legendeDate->setText(QStringLiteral(" ") + Lib()[110] + QStringLiteral(" :"));
+    m_legendes[0]->setText(QStringLiteral(" ") + Lib()[111] + QStringLiteral("        :"));
+    m_legendes[1]->setText(QStringLiteral(" ") + Lib()[112] + QStringLiteral("   : "));
+    m_legendes[2]->setText(QStringLiteral(" ") + Lib()[113] + QStringLiteral("       : "));
+    m_legendes[3]->setText(QStringLiteral(" ") + Lib()[114] + QStringLiteral("     : "));
+    m_panelPret->Titre()->setCaption(Lib()[115]);
+    m_panelPret->Im_Commande()->setToolTip(DeclarationLibelles::TexteAffiche(Lib()[76]).trimmed());
     m_panelPret->Im_Commande()->setAccessibleName(m_panelPret->Im_Commande()->toolTip());
-    m_modifDate->setCaption(lib()[116]);
-    m_ok->setCaption(lib()[116]);
+    m_modifDate->setCaption(Lib()[116]);
+    m_ok->setCaption(Lib()[116]);
 
     // What accessibility tools read: each control by its caption.
     const int titres[3] = {109, 107, 108};
     for (int i = 0; i < 3; ++i)
-        m_listes[size_t(i)]->setAccessibleName(lib()[titres[i]].trimmed());
+        m_listes[size_t(i)]->setAccessibleName(Lib()[titres[i]].trimmed());
     for (int i = 0; i < 4; ++i)
-        m_txt[size_t(i)]->setAccessibleName(lib()[111 + i].trimmed());
-    m_txt[4]->setAccessibleName(lib()[110].trimmed());
-    m_email->setAccessibleName(lib()[113].trimmed());
-    m_modifDate->setAccessibleName(lib()[115].trimmed());
+        m_txt[size_t(i)]->setAccessibleName(Lib()[111 + i].trimmed());
+    m_txt[4]->setAccessibleName(Lib()[110].trimmed());
+    m_email->setAccessibleName(Lib()[113].trimmed());
+    m_modifDate->setAccessibleName(Lib()[115].trimmed());
     DisposerBouton(m_ok, ImageOui());
     DisposerBouton(m_modifDate, ImageCalendrier());
 }

@@ -19,7 +19,6 @@
 #include <QPushButton>
 
 namespace {
-const TableLibelles &lib() { return DeclarationLibelles::Libelles(); }
 } // namespace
 
 void Prets::BoutonPret(int n)
@@ -68,7 +67,7 @@ void Prets::modifierEmprunteur()
 
 void Prets::supprimerEmprunteur()
 {
-    if (!numeroChoisi(1) || !mMain::DemanderConfirmation(lib()[195]))
+    if (!numeroChoisi(1) || !mMain::DemanderConfirmation(Lib()[195]))
         return;
     activerBoites(false);
     viderBoites();
@@ -93,7 +92,7 @@ void Prets::preter()
 {
     const int ligne = ligneChoisie(0);
     const std::optional<qint64> emprunteur = numeroChoisi(1);
-    if (ligne < 0 || !emprunteur || !mMain::DemanderConfirmation(lib()[196]))
+    if (ligne < 0 || !emprunteur || !mMain::DemanderConfirmation(Lib()[196]))
         return;
     const ElementEmprunt support = *m_modeles[0]->element(ligne);
     const IssuePret issue = m_registre.MajPret(support.numero, QString::number(*emprunteur), QString());
@@ -114,7 +113,7 @@ void Prets::preter()
 void Prets::rendre()
 {
     const int ligne = ligneChoisie(2);
-    if (ligne < 0 || !mMain::DemanderConfirmation(lib()[197]))
+    if (ligne < 0 || !mMain::DemanderConfirmation(Lib()[197]))
         return;
     const ElementEmprunt support = *m_modeles[2]->element(ligne);
     const IssuePret issue = m_registre.MajPret(support.numero, QString(), QString());
@@ -139,7 +138,7 @@ void Prets::OK_Click()
 {
     if (m_modeSaisie == 1 || (m_modeSaisie == 2 && numeroChoisi(1))) {
         if (m_txt[0]->text().trimmed().isEmpty()) {
-            mMain::Informer(lib()[198]);
+            mMain::Informer(Lib()[198]);
             m_txt[0]->setFocus();
             return;
         }

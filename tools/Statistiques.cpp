@@ -24,7 +24,7 @@
 
 namespace {
 
-const QString kSection = QStringLiteral("Statistiques");
+const QString kSectionStatistiques = QStringLiteral("Statistiques");
 const QString kIndex = QStringLiteral("Index");
 
 // The report buttons take the pictures of their commands (report 6 has none of its own).
@@ -169,7 +169,7 @@ void Statistiques::Afficher()
     if (Partage::StatsCalculees() && !Partage::StatsARecharger())
         return;
     repaint();
-    const int index = int(m_programme.reglages().lireEntier(kSection, kIndex, 0, 0, kNombreRapports - 1));
+    const int index = int(m_programme.reglages().lireEntier(kSectionStatistiques, kIndex, 0, 0, kNombreRapports - 1));
     m_choix = kAucunRapport;
     for (BoutonRuban *bouton : m_boutons)
         bouton->setValue(false);
@@ -212,7 +212,7 @@ bool Statistiques::Boutons_Click(int n)
             return false;
         }
     }
-    m_programme.reglages().ecrire(kSection, kIndex, QString::number(n));
+    m_programme.reglages().ecrire(kSectionStatistiques, kIndex, QString::number(n));
     return true;
 }
 
