@@ -20,45 +20,76 @@ set(CINELARIX_ENTETES_FENETRES ${CINELARIX_ENTETES_COEUR}
 # What every test program adds.
 set(CINELARIX_ENTETES_TESTS <QSignalSpy> <QTest>)
 
-# The libraries whose users build with widgets.
-set(CINELARIX_BIBLIOTHEQUES_FENETRES
-  cinelarix_shell cinelarix_catalogue cinelarix_entry cinelarix_printing cinelarix_tools pavonet Qt6::Widgets)
+# cinelarix_lie_a(<variable> <library> <target>): sets <variable> to TRUE when <library> is
+# <target> or links it, directly or through other libraries.
+function(cinelarix_lie_a variable bibliotheque cible)
+  set(lie FALSE)
+  string(REGEX REPLACE "^\\$<LINK_ONLY:(.*)>$" "\\1" bibliotheque "${bibliotheque}")
+  if(bibliotheque STREQUAL cible)
+    set(lie TRUE)
+  elseif(TARGET ${bibliotheque} AND NOT bibliotheque MATCHES "::")
+    get_target_property(liees ${bibliotheque} INTERFACE_LINK_LIBRARIES)
+    foreach(liee IN LISTS liees)
+      if(liee)
+        cinelarix_lie_a(lie ${liee} ${cible})
+        if(lie)
+          break()
+        endif()
+      endif()
+    endforeach()
+  endif()
+  set(${variable} ${lie} PARENT_SCOPE)
+endfunction()
 
-# cinelarix_avec_fenetres(<variable> <libraries>...): sets <variable> to TRUE when one of the
-# libraries brings the widgets.
-function(cinelarix_avec_fenetres variable)
-  set(fenetres FALSE)
+# cinelarix_niveau(<variable> <libraries>...): the group of a target that links the libraries:
+# "pages" with cinelarix_shell (the widgets, the web engine and the other modules of the
+# pages), "pavonet" with the picture button's widgets only, "coeur" with cinelarix_platform
+# only, empty otherwise.
+function(cinelarix_niveau variable)
+  set(niveau)
   foreach(bibliotheque IN LISTS ARGN)
-    if(bibliotheque IN_LIST CINELARIX_BIBLIOTHEQUES_FENETRES OR bibliotheque STREQUAL "Qt6::UiTools")
-      set(fenetres TRUE)
+    cinelarix_lie_a(lie ${bibliotheque} cinelarix_shell)
+    if(lie)
+      set(niveau pages)
+      break()
+    endif()
+    cinelarix_lie_a(lie ${bibliotheque} pavonet)
+    if(lie)
+      set(niveau pavonet)
+    elseif(NOT niveau)
+      cinelarix_lie_a(lie ${bibliotheque} cinelarix_platform)
+      if(lie)
+        set(niveau coeur)
+      endif()
     endif()
   endforeach()
-  set(${variable} ${fenetres} PARENT_SCOPE)
+  set(${variable} ${niveau} PARENT_SCOPE)
+endfunction()
+
+# cinelarix_sans_entetes_pour_moc(<program>): a program keeps its Qt classes in its sources,
+# which include their moc output: the generated file left is empty and would load the
+# precompiled headers for nothing.
+function(cinelarix_sans_entetes_pour_moc cible)
+  set_source_files_properties(${CMAKE_CURRENT_BINARY_DIR}/${cible}_autogen/mocs_compilation.cpp
+                              PROPERTIES SKIP_PRECOMPILE_HEADERS ON)
 endfunction()
 
 # cinelarix_reprendre_entetes(<target>): <target>, built with the library flags, reuses the
-# precompiled headers of cinelarix_shell or cinelarix_platform, whichever it links with all
-# its Qt modules; otherwise it keeps none.
+# precompiled headers of cinelarix_shell or cinelarix_platform, whichever it links; otherwise
+# it keeps none.
 function(cinelarix_reprendre_entetes cible)
   get_target_property(bibliotheques ${cible} LINK_LIBRARIES)
-  set(source)
-  foreach(bibliotheque IN LISTS bibliotheques)
-    if(bibliotheque MATCHES "^cinelarix_(shell|catalogue|entry|printing|tools)$")
-      set(source cinelarix_shell)
-      break()
-    elseif(bibliotheque MATCHES "^cinelarix_(platform|generateur|test_support)$")
-      set(source cinelarix_platform)
-    endif()
-  endforeach()
-  if(source)
-    target_precompile_headers(${cible} REUSE_FROM ${source})
-    # Programs keep their Qt classes in their sources, which include their moc output: the
-    # generated file left is empty and would load the headers for nothing.
-    get_target_property(type ${cible} TYPE)
-    if(type STREQUAL "EXECUTABLE")
-      set_source_files_properties(${CMAKE_CURRENT_BINARY_DIR}/${cible}_autogen/mocs_compilation.cpp
-                                  PROPERTIES SKIP_PRECOMPILE_HEADERS ON)
-    endif()
+  cinelarix_niveau(niveau ${bibliotheques})
+  if(niveau STREQUAL "pages")
+    target_precompile_headers(${cible} REUSE_FROM cinelarix_shell)
+  elseif(niveau STREQUAL "coeur")
+    target_precompile_headers(${cible} REUSE_FROM cinelarix_platform)
+  else()
+    return()
+  endif()
+  get_target_property(type ${cible} TYPE)
+  if(type STREQUAL "EXECUTABLE")
+    cinelarix_sans_entetes_pour_moc(${cible})
   endif()
 endfunction()
 
