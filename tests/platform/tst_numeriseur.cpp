@@ -58,6 +58,9 @@ private slots:
     void numerisation();
     void troisPassesCommeUnePasse();
     void annulationPuisNouvelleNumerisation();
+    void annulationsRepetees();
+    void programmeDefaillant_data();
+    void programmeDefaillant();
     void statutsDuScanner_data();
     void statutsDuScanner();
 
@@ -269,6 +272,86 @@ void TestNumeriseur::annulationPuisNouvelleNumerisation()
     n.annuler();
     QVERIFY(fin.wait(60000));
     QCOMPARE(fin.at(2).at(0).value<ResultatSane>().statut, StatutSane::Annule);
+}
+
+// A cancel stops the backend's reader under it, which may leave the scanning program
+// stuck: each answer still comes, and the next scan starts.
+void TestNumeriseur::annulationsRepetees()
+{
+    QVERIFY(m_sane->ecrire(QStringLiteral("test\n"),
+                           {"read-limit true", "read-limit-size 256", "read-delay true", "read-delay-duration 20000"}));
+    Numeriseur n;
+    QSignalSpy progression(&n, &Numeriseur::progression);
+    QSignalSpy fin(&n, &Numeriseur::numerisationTerminee);
+    for (int essai = 0; essai < 6; ++essai) {
+        progression.clear();
+        n.numeriser({QStringLiteral("test:0"), QStringLiteral("Color"), 300});
+        QVERIFY(progression.wait(60000));
+        n.annuler();
+        QVERIFY(fin.wait(60000));
+        QCOMPARE(fin.constLast().at(0).value<ResultatSane>().statut, StatutSane::Annule);
+    }
+    QCOMPARE(fin.size(), 6);
+}
+
+// Stand-ins for a scanning program that fails: each request still gets one answer, in
+// French, and a length or a count beyond reason is refused before anything is read for it.
+void TestNumeriseur::programmeDefaillant_data()
+{
+    QTest::addColumn<QString>("programme");
+    QTest::addColumn<QString>("script");
+    QTest::addColumn<bool>("lister");
+    QTest::addColumn<bool>("annuler");
+    QTest::addColumn<int>("statut");
+    QTest::addColumn<QString>("raison");
+
+    const QString illisible = QStringLiteral("Le programme de numérisation a envoyé une réponse illisible.");
+    QTest::newRow("introuvable") << "/nonexistent/cinelarix-numeriseur"
+                                 << "" << false << false << StatutSane::ErreurES
+                                 << "Le programme de numérisation (cinelarix-numeriseur) n'a pas pu être lancé : "
+                                    "réinstallez Cinelarix.";
+    QTest::newRow("arrêté sans réponse") << "/bin/sh"
+                                         << "exit 3" << true << false << StatutSane::ErreurES
+                                         << "Le programme de numérisation s'est arrêté sans répondre.";
+    QTest::newRow("longueur de 16 Eio") << "/bin/sh"
+                                        << R"(printf '\377\377\377\377\377\377\377\377'; exec sleep 600)" << false
+                                        << false << StatutSane::ErreurES << illisible;
+    // A list of peripherals said to hold 4 billion entries, in 13 bytes.
+    QTest::newRow("liste de 4 milliards")
+        << "/bin/sh"
+        << R"(printf '\0\0\0\0\0\0\0\15\13\0\0\0\0\377\377\377\377\377\377\377\360'; exec sleep 600)" << true << false
+        << StatutSane::ErreurES << illisible;
+    QTest::newRow("réponse d'un autre genre") << "/bin/sh"
+                                              << R"(printf '\0\0\0\0\0\0\0\5\15\0\0\0\1'; exec sleep 600)" << true
+                                              << false << StatutSane::ErreurES << illisible;
+    QTest::newRow("sourd à l'annulation")
+        << "/bin/sh"
+        << "exec sleep 600" << false << true << StatutSane::Annule << "La numérisation a été annulée.";
+}
+
+void TestNumeriseur::programmeDefaillant()
+{
+    QFETCH(QString, programme);
+    QFETCH(QString, script);
+    QFETCH(bool, lister);
+    QFETCH(bool, annuler);
+    QFETCH(int, statut);
+    QFETCH(QString, raison);
+    Numeriseur n(programme, {QStringLiteral("-c"), script});
+    QSignalSpy liste(&n, &Numeriseur::peripheriquesListes);
+    QSignalSpy fin(&n, &Numeriseur::numerisationTerminee);
+    QSignalSpy &reponse = lister ? liste : fin;
+    if (lister)
+        n.listerPeripheriques();
+    else
+        n.numeriser({QStringLiteral("test:0"), QStringLiteral("Gray"), 50});
+    if (annuler)
+        n.annuler();
+    QVERIFY(reponse.wait(60000));
+    const auto resultat = reponse.at(0).at(0).value<ResultatSane>();
+    QCOMPARE(resultat.statut, statut);
+    QCOMPARE(resultat.raison, raison);
+    QCOMPARE(liste.size() + fin.size(), 1);
 }
 
 void TestNumeriseur::statutsDuScanner_data()
