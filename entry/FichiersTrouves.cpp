@@ -2,6 +2,8 @@
 
 #include "Texte1252.h"
 
+#include <QFileInfo>
+
 namespace {
 
 // The file name of a path, as the list file writes it after the "#".
@@ -132,6 +134,9 @@ bool ModeleFichiersTrouves::estCoche(int ligne) const { return valide(ligne) && 
 QList<FichierTrouve> LireListeFacile(const QString &chemin)
 {
     QList<FichierTrouve> fichiers;
+    // No list before the first analysis: nothing to read, nothing to log.
+    if (!QFileInfo::exists(chemin))
+        return fichiers;
     const LectureTexte lecture = LireLignes8Bits(chemin);
     if (!lecture.ok)
         return fichiers;
