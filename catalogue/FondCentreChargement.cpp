@@ -134,8 +134,7 @@ bool FondCentre::prendreAjouts()
             for (const ElementListe &e : lies)
                 insererALaPlace(m_listeBas->modele(), e);
         }
-        majNombre(m_nombreBas, m_listeBas->modele()->nombre());
     }
-    majNombre(m_nombre, liste->modele()->nombre());
+    // The counts follow the models' own signals.
     return true;
 }
