@@ -84,33 +84,34 @@ QString premierDefaut(const QString &rapport)
 
 bool verrouille(int rc) { return (rc & 0xff) == SQLITE_BUSY || (rc & 0xff) == SQLITE_LOCKED; }
 
-// The reason of an SQLite failure, in the program's words.
+// The reason of an SQLite failure, in the program's words: the system's own reason where the
+// disk failed, otherwise the connections' texts.
 QString raisonSqlite(int rc, sqlite3 *db)
 {
-    const int systeme = db ? sqlite3_system_errno(db) : 0;
     switch (rc & 0xff) {
     case SQLITE_BUSY:
-    case SQLITE_LOCKED: return QStringLiteral("le fichier est verrouillé par un autre programme");
-    case SQLITE_NOTADB: return QStringLiteral("ce n'est pas une base de données");
-    case SQLITE_CORRUPT: return QStringLiteral("le fichier est endommagé");
-    case SQLITE_FULL: return RaisonSysteme(ENOSPC);
+    case SQLITE_LOCKED:
+    case SQLITE_NOTADB:
+    case SQLITE_CORRUPT:
+    case SQLITE_FULL:
     case SQLITE_PERM:
-    case SQLITE_AUTH: return RaisonSysteme(EACCES);
+    case SQLITE_AUTH: break; // the connections' own texts say it all
     case SQLITE_READONLY:
         if (rc == SQLITE_READONLY_ROLLBACK)
             return QStringLiteral("une écriture interrompue ne peut pas y être annulée (fichier en lecture seule)");
-        return QStringLiteral("le fichier est en lecture seule");
+        break;
     case SQLITE_CANTOPEN:
     case SQLITE_IOERR:
-        if (systeme != 0)
+        if (const int systeme = db ? sqlite3_system_errno(db) : 0; systeme != 0)
             return RaisonSysteme(systeme);
         return QStringLiteral("erreur de lecture ou d'écriture sur le disque");
     default:
         // SQLite's own words go to the log; the user reads the program's.
         qCWarning(lcPlateforme).noquote()
             << "SQLite :" << (db ? TexteSqliteBrut(db) : QString::fromUtf8(sqlite3_errstr(rc)));
-        return db ? TexteSqlite(db) : QStringLiteral("erreur de la base de données (code %1)").arg(rc);
+        break;
     }
+    return TexteCodeSqlite(rc, db);
 }
 
 // Why a connection's file fails its integrity check, empty when it passes; a failure before
