@@ -196,9 +196,7 @@ bool secondNom(const QString &chemin, const FichierProvisoire &provisoire, QStri
         return true;
     if (QFile::copy(chemin, provisoire.chemin()))
         return true;
-    if (raison)
-        *raison = QStringLiteral("l'ancien fichier ne peut pas être gardé (%1)").arg(RaisonSysteme(errno));
-    return false;
+    return Echec(raison, QStringLiteral("l'ancien fichier ne peut pas être gardé (%1)").arg(RaisonSysteme(errno)));
 }
 
 // nouveau renamed over destination (a real file or none, never a link). The file replaced
@@ -207,11 +205,6 @@ bool secondNom(const QString &chemin, const FichierProvisoire &provisoire, QStri
 // the new file. With garde, the replaced file stays under that name.
 bool remplacerPar(const QString &nouveau, const QString &destination, const QString &garde, QString *raison)
 {
-    auto echec = [raison](const QString &texte) {
-        if (raison)
-            *raison = texte;
-        return false;
-    };
     const bool remplace = QFileInfo::exists(destination);
     Poignee ancienne;
     if (remplace) {
@@ -222,14 +215,15 @@ bool remplacerPar(const QString &nouveau, const QString &destination, const QStr
             rc = ancienne.executer("BEGIN EXCLUSIVE");
         }
         if (verrouille(rc))
-            return echec(QStringLiteral("la destination est utilisée par un autre programme"));
+            return Echec(raison, QStringLiteral("la destination est utilisée par un autre programme"));
         if ((rc & 0xff) == SQLITE_NOTADB || (rc & 0xff) == SQLITE_CORRUPT) {
             // Not a database, or too damaged to hold: no program writes it, its journals are leftovers.
             ancienne.fermer();
             for (const char *suffixe : {"-journal", "-wal", "-shm"})
                 QFile::remove(destination + QLatin1String(suffixe));
         } else if (rc != SQLITE_OK) {
-            return echec(
+            return Echec(
+                raison,
                 QStringLiteral("la destination ne peut pas être remplacée (%1)").arg(raisonSqlite(rc, ancienne.db)));
         }
     }
@@ -238,13 +232,14 @@ bool remplacerPar(const QString &nouveau, const QString &destination, const QStr
         const QFileInfo info(garde);
         copieGardee.emplace(info.absolutePath(), info.fileName(), Provisoire::Garde);
         if (copieGardee->chemin().isEmpty())
-            return echec(QStringLiteral("l'ancien fichier ne peut pas être gardé (%1)")
-                             .arg(RaisonSysteme(copieGardee->erreur())));
+            return Echec(raison, QStringLiteral("l'ancien fichier ne peut pas être gardé (%1)")
+                                     .arg(RaisonSysteme(copieGardee->erreur())));
         if (!secondNom(destination, *copieGardee, raison))
             return false;
     }
     if (std::rename(nomSysteme(nouveau).constData(), nomSysteme(destination).constData()) != 0)
-        return echec(QStringLiteral("la destination ne peut pas être remplacée (%1)").arg(RaisonSysteme(errno)));
+        return Echec(raison,
+                     QStringLiteral("la destination ne peut pas être remplacée (%1)").arg(RaisonSysteme(errno)));
     if (ancienne.db)
         ancienne.executer("ROLLBACK");
     if (copieGardee) {
@@ -262,25 +257,20 @@ bool remplacerPar(const QString &nouveau, const QString &destination, const QStr
 // is read-only.
 bool destinationReelle(const QString &source, const QString &cible, QString *destination, QString *raison)
 {
-    auto echec = [raison](const QString &texte) {
-        if (raison)
-            *raison = texte;
-        return false;
-    };
     *destination = QFileInfo(cible).absoluteFilePath();
     const QFileInfo infoCible(*destination);
     if (infoCible.isSymLink()) {
         if (!infoCible.exists())
-            return echec(QStringLiteral("la destination est un lien vers %1, qui est introuvable")
-                             .arg(infoCible.symLinkTarget()));
+            return Echec(raison, QStringLiteral("la destination est un lien vers %1, qui est introuvable")
+                                     .arg(infoCible.symLinkTarget()));
         *destination = infoCible.canonicalFilePath();
     }
     if (MemeFichier(source, *destination))
-        return echec(QStringLiteral("la source et la destination sont le même fichier"));
+        return Echec(raison, QStringLiteral("la source et la destination sont le même fichier"));
     if (QFileInfo::exists(*destination) && !QFileInfo(*destination).isFile())
-        return echec(QStringLiteral("la destination n'est pas un fichier"));
+        return Echec(raison, QStringLiteral("la destination n'est pas un fichier"));
     if (QFileInfo::exists(*destination) && FichierEnLectureSeule(*destination))
-        return echec(QStringLiteral("la destination est en lecture seule"));
+        return Echec(raison, QStringLiteral("la destination est en lecture seule"));
     return true;
 }
 
@@ -454,34 +444,31 @@ int NettoyerProvisoiresAbandonnes(const QString &dossier)
 bool CopierFichierBase(const QString &source, const QString &cible, QString *raison)
 {
     // The reasons name the source or the destination, never repeat their paths.
-    auto echec = [raison](const QString &texte) {
-        if (raison)
-            *raison = texte;
-        return false;
-    };
     if (!QFileInfo(source).isFile())
-        return echec(QStringLiteral("la source est introuvable"));
+        return Echec(raison, QStringLiteral("la source est introuvable"));
     QString destination;
     if (!destinationReelle(source, cible, &destination, raison))
         return false;
     const bool remplace = QFileInfo::exists(destination);
     const QString dossier = QFileInfo(destination).absolutePath();
     if (!QFileInfo(dossier).isDir())
-        return echec(QStringLiteral("le dossier de destination est introuvable"));
+        return Echec(raison, QStringLiteral("le dossier de destination est introuvable"));
 
     // What an earlier copy into this folder left when it was stopped goes first.
     NettoyerProvisoiresAbandonnes(dossier);
     FichierProvisoire provisoire(dossier, QFileInfo(destination).fileName());
     if (provisoire.chemin().isEmpty())
-        return echec(QStringLiteral("le dossier de destination refuse un nouveau fichier (%1)")
-                         .arg(RaisonSysteme(provisoire.erreur())));
+        return Echec(raison, QStringLiteral("le dossier de destination refuse un nouveau fichier (%1)")
+                                 .arg(RaisonSysteme(provisoire.erreur())));
     {
         Poignee depart, arrivee;
-        auto lectureImpossible = [&echec, &depart](int rc) {
-            return echec(QStringLiteral("la source ne peut pas être lue (%1)").arg(raisonSqlite(rc, depart.db)));
+        auto lectureImpossible = [raison, &depart](int rc) {
+            return Echec(raison,
+                         QStringLiteral("la source ne peut pas être lue (%1)").arg(raisonSqlite(rc, depart.db)));
         };
-        auto ecritureImpossible = [&echec, &arrivee](int rc) {
-            return echec(QStringLiteral("la copie ne peut pas être écrite (%1)").arg(raisonSqlite(rc, arrivee.db)));
+        auto ecritureImpossible = [raison, &arrivee](int rc) {
+            return Echec(raison,
+                         QStringLiteral("la copie ne peut pas être écrite (%1)").arg(raisonSqlite(rc, arrivee.db)));
         };
         int rc = depart.ouvrir(source, FichierEnLectureSeule(source) ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE);
         if (rc != SQLITE_OK)
@@ -507,7 +494,7 @@ bool CopierFichierBase(const QString &source, const QString &cible, QString *rai
         }
         const QString defaut = defautIntegrite(arrivee, SQLITE_OK);
         if (!defaut.isEmpty())
-            return echec(QStringLiteral("la copie n'est pas intègre (%1)").arg(defaut));
+            return Echec(raison, QStringLiteral("la copie n'est pas intègre (%1)").arg(defaut));
     }
     QFile::setPermissions(provisoire.chemin(), remplace ? QFile::permissions(destination)
                                                         : QFile::permissions(source) | QFileDevice::WriteOwner);
@@ -631,13 +618,8 @@ QString RecupererFichierBase(const QString &source, QString *raison)
 
 bool RemplacerFichierBase(const QString &nouveau, const QString &cible, const QString &garde, QString *raison)
 {
-    auto echec = [raison](const QString &texte) {
-        if (raison)
-            *raison = texte;
-        return false;
-    };
     if (!QFileInfo(nouveau).isFile())
-        return echec(QStringLiteral("le nouveau fichier est introuvable"));
+        return Echec(raison, QStringLiteral("le nouveau fichier est introuvable"));
     QString destination;
     if (!destinationReelle(nouveau, cible, &destination, raison))
         return false;
