@@ -76,6 +76,41 @@ void CocherBases(Reglages &r, const QStringList &bases)
     r.ecrire(QStringLiteral("Bases"), QStringLiteral("saisie"), QString());
 }
 
+// What the passes of an export benchmark add up.
+struct Comptes {
+    qint64 exportes = 0, coches = 0;
+    double processeur = 0; // ms
+};
+
+// One timed export, the clock paused on entry and on return: the first lignes results
+// ticked, "Exporter", the films counted as exported once unticked.
+void ExporterUneFois(benchmark::State &etat, SaisieAuto &page, int lignes, QStringList &messages, Comptes &comptes)
+{
+    for (int i = 0; i < lignes; ++i)
+        page.resultats()->definirCoche(i, true);
+    comptes.coches += lignes;
+    messages.clear();
+    const double debut = TempsProcesseur();
+    etat.ResumeTiming();
+
+    page.Boutons_Click(1);
+    QApplication::processEvents();
+
+    etat.PauseTiming();
+    comptes.processeur += TempsProcesseur() - debut;
+    for (int i = 0; i < lignes; ++i)
+        comptes.exportes += page.resultats()->estCoche(i) ? 0 : 1;
+}
+
+// The figures per pass; an error when a film was left or the export said more than its end.
+void Conclure(benchmark::State &etat, const Comptes &comptes, const QStringList &messages)
+{
+    etat.counters["films"] = double(comptes.coches) / double(etat.iterations());
+    etat.counters["cpu_ms"] = comptes.processeur / double(etat.iterations());
+    if (comptes.exportes != comptes.coches || messages.size() != 1)
+        etat.SkipWithError("des films n'ont pas été exportés");
+}
+
 // bases: the ticked bases of the page (zone 2, zone 1, personal); the first films results
 // (all of them when 0), whichever base they come from, are ticked and exported.
 void ExporterLot(benchmark::State &etat, const QStringList &bases, int films)
@@ -95,8 +130,7 @@ void ExporterLot(benchmark::State &etat, const QStringList &bases, int films)
         return true;
     });
 
-    qint64 exportes = 0, coches = 0;
-    double processeur = 0;
+    Comptes comptes;
     for (auto _ : etat) {
         etat.PauseTiming();
         Copier(genere, programme.catalogue());
@@ -107,27 +141,11 @@ void ExporterLot(benchmark::State &etat, const QStringList &bases, int films)
         page.show();
         QApplication::processEvents();
         const int lignes = films > 0 ? std::min(films, page.resultats()->rowCount()) : page.resultats()->rowCount();
-        for (int i = 0; i < lignes; ++i)
-            page.resultats()->definirCoche(i, true);
-        coches += lignes;
-        messages.clear();
-        const double debut = TempsProcesseur();
-        etat.ResumeTiming();
-
-        page.Boutons_Click(1);
-        QApplication::processEvents();
-
-        etat.PauseTiming();
-        processeur += TempsProcesseur() - debut;
-        for (int i = 0; i < lignes; ++i)
-            exportes += page.resultats()->estCoche(i) ? 0 : 1;
+        ExporterUneFois(etat, page, lignes, messages, comptes);
         etat.ResumeTiming();
     }
     mMain::DefinirRepondeur({});
-    etat.counters["films"] = double(coches) / double(etat.iterations());
-    etat.counters["cpu_ms"] = processeur / double(etat.iterations());
-    if (exportes != coches || messages.size() != 1)
-        etat.SkipWithError("des films n'ont pas été exportés");
+    Conclure(etat, comptes, messages);
 }
 
 // The same export in the program's window: the catalogue page shown first with its lists,
@@ -142,8 +160,7 @@ void ExporterDansLaFenetre(benchmark::State &etat)
     Programme programme(programmeDossier, std::make_unique<Reglages>(Reglages::fichierDe(QStringLiteral("Cinelarix"))));
     CocherBases(programme.reglages(), {QStringLiteral("-1"), QStringLiteral("0"), QStringLiteral("0")});
     QStringList messages;
-    qint64 exportes = 0, coches = 0;
-    double processeur = 0;
+    Comptes comptes;
     for (auto _ : etat) {
         etat.PauseTiming();
         Copier(genere, programme.catalogue());
@@ -170,29 +187,12 @@ void ExporterDansLaFenetre(benchmark::State &etat)
         fenetre.ExecuterCommande(QStringLiteral("SM:4"));
         QApplication::processEvents();
         auto *page = static_cast<SaisieAuto *>(fenetre.page(11));
-        const int lignes = std::min(200, page->resultats()->rowCount());
-        for (int i = 0; i < lignes; ++i)
-            page->resultats()->definirCoche(i, true);
-        coches += lignes;
-        messages.clear();
-        const double debut = TempsProcesseur();
-        etat.ResumeTiming();
-
-        page->Boutons_Click(1);
-        QApplication::processEvents();
-
-        etat.PauseTiming();
-        processeur += TempsProcesseur() - debut;
-        for (int i = 0; i < lignes; ++i)
-            exportes += page->resultats()->estCoche(i) ? 0 : 1;
+        ExporterUneFois(etat, *page, std::min(200, page->resultats()->rowCount()), messages, comptes);
         fenetre.AccepterFermeture();
         mMain::DefinirRepondeur({});
         etat.ResumeTiming();
     }
-    etat.counters["films"] = double(coches) / double(etat.iterations());
-    etat.counters["cpu_ms"] = processeur / double(etat.iterations());
-    if (exportes != coches || messages.size() != 1)
-        etat.SkipWithError("des films n'ont pas été exportés");
+    Conclure(etat, comptes, messages);
 }
 
 } // namespace

@@ -66,7 +66,7 @@ QLineEdit *CarteFilm::champ(QWidget *parent, const QString &nom)
     auto *e = creer<QLineEdit>(parent, nom);
     e->setMaxLength(kLongueurTexteCourt);
     const std::optional<ChampFiche> c = ChampDuControle(nom);
-    const bool nombre = c == ChampFiche::Duree || c == ChampFiche::Annee;
+    const bool nombre = ChampNombre(c);
     if (nombre || c == ChampFiche::Nom) {
         auto *saisie = new SaisieAchevee(e);
         m_saisies.push_back(saisie);

@@ -22,6 +22,8 @@
 #include <QPointer>
 #include <QScrollArea>
 
+#include <algorithm>
+
 namespace {
 
 // The box whose text a trailer or music button (0 to 3) chooses or opens.
@@ -198,8 +200,13 @@ void CarteFilm::acheverNomSupport(QLineEdit *e)
 
 void CarteFilm::finirSaisies()
 {
+    const auto nombreAPrendre = [](const SaisieAchevee *s) {
+        return s->enCours() && ChampNombre(ChampDuControle(s->champ()->objectName())) &&
+               NombreSaisi(s->champ()->text());
+    };
+    // The catalogue is asked only when a number waits: the card changes film at every click.
     bool filmPresent = false;
-    if (filmAffiche()) {
+    if (filmAffiche() && std::any_of(m_saisies.cbegin(), m_saisies.cend(), nombreAPrendre)) {
         Base base = Base::ouvrir(m_programme.catalogue());
         filmPresent =
             base.valeur(QStringLiteral("SELECT count(*) FROM LFilms WHERE NFilm = ?"), {m_numero}).toInt() > 0;
@@ -207,9 +214,7 @@ void CarteFilm::finirSaisies()
     for (SaisieAchevee *s : m_saisies) {
         if (!s->enCours())
             continue;
-        const std::optional<ChampFiche> champ = ChampDuControle(s->champ()->objectName());
-        const bool nombre = champ == ChampFiche::Duree || champ == ChampFiche::Annee;
-        if (filmPresent && nombre && NombreSaisi(s->champ()->text()))
+        if (filmPresent && nombreAPrendre(s))
             s->achever();
         else
             s->abandonner();

@@ -35,6 +35,12 @@ enum class ChampFiche {
 // The field that bears that control name ("Duree", "LiensFilm(1)"...).
 std::optional<ChampFiche> ChampDuControle(const QString &nom);
 
+// The duration and the year: boxes that take a whole number.
+inline bool ChampNombre(std::optional<ChampFiche> champ)
+{
+    return champ == ChampFiche::Duree || champ == ChampFiche::Annee;
+}
+
 // The value a field stores for the text as it stands in its box: the original title as
 // typed, the long texts whole, everything else trimmed.
 QString ValeurAStocker(ChampFiche champ, const QString &texte);

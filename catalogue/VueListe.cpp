@@ -2,6 +2,7 @@
 
 #include "ModeleListe.h"
 #include "Vb.h"
+#include "VueColonne.h"
 
 #include <QAbstractItemDelegate>
 #include <QContextMenuEvent>
@@ -73,11 +74,8 @@ void VueListe::contextMenuEvent(QContextMenuEvent *evenement)
         QTreeView::contextMenuEvent(evenement);
         return;
     }
-    const QModelIndex courant = currentIndex();
-    const QRect place = courant.isValid() ? visualRect(courant) : QRect();
     evenement->accept();
-    emit boutonDroitRelache(courant.isValid() ? courant.row() : -1,
-                            viewport()->mapToGlobal(place.isValid() ? place.center() : QPoint(0, 0)));
+    emit boutonDroitRelache(currentIndex().isValid() ? currentIndex().row() : -1, PointMenuClavier(*this));
 }
 
 void VueListe::mouseReleaseEvent(QMouseEvent *evenement)

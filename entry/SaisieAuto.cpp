@@ -14,6 +14,7 @@
 #include "Programme.h"
 #include "Questions.h"
 #include "Vb.h"
+#include "VueColonne.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -408,10 +409,8 @@ bool SaisieAuto::eventFilter(QObject *objet, QEvent *evenement)
     } else if (objet == m_liste1 && evenement->type() == QEvent::ContextMenu &&
                static_cast<QContextMenuEvent *>(evenement)->reason() != QContextMenuEvent::Mouse) {
         // The menu key (or Shift+F10) opens the same menu at the current row.
-        if (!m_occupe) {
-            const QRect place = m_liste1->visualRect(m_liste1->currentIndex());
-            menuListe(m_liste1->viewport()->mapToGlobal(place.isValid() ? place.center() : QPoint(0, 0)));
-        }
+        if (!m_occupe)
+            menuListe(PointMenuClavier(*m_liste1));
         return true;
     }
     return Page::eventFilter(objet, evenement);

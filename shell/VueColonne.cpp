@@ -5,6 +5,12 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 
+QPoint PointMenuClavier(const QAbstractItemView &vue)
+{
+    const QRect place = vue.visualRect(vue.currentIndex());
+    return vue.viewport()->mapToGlobal(place.isValid() ? place.center() : QPoint(0, 0));
+}
+
 VueColonne::VueColonne(QWidget *parent) : QTreeView(parent)
 {
     setHeaderHidden(true);

@@ -26,3 +26,7 @@ signals:
 protected:
     void keyReleaseEvent(QKeyEvent *evenement) override;
 };
+
+// Where the menu key (or Shift+F10) opens a list's menu: at the middle of its current row,
+// at the list's corner when no row is current. In screen coordinates.
+QPoint PointMenuClavier(const QAbstractItemView &vue);

@@ -68,7 +68,6 @@ void VuePlaylist::contextMenuEvent(QContextMenuEvent *evenement)
         VueColonne::contextMenuEvent(evenement);
         return;
     }
-    const QRect place = currentIndex().isValid() ? visualRect(currentIndex()) : QRect();
     evenement->accept();
-    emit boutonDroitRelache(viewport()->mapToGlobal(place.isValid() ? place.center() : QPoint(0, 0)));
+    emit boutonDroitRelache(PointMenuClavier(*this));
 }

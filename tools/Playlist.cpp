@@ -36,7 +36,6 @@ const QString kSectionPlaylist = QStringLiteral("Playlist");
 
 QString nomIndice(const char *nom, int i) { return QStringLiteral("%1(%2)").arg(QLatin1String(nom)).arg(i); }
 
-// The hourglass while the rows are read.
 } // namespace
 
 Playlist::Playlist(Programme &programme, QWidget *parent) : Playlist(programme, nullptr, parent) {}

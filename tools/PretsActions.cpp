@@ -18,9 +18,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-namespace {
-} // namespace
-
 void Prets::BoutonPret(int n)
 {
     chargerUneFois();
