@@ -49,6 +49,9 @@ Execution ExecuterUnzip(const QStringList &arguments, const Reception &recevoir 
     processus.setChildProcessModifier([] { ::setsid(); });
 
     Execution execution;
+    const auto accueillir = [&](const QByteArray &morceau) {
+        return recevoir ? recevoir(morceau) : (execution.sortie += morceau).size() <= kTailleMaxListe;
+    };
     bool delaiDepasse = false;
     {
         AttenteSansSaisie attente;
@@ -61,9 +64,7 @@ Execution ExecuterUnzip(const QStringList &arguments, const Reception &recevoir 
         QObject::connect(&processus, &QProcess::readyReadStandardOutput, [&] {
             if (execution.arretee)
                 return;
-            const QByteArray morceau = processus.readAllStandardOutput();
-            const bool suite = recevoir ? recevoir(morceau) : (execution.sortie += morceau).size() <= kTailleMaxListe;
-            if (!suite) {
+            if (!accueillir(processus.readAllStandardOutput())) {
                 execution.arretee = true;
                 processus.kill();
             }
@@ -84,7 +85,7 @@ Execution ExecuterUnzip(const QStringList &arguments, const Reception &recevoir 
     }
     if (!execution.arretee) {
         const QByteArray reste = processus.readAllStandardOutput();
-        if (!reste.isEmpty() && !(recevoir ? recevoir(reste) : (execution.sortie += reste).size() <= kTailleMaxListe))
+        if (!reste.isEmpty() && !accueillir(reste))
             execution.arretee = true;
     }
     execution.erreurs = QString::fromUtf8(processus.readAllStandardError()).trimmed();
@@ -168,7 +169,6 @@ QString TailleLisible(qint64 octets)
 
 // An entry read out into the file that will take its destination's place.
 struct Sortie {
-    const EntreeZip *entree = nullptr;
     QString cible;
     std::unique_ptr<QSaveFile> fichier;
 };
@@ -313,7 +313,7 @@ ResultatExtraction ExtraireArchive(const QString &archive, const QList<FichierAt
             resultat.gardes << cible;
             continue;
         }
-        Sortie sortie{trouvee, cible, std::make_unique<QSaveFile>(cible)};
+        Sortie sortie{cible, std::make_unique<QSaveFile>(cible)};
         if (!sortie.fichier->open(QIODevice::WriteOnly))
             return echec(kDezipEcriture, QStringLiteral("le fichier %1 n'a pas pu être créé.").arg(voulu.fileName()),
                          sortie.fichier->errorString());

@@ -17,9 +17,8 @@
 #include <atomic>
 #include <vector>
 
-QString TexteSqlite(sqlite3 *db)
+QString TexteCodeSqlite(int code, sqlite3 *db)
 {
-    const int code = db ? sqlite3_extended_errcode(db) : SQLITE_CANTOPEN;
     switch (code & 0xff) {
     case SQLITE_BUSY:
     case SQLITE_LOCKED: return QStringLiteral("le fichier est verrouillé par un autre programme");
@@ -35,7 +34,7 @@ QString TexteSqlite(sqlite3 *db)
     case SQLITE_TOOBIG: return QStringLiteral("une valeur dépasse la taille admise");
     case SQLITE_CONSTRAINT:
         // A trigger's refusal carries the words its author gave it.
-        if (code == SQLITE_CONSTRAINT_TRIGGER)
+        if (code == SQLITE_CONSTRAINT_TRIGGER && db)
             return TexteSqliteBrut(db);
         return QStringLiteral("une valeur ne convient pas à sa colonne");
     case SQLITE_MISMATCH: return QStringLiteral("une valeur ne convient pas à sa colonne");
@@ -53,6 +52,8 @@ QString TexteSqlite(sqlite3 *db)
     default: return QStringLiteral("erreur de la base de données (code %1)").arg(code);
     }
 }
+
+QString TexteSqlite(sqlite3 *db) { return TexteCodeSqlite(db ? sqlite3_extended_errcode(db) : SQLITE_CANTOPEN, db); }
 
 QString TexteSqliteBrut(sqlite3 *db) { return db ? QString::fromUtf8(sqlite3_errmsg(db)) : QString(); }
 

@@ -48,5 +48,8 @@ public:
 
 // The last failure on db in the program's words, for the user.
 QString TexteSqlite(sqlite3 *db);
+// The failure code (extended) in the program's words; db, when given, is the connection that
+// failed, whose message names a trigger's refusal or a missing table.
+QString TexteCodeSqlite(int code, sqlite3 *db);
 // SQLite's own message of it, for the log.
 QString TexteSqliteBrut(sqlite3 *db);

@@ -84,33 +84,34 @@ QString premierDefaut(const QString &rapport)
 
 bool verrouille(int rc) { return (rc & 0xff) == SQLITE_BUSY || (rc & 0xff) == SQLITE_LOCKED; }
 
-// The reason of an SQLite failure, in the program's words.
+// The reason of an SQLite failure, in the program's words: the system's own reason where the
+// disk failed, otherwise the connections' texts.
 QString raisonSqlite(int rc, sqlite3 *db)
 {
-    const int systeme = db ? sqlite3_system_errno(db) : 0;
     switch (rc & 0xff) {
     case SQLITE_BUSY:
-    case SQLITE_LOCKED: return QStringLiteral("le fichier est verrouillé par un autre programme");
-    case SQLITE_NOTADB: return QStringLiteral("ce n'est pas une base de données");
-    case SQLITE_CORRUPT: return QStringLiteral("le fichier est endommagé");
-    case SQLITE_FULL: return RaisonSysteme(ENOSPC);
+    case SQLITE_LOCKED:
+    case SQLITE_NOTADB:
+    case SQLITE_CORRUPT:
+    case SQLITE_FULL:
     case SQLITE_PERM:
-    case SQLITE_AUTH: return RaisonSysteme(EACCES);
+    case SQLITE_AUTH: break; // the connections' own texts say it all
     case SQLITE_READONLY:
         if (rc == SQLITE_READONLY_ROLLBACK)
             return QStringLiteral("une écriture interrompue ne peut pas y être annulée (fichier en lecture seule)");
-        return QStringLiteral("le fichier est en lecture seule");
+        break;
     case SQLITE_CANTOPEN:
     case SQLITE_IOERR:
-        if (systeme != 0)
+        if (const int systeme = db ? sqlite3_system_errno(db) : 0; systeme != 0)
             return RaisonSysteme(systeme);
         return QStringLiteral("erreur de lecture ou d'écriture sur le disque");
     default:
         // SQLite's own words go to the log; the user reads the program's.
         qCWarning(lcPlateforme).noquote()
             << "SQLite :" << (db ? TexteSqliteBrut(db) : QString::fromUtf8(sqlite3_errstr(rc)));
-        return db ? TexteSqlite(db) : QStringLiteral("erreur de la base de données (code %1)").arg(rc);
+        break;
     }
+    return TexteCodeSqlite(rc, db);
 }
 
 // Why a connection's file fails its integrity check, empty when it passes; a failure before
@@ -195,9 +196,7 @@ bool secondNom(const QString &chemin, const FichierProvisoire &provisoire, QStri
         return true;
     if (QFile::copy(chemin, provisoire.chemin()))
         return true;
-    if (raison)
-        *raison = QStringLiteral("l'ancien fichier ne peut pas être gardé (%1)").arg(RaisonSysteme(errno));
-    return false;
+    return Echec(raison, QStringLiteral("l'ancien fichier ne peut pas être gardé (%1)").arg(RaisonSysteme(errno)));
 }
 
 // nouveau renamed over destination (a real file or none, never a link). The file replaced
@@ -206,11 +205,6 @@ bool secondNom(const QString &chemin, const FichierProvisoire &provisoire, QStri
 // the new file. With garde, the replaced file stays under that name.
 bool remplacerPar(const QString &nouveau, const QString &destination, const QString &garde, QString *raison)
 {
-    auto echec = [raison](const QString &texte) {
-        if (raison)
-            *raison = texte;
-        return false;
-    };
     const bool remplace = QFileInfo::exists(destination);
     Poignee ancienne;
     if (remplace) {
@@ -221,14 +215,15 @@ bool remplacerPar(const QString &nouveau, const QString &destination, const QStr
             rc = ancienne.executer("BEGIN EXCLUSIVE");
         }
         if (verrouille(rc))
-            return echec(QStringLiteral("la destination est utilisée par un autre programme"));
+            return Echec(raison, QStringLiteral("la destination est utilisée par un autre programme"));
         if ((rc & 0xff) == SQLITE_NOTADB || (rc & 0xff) == SQLITE_CORRUPT) {
             // Not a database, or too damaged to hold: no program writes it, its journals are leftovers.
             ancienne.fermer();
             for (const char *suffixe : {"-journal", "-wal", "-shm"})
                 QFile::remove(destination + QLatin1String(suffixe));
         } else if (rc != SQLITE_OK) {
-            return echec(
+            return Echec(
+                raison,
                 QStringLiteral("la destination ne peut pas être remplacée (%1)").arg(raisonSqlite(rc, ancienne.db)));
         }
     }
@@ -237,13 +232,14 @@ bool remplacerPar(const QString &nouveau, const QString &destination, const QStr
         const QFileInfo info(garde);
         copieGardee.emplace(info.absolutePath(), info.fileName(), Provisoire::Garde);
         if (copieGardee->chemin().isEmpty())
-            return echec(QStringLiteral("l'ancien fichier ne peut pas être gardé (%1)")
-                             .arg(RaisonSysteme(copieGardee->erreur())));
+            return Echec(raison, QStringLiteral("l'ancien fichier ne peut pas être gardé (%1)")
+                                     .arg(RaisonSysteme(copieGardee->erreur())));
         if (!secondNom(destination, *copieGardee, raison))
             return false;
     }
     if (std::rename(nomSysteme(nouveau).constData(), nomSysteme(destination).constData()) != 0)
-        return echec(QStringLiteral("la destination ne peut pas être remplacée (%1)").arg(RaisonSysteme(errno)));
+        return Echec(raison,
+                     QStringLiteral("la destination ne peut pas être remplacée (%1)").arg(RaisonSysteme(errno)));
     if (ancienne.db)
         ancienne.executer("ROLLBACK");
     if (copieGardee) {
@@ -261,25 +257,20 @@ bool remplacerPar(const QString &nouveau, const QString &destination, const QStr
 // is read-only.
 bool destinationReelle(const QString &source, const QString &cible, QString *destination, QString *raison)
 {
-    auto echec = [raison](const QString &texte) {
-        if (raison)
-            *raison = texte;
-        return false;
-    };
     *destination = QFileInfo(cible).absoluteFilePath();
     const QFileInfo infoCible(*destination);
     if (infoCible.isSymLink()) {
         if (!infoCible.exists())
-            return echec(QStringLiteral("la destination est un lien vers %1, qui est introuvable")
-                             .arg(infoCible.symLinkTarget()));
+            return Echec(raison, QStringLiteral("la destination est un lien vers %1, qui est introuvable")
+                                     .arg(infoCible.symLinkTarget()));
         *destination = infoCible.canonicalFilePath();
     }
     if (MemeFichier(source, *destination))
-        return echec(QStringLiteral("la source et la destination sont le même fichier"));
+        return Echec(raison, QStringLiteral("la source et la destination sont le même fichier"));
     if (QFileInfo::exists(*destination) && !QFileInfo(*destination).isFile())
-        return echec(QStringLiteral("la destination n'est pas un fichier"));
+        return Echec(raison, QStringLiteral("la destination n'est pas un fichier"));
     if (QFileInfo::exists(*destination) && FichierEnLectureSeule(*destination))
-        return echec(QStringLiteral("la destination est en lecture seule"));
+        return Echec(raison, QStringLiteral("la destination est en lecture seule"));
     return true;
 }
 
@@ -453,34 +444,31 @@ int NettoyerProvisoiresAbandonnes(const QString &dossier)
 bool CopierFichierBase(const QString &source, const QString &cible, QString *raison)
 {
     // The reasons name the source or the destination, never repeat their paths.
-    auto echec = [raison](const QString &texte) {
-        if (raison)
-            *raison = texte;
-        return false;
-    };
     if (!QFileInfo(source).isFile())
-        return echec(QStringLiteral("la source est introuvable"));
+        return Echec(raison, QStringLiteral("la source est introuvable"));
     QString destination;
     if (!destinationReelle(source, cible, &destination, raison))
         return false;
     const bool remplace = QFileInfo::exists(destination);
     const QString dossier = QFileInfo(destination).absolutePath();
     if (!QFileInfo(dossier).isDir())
-        return echec(QStringLiteral("le dossier de destination est introuvable"));
+        return Echec(raison, QStringLiteral("le dossier de destination est introuvable"));
 
     // What an earlier copy into this folder left when it was stopped goes first.
     NettoyerProvisoiresAbandonnes(dossier);
     FichierProvisoire provisoire(dossier, QFileInfo(destination).fileName());
     if (provisoire.chemin().isEmpty())
-        return echec(QStringLiteral("le dossier de destination refuse un nouveau fichier (%1)")
-                         .arg(RaisonSysteme(provisoire.erreur())));
+        return Echec(raison, QStringLiteral("le dossier de destination refuse un nouveau fichier (%1)")
+                                 .arg(RaisonSysteme(provisoire.erreur())));
     {
         Poignee depart, arrivee;
-        auto lectureImpossible = [&echec, &depart](int rc) {
-            return echec(QStringLiteral("la source ne peut pas être lue (%1)").arg(raisonSqlite(rc, depart.db)));
+        auto lectureImpossible = [raison, &depart](int rc) {
+            return Echec(raison,
+                         QStringLiteral("la source ne peut pas être lue (%1)").arg(raisonSqlite(rc, depart.db)));
         };
-        auto ecritureImpossible = [&echec, &arrivee](int rc) {
-            return echec(QStringLiteral("la copie ne peut pas être écrite (%1)").arg(raisonSqlite(rc, arrivee.db)));
+        auto ecritureImpossible = [raison, &arrivee](int rc) {
+            return Echec(raison,
+                         QStringLiteral("la copie ne peut pas être écrite (%1)").arg(raisonSqlite(rc, arrivee.db)));
         };
         int rc = depart.ouvrir(source, FichierEnLectureSeule(source) ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE);
         if (rc != SQLITE_OK)
@@ -506,7 +494,7 @@ bool CopierFichierBase(const QString &source, const QString &cible, QString *rai
         }
         const QString defaut = defautIntegrite(arrivee, SQLITE_OK);
         if (!defaut.isEmpty())
-            return echec(QStringLiteral("la copie n'est pas intègre (%1)").arg(defaut));
+            return Echec(raison, QStringLiteral("la copie n'est pas intègre (%1)").arg(defaut));
     }
     QFile::setPermissions(provisoire.chemin(), remplace ? QFile::permissions(destination)
                                                         : QFile::permissions(source) | QFileDevice::WriteOwner);
@@ -630,13 +618,8 @@ QString RecupererFichierBase(const QString &source, QString *raison)
 
 bool RemplacerFichierBase(const QString &nouveau, const QString &cible, const QString &garde, QString *raison)
 {
-    auto echec = [raison](const QString &texte) {
-        if (raison)
-            *raison = texte;
-        return false;
-    };
     if (!QFileInfo(nouveau).isFile())
-        return echec(QStringLiteral("le nouveau fichier est introuvable"));
+        return Echec(raison, QStringLiteral("le nouveau fichier est introuvable"));
     QString destination;
     if (!destinationReelle(nouveau, cible, &destination, raison))
         return false;
