@@ -5,7 +5,7 @@ set -euo pipefail
 racine="$(cd "$(dirname "$0")/.." && pwd)"
 build="${CINELARIX_BUILD:-$racine/build}"
 cmake -S "$racine" -B "$build" -DCMAKE_BUILD_TYPE=Release >/dev/null
-cmake --build "$build" --parallel "$(nproc)" --target cinelarix cinelarix-generer-catalogue cinelarix-bench-tableau >/dev/null
+cmake --build "$build" --parallel "$(nproc)" --target cinelarix cinelarix-generer-catalogue bancs >/dev/null
 catalogues="$(mktemp -d)"
 trap 'rm -rf "$catalogues"' EXIT
 for films in 10000 100000; do

@@ -93,13 +93,13 @@ function(cinelarix_reprendre_entetes cible)
   endif()
 endfunction()
 
-# cinelarix_reprendre_entetes_du_dossier(): the same for every program and static library
+# cinelarix_reprendre_entetes_du_dossier(): the same for every program and library
 # the calling folder defines.
 function(cinelarix_reprendre_entetes_du_dossier)
   get_directory_property(cibles BUILDSYSTEM_TARGETS)
   foreach(cible IN LISTS cibles)
     get_target_property(type ${cible} TYPE)
-    if(type STREQUAL "EXECUTABLE" OR type STREQUAL "STATIC_LIBRARY")
+    if(type STREQUAL "EXECUTABLE" OR type STREQUAL "SHARED_LIBRARY")
       cinelarix_reprendre_entetes(${cible})
     endif()
   endforeach()
