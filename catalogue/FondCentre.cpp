@@ -156,6 +156,7 @@ void FondCentre::construireListes()
         rec->hide();
         m_listesRec[size_t(k)] = rec;
         connect(rec, &QAbstractItemView::clicked, this, [this, k] { ListeRec_Click(k); });
+        connect(rec, &VueListe::toucheRelachee, this, [this, k] { ListeRec_Click(k); });
         connect(rec, &QAbstractItemView::doubleClicked, this, [this] { ListeFilmsBas_DblClick(); });
     }
 }

@@ -13,6 +13,7 @@
 #include "Pavonet.h"
 #include "Programme.h"
 #include "Questions.h"
+#include "SuiviClavier.h"
 #include "Vb.h"
 #include "VueColonne.h"
 
@@ -183,6 +184,7 @@ void SaisieAuto::creerRecherche()
     m_liste1->installEventFilter(this);
     m_liste1->viewport()->installEventFilter(this);
     connect(m_liste1, &QTreeView::clicked, this, &SaisieAuto::cliquerListe);
+    connect(new SuiviClavier(m_liste1), &SuiviClavier::toucheRelachee, this, &SaisieAuto::cliquerListe);
     m_ombre = CreerOmbre(fond, m_liste1);
 
     m_panBases = new Panneau3D(fond);
@@ -395,15 +397,7 @@ void SaisieAuto::cliquerListe()
 
 bool SaisieAuto::eventFilter(QObject *objet, QEvent *evenement)
 {
-    if (objet == m_liste1 && evenement->type() == QEvent::KeyRelease) {
-        switch (static_cast<QKeyEvent *>(evenement)->key()) {
-        case Qt::Key_Up:
-        case Qt::Key_Down:
-        case Qt::Key_PageUp:
-        case Qt::Key_PageDown: cliquerListe(); break;
-        default: break;
-        }
-    } else if (objet == m_liste1->viewport() && evenement->type() == QEvent::MouseButtonRelease &&
+    if (objet == m_liste1->viewport() && evenement->type() == QEvent::MouseButtonRelease &&
                static_cast<QMouseEvent *>(evenement)->button() == Qt::RightButton && !m_occupe) {
         menuListe(static_cast<QMouseEvent *>(evenement)->globalPosition().toPoint());
     } else if (objet == m_liste1 && evenement->type() == QEvent::ContextMenu &&

@@ -1,9 +1,9 @@
 #include "VueColonne.h"
 
+#include "SuiviClavier.h"
 #include "Vb.h"
 
 #include <QHeaderView>
-#include <QKeyEvent>
 
 QPoint PointMenuClavier(const QAbstractItemView &vue)
 {
@@ -22,6 +22,7 @@ VueColonne::VueColonne(QWidget *parent) : QTreeView(parent)
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setTextElideMode(Qt::ElideRight);
     header()->setStretchLastSection(false);
+    connect(new SuiviClavier(this), &SuiviClavier::toucheRelachee, this, &VueColonne::toucheRelachee);
 }
 
 int VueColonne::ligneChoisie() const
@@ -54,18 +55,4 @@ void VueColonne::RetaillerListe()
                                           n > 0 ? TwipsDepuisPixels(sizeHintForRow(0)) : 0, n);
     // Never wider than the room inside the frame: no horizontal scroll bar for nothing.
     setColumnWidth(0, std::max(0, std::min(PixelsDepuisTwips(colonne), width() - 2 * frameWidth())));
-}
-
-void VueColonne::keyReleaseEvent(QKeyEvent *evenement)
-{
-    QTreeView::keyReleaseEvent(evenement);
-    if (evenement->isAutoRepeat())
-        return;
-    switch (evenement->key()) {
-    case Qt::Key_Up:
-    case Qt::Key_Down:
-    case Qt::Key_PageUp:
-    case Qt::Key_PageDown: emit toucheRelachee(); break;
-    default: break;
-    }
 }

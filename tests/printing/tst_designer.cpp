@@ -8,6 +8,7 @@
 #include "Vb.h"
 
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
@@ -264,6 +265,12 @@ void TestDesigner::couleursEtPolices()
     QCOMPARE(m_banc->r().lire("ConfigImp", "GDataa"), "-1");
     QVERIFY(valeur->police().bold());
     QVERIFY(!titreDvd->police().bold());
+    // Ticked by a screen reader, a box applies as well.
+    auto *italique = page->findChild<QCheckBox *>("IItalic");
+    QAccessible::queryAccessibleInterface(italique)->actionInterface()->doAction(
+        QAccessibleActionInterface::toggleAction());
+    QVERIFY(italique->isChecked());
+    QVERIFY(valeur->police().italic());
     // Choosing the title sample shows its own flags.
     QTest::mouseClick(page->findChild<QAbstractButton *>("BColor(0)"), Qt::LeftButton);
     QVERIFY(!gras->isChecked());

@@ -15,6 +15,7 @@
 #include "XdgEmailFactice.h"
 
 #include <QAbstractItemModelTester>
+#include <QAccessible>
 #include <QCheckBox>
 #include <QHeaderView>
 #include <QRadioButton>
@@ -98,10 +99,13 @@ std::unique_ptr<SousPageListe> TestSousPageListe::nouvelleSousPage()
     return page;
 }
 
+// As a screen reader ticks them: the box's "Toggle".
 void TestSousPageListe::cocher(SousPageListe &page, std::initializer_list<int> boites)
 {
     for (const int i : boites)
-        page.Sel(i)->click();
+        QAccessible::queryAccessibleInterface(page.Sel(i))
+            ->actionInterface()
+            ->doAction(QAccessibleActionInterface::toggleAction());
 }
 
 QStringList TestSousPageListe::colonnes(const SousPageListe &page) const
@@ -336,7 +340,10 @@ void TestSousPageListe::catalogueVide()
     QCOMPARE(page->modele()->rowCount(), 0);
     for (const int b : {SousPageListe::ListeHtml, SousPageListe::ListeTxt, SousPageListe::ListeExcel})
         QVERIFY(!page->Editer(b)->Enabled());
-    page->ImpSupp(2)->click();
+    QAccessible::queryAccessibleInterface(page->ImpSupp(2))
+        ->actionInterface()
+        ->doAction(QAccessibleActionInterface::toggleAction());
+    QVERIFY(page->ImpSupp(2)->isChecked());
     QVERIFY(!page->Editer(SousPageListe::ListeHtml)->Enabled());
     page->Editer_Click(SousPageListe::ListeHtml); // a disabled button does nothing
     QVERIFY(m_bureau->ouverts.isEmpty());

@@ -1,8 +1,25 @@
+#include "ListeACocher.h"
 #include "VueColonne.h"
 
+#include <QAccessible>
 #include <QSignalSpy>
+#include <QStandardItemModel>
 #include <QStringListModel>
 #include <QTest>
+
+namespace {
+
+// The row of that text as a screen reader sees it.
+QAccessibleInterface *Rangee(QWidget *vue, const QString &texte)
+{
+    QAccessibleInterface *liste = QAccessible::queryAccessibleInterface(vue);
+    for (int i = 0; liste && i < liste->childCount(); ++i)
+        if (QAccessibleInterface *c = liste->child(i); c && c->text(QAccessible::Name) == texte)
+            return c;
+    return nullptr;
+}
+
+} // namespace
 
 class TestVueColonne : public QObject {
     Q_OBJECT
@@ -10,6 +27,8 @@ private slots:
     void largeur_data();
     void largeur();
     void choixEtClavier();
+    void cochesParTousLesMoyens_data();
+    void cochesParTousLesMoyens();
 };
 
 void TestVueColonne::largeur_data()
@@ -55,8 +74,68 @@ void TestVueColonne::choixEtClavier()
     QKeyEvent repetition(QEvent::KeyRelease, Qt::Key_Up, Qt::NoModifier, QString(), true);
     QCoreApplication::sendEvent(&vue, &repetition);
     QCOMPARE(relachee.count(), 2);
+    // Any key that moves the highlight reports it; one that moves nothing does not.
     QTest::keyClick(&vue, Qt::Key_Home);
-    QCOMPARE(relachee.count(), 2);
+    QCOMPARE(relachee.count(), 3);
+    QCOMPARE(vue.ligneChoisie(), 0);
+    QTest::keyClick(&vue, Qt::Key_Home);
+    QCOMPARE(relachee.count(), 3);
+    QTest::keyClick(&vue, Qt::Key_T);
+    QCOMPARE(relachee.count(), 4);
+    QCOMPARE(vue.ligneChoisie(), 2);
+}
+
+void TestVueColonne::cochesParTousLesMoyens_data()
+{
+    QTest::addColumn<QString>("moyen");
+    QTest::newRow("screen reader's Toggle") << "lecteur";
+    QTest::newRow("Space") << "espace";
+    QTest::newRow("tick set by the program") << "programme";
+}
+
+// However a row gets ticked, it is ticked and selected together; the keys that move do
+// not tick.
+void TestVueColonne::cochesParTousLesMoyens()
+{
+    QFETCH(QString, moyen);
+    QStandardItemModel modele;
+    for (const char *titre : {"ALIEN", "BRAZIL", "CASINO"}) {
+        auto *item = new QStandardItem(QLatin1String(titre));
+        item->setCheckable(true);
+        item->setEditable(false);
+        modele.appendRow(item);
+    }
+    ListeACocher vue;
+    vue.setModel(&modele);
+    vue.resize(200, 100);
+    vue.show();
+    vue.setFocus();
+    vue.setCurrentIndex(modele.index(0, 0));
+    QTest::keyClick(&vue, Qt::Key_Down);
+    QCOMPARE(vue.currentIndex().row(), 1);
+    QVERIFY(vue.selectionModel()->selectedRows().isEmpty());
+
+    const auto basculer = [&] {
+        if (moyen == QLatin1String("lecteur")) {
+            QAccessibleInterface *rangee = Rangee(&vue, QStringLiteral("BRAZIL"));
+            QVERIFY(rangee && rangee->actionInterface());
+            rangee->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
+        } else if (moyen == QLatin1String("espace")) {
+            QTest::keyClick(&vue, Qt::Key_Space);
+        } else {
+            QStandardItem *item = modele.item(1);
+            item->setCheckState(item->checkState() == Qt::Checked ? Qt::Unchecked : Qt::Checked);
+        }
+    };
+    basculer();
+    QCOMPARE(modele.item(1)->checkState(), Qt::Checked);
+    QCOMPARE(vue.selectionModel()->selectedRows(), (QModelIndexList{modele.index(1, 0)}));
+    QVERIFY(Rangee(&vue, QStringLiteral("BRAZIL"))->state().checked);
+    basculer();
+    QCOMPARE(modele.item(1)->checkState(), Qt::Unchecked);
+    QVERIFY(vue.selectionModel()->selectedRows().isEmpty());
+    QCOMPARE(modele.item(0)->checkState(), Qt::Unchecked);
+    QCOMPARE(modele.item(2)->checkState(), Qt::Unchecked);
 }
 
 QTEST_MAIN(TestVueColonne)
