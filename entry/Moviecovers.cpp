@@ -563,4 +563,3 @@ void Moviecovers::AfficherNombre()
 {
     m_nbFilm->setCaption(Str(m_titres->rowCount()) + QLatin1Char(' ') + Lib()[kFilms] + QStringLiteral(" ..."));
 }
-

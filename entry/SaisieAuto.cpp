@@ -398,7 +398,7 @@ void SaisieAuto::cliquerListe()
 bool SaisieAuto::eventFilter(QObject *objet, QEvent *evenement)
 {
     if (objet == m_liste1->viewport() && evenement->type() == QEvent::MouseButtonRelease &&
-               static_cast<QMouseEvent *>(evenement)->button() == Qt::RightButton && !m_occupe) {
+        static_cast<QMouseEvent *>(evenement)->button() == Qt::RightButton && !m_occupe) {
         menuListe(static_cast<QMouseEvent *>(evenement)->globalPosition().toPoint());
     } else if (objet == m_liste1 && evenement->type() == QEvent::ContextMenu &&
                static_cast<QContextMenuEvent *>(evenement)->reason() != QContextMenuEvent::Mouse) {

@@ -18,10 +18,9 @@ void ListeACocher::setModel(QAbstractItemModel *modele)
                            if (roles.isEmpty() || roles.contains(Qt::CheckStateRole))
                                cochesVersSelection(haut.row(), bas.row());
                        });
-    m_liens << connect(modele, &QAbstractItemModel::rowsInserted, this,
-                       [this](const QModelIndex &, int premiere, int derniere) {
-                           cochesVersSelection(premiere, derniere);
-                       });
+    m_liens << connect(
+        modele, &QAbstractItemModel::rowsInserted, this,
+        [this](const QModelIndex &, int premiere, int derniere) { cochesVersSelection(premiere, derniere); });
     const auto tout = [this] { cochesVersSelection(0, model()->rowCount() - 1); };
     m_liens << connect(modele, &QAbstractItemModel::modelReset, this, tout);
     m_liens << connect(modele, &QAbstractItemModel::layoutChanged, this, tout);

@@ -24,7 +24,6 @@ signals:
     // (Home, End, a letter typed to find a row): once the key comes up, not at each repeat,
     // so a key held down reads only the row it stops on.
     void toucheRelachee();
-
 };
 
 // Where the menu key (or Shift+F10) opens a list's menu: at the middle of its current row,

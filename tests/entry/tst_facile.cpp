@@ -1,3 +1,4 @@
+#include "ActionsAccessibles.h"
 #include "Base.h"
 #include "BasePerso.h"
 #include "ChoixDossier.h"
@@ -19,7 +20,6 @@
 
 #include <QAbstractButton>
 #include <QAbstractItemModelTester>
-#include <QAccessible>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
@@ -562,8 +562,7 @@ void TestFacile::modesSansSouris()
     QVERIFY(bases->isChecked());
     for (QAbstractButton *option : {fiches, bases}) {
         if (lecteur) {
-            QAccessible::queryAccessibleInterface(option)->actionInterface()->doAction(
-                QAccessibleActionInterface::toggleAction());
+            ActionAccessible(option, QAccessibleActionInterface::toggleAction());
         } else {
             QAbstractButton *autre = option == fiches ? bases : fiches;
             autre->setFocus();

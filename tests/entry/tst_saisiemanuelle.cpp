@@ -394,7 +394,8 @@ void TestSaisieManuelle::creationAuClavier()
     QCOMPARE(titre->text(), QStringLiteral("Quai des brumes"));
     QCOMPARE(catalogue(QStringLiteral("SELECT TFilm || '|' || Histoire FROM LFilms")).toString(),
              QStringLiteral("QUAI DES BRUMES|Brume."));
-    QCOMPARE(catalogue(QStringLiteral("SELECT Duree || '|' || DSalle FROM Film")).toString(), QStringLiteral("91|1999"));
+    QCOMPARE(catalogue(QStringLiteral("SELECT Duree || '|' || DSalle FROM Film")).toString(),
+             QStringLiteral("91|1999"));
     QCOMPARE(catalogue(QStringLiteral("SELECT Nom FROM Support")).toString(), QStringLiteral("Etagere 1"));
 }
 

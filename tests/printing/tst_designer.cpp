@@ -1,3 +1,4 @@
+#include "ActionsAccessibles.h"
 #include "AjustementPhoto.h"
 #include "ControlesMaquettes.h"
 #include "DesignerJaquettes.h"
@@ -8,7 +9,6 @@
 #include "Vb.h"
 
 #include <QAbstractButton>
-#include <QAccessible>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
@@ -267,8 +267,7 @@ void TestDesigner::couleursEtPolices()
     QVERIFY(!titreDvd->police().bold());
     // Ticked by a screen reader, a box applies as well.
     auto *italique = page->findChild<QCheckBox *>("IItalic");
-    QAccessible::queryAccessibleInterface(italique)->actionInterface()->doAction(
-        QAccessibleActionInterface::toggleAction());
+    ActionAccessible(italique, QAccessibleActionInterface::toggleAction());
     QVERIFY(italique->isChecked());
     QVERIFY(valeur->police().italic());
     // Choosing the title sample shows its own flags.

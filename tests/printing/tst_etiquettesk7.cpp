@@ -1,3 +1,4 @@
+#include "ActionsAccessibles.h"
 #include "Base.h"
 #include "ControlesMaquettes.h"
 #include "DesignerJaquettes.h"
@@ -7,7 +8,6 @@
 #include "OutilsImpression.h"
 
 #include <QAbstractButton>
-#include <QAccessible>
 #include <QComboBox>
 #include <QFileInfo>
 #include <QLineEdit>
@@ -80,8 +80,7 @@ void TestEtiquettesK7::cinqLignesParDefaut()
         cinq->setFocus();
         QTest::keyClick(cinq, Qt::Key_Space);
     } else {
-        QAccessible::queryAccessibleInterface(cinq)->actionInterface()->doAction(
-            QAccessibleActionInterface::toggleAction());
+        ActionAccessible(cinq, QAccessibleActionInterface::toggleAction());
     }
     QVERIFY(cinq->isChecked());
     QCOMPARE(textesDesLignes(k7), (QStringList{"Ligne  1", "Ligne  2", "Ligne  3", "Ligne  4", "Ligne  5"}));

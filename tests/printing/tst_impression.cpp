@@ -1,3 +1,4 @@
+#include "ActionsAccessibles.h"
 #include "Apparence.h"
 #include "ControlesImpression.h"
 #include "CreationCommandes.h"
@@ -14,7 +15,6 @@
 #include "SousPageMarges.h"
 #include "SousPagePapier.h"
 
-#include <QAccessible>
 #include <QLabel>
 #include <QTest>
 
@@ -358,10 +358,7 @@ void TestImpression::clicSurUneMarge()
     QCOMPARE(marges->feuille(), (Emplacement{avant.gauche, 346 - 3 * 26, 4235, 5693}));
     // A screen reader's "Toggle" chooses as a click does; the chosen one stays chosen.
     QAbstractButton *plusDeux = page->findChild<QAbstractButton *>("MVertP(2)");
-    const auto basculer = [](QAbstractButton *b) {
-        QAccessible::queryAccessibleInterface(b)->actionInterface()->doAction(
-            QAccessibleActionInterface::toggleAction());
-    };
+    const auto basculer = [](QAbstractButton *b) { ActionAccessible(b, QAccessibleActionInterface::toggleAction()); };
     basculer(plusDeux);
     QCOMPARE(r().lire("PrintMarge", "MargeTop"), "+2");
     QVERIFY(plusDeux->isChecked());

@@ -1,3 +1,4 @@
+#include "ActionsAccessibles.h"
 #include "BureauFactice.h"
 #include "FixtureListe.h"
 #include "Impression.h"
@@ -15,7 +16,6 @@
 #include "XdgEmailFactice.h"
 
 #include <QAbstractItemModelTester>
-#include <QAccessible>
 #include <QCheckBox>
 #include <QHeaderView>
 #include <QRadioButton>
@@ -103,9 +103,7 @@ std::unique_ptr<SousPageListe> TestSousPageListe::nouvelleSousPage()
 void TestSousPageListe::cocher(SousPageListe &page, std::initializer_list<int> boites)
 {
     for (const int i : boites)
-        QAccessible::queryAccessibleInterface(page.Sel(i))
-            ->actionInterface()
-            ->doAction(QAccessibleActionInterface::toggleAction());
+        ActionAccessible(page.Sel(i), QAccessibleActionInterface::toggleAction());
 }
 
 QStringList TestSousPageListe::colonnes(const SousPageListe &page) const
@@ -340,9 +338,7 @@ void TestSousPageListe::catalogueVide()
     QCOMPARE(page->modele()->rowCount(), 0);
     for (const int b : {SousPageListe::ListeHtml, SousPageListe::ListeTxt, SousPageListe::ListeExcel})
         QVERIFY(!page->Editer(b)->Enabled());
-    QAccessible::queryAccessibleInterface(page->ImpSupp(2))
-        ->actionInterface()
-        ->doAction(QAccessibleActionInterface::toggleAction());
+    ActionAccessible(page->ImpSupp(2), QAccessibleActionInterface::toggleAction());
     QVERIFY(page->ImpSupp(2)->isChecked());
     QVERIFY(!page->Editer(SousPageListe::ListeHtml)->Enabled());
     page->Editer_Click(SousPageListe::ListeHtml); // a disabled button does nothing

@@ -1,25 +1,11 @@
+#include "ActionsAccessibles.h"
 #include "ListeACocher.h"
 #include "VueColonne.h"
 
-#include <QAccessible>
 #include <QSignalSpy>
 #include <QStandardItemModel>
 #include <QStringListModel>
 #include <QTest>
-
-namespace {
-
-// The row of that text as a screen reader sees it.
-QAccessibleInterface *Rangee(QWidget *vue, const QString &texte)
-{
-    QAccessibleInterface *liste = QAccessible::queryAccessibleInterface(vue);
-    for (int i = 0; liste && i < liste->childCount(); ++i)
-        if (QAccessibleInterface *c = liste->child(i); c && c->text(QAccessible::Name) == texte)
-            return c;
-    return nullptr;
-}
-
-} // namespace
 
 class TestVueColonne : public QObject {
     Q_OBJECT
@@ -117,9 +103,8 @@ void TestVueColonne::cochesParTousLesMoyens()
 
     const auto basculer = [&] {
         if (moyen == QLatin1String("lecteur")) {
-            QAccessibleInterface *rangee = Rangee(&vue, QStringLiteral("BRAZIL"));
-            QVERIFY(rangee && rangee->actionInterface());
-            rangee->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
+            ActionAccessible(RangeeAccessible(&vue, QStringLiteral("BRAZIL")),
+                             QAccessibleActionInterface::toggleAction());
         } else if (moyen == QLatin1String("espace")) {
             QTest::keyClick(&vue, Qt::Key_Space);
         } else {
@@ -130,7 +115,7 @@ void TestVueColonne::cochesParTousLesMoyens()
     basculer();
     QCOMPARE(modele.item(1)->checkState(), Qt::Checked);
     QCOMPARE(vue.selectionModel()->selectedRows(), (QModelIndexList{modele.index(1, 0)}));
-    QVERIFY(Rangee(&vue, QStringLiteral("BRAZIL"))->state().checked);
+    QVERIFY(RangeeAccessible(&vue, QStringLiteral("BRAZIL"))->state().checked);
     basculer();
     QCOMPARE(modele.item(1)->checkState(), Qt::Unchecked);
     QVERIFY(vue.selectionModel()->selectedRows().isEmpty());

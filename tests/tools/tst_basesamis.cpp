@@ -1,3 +1,4 @@
+#include "ActionsAccessibles.h"
 #include "Base.h"
 #include "BaseAmis.h"
 #include "CataloguesAbimes.h"
@@ -366,10 +367,7 @@ void TestBasesAmis::demandeSansSouris()
             QTest::keyClick(liste, Qt::Key_Space);
             return;
         }
-        QAccessibleInterface *vue = QAccessible::queryAccessibleInterface(liste);
-        for (int i = 0; i < vue->childCount(); ++i)
-            if (QAccessibleInterface *rangee = vue->child(i); rangee->text(QAccessible::Name) == "CASINO")
-                rangee->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
+        ActionAccessible(RangeeAccessible(liste, QStringLiteral("CASINO")), QAccessibleActionInterface::toggleAction());
     };
     basculer();
     QVERIFY(m.coche(2));
