@@ -10,9 +10,15 @@ void ListeACocher::setModel(QAbstractItemModel *modele)
     for (const QMetaObject::Connection &lien : std::as_const(m_liens))
         disconnect(lien);
     m_liens.clear();
-    VueColonne::setModel(modele);
-    if (!modele)
+    if (!modele) {
+        VueColonne::setModel(modele);
         return;
+    }
+    // Rows going away leave the selection, which is no untick: the guard is up before the
+    // selection model, made below, hears of them.
+    m_liens << connect(modele, &QAbstractItemModel::rowsAboutToBeRemoved, this, [this] { m_accord = true; });
+    m_liens << connect(modele, &QAbstractItemModel::rowsRemoved, this, [this] { m_accord = false; });
+    VueColonne::setModel(modele);
     m_liens << connect(modele, &QAbstractItemModel::dataChanged, this,
                        [this](const QModelIndex &haut, const QModelIndex &bas, const QList<int> &roles) {
                            if (roles.isEmpty() || roles.contains(Qt::CheckStateRole))
