@@ -4,6 +4,7 @@
 #include "Vb.h"
 
 #include <QHeaderView>
+#include <QTimer>
 
 QPoint PointMenuClavier(const QAbstractItemView &vue)
 {
@@ -22,7 +23,27 @@ VueColonne::VueColonne(QWidget *parent) : QTreeView(parent)
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setTextElideMode(Qt::ElideRight);
     header()->setStretchLastSection(false);
-    connect(new SuiviClavier(this), &SuiviClavier::toucheRelachee, this, &VueColonne::toucheRelachee);
+    connect(new SuiviClavier(this), &SuiviClavier::toucheRelachee, this, &VueColonne::ligneDeplacee);
+}
+
+void VueColonne::setSelectionModel(QItemSelectionModel *choix)
+{
+    QTreeView::setSelectionModel(choix);
+    // The keys and the mouse select the row they make current; once they are done, a selected
+    // row that is not the current one was chosen another way: by a screen reader.
+    connect(choix, &QItemSelectionModel::selectionChanged, this, [this](const QItemSelection &choisies) {
+        if (!choisies.isEmpty() && selectionMode() == QAbstractItemView::SingleSelection)
+            QTimer::singleShot(0, this, &VueColonne::suivreSelection);
+    });
+}
+
+void VueColonne::suivreSelection()
+{
+    const QModelIndexList choisies = selectionModel()->selectedRows();
+    if (choisies.isEmpty() || choisies.first().row() == currentIndex().row())
+        return;
+    selectionModel()->setCurrentIndex(choisies.first(), QItemSelectionModel::NoUpdate);
+    emit ligneDeplacee();
 }
 
 int VueColonne::ligneChoisie() const

@@ -2,8 +2,8 @@
 
 #include <QTreeView>
 
-// A list of one text column over any list model: one selected row, the keys that move the
-// highlight reported once released, the column as wide as the list.
+// A list of one text column over any list model: one selected row, its moves by the keys or
+// by a screen reader reported, the column as wide as the list.
 class VueColonne : public QTreeView {
     Q_OBJECT
 public:
@@ -19,11 +19,17 @@ public:
     // The column width in twips for a list of that size holding nombre items of that height.
     static qint64 LargeurColonne(qint64 largeurListe, qint64 hauteurListe, qint64 hauteurElement, int nombre);
 
+    void setSelectionModel(QItemSelectionModel *choix) override;
+
 signals:
     // Up, Down, Page Up or Page Down released, or any key that moved the highlighted row
     // (Home, End, a letter typed to find a row): once the key comes up, not at each repeat,
-    // so a key held down reads only the row it stops on.
-    void toucheRelachee();
+    // so a key held down reads only the row it stops on. Also a row selected by a screen
+    // reader, which then becomes the highlighted row. The mouse has its own signals.
+    void ligneDeplacee();
+
+private:
+    void suivreSelection();
 };
 
 // Where the menu key (or Shift+F10) opens a list's menu: at the middle of its current row,

@@ -1,3 +1,4 @@
+#include "ActionsAccessibles.h"
 #include "BoutonRuban.h"
 #include "BoutonValeur.h"
 #include "CarteFilm.h"
@@ -349,9 +350,11 @@ void TestFondCentre::carteSuitLaLigne_data()
     QTest::newRow("film list, End") << 0 << int(Qt::Key_End) << QString();
     QTest::newRow("film list, type-ahead") << 0 << 0 << QStringLiteral("s");
     QTest::newRow("media, type-ahead") << 4 << 0 << QStringLiteral("v");
+    QTest::newRow("film list, a screen reader's Toggle on a row") << 0 << -1 << QStringLiteral("L'ÉTÉ");
 }
 
-// Whatever key moves the highlighted row, the card and the lower list show its entry.
+// Whatever moves the highlighted row (a key, a screen reader), the card and the lower list
+// show its entry.
 void TestFondCentre::carteSuitLaLigne()
 {
     QFETCH(int, liste);
@@ -371,18 +374,19 @@ void TestFondCentre::carteSuitLaLigne()
     }
     const int avant = vue->ligneChoisie();
     vue->setFocus();
-    if (touche)
+    if (touche > 0)
         QTest::keyClick(vue, Qt::Key(touche));
+    else if (touche < 0)
+        ActionAccessible(RangeeAccessible(vue, texte), QAccessibleActionInterface::toggleAction());
     else
         QTest::keyClicks(vue, texte);
-    const int ligne = vue->ligneChoisie();
-    QVERIFY(ligne >= 0 && ligne != avant);
-    const qint64 numero = vue->modele()->element(ligne)->numero;
+    QTRY_VERIFY(vue->ligneChoisie() >= 0 && vue->ligneChoisie() != avant);
+    const qint64 numero = vue->modele()->element(vue->ligneChoisie())->numero;
     if (liste == 4) {
         QCOMPARE(numero, qint64(7)); // VHS
-        QCOMPARE(numeros(p.ListeFilmsBas()), (QList<qint64>{1}));
+        QTRY_COMPARE(numeros(p.ListeFilmsBas()), (QList<qint64>{1}));
     } else {
-        QCOMPARE(p.carte()->numero(), numero);
+        QTRY_COMPARE(p.carte()->numero(), numero);
         QCOMPARE(Partage::CleFilmCourant(), QString::number(numero));
     }
 }

@@ -50,7 +50,7 @@ void TestVueColonne::choixEtClavier()
 
     vue.choisirLigne(0);
     vue.setFocus();
-    QSignalSpy relachee(&vue, &VueColonne::toucheRelachee);
+    QSignalSpy relachee(&vue, &VueColonne::ligneDeplacee);
     QTest::keyClick(&vue, Qt::Key_Down);
     QCOMPARE(relachee.count(), 1);
     QCOMPARE(vue.ligneChoisie(), 1);
@@ -69,6 +69,11 @@ void TestVueColonne::choixEtClavier()
     QTest::keyClick(&vue, Qt::Key_T);
     QCOMPARE(relachee.count(), 4);
     QCOMPARE(vue.ligneChoisie(), 2);
+    // A row a screen reader selects becomes the highlighted one, and is reported.
+    ActionAccessible(RangeeAccessible(&vue, QStringLiteral("deux")), QAccessibleActionInterface::toggleAction());
+    QTRY_COMPARE(relachee.count(), 5);
+    QCOMPARE(vue.ligneChoisie(), 1);
+    QCOMPARE(vue.currentIndex().row(), 1);
 }
 
 void TestVueColonne::cochesParTousLesMoyens_data()
