@@ -13,7 +13,6 @@
 #include "Pavonet.h"
 #include "Programme.h"
 #include "Questions.h"
-#include "SuiviClavier.h"
 #include "Vb.h"
 #include "VueColonne.h"
 
@@ -184,7 +183,7 @@ void SaisieAuto::creerRecherche()
     m_liste1->installEventFilter(this);
     m_liste1->viewport()->installEventFilter(this);
     connect(m_liste1, &QTreeView::clicked, this, &SaisieAuto::cliquerListe);
-    connect(new SuiviClavier(m_liste1), &SuiviClavier::toucheRelachee, this, &SaisieAuto::cliquerListe);
+    connect(m_liste1, &VueColonne::ligneDeplacee, this, &SaisieAuto::cliquerListe);
     m_ombre = CreerOmbre(fond, m_liste1);
 
     m_panBases = new Panneau3D(fond);
