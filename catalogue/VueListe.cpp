@@ -28,7 +28,7 @@ void VueListe::contextMenuEvent(QContextMenuEvent *evenement)
 {
     // The mouse's menu comes with the button's release.
     if (evenement->reason() == QContextMenuEvent::Mouse) {
-        QTreeView::contextMenuEvent(evenement);
+        VueColonne::contextMenuEvent(evenement);
         return;
     }
     evenement->accept();
@@ -37,7 +37,7 @@ void VueListe::contextMenuEvent(QContextMenuEvent *evenement)
 
 void VueListe::mouseReleaseEvent(QMouseEvent *evenement)
 {
-    QTreeView::mouseReleaseEvent(evenement);
+    VueColonne::mouseReleaseEvent(evenement);
     if (evenement->button() == Qt::RightButton) {
         const QModelIndex index = indexAt(evenement->position().toPoint());
         emit boutonDroitRelache(index.isValid() ? index.row() : -1, evenement->globalPosition().toPoint());

@@ -4,6 +4,7 @@
 #include "Vb.h"
 
 #include <QHeaderView>
+#include <QMouseEvent>
 #include <QTimer>
 
 QPoint PointMenuClavier(const QAbstractItemView &vue)
@@ -35,6 +36,21 @@ void VueColonne::setSelectionModel(QItemSelectionModel *choix)
         if (!choisies.isEmpty() && selectionMode() == QAbstractItemView::SingleSelection)
             QTimer::singleShot(0, this, &VueColonne::suivreSelection);
     });
+}
+
+void VueColonne::mousePressEvent(QMouseEvent *evenement)
+{
+    QTreeView::mousePressEvent(evenement);
+    m_appui = currentIndex();
+}
+
+void VueColonne::mouseReleaseEvent(QMouseEvent *evenement)
+{
+    QTreeView::mouseReleaseEvent(evenement);
+    // Pressed on one row and released on another, the highlight moved with no click.
+    if (m_appui.isValid() && currentIndex() != m_appui)
+        emit ligneDeplacee();
+    m_appui = QPersistentModelIndex();
 }
 
 void VueColonne::suivreSelection()

@@ -25,11 +25,19 @@ signals:
     // Up, Down, Page Up or Page Down released, or any key that moved the highlighted row
     // (Home, End, a letter typed to find a row): once the key comes up, not at each repeat,
     // so a key held down reads only the row it stops on. Also a row selected by a screen
-    // reader, which then becomes the highlighted row. The mouse has its own signals.
+    // reader, which then becomes the highlighted row, and a row the mouse was dragged to
+    // (no click then). A click has its own signal.
     void ligneDeplacee();
+
+protected:
+    void mousePressEvent(QMouseEvent *evenement) override;
+    void mouseReleaseEvent(QMouseEvent *evenement) override;
 
 private:
     void suivreSelection();
+
+    // The row the mouse button went down on.
+    QPersistentModelIndex m_appui;
 };
 
 // Where the menu key (or Shift+F10) opens a list's menu: at the middle of its current row,

@@ -74,6 +74,18 @@ void TestVueColonne::choixEtClavier()
     QTRY_COMPARE(relachee.count(), 5);
     QCOMPARE(vue.ligneChoisie(), 1);
     QCOMPARE(vue.currentIndex().row(), 1);
+    // Dragged from one row to another, the mouse clicks nothing: the move is reported.
+    QSignalSpy clics(&vue, &QAbstractItemView::clicked);
+    QTest::mousePress(vue.viewport(), Qt::LeftButton, {}, vue.visualRect(modele.index(0)).center());
+    QTest::mouseMove(vue.viewport(), vue.visualRect(modele.index(2)).center());
+    QTest::mouseRelease(vue.viewport(), Qt::LeftButton, {}, vue.visualRect(modele.index(2)).center());
+    QCOMPARE(vue.ligneChoisie(), 2);
+    QCOMPARE(clics.count(), 0);
+    QCOMPARE(relachee.count(), 6);
+    // A click is the click's own.
+    QTest::mouseClick(vue.viewport(), Qt::LeftButton, {}, vue.visualRect(modele.index(0)).center());
+    QCOMPARE(clics.count(), 1);
+    QCOMPARE(relachee.count(), 6);
 }
 
 void TestVueColonne::cochesParTousLesMoyens_data()
