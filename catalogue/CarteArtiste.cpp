@@ -7,6 +7,7 @@
 #include "Galeries.h"
 #include "Libelles.h"
 #include "MajElements.h"
+#include "Multiligne.h"
 #include "Panneau3D.h"
 #include "Partage.h"
 #include "Programme.h"
@@ -56,8 +57,8 @@ CarteArtiste::CarteArtiste(Programme &programme, QWidget *fond)
         ajouter(new QLineEdit(m_info), NomIndice("Liens", i));
         ajouter(new QLineEdit(m_info), NomIndice("BA", i));
     }
-    ajouter(new QPlainTextEdit(m_info), QStringLiteral("Biog"));
-    ajouter(new QPlainTextEdit(m_info), QStringLiteral("Obs"));
+    ajouter(PreparerMultiligne(new QPlainTextEdit(m_info)), QStringLiteral("Biog"));
+    ajouter(PreparerMultiligne(new QPlainTextEdit(m_info)), QStringLiteral("Obs"));
 
     auto *cadre = ajouter(new QGroupBox(m_photos), QStringLiteral("PanneauPhoto"));
     for (int i = 0; i < 2; ++i) {

@@ -6,6 +6,7 @@
 #include "BoutonValeur.h"
 #include "Libelles.h"
 #include "MajElements.h"
+#include "Multiligne.h"
 #include "Panneau3D.h"
 #include "Partage.h"
 #include "Programme.h"
@@ -83,7 +84,7 @@ BoutonValeur *CarteFilm::bouton(QWidget *parent, const QString &nom) { return cr
 
 QPlainTextEdit *CarteFilm::texteLong(QWidget *parent, const QString &nom)
 {
-    auto *t = creer<QPlainTextEdit>(parent, nom);
+    auto *t = PreparerMultiligne(creer<QPlainTextEdit>(parent, nom));
     // The loaders fill it with its signals blocked: what reaches here is the user's.
     connect(t, &QPlainTextEdit::textChanged, this, [this, nom] { editer(nom); });
     return t;

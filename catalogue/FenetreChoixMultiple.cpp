@@ -12,7 +12,7 @@ FenetreChoixMultiple::FenetreChoixMultiple(Programme &programme, const QString &
     m_titreSel = creerTitre(QStringLiteral("Titre(2)"));
     m_listeSel = creerListe(QStringLiteral("ListeSel"), m_titreSel, DeclarationLibelles::Libelles()[62]);
     connect(m_listeSel, &QAbstractItemView::clicked, this, &FenetreChoixMultiple::ListeSel_Click);
-    connect(m_listeSel, &VueListe::toucheRelachee, this, &FenetreChoixMultiple::ListeSel_Click);
+    connect(m_listeSel, &VueListe::ligneDeplacee, this, &FenetreChoixMultiple::ListeSel_Click);
     const char *fleches[2] = {"<<", ">>"};
     const char *noms[2] = {"Retirer de la sélection", "Ajouter à la sélection"};
     for (int i = 0; i < 2; ++i) {

@@ -125,7 +125,7 @@ void FondCentre::construireListes()
         vue->hide();
         m_listes[size_t(i)] = vue;
         connect(vue, &QAbstractItemView::clicked, this, [this, i] { Liste_Click(i); });
-        connect(vue, &VueListe::toucheRelachee, this, [this, i] { Liste_Click(i); });
+        connect(vue, &VueListe::ligneDeplacee, this, [this, i] { Liste_Click(i); });
         vue->modele()->DefinirRenommage(
             [this, vue, i](int ligne, const QString &texte) { return renommer(vue, i, ligne, texte); });
         connect(vue, &VueListe::editionFermee, this, [vue] { vue->modele()->setEditionPermise(false); });
@@ -143,7 +143,7 @@ void FondCentre::construireListes()
     m_listeBas->setObjectName(QStringLiteral("ListeFilmsBas"));
     m_listeBas->modele()->setIcone(Commandes::Icone(21));
     connect(m_listeBas, &QAbstractItemView::clicked, this, [this] { ListeFilmsBas_Click(); });
-    connect(m_listeBas, &VueListe::toucheRelachee, this, [this] { ListeFilmsBas_Click(); });
+    connect(m_listeBas, &VueListe::ligneDeplacee, this, [this] { ListeFilmsBas_Click(); });
     connect(m_listeBas, &QAbstractItemView::doubleClicked, this, [this] { ListeFilmsBas_DblClick(); });
     m_listeBas->modele()->DefinirRenommage(
         [this](int ligne, const QString &texte) { return renommer(m_listeBas, -1, ligne, texte); });
@@ -156,6 +156,7 @@ void FondCentre::construireListes()
         rec->hide();
         m_listesRec[size_t(k)] = rec;
         connect(rec, &QAbstractItemView::clicked, this, [this, k] { ListeRec_Click(k); });
+        connect(rec, &VueListe::ligneDeplacee, this, [this, k] { ListeRec_Click(k); });
         connect(rec, &QAbstractItemView::doubleClicked, this, [this] { ListeFilmsBas_DblClick(); });
     }
 }

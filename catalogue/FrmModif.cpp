@@ -16,7 +16,7 @@ FrmModif::FrmModif(Programme &programme, QWidget *parent)
     m_titre = creerTitre(QStringLiteral("Titre(0)"));
     m_liste = creerListe(QStringLiteral("Liste"), m_titre, DeclarationLibelles::Libelles()[57]);
     connect(m_liste, &QAbstractItemView::clicked, this, &FrmModif::Liste_Click);
-    connect(m_liste, &VueListe::toucheRelachee, this, &FrmModif::Liste_Click);
+    connect(m_liste, &VueListe::ligneDeplacee, this, &FrmModif::Liste_Click);
     terminer();
     ChargerListe(m_table);
     retaillerListes();

@@ -21,7 +21,7 @@ FrmModifMultiple::FrmModifMultiple(Programme &programme, QWidget *parent)
     m_titre = creerTitre(QStringLiteral("Titre(0)"));
     m_liste = creerListe(QStringLiteral("Liste"), m_titre, DeclarationLibelles::Libelles()[57]);
     connect(m_liste, &QAbstractItemView::clicked, this, &FrmModifMultiple::Liste_Click);
-    connect(m_liste, &VueListe::toucheRelachee, this, &FrmModifMultiple::Liste_Click);
+    connect(m_liste, &VueListe::ligneDeplacee, this, &FrmModifMultiple::Liste_Click);
     terminer();
     ChargerListe(m_table);
     retaillerListes();

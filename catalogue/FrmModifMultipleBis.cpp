@@ -41,7 +41,7 @@ FrmModifMultipleBis::FrmModifMultipleBis(Programme &programme, QWidget *parent)
     });
     for (int k = 0; k < 2; ++k) {
         connect(m_listes[size_t(k)], &QAbstractItemView::clicked, this, [this, k] { Liste_Click(k); });
-        connect(m_listes[size_t(k)], &VueListe::toucheRelachee, this, [this, k] { Liste_Click(k); });
+        connect(m_listes[size_t(k)], &VueListe::ligneDeplacee, this, [this, k] { Liste_Click(k); });
     }
     terminer();
     for (int k = 0; k < 2; ++k)

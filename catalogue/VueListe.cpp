@@ -2,45 +2,16 @@
 
 #include "ModeleListe.h"
 #include "Vb.h"
-#include "VueColonne.h"
 
 #include <QAbstractItemDelegate>
 #include <QContextMenuEvent>
-#include <QHeaderView>
-#include <QKeyEvent>
 #include <QMouseEvent>
 
-VueListe::VueListe(QWidget *parent) : QTreeView(parent), m_modele(new ModeleListe(this))
+VueListe::VueListe(QWidget *parent) : VueColonne(parent), m_modele(new ModeleListe(this))
 {
     setModel(m_modele);
-    setHeaderHidden(true);
-    setRootIsDecorated(false);
-    setItemsExpandable(false);
-    setUniformRowHeights(true);
-    setSelectionMode(QAbstractItemView::SingleSelection);
-    setSelectionBehavior(QAbstractItemView::SelectRows);
-    setEditTriggers(QAbstractItemView::NoEditTriggers);
-    setTextElideMode(Qt::ElideRight);
     setIconSize(QSize(16, 16));
-    header()->setStretchLastSection(false);
     connect(itemDelegate(), &QAbstractItemDelegate::closeEditor, this, &VueListe::editionFermee);
-}
-
-int VueListe::ligneChoisie() const
-{
-    const QModelIndex i = currentIndex();
-    return i.isValid() && selectionModel()->isSelected(i) ? i.row() : -1;
-}
-
-void VueListe::choisirLigne(int ligne)
-{
-    if (ligne < 0 || ligne >= m_modele->nombre()) {
-        clearSelection();
-        return;
-    }
-    const QModelIndex i = m_modele->index(ligne);
-    setCurrentIndex(i);
-    scrollTo(i, QAbstractItemView::EnsureVisible);
 }
 
 void VueListe::RetaillerListe()
@@ -53,25 +24,11 @@ void VueListe::RetaillerListe()
     setColumnWidth(0, std::max(0, std::min(colonne, width() - 2 * frameWidth())));
 }
 
-void VueListe::keyReleaseEvent(QKeyEvent *evenement)
-{
-    QTreeView::keyReleaseEvent(evenement);
-    if (evenement->isAutoRepeat())
-        return;
-    switch (evenement->key()) {
-    case Qt::Key_Up:
-    case Qt::Key_Down:
-    case Qt::Key_PageUp:
-    case Qt::Key_PageDown: emit toucheRelachee(); break;
-    default: break;
-    }
-}
-
 void VueListe::contextMenuEvent(QContextMenuEvent *evenement)
 {
     // The mouse's menu comes with the button's release.
     if (evenement->reason() == QContextMenuEvent::Mouse) {
-        QTreeView::contextMenuEvent(evenement);
+        VueColonne::contextMenuEvent(evenement);
         return;
     }
     evenement->accept();
@@ -80,7 +37,7 @@ void VueListe::contextMenuEvent(QContextMenuEvent *evenement)
 
 void VueListe::mouseReleaseEvent(QMouseEvent *evenement)
 {
-    QTreeView::mouseReleaseEvent(evenement);
+    VueColonne::mouseReleaseEvent(evenement);
     if (evenement->button() == Qt::RightButton) {
         const QModelIndex index = indexAt(evenement->position().toPoint());
         emit boutonDroitRelache(index.isValid() ? index.row() : -1, evenement->globalPosition().toPoint());

@@ -1,27 +1,20 @@
 #pragma once
 
-#include <QTreeView>
+#include "VueColonne.h"
 
 class ModeleListe;
 
 // A list of the catalogue page: one text column with small icons, over a ModeleListe.
-// Browsing by keys reports the key once it is released, not at every auto-repeat.
-class VueListe : public QTreeView {
+class VueListe : public VueColonne {
     Q_OBJECT
 public:
     explicit VueListe(QWidget *parent = nullptr);
 
     ModeleListe *modele() const { return m_modele; }
-    // The selected row, -1 when none.
-    int ligneChoisie() const;
-    // Selects the row and scrolls it into view (nothing selected for -1).
-    void choisirLigne(int ligne);
     // The column takes the list's width, or 300 twips less when the items overflow it.
-    void RetaillerListe();
+    void RetaillerListe() override;
 
 signals:
-    // Up, Down, Page Up or Page Down released.
-    void toucheRelachee();
     // A label edit ended, committed or not.
     void editionFermee();
     // The right button released over the list, at that point of the screen; ligne is the
@@ -30,7 +23,6 @@ signals:
     void boutonDroitRelache(int ligne, const QPoint &global);
 
 protected:
-    void keyReleaseEvent(QKeyEvent *evenement) override;
     void mouseReleaseEvent(QMouseEvent *evenement) override;
     void contextMenuEvent(QContextMenuEvent *evenement) override;
 

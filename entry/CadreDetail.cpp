@@ -2,6 +2,7 @@
 
 #include "FilmTrouve.h"
 #include "Libelles.h"
+#include "Multiligne.h"
 
 #include <QLineEdit>
 #include <QListWidget>
@@ -49,7 +50,7 @@ CadreDetail::CadreDetail(const ModeleSaisieAuto &modele, QWidget *parent)
         m_saisie[i]->setReadOnly(true);
         Placer(m_saisie[i], modele.saisie0);
     }
-    m_histoire = new QPlainTextEdit(m_f[7]);
+    m_histoire = PreparerMultiligne(new QPlainTextEdit(m_f[7]));
     m_histoire->setObjectName(QStringLiteral("saisie(13)"));
     m_histoire->setReadOnly(true);
     Placer(m_histoire, modele.histoire);

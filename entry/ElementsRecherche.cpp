@@ -35,17 +35,11 @@ QWidget *CreerOmbre(QWidget *parent, QWidget *liste)
     return ombre;
 }
 
-QTreeView *CreerListeUneColonne(QWidget *parent, const QString &nom)
+VueColonne *CreerListeUneColonne(QWidget *parent, const QString &nom)
 {
-    auto *liste = new QTreeView(parent);
+    auto *liste = new VueColonne(parent);
     liste->setObjectName(nom);
-    liste->setHeaderHidden(true);
-    liste->setRootIsDecorated(false);
-    liste->setUniformRowHeights(true);
-    liste->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    liste->setSelectionMode(QAbstractItemView::SingleSelection);
     liste->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    liste->header()->setStretchLastSection(false);
     return liste;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "DispositionSaisie.h"
+#include "VueColonne.h"
 
 #include <QString>
 
@@ -23,7 +24,7 @@ TitreResultats CreerTitreListe(QWidget *parent);
 QWidget *CreerOmbre(QWidget *parent, QWidget *liste);
 
 // A list of one column without header: result lists, found files.
-QTreeView *CreerListeUneColonne(QWidget *parent, const QString &nom);
+VueColonne *CreerListeUneColonne(QWidget *parent, const QString &nom);
 // Its column as wide as the list, less the scroll bar's room when the items overflow.
 void RetaillerColonne(QTreeView *liste);
 

@@ -33,6 +33,7 @@
 #include <QPainter>
 #include <QProgressBar>
 #include <QRadioButton>
+#include <QSignalBlocker>
 #include <QTimer>
 #include <QTreeView>
 
@@ -221,7 +222,11 @@ void Facile::creerPanelDroit()
         m_choixx[i] = new QRadioButton(m_panelDroit);
         m_choixx[i]->setObjectName(QStringLiteral("Choixx(%1)").arg(i));
         m_groupeChoix->addButton(m_choixx[i], int(i));
-        connect(m_choixx[i], &QRadioButton::clicked, this, [this, i] { Choixx_Click(int(i)); });
+        // The mode follows the option, whatever ticked it (mouse, keys, screen reader).
+        connect(m_choixx[i], &QRadioButton::toggled, this, [this, i](bool coche) {
+            if (coche)
+                Choixx_Click(int(i));
+        });
     }
     Placer(m_choixx[0], m.choixBases);
 
@@ -581,7 +586,10 @@ void Facile::Choixx_Click(int mode)
     m_nomFic->clear();
     m_nomFic->setToolTip(QString());
     m_ficheLue = false;
-    m_choixx[size_t(mode)]->setChecked(true);
+    {
+        const QSignalBlocker bloque(m_choixx[size_t(mode)]);
+        m_choixx[size_t(mode)]->setChecked(true);
+    }
     const bool fiches = mode == kModeFiches;
     m_sousPanel2->setEnabled(fiches);
     m_sousPanel->setEnabled(!fiches);

@@ -11,25 +11,27 @@
 #include "LignesFichiers.h"
 #include "ListeTitres.h"
 #include "ModeleTitres.h"
+#include "Multiligne.h"
 #include "Panneau3D.h"
 #include "Partage.h"
 #include "Pavonet.h"
 #include "Programme.h"
 #include "Questions.h"
 #include "ServiceFiches.h"
+#include "SuiviClavier.h"
 #include "Telechargement.h"
 #include "Vb.h"
 
 #include <QCheckBox>
 #include <QFileInfo>
 #include <QGroupBox>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QProgressBar>
+#include <QSignalBlocker>
 #include <QTimer>
 
 namespace {
@@ -114,8 +116,11 @@ void Moviecovers::creerListe()
     m_liste1->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_liste1->setSelectionMode(QAbstractItemView::SingleSelection);
     m_liste1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    m_liste1->installEventFilter(this);
     connect(m_liste1, &QListView::clicked, this, [this] {
+        if (!m_occupe)
+            Liste1_Click();
+    });
+    connect(new SuiviClavier(m_liste1), &SuiviClavier::toucheRelachee, this, [this] {
         if (!m_occupe)
             Liste1_Click();
     });
@@ -128,7 +133,7 @@ void Moviecovers::creerListe()
 
     m_ajoutPerso = new QCheckBox(fond);
     m_ajoutPerso->setObjectName(QStringLiteral("AjoutPerso"));
-    connect(m_ajoutPerso, &QCheckBox::clicked, this, [this](bool coche) {
+    connect(m_ajoutPerso, &QCheckBox::toggled, this, [this](bool coche) {
         Reglages &r = m_programme.reglages();
         r.ecrire(kSectionBases, kCleBasePerso, coche ? QStringLiteral("-1") : QStringLiteral("0"));
         r.enregistrer();
@@ -178,10 +183,9 @@ void Moviecovers::creerDetail()
         Placer(champ, *cadresSaisie[size_t(i)]);
         m_saisie[size_t(i)] = champ;
     }
-    m_histoire = new QPlainTextEdit(m_detail);
+    m_histoire = PreparerMultiligne(new QPlainTextEdit(m_detail));
     m_histoire->setObjectName(QStringLiteral("Saisie(13)"));
     m_histoire->setReadOnly(true);
-    m_histoire->setTabChangesFocus(true);
     Placer(m_histoire, m.saisie13);
 
     m_realisateurs = new QListWidget(m_detail);
@@ -332,7 +336,10 @@ void Moviecovers::Afficher()
     const ParametresService service = LireParametresService(m_programme.reglages());
     m_liste1->setToolTip(kBulleListe + QLatin1Char(' ') +
                          (service.base.isEmpty() ? QStringLiteral("(adresse non réglée)") : service.base));
-    m_ajoutPerso->setChecked(m_programme.reglages().lireDeuxEtats(kSectionBases, kCleBasePerso, false));
+    {
+        const QSignalBlocker lecture(m_ajoutPerso);
+        m_ajoutPerso->setChecked(m_programme.reglages().lireDeuxEtats(kSectionBases, kCleBasePerso, false));
+    }
     fondCentre()->show();
     if (m_occupe)
         return;
@@ -555,18 +562,4 @@ void Moviecovers::ExportBastrel()
 void Moviecovers::AfficherNombre()
 {
     m_nbFilm->setCaption(Str(m_titres->rowCount()) + QLatin1Char(' ') + Lib()[kFilms] + QStringLiteral(" ..."));
-}
-
-bool Moviecovers::eventFilter(QObject *objet, QEvent *evenement)
-{
-    if (objet == m_liste1 && evenement->type() == QEvent::KeyRelease && !m_occupe) {
-        switch (static_cast<QKeyEvent *>(evenement)->key()) {
-        case Qt::Key_Up:
-        case Qt::Key_Down:
-        case Qt::Key_PageUp:
-        case Qt::Key_PageDown: Liste1_Click(); break;
-        default: break;
-        }
-    }
-    return Page::eventFilter(objet, evenement);
 }

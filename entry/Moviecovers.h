@@ -83,7 +83,6 @@ protected:
     void Disposer() override;
     void Afficher() override;
     qint64 ReductionHauteur() const override;
-    bool eventFilter(QObject *objet, QEvent *evenement) override;
 
 private:
     class Occupation;

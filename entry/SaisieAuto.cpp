@@ -183,6 +183,7 @@ void SaisieAuto::creerRecherche()
     m_liste1->installEventFilter(this);
     m_liste1->viewport()->installEventFilter(this);
     connect(m_liste1, &QTreeView::clicked, this, &SaisieAuto::cliquerListe);
+    connect(m_liste1, &VueColonne::ligneDeplacee, this, &SaisieAuto::cliquerListe);
     m_ombre = CreerOmbre(fond, m_liste1);
 
     m_panBases = new Panneau3D(fond);
@@ -395,16 +396,8 @@ void SaisieAuto::cliquerListe()
 
 bool SaisieAuto::eventFilter(QObject *objet, QEvent *evenement)
 {
-    if (objet == m_liste1 && evenement->type() == QEvent::KeyRelease) {
-        switch (static_cast<QKeyEvent *>(evenement)->key()) {
-        case Qt::Key_Up:
-        case Qt::Key_Down:
-        case Qt::Key_PageUp:
-        case Qt::Key_PageDown: cliquerListe(); break;
-        default: break;
-        }
-    } else if (objet == m_liste1->viewport() && evenement->type() == QEvent::MouseButtonRelease &&
-               static_cast<QMouseEvent *>(evenement)->button() == Qt::RightButton && !m_occupe) {
+    if (objet == m_liste1->viewport() && evenement->type() == QEvent::MouseButtonRelease &&
+        static_cast<QMouseEvent *>(evenement)->button() == Qt::RightButton && !m_occupe) {
         menuListe(static_cast<QMouseEvent *>(evenement)->globalPosition().toPoint());
     } else if (objet == m_liste1 && evenement->type() == QEvent::ContextMenu &&
                static_cast<QContextMenuEvent *>(evenement)->reason() != QContextMenuEvent::Mouse) {

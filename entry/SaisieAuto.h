@@ -20,6 +20,7 @@ class QMenu;
 class QProgressBar;
 class QRadioButton;
 class QTreeView;
+class VueColonne;
 namespace Tessaro {
 class Pavonet;
 }
@@ -97,7 +98,7 @@ private:
     Panneau3D *m_titreListe;
     QLabel *m_nombre;
     QWidget *m_ombre;
-    QTreeView *m_liste1;
+    VueColonne *m_liste1;
     ModeleResultats *m_resultats;
     Panneau3D *m_chargement, *m_fond3;
     QLabel *m_l2;

@@ -6,6 +6,7 @@
 #include "Libelles.h"
 #include "LignesFichiers.h"
 #include "ListeDeroulante.h"
+#include "Multiligne.h"
 #include "Panneau3D.h"
 #include "Partage.h"
 #include "Pavonet.h"
@@ -23,6 +24,7 @@
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QRadioButton>
+#include <QSignalBlocker>
 #include <QTimer>
 
 namespace {
@@ -159,13 +161,12 @@ void SaisieManuelle::creerControles()
     creerListes(m_frames[6]);
 
     // Story and extra information, as typed (never read as markup).
-    m_histoire = new QPlainTextEdit(m_frames[4]);
+    m_histoire = PreparerMultiligne(new QPlainTextEdit(m_frames[4]));
     m_histoire->setObjectName(QStringLiteral("Histoire"));
-    m_infos = new QPlainTextEdit(m_frames[5]);
+    m_infos = PreparerMultiligne(new QPlainTextEdit(m_frames[5]));
     m_infos->setObjectName(QStringLiteral("Infos"));
     for (QPlainTextEdit *t : {m_histoire, m_infos}) {
         t->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-        t->setTabChangesFocus(true);
         Placer(t, m.histoire);
     }
 
@@ -186,9 +187,9 @@ void SaisieManuelle::creerListes(QWidget *cadre)
         m_legendes[k]->setBuddy(liste);
         m_listes[size_t(i)] = liste;
     }
-    // A choice in a list sends the user back to the title.
+    // The duration and year items begin with a blank: typing "95" or "1999" finds them.
     for (int i = 1; i < int(m_listes.size()); ++i)
-        connect(m_listes[size_t(i)], &QComboBox::activated, this, [this] { m_saisie[0]->setFocus(); });
+        ChercherSansBlancs(m_listes[size_t(i)]);
 
     m_valider = new Tessaro::Pavonet(cadre);
     m_valider->setObjectName(QStringLiteral("Valider"));
@@ -198,7 +199,7 @@ void SaisieManuelle::creerListes(QWidget *cadre)
     m_ajoutPerso = new QCheckBox(cadre);
     m_ajoutPerso->setObjectName(QStringLiteral("AjoutPerso"));
     Placer(m_ajoutPerso, m_modele.ajoutPerso);
-    connect(m_ajoutPerso, &QCheckBox::clicked, this, [this](bool coche) {
+    connect(m_ajoutPerso, &QCheckBox::toggled, this, [this](bool coche) {
         Reglages &r = m_programme.reglages();
         r.ecrire(kSectionBases, kCleBasePerso, coche ? QStringLiteral("-1") : QStringLiteral("0"));
         r.enregistrer();
@@ -348,7 +349,10 @@ void SaisieManuelle::Disposer()
 
 void SaisieManuelle::Afficher()
 {
-    m_ajoutPerso->setChecked(m_programme.reglages().lireDeuxEtats(kSectionBases, kCleBasePerso, false));
+    {
+        const QSignalBlocker lecture(m_ajoutPerso);
+        m_ajoutPerso->setChecked(m_programme.reglages().lireDeuxEtats(kSectionBases, kCleBasePerso, false));
+    }
     // Names added to the catalogue since the lists were filled are offered too.
     QString erreur;
     if (!ChargerListes(&erreur))

@@ -26,6 +26,7 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPlainTextEdit>
+#include <QSignalBlocker>
 #include <QStyle>
 #include <QToolBar>
 
@@ -371,8 +372,11 @@ void WebCreator::Afficher()
         m_listeSites->setEditText(WebCreatorSites::DerniereVisite(m_programme.reglages()));
         Listesites_Click();
     }
-    m_ajoutPerso->setChecked(
-        m_programme.reglages().lireDeuxEtats(QStringLiteral("Bases"), QStringLiteral("BasePerso"), false));
+    {
+        const QSignalBlocker lecture(m_ajoutPerso);
+        m_ajoutPerso->setChecked(
+            m_programme.reglages().lireDeuxEtats(QStringLiteral("Bases"), QStringLiteral("BasePerso"), false));
+    }
 }
 
 void WebCreator::hideEvent(QHideEvent *evenement)

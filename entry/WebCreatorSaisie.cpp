@@ -13,6 +13,7 @@
 #include "Libelles.h"
 #include "LignesFichiers.h"
 #include "ListeDeroulante.h"
+#include "Multiligne.h"
 #include "Panneau3D.h"
 #include "Partage.h"
 #include "Pavonet.h"
@@ -36,6 +37,7 @@
 #include <QMimeData>
 #include <QPlainTextEdit>
 #include <QSaveFile>
+#include <QTimer>
 
 using namespace WebCreatorFormulaire;
 
@@ -95,9 +97,8 @@ void WebCreator::creerFormulaire()
     infos->setReadOnly(true);
     infos->hide();
     m_lignes[kChampInfos] = infos;
-    m_histoire = new QPlainTextEdit(m_detail);
+    m_histoire = PreparerMultiligne(new QPlainTextEdit(m_detail));
     m_histoire->setObjectName(QStringLiteral("Saisie(13)"));
-    m_histoire->setTabChangesFocus(true);
     m_histoire->viewport()->installEventFilter(this);
     for (const Champ &c : kChamps)
         m_legendes.at(c.legende)->setBuddy(c.saisie == kChampHistoire ? static_cast<QWidget *>(m_histoire)
@@ -109,6 +110,8 @@ void WebCreator::creerFormulaire()
     BornerListeDeroulante(m_listeFilm);
     m_listeFilm->hide();
     m_listeFilm->installEventFilter(this);
+    // Its pop-up closing, chosen or not, gives the keys back to the title field.
+    m_listeFilm->view()->window()->installEventFilter(this);
     connect(m_listeFilm, &QComboBox::activated, this, [this](int i) { ListeFILM_Click(m_listeFilm->itemText(i)); });
 
     m_f15 = new QFrame(m_detail);
@@ -140,7 +143,7 @@ void WebCreator::creerFormulaire()
     m_ajoutPerso = new QCheckBox(m_pan);
     m_ajoutPerso->setObjectName(QStringLiteral("AjoutPerso"));
     Placer(m_ajoutPerso, m_modele.ajoutPerso);
-    connect(m_ajoutPerso, &QCheckBox::clicked, this, [this](bool coche) {
+    connect(m_ajoutPerso, &QCheckBox::toggled, this, [this](bool coche) {
         Reglages &r = m_programme.reglages();
         r.ecrire(QStringLiteral("Bases"), QStringLiteral("BasePerso"),
                  coche ? QStringLiteral("-1") : QStringLiteral("0"));
@@ -291,6 +294,9 @@ bool WebCreator::eventFilter(QObject *objet, QEvent *evenement)
     const auto titre = m_lignes.find(kChampTitre);
     if (titre != m_lignes.end() && objet == titre->second && type == QEvent::MouseButtonPress) {
         ChargerListeFiches();
+        // No sheet to offer: no list, the click is the field's own and so are the keys.
+        if (m_listeFilm->count() == 0)
+            return Page::eventFilter(objet, evenement);
         Placer(m_listeFilm, CadreDe(m_lignes.at(kChampTitre)));
         m_listeFilm->setCurrentIndex(m_listeFilm->findText(texte(kChampTitre)));
         m_listeFilm->setPlaceholderText(texte(kChampTitre));
@@ -299,6 +305,13 @@ bool WebCreator::eventFilter(QObject *objet, QEvent *evenement)
         m_listeFilm->setFocus();
         m_listeFilm->showPopup();
         return true;
+    }
+    if (titre != m_lignes.end() && objet == m_listeFilm->view()->window() && type == QEvent::Hide) {
+        // The list's box would stand over the field and take what is typed next.
+        QTimer::singleShot(0, this, [this, champ = titre->second] {
+            m_listeFilm->hide();
+            champ->setFocus(Qt::PopupFocusReason);
+        });
     }
     if (objet == m_listeFilm && type == QEvent::FocusOut &&
         static_cast<QFocusEvent *>(evenement)->reason() != Qt::PopupFocusReason && !dansLaListe())

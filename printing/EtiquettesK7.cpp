@@ -17,6 +17,7 @@
 #include <QLineEdit>
 #include <QPainter>
 #include <QRadioButton>
+#include <QSignalBlocker>
 #include <QStringListModel>
 
 namespace {
@@ -163,7 +164,11 @@ void EtiquettesK7::creerSaisie(QWidget *frame)
             new QRadioButton(i == 0 ? QStringLiteral("1 ligne") : QStringLiteral("%1 lignes").arg(i + 1), m_fondSaisie);
         option->setObjectName(QStringLiteral("NbLigne(%1)").arg(i));
         groupe->addButton(option, i);
-        connect(option, &QAbstractButton::clicked, this, [this, i] { NbLigne_Click(i); });
+        // The lines follow the option, whatever ticked it (mouse, keys, screen reader).
+        connect(option, &QAbstractButton::toggled, this, [this, i](bool coche) {
+            if (coche)
+                NbLigne_Click(i);
+        });
         m_options[size_t(i)] = option;
     }
     m_sTexte[1] = new CibleMaquette(QStringLiteral("STexte(1)"), m_fondSaisie);
@@ -362,7 +367,10 @@ void EtiquettesK7::NbLigne_Click(int n)
             m_ligneCourante = 0;
         delete ligne;
     }
-    m_options[size_t(n)]->setChecked(true);
+    {
+        const QSignalBlocker bloque(m_options[size_t(n)]);
+        m_options[size_t(n)]->setChecked(true);
+    }
     const QList<qint64> hauts = HautsLignes(m_places.value(QStringLiteral("ShSaisie")), hauteurLigne(), n);
     for (int i = 0; i <= n; ++i) {
         if (i > 0)

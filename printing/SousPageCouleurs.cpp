@@ -15,6 +15,7 @@
 #include <QEvent>
 #include <QFontDatabase>
 #include <QPainter>
+#include <QSignalBlocker>
 #include <QStyleOptionFrame>
 
 // A sample strip: its caption in the sample's colour and font; the chosen one is sunken.
@@ -179,10 +180,10 @@ void SousPageCouleurs::creer(QWidget *frame)
     m_listes[1]->setToolTip(QStringLiteral("La taille ne s'applique qu'à Etiquette"));
     m_gras = new QCheckBox(m_panneau);
     m_gras->setObjectName(QStringLiteral("GGras"));
-    connect(m_gras, &QAbstractButton::clicked, this, &SousPageCouleurs::GGras_Click);
+    connect(m_gras, &QAbstractButton::toggled, this, &SousPageCouleurs::GGras_Click);
     m_italique = new QCheckBox(m_panneau);
     m_italique->setObjectName(QStringLiteral("IItalic"));
-    connect(m_italique, &QAbstractButton::clicked, this, &SousPageCouleurs::IItalic_Click);
+    connect(m_italique, &QAbstractButton::toggled, this, &SousPageCouleurs::IItalic_Click);
 
     auto *cadre = new QWidget(m_panneau);
     cadre->setObjectName(QStringLiteral("CadreCouleur"));
@@ -290,9 +291,13 @@ void SousPageCouleurs::BColor_Click(int i)
     for (int k = 0; k < kNombreEchantillons; ++k)
         m_exemples[size_t(k)]->definirMarque(k == i);
     const ClesEchantillon &cles = ClesDe(i);
-    m_gras->setChecked(m_reglages.lireDeuxEtats(kSectionCouleurs, QLatin1String(cles.gras), false));
+    {
+        const QSignalBlocker gras(m_gras);
+        const QSignalBlocker italique(m_italique);
+        m_gras->setChecked(m_reglages.lireDeuxEtats(kSectionCouleurs, QLatin1String(cles.gras), false));
+        m_italique->setChecked(m_reglages.lireDeuxEtats(kSectionCouleurs, QLatin1String(cles.italique), false));
+    }
     GGras_Click();
-    m_italique->setChecked(m_reglages.lireDeuxEtats(kSectionCouleurs, QLatin1String(cles.italique), false));
     IItalic_Click();
 }
 

@@ -24,6 +24,7 @@
 #include <QPointer>
 #include <QProgressBar>
 #include <QRadioButton>
+#include <QSignalBlocker>
 #include <QTreeView>
 
 #include <numeric>
@@ -112,7 +113,7 @@ void SousPageListe::creerControles(QWidget *frame)
         auto *boite = new QCheckBox(m_frEdit);
         boite->setObjectName(QStringLiteral("Sel(%1)").arg(i));
         m_sel[size_t(i)] = boite;
-        connect(boite, &QCheckBox::clicked, this, [this, i] { Sel_Click(i); });
+        connect(boite, &QCheckBox::toggled, this, [this, i] { Sel_Click(i); });
         if (i == kBoiteCachee) {
             boite->hide();
             continue;
@@ -146,7 +147,11 @@ void SousPageListe::creerControles(QWidget *frame)
         m_impSupp[size_t(IndexGenre(genre))] = option;
         m_groupeGenres->addButton(option, genre);
     }
-    connect(m_groupeGenres, &QButtonGroup::idClicked, this, &SousPageListe::ImpSupp_Click);
+    // The kind follows the option, whatever ticked it (mouse, keys, screen reader).
+    connect(m_groupeGenres, &QButtonGroup::idToggled, this, [this](int genre, bool coche) {
+        if (coche)
+            ImpSupp_Click(genre);
+    });
 
     for (int b = 0; b < 4; ++b) {
         auto *bouton = new Tessaro::Pavonet(frame);
@@ -209,13 +214,19 @@ void SousPageListe::Initialiser()
     reconstruireColonnes(false);
     for (int i = 0; i < kNombreBoites; ++i)
         if (i != kBoiteCachee && r.lire(kListeImp, Str(i)) == QLatin1String("O")) {
-            m_sel[size_t(i)]->setChecked(true);
+            {
+                const QSignalBlocker bloque(m_sel[size_t(i)]);
+                m_sel[size_t(i)]->setChecked(true);
+            }
             Sel_Click(i);
         }
     qint64 genre = r.lireEntier(kSectionSettings, kImpPlus, 2, 0, 2);
     if (genre != 0)
         genre = 2;
-    ImpSupp(int(genre))->setChecked(true);
+    {
+        const QSignalBlocker bloque(m_groupeGenres);
+        ImpSupp(int(genre))->setChecked(true);
+    }
     ImpSupp_Click(int(genre));
 }
 
@@ -229,8 +240,10 @@ void SousPageListe::ImpSupp_Click(int genre)
 {
     if (m_occupe || (genre != 0 && genre != 2))
         return;
-    if (!ImpSupp(genre)->isChecked())
+    if (!ImpSupp(genre)->isChecked()) {
+        const QSignalBlocker bloque(m_groupeGenres);
         ImpSupp(genre)->setChecked(true);
+    }
     if (genre == int(GenreListe::Standard)) {
         m_editer[VoirListe]->setEnabled(true);
         activerExports(m_modele->nombre() > 0);

@@ -6,6 +6,7 @@
 #include "Vb.h"
 
 #include <QLabel>
+#include <QSignalBlocker>
 
 namespace {
 
@@ -44,6 +45,16 @@ SousPageMarges::SousPageMarges(Reglages &reglages, QWidget *parent) : QWidget(pa
                 bouton->setObjectName(QStringLiteral("%1(%2)").arg(QLatin1String(prefixes[b][rang])).arg(k));
                 m_boutons[b][size_t(rang * 8 + k)] = bouton;
                 connect(bouton, &QAbstractButton::clicked, this, [this, b, valeur] { Cliquer(Bloc(b), valeur); });
+                // A screen reader's "Toggle" sets the check itself: ticked, the offset is
+                // chosen; the chosen one stays chosen.
+                connect(bouton, &QAbstractButton::toggled, this, [this, b, valeur, bouton](bool coche) {
+                    if (coche) {
+                        Cliquer(Bloc(b), valeur);
+                    } else if (m_choix[b] == valeur.legende()) {
+                        const QSignalBlocker bloque(bouton);
+                        bouton->setChecked(true);
+                    }
+                });
             }
     }
     for (const char *nom : {"ST(3)", "ST(2)", "SG(3)", "SG(2)"})
@@ -78,11 +89,15 @@ BoutonMarge *SousPageMarges::bouton(Bloc bloc, const BoutonDecalage &bouton) con
 
 void SousPageMarges::selectionner(Bloc bloc, const std::optional<BoutonDecalage> &choisi)
 {
-    if (const std::optional<BoutonDecalage> avant = BoutonDeLegende(m_choix[bloc]))
+    if (const std::optional<BoutonDecalage> avant = BoutonDeLegende(m_choix[bloc])) {
+        const QSignalBlocker bloque(bouton(bloc, *avant));
         bouton(bloc, *avant)->setChecked(false);
+    }
     m_choix[bloc] = choisi ? choisi->legende() : QString();
-    if (choisi)
+    if (choisi) {
+        const QSignalBlocker bloque(bouton(bloc, *choisi));
         bouton(bloc, *choisi)->setChecked(true);
+    }
 }
 
 void SousPageMarges::Cliquer(Bloc bloc, const BoutonDecalage &choisi)

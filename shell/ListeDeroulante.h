@@ -10,3 +10,8 @@ inline constexpr int kLignesListeDeroulante = 20;
 // as the screen, whatever the box's maximum of visible items: this one keeps to the rows
 // above whatever the style. Call it on each drop-down when it is made.
 void BornerListeDeroulante(QComboBox *liste);
+
+// Typing in the list finds an item by its text without the blanks it begins with (" 95 min"
+// is found by "95"); the items are shown as they are. Call it before the list is filled: it
+// gives the list a model of its own.
+void ChercherSansBlancs(QComboBox *liste);

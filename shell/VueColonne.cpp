@@ -1,9 +1,11 @@
 #include "VueColonne.h"
 
+#include "SuiviClavier.h"
 #include "Vb.h"
 
 #include <QHeaderView>
-#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QTimer>
 
 QPoint PointMenuClavier(const QAbstractItemView &vue)
 {
@@ -22,6 +24,42 @@ VueColonne::VueColonne(QWidget *parent) : QTreeView(parent)
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setTextElideMode(Qt::ElideRight);
     header()->setStretchLastSection(false);
+    connect(new SuiviClavier(this), &SuiviClavier::toucheRelachee, this, &VueColonne::ligneDeplacee);
+}
+
+void VueColonne::setSelectionModel(QItemSelectionModel *choix)
+{
+    QTreeView::setSelectionModel(choix);
+    // The keys and the mouse select the row they make current; once they are done, a selected
+    // row that is not the current one was chosen another way: by a screen reader.
+    connect(choix, &QItemSelectionModel::selectionChanged, this, [this](const QItemSelection &choisies) {
+        if (!choisies.isEmpty() && selectionMode() == QAbstractItemView::SingleSelection)
+            QTimer::singleShot(0, this, &VueColonne::suivreSelection);
+    });
+}
+
+void VueColonne::mousePressEvent(QMouseEvent *evenement)
+{
+    QTreeView::mousePressEvent(evenement);
+    m_appui = currentIndex();
+}
+
+void VueColonne::mouseReleaseEvent(QMouseEvent *evenement)
+{
+    QTreeView::mouseReleaseEvent(evenement);
+    // Pressed on one row and released on another, the highlight moved with no click.
+    if (m_appui.isValid() && currentIndex() != m_appui)
+        emit ligneDeplacee();
+    m_appui = QPersistentModelIndex();
+}
+
+void VueColonne::suivreSelection()
+{
+    const QModelIndexList choisies = selectionModel()->selectedRows();
+    if (choisies.isEmpty() || choisies.first().row() == currentIndex().row())
+        return;
+    selectionModel()->setCurrentIndex(choisies.first(), QItemSelectionModel::NoUpdate);
+    emit ligneDeplacee();
 }
 
 int VueColonne::ligneChoisie() const
@@ -54,18 +92,4 @@ void VueColonne::RetaillerListe()
                                           n > 0 ? TwipsDepuisPixels(sizeHintForRow(0)) : 0, n);
     // Never wider than the room inside the frame: no horizontal scroll bar for nothing.
     setColumnWidth(0, std::max(0, std::min(PixelsDepuisTwips(colonne), width() - 2 * frameWidth())));
-}
-
-void VueColonne::keyReleaseEvent(QKeyEvent *evenement)
-{
-    QTreeView::keyReleaseEvent(evenement);
-    if (evenement->isAutoRepeat())
-        return;
-    switch (evenement->key()) {
-    case Qt::Key_Up:
-    case Qt::Key_Down:
-    case Qt::Key_PageUp:
-    case Qt::Key_PageDown: emit toucheRelachee(); break;
-    default: break;
-    }
 }

@@ -5,15 +5,16 @@
 #include "DispositionBaseAmis.h"
 #include "ImagesBoutons.h"
 #include "Libelles.h"
+#include "ListeACocher.h"
 #include "ListeDeroulante.h"
 #include "ModeleFilmsAmi.h"
+#include "Multiligne.h"
 #include "Panneau3D.h"
 #include "Pavonet.h"
 #include "Programme.h"
 #include "Questions.h"
 #include "Sablier.h"
 #include "Vb.h"
-#include "VueColonne.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -56,8 +57,8 @@ BaseAmis::BaseAmis(Programme &programme, QWidget *parent)
       m_titreListe(Bandeau(fondCentre(), QStringLiteral("TitreListe"))),
       m_messageBody(Bandeau(fondCentre(), QStringLiteral("MessageBody"))),
       m_lEmail(Bandeau(fondCentre(), QStringLiteral("LEmail"))), m_basesAmis(new QComboBox(fondCentre())),
-      m_liste(new VueColonne(fondCentre())), m_films(new ModeleFilmsAmi(this)),
-      m_body(new QPlainTextEdit(fondCentre())), m_email(new QLineEdit(fondCentre())),
+      m_liste(new ListeACocher(fondCentre())), m_films(new ModeleFilmsAmi(this)),
+      m_body(PreparerMultiligne(new QPlainTextEdit(fondCentre()))), m_email(new QLineEdit(fondCentre())),
       m_ajouterAmis(bouton(fondCentre(), "AjouterAmis")), m_retirerAmis(bouton(fondCentre(), "RetirerAmis")),
       m_valider(bouton(fondCentre(), "Valider")), m_choixFichier(ChoisirFichierSysteme)
 {
@@ -74,7 +75,7 @@ BaseAmis::BaseAmis(Programme &programme, QWidget *parent)
     m_valider->setEnabled(false);
 
     connect(m_basesAmis, &QComboBox::currentIndexChanged, this, &BaseAmis::BasesAmis_Click);
-    connect(m_liste, &QAbstractItemView::clicked, this, &BaseAmis::Liste_Click);
+    // The request follows the ticks, whatever ticked them.
     connect(m_films, &ModeleFilmsAmi::cochesChangees, this, &BaseAmis::Liste_Click);
     connect(m_ajouterAmis, &Tessaro::Pavonet::Click, this, &BaseAmis::AjouterAmis_Click);
     connect(m_retirerAmis, &Tessaro::Pavonet::Click, this, &BaseAmis::RetirerAmis_Click);

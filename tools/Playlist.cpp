@@ -116,7 +116,7 @@ void Playlist::construire()
     m_liste = new VuePlaylist(fond);
     m_liste->setObjectName(QStringLiteral("ListeA(0)"));
     connect(m_liste, &QAbstractItemView::clicked, this, &Playlist::ListeA_Click);
-    connect(m_liste, &VuePlaylist::toucheRelachee, this, &Playlist::ListeA_Click);
+    connect(m_liste, &VuePlaylist::ligneDeplacee, this, &Playlist::ListeA_Click);
     connect(m_liste, &VuePlaylist::boutonDroitRelache, this, [this](const QPoint &global) {
         // The command acts on the film it takes off the list, not on the last film chosen elsewhere.
         const qint64 film = m_liste->filmChoisi();

@@ -120,7 +120,7 @@ void Prets::creerListes()
         // Only the lent media show their column's title.
         vue->setHeaderHidden(i != 2);
         connect(vue, &QAbstractItemView::clicked, this, [this, i] { Liste_Click(i); });
-        connect(vue, &VueColonne::toucheRelachee, this, [this, i] { Liste_Click(i); });
+        connect(vue, &VueColonne::ligneDeplacee, this, [this, i] { Liste_Click(i); });
         connect(vue, &QAbstractItemView::doubleClicked, this, [this, i] { Liste_DblClick(i); });
         m_listes[size_t(i)] = vue;
         m_modeles[size_t(i)] = modele;

@@ -15,8 +15,10 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QRegularExpression>
 #include <QTest>
+#include <QTextEdit>
 #include <QWebEngineView>
 
 namespace {
@@ -68,6 +70,7 @@ private slots:
     void readmeNommeCeQueMontreLaFenetre();
     void etatApresLaListeDuBas();
     void raccourcisDepuisLaVueWeb();
+    void tabulationHorsDesBoitesMultilignes();
 
 private:
     std::unique_ptr<EnvironnementTest> m_env;
@@ -192,6 +195,23 @@ void TestFenetreComplete::etatApresLaListeDuBas()
     QVERIFY(m_fenetre->ExecuterCommande(QStringLiteral("T:1")));
     QVERIFY(acteurs->isVisible());
     QCOMPARE(m_fenetre->SB()->Caption().trimmed(), QStringLiteral("Tri par Acteur"));
+}
+
+// In every page, Tab leaves every box of several lines for the next control: none keeps it
+// to type a tab.
+void TestFenetreComplete::tabulationHorsDesBoitesMultilignes()
+{
+    QStringList gardent;
+    const QList<QPlainTextEdit *> boites = m_fenetre->findChildren<QPlainTextEdit *>();
+    for (const QPlainTextEdit *b : boites)
+        if (!b->tabChangesFocus())
+            gardent << b->parentWidget()->objectName() + QLatin1Char('/') + b->objectName();
+    const QList<QTextEdit *> textes = m_fenetre->findChildren<QTextEdit *>();
+    for (const QTextEdit *t : textes)
+        if (!t->tabChangesFocus())
+            gardent << t->parentWidget()->objectName() + QLatin1Char('/') + t->objectName();
+    QVERIFY(boites.size() >= 8);
+    QVERIFY2(gardent.isEmpty(), qPrintable(gardent.join(QLatin1Char(' '))));
 }
 
 // With the keyboard in the web capture page's view, the program's shortcuts still work.

@@ -1,3 +1,4 @@
+#include "ActionsAccessibles.h"
 #include "BoutonRuban.h"
 #include "BoutonValeur.h"
 #include "CarteFilm.h"
@@ -19,6 +20,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QScrollArea>
 #include <QSignalSpy>
 #include <QTest>
@@ -57,6 +59,9 @@ private slots:
     void listeBasAcoteDUnGenre();
     void recherche();
     void clavier();
+    void carteSuitLaLigne_data();
+    void carteSuitLaLigne();
+    void carteAuClavier();
     void preselectionEtPret();
     void renommer();
     void renommerRefuse();
@@ -334,6 +339,79 @@ void TestFondCentre::clavier()
     const qint64 attendu = p.Liste(0)->modele()->element(3)->numero;
     QCOMPARE(p.Liste(0)->ligneChoisie(), 3);
     QCOMPARE(Partage::CleFilmCourant(), QString::number(attendu));
+}
+
+void TestFondCentre::carteSuitLaLigne_data()
+{
+    QTest::addColumn<int>("liste"); // -1: the results of an empty search
+    QTest::addColumn<int>("touche");
+    QTest::addColumn<QString>("texte");
+    QTest::newRow("results of an empty search, Down") << -1 << int(Qt::Key_Down) << QString();
+    QTest::newRow("film list, End") << 0 << int(Qt::Key_End) << QString();
+    QTest::newRow("film list, type-ahead") << 0 << 0 << QStringLiteral("s");
+    QTest::newRow("media, type-ahead") << 4 << 0 << QStringLiteral("v");
+    QTest::newRow("film list, a screen reader's Toggle on a row") << 0 << -1 << QStringLiteral("L'ÉTÉ");
+}
+
+// Whatever moves the highlighted row (a key, a screen reader), the card and the lower list
+// show its entry.
+void TestFondCentre::carteSuitLaLigne()
+{
+    QFETCH(int, liste);
+    QFETCH(int, touche);
+    QFETCH(QString, texte);
+    FondCentre &p = page();
+    VueListe *vue = nullptr;
+    if (liste < 0) {
+        p.saisie()->clear();
+        QTest::keyClick(p.saisie(), Qt::Key_Return);
+        vue = p.ListeRec(0);
+        QVERIFY(vue->isVisible());
+        QCOMPARE(vue->modele()->nombre(), p.Liste(0)->modele()->nombre());
+    } else {
+        p.BoutonFC(liste);
+        vue = p.Liste(liste);
+    }
+    const int avant = vue->ligneChoisie();
+    vue->setFocus();
+    if (touche > 0)
+        QTest::keyClick(vue, Qt::Key(touche));
+    else if (touche < 0)
+        ActionAccessible(RangeeAccessible(vue, texte), QAccessibleActionInterface::toggleAction());
+    else
+        QTest::keyClicks(vue, texte);
+    QTRY_VERIFY(vue->ligneChoisie() >= 0 && vue->ligneChoisie() != avant);
+    const qint64 numero = vue->modele()->element(vue->ligneChoisie())->numero;
+    if (liste == 4) {
+        QCOMPARE(numero, qint64(7)); // VHS
+        QTRY_COMPARE(numeros(p.ListeFilmsBas()), (QList<qint64>{1}));
+    } else {
+        QTRY_COMPARE(p.carte()->numero(), numero);
+        QCOMPARE(Partage::CleFilmCourant(), QString::number(numero));
+    }
+}
+
+// A card edited without the mouse: Tab leaves the story for the comment, and no tab is stored.
+void TestFondCentre::carteAuClavier()
+{
+    FondCentre &p = page();
+    choisir(0, 1);
+    p.carte()->ChoisirOnglet(0);
+    auto *hist = p.findChild<QPlainTextEdit *>(QStringLiteral("Hist"));
+    auto *infos = p.findChild<QPlainTextEdit *>(QStringLiteral("Infos"));
+    QVERIFY(hist && infos);
+    hist->setFocus();
+    QTest::keyClick(hist, Qt::Key_End, Qt::ControlModifier);
+    QTest::keyClicks(hist, QStringLiteral(" Fin."));
+    QTest::keyClick(hist, Qt::Key_Tab);
+    QCOMPARE(p.focusWidget(), infos);
+    QTest::keyClick(infos, Qt::Key_End, Qt::ControlModifier);
+    QTest::keyClicks(infos, QStringLiteral(" bis"));
+    QTest::keyClick(infos, Qt::Key_Backtab, Qt::ShiftModifier);
+    QCOMPARE(p.focusWidget(), hist);
+    QCOMPARE(valeur(QStringLiteral("SELECT Histoire FROM LFilms WHERE NFilm = 1")),
+             QStringLiteral("Une histoire & des « guillemets ». Fin."));
+    QCOMPARE(valeur(QStringLiteral("SELECT Commentaire FROM LFilms WHERE NFilm = 1")), QStringLiteral("Note bis"));
 }
 
 void TestFondCentre::preselectionEtPret()

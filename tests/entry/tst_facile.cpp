@@ -1,3 +1,4 @@
+#include "ActionsAccessibles.h"
 #include "Base.h"
 #include "BasePerso.h"
 #include "ChoixDossier.h"
@@ -17,6 +18,7 @@
 #include "Texte1252.h"
 #include "Vb.h"
 
+#include <QAbstractButton>
 #include <QAbstractItemModelTester>
 #include <QComboBox>
 #include <QDir>
@@ -63,6 +65,8 @@ private slots:
     void exportRefuse();
     void lectureDeFiche();
     void modesEtReglages();
+    void modesSansSouris_data();
+    void modesSansSouris();
     void disposition();
 
 private:
@@ -535,6 +539,41 @@ void TestFacile::modesEtReglages()
         noms << medias->itemText(i);
     QCOMPARE(noms, (QStringList{QStringLiteral("étagère"), QStringLiteral("Etui"), QStringLiteral("Zèbre")}));
     QCOMPARE(Partage::MediasAMettreAJour(), 0);
+}
+
+void TestFacile::modesSansSouris_data()
+{
+    QTest::addColumn<bool>("lecteur");
+    QTest::newRow("screen reader's Toggle") << true;
+    QTest::newRow("arrow key") << false;
+}
+
+// The option switches the mode and is kept, whatever ticked it.
+void TestFacile::modesSansSouris()
+{
+    QFETCH(bool, lecteur);
+    Reglages &r = m_programme->reglages();
+    auto page = nouvellePage();
+    // The arrows move between the options of the window that has the keyboard.
+    page->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(page.get()));
+    auto *bases = controle<QAbstractButton>(*page, "Choixx(0)");
+    auto *fiches = controle<QAbstractButton>(*page, "Choixx(1)");
+    QVERIFY(bases->isChecked());
+    for (QAbstractButton *option : {fiches, bases}) {
+        if (lecteur) {
+            ActionAccessible(option, QAccessibleActionInterface::toggleAction());
+        } else {
+            QAbstractButton *autre = option == fiches ? bases : fiches;
+            autre->setFocus();
+            QTest::keyClick(autre, option == fiches ? Qt::Key_Down : Qt::Key_Up);
+        }
+        const bool modeFiches = option == fiches;
+        QVERIFY(option->isChecked());
+        QCOMPARE(controle<QWidget>(*page, "SousPanel2")->isEnabled(), modeFiches);
+        QCOMPARE(controle<QWidget>(*page, "SousPanel")->isEnabled(), !modeFiches);
+        QCOMPARE(r.lire(QStringLiteral("Facile"), QStringLiteral("Util")), modeFiches ? "1" : "0");
+    }
 }
 
 void TestFacile::disposition()

@@ -1,3 +1,4 @@
+#include "ActionsAccessibles.h"
 #include "Base.h"
 #include "BasePerso.h"
 #include "DossierProgramme.h"
@@ -372,6 +373,12 @@ void TestSaisieAuto::ajoutPersoEtMenu()
     QCOMPARE(page->filmAffiche().saisie[kChampTitre], titre);
     QTest::keyClick(liste, Qt::Key_PageDown);
     QVERIFY(page->filmAffiche().saisie[kChampTitre] != titre);
+    // So do a row a screen reader selects and a letter typed to find one.
+    ActionAccessible(RangeeAccessible(liste, page->resultats()->texte(index.row())),
+                     QAccessibleActionInterface::toggleAction());
+    QTRY_COMPARE(page->filmAffiche().saisie[kChampTitre], titre);
+    QTest::keyClick(liste, Qt::Key_End);
+    QCOMPARE(page->filmAffiche().saisie[kChampTitre], page->resultats()->texte(page->resultats()->rowCount() - 1));
 
     // The right button shows the details; the menu opens on personal results only.
     QVERIFY(!menu->isVisible());

@@ -22,6 +22,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
+#include <QScopeGuard>
 #include <QScrollBar>
 #include <QStyleFactory>
 #include <QTest>
@@ -50,6 +51,7 @@ private slots:
     void positions();
     void listesRelues();
     void creationDepuisLaPage();
+    void creationAuClavier();
     void ajoutPerso_data();
     void ajoutPerso();
 
@@ -342,6 +344,59 @@ void TestSaisieManuelle::creationDepuisLaPage()
     // The page keeps its values for the next film.
     QCOMPARE(controle<QLineEdit>(*page, QStringLiteral("Saisie(0)"))->text(), QStringLiteral("Pierrot le fou"));
     QCOMPARE(lignes->nombreLignes(), 2);
+}
+
+// A film made with the keys alone: Tab from control to control, the focus staying where the
+// keys go; a number typed in a list finds its item whatever blank it begins with.
+void TestSaisieManuelle::creationAuClavier()
+{
+    const int intervalle = QApplication::keyboardInputInterval();
+    const auto remettre = qScopeGuard([intervalle] { QApplication::setKeyboardInputInterval(intervalle); });
+    // Typed fast or slow on a loaded machine, "91" is one search.
+    QApplication::setKeyboardInputInterval(600000);
+    auto page = nouvellePage();
+    const auto tabulerJusqua = [&page](const QString &nom) {
+        QWidget *cible = page->findChild<QWidget *>(nom);
+        for (int i = 0; i < 80 && cible && page->focusWidget() != cible; ++i)
+            QTest::keyClick(page->focusWidget(), Qt::Key_Tab);
+        return page->focusWidget() == cible ? cible : nullptr;
+    };
+    auto *titre = controle<QLineEdit>(*page, QStringLiteral("Saisie(0)"));
+    titre->setFocus();
+    QTest::keyClicks(titre, QStringLiteral("Quai des brumes"));
+    QWidget *support = tabulerJusqua(QStringLiteral("Liste(0)"));
+    QVERIFY(support);
+    QTest::keyClicks(support, QStringLiteral("Etagere 1"));
+    QWidget *couleur = tabulerJusqua(QStringLiteral("Couleur(0)"));
+    QVERIFY(couleur);
+    QTest::keyClick(couleur, Qt::Key_Space);
+    const std::pair<const char *, const char *> listes[] = {{"Liste(1)", "91"}, {"Liste(2)", "1999"}};
+    for (const auto &[nom, tape] : listes) {
+        auto *liste = qobject_cast<QComboBox *>(tabulerJusqua(QLatin1String(nom)));
+        QVERIFY(liste);
+        QTest::keyClicks(liste, QLatin1String(tape));
+        QCOMPARE(liste->currentText().trimmed().section(QLatin1Char(' '), 0, 0), QLatin1String(tape));
+        QTest::keyClick(liste, Qt::Key_Down);
+        QTest::keyClick(liste, Qt::Key_Up);
+        QCOMPARE(page->focusWidget(), liste);
+    }
+    QWidget *histoire = tabulerJusqua(QStringLiteral("Histoire"));
+    QVERIFY(histoire);
+    QTest::keyClicks(histoire, QStringLiteral("Brume."));
+    QTest::keyClick(histoire, Qt::Key_Tab);
+    QCOMPARE(page->focusWidget(), controle<QWidget>(*page, QStringLiteral("Infos")));
+    QWidget *valider = tabulerJusqua(QStringLiteral("Valider"));
+    QVERIFY(valider);
+    QTest::keyClick(valider, Qt::Key_Space);
+
+    QCOMPARE(m_messages.size(), 1);
+    QCOMPARE(m_messages[0].texte, libelle(159));
+    QCOMPARE(titre->text(), QStringLiteral("Quai des brumes"));
+    QCOMPARE(catalogue(QStringLiteral("SELECT TFilm || '|' || Histoire FROM LFilms")).toString(),
+             QStringLiteral("QUAI DES BRUMES|Brume."));
+    QCOMPARE(catalogue(QStringLiteral("SELECT Duree || '|' || DSalle FROM Film")).toString(),
+             QStringLiteral("91|1999"));
+    QCOMPARE(catalogue(QStringLiteral("SELECT Nom FROM Support")).toString(), QStringLiteral("Etagere 1"));
 }
 
 void TestSaisieManuelle::ajoutPerso_data()

@@ -19,6 +19,7 @@
 #include <QComboBox>
 #include <QDirIterator>
 #include <QDropEvent>
+#include <QFile>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMimeData>
@@ -558,7 +559,8 @@ void TestWebCreator::formulaireConserve()
 }
 
 // Shown on its form, the page takes the first click on the title (the browser loading its
-// page meanwhile keeps away from the focus), and Tab goes through the form as it reads.
+// page meanwhile keeps away from the focus), what is typed next goes into the title whether
+// the sheets' list was offered or not, and Tab goes through the form as it reads.
 void TestWebCreator::premierClicEtTabulation()
 {
     m_programme->reglages().ecrire(QStringLiteral("Settings"), QStringLiteral("Onglet2"), QStringLiteral("1"));
@@ -577,8 +579,21 @@ void TestWebCreator::premierClicEtTabulation()
     QTest::qWait(100);
     QVERIFY(liste->isVisible());
     QCOMPARE(liste->count(), 1);
+    // Closed without a choice, the list gives the keys back to the title.
     liste->hidePopup();
-    liste->hide();
+    QTRY_VERIFY(liste->isHidden());
+    QCOMPARE(page->focusWidget(), champ(*page, 0));
+    champ(*page, 0)->clear();
+    QTest::keyClicks(page->focusWidget(), QStringLiteral("Quai"));
+    QCOMPARE(champ(*page, 0)->text(), QStringLiteral("Quai"));
+    // Without a sheet to offer, no list: the click and the keys are the field's.
+    QVERIFY(QFile::remove(fichier(QStringLiteral("movies/ALIEN.FILM"))));
+    champ(*page, 5)->setFocus();
+    QTest::mouseClick(champ(*page, 0), Qt::LeftButton);
+    QVERIFY(liste->isHidden());
+    QCOMPARE(page->focusWidget(), champ(*page, 0));
+    QTest::keyClicks(page->focusWidget(), QStringLiteral(" des brumes"));
+    QCOMPARE(champ(*page, 0)->text(), QStringLiteral("Quai des brumes"));
 
     // The fields, the story, the files and the buttons in their tab order, from the title on.
     QList<QWidget *> formulaire;

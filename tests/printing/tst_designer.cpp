@@ -1,3 +1,4 @@
+#include "ActionsAccessibles.h"
 #include "AjustementPhoto.h"
 #include "ControlesMaquettes.h"
 #include "DesignerJaquettes.h"
@@ -264,6 +265,11 @@ void TestDesigner::couleursEtPolices()
     QCOMPARE(m_banc->r().lire("ConfigImp", "GDataa"), "-1");
     QVERIFY(valeur->police().bold());
     QVERIFY(!titreDvd->police().bold());
+    // Ticked by a screen reader, a box applies as well.
+    auto *italique = page->findChild<QCheckBox *>("IItalic");
+    ActionAccessible(italique, QAccessibleActionInterface::toggleAction());
+    QVERIFY(italique->isChecked());
+    QVERIFY(valeur->police().italic());
     // Choosing the title sample shows its own flags.
     QTest::mouseClick(page->findChild<QAbstractButton *>("BColor(0)"), Qt::LeftButton);
     QVERIFY(!gras->isChecked());

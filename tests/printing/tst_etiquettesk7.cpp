@@ -1,3 +1,4 @@
+#include "ActionsAccessibles.h"
 #include "Base.h"
 #include "ControlesMaquettes.h"
 #include "DesignerJaquettes.h"
@@ -30,6 +31,7 @@ class TestEtiquettesK7 : public QObject {
 private slots:
     void init() { m_banc = std::make_unique<BancDesigner>(); }
     void cleanup() { m_banc.reset(); }
+    void cinqLignesParDefaut_data();
     void cinqLignesParDefaut();
     void trancheRevientAUneLigne();
     void listeDesTitres();
@@ -53,8 +55,18 @@ std::unique_ptr<Impression> TestEtiquettesK7::pageImage(int emplacement)
     return m_banc->page("3", "A5070");
 }
 
+void TestEtiquettesK7::cinqLignesParDefaut_data()
+{
+    QTest::addColumn<QString>("moyen");
+    QTest::newRow("mouse") << "souris";
+    QTest::newRow("Space") << "espace";
+    QTest::newRow("screen reader's Toggle") << "lecteur";
+}
+
+// The option lays out its lines and is kept, whatever ticked it.
 void TestEtiquettesK7::cinqLignesParDefaut()
 {
+    QFETCH(QString, moyen);
     m_banc->r().ecrire("Etiquettes", "NumEtiquette", "6");
     const auto page = m_banc->page("3", "A5070");
     EtiquettesK7 *k7 = page->EtiquettesCassette();
@@ -62,7 +74,15 @@ void TestEtiquettesK7::cinqLignesParDefaut()
     auto *cinq = page->findChild<QRadioButton *>("NbLigne(4)");
     QVERIFY(cinq->isVisible());
     QCOMPARE(cinq->text(), "5 lignes");
-    QTest::mouseClick(cinq, Qt::LeftButton);
+    if (moyen == "souris") {
+        QTest::mouseClick(cinq, Qt::LeftButton);
+    } else if (moyen == "espace") {
+        cinq->setFocus();
+        QTest::keyClick(cinq, Qt::Key_Space);
+    } else {
+        ActionAccessible(cinq, QAccessibleActionInterface::toggleAction());
+    }
+    QVERIFY(cinq->isChecked());
     QCOMPARE(textesDesLignes(k7), (QStringList{"Ligne  1", "Ligne  2", "Ligne  3", "Ligne  4", "Ligne  5"}));
     QCOMPARE(m_banc->r().lire("Impression", "NbLigne"), "4");
     // Equal gaps above, between and below the lines on the face label's surface.

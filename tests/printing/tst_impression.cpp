@@ -1,3 +1,4 @@
+#include "ActionsAccessibles.h"
 #include "Apparence.h"
 #include "ControlesImpression.h"
 #include "CreationCommandes.h"
@@ -355,6 +356,18 @@ void TestImpression::clicSurUneMarge()
     QVERIFY(!page->findChild<QAbstractButton *>("MVertP(0)")->isChecked());
     QVERIFY(page->findChild<QAbstractButton *>("MHorP(4)")->isChecked());
     QCOMPARE(marges->feuille(), (Emplacement{avant.gauche, 346 - 3 * 26, 4235, 5693}));
+    // A screen reader's "Toggle" chooses as a click does; the chosen one stays chosen.
+    QAbstractButton *plusDeux = page->findChild<QAbstractButton *>("MVertP(2)");
+    const auto basculer = [](QAbstractButton *b) { ActionAccessible(b, QAccessibleActionInterface::toggleAction()); };
+    basculer(plusDeux);
+    QCOMPARE(r().lire("PrintMarge", "MargeTop"), "+2");
+    QVERIFY(plusDeux->isChecked());
+    QVERIFY(!moinsTrois->isChecked());
+    basculer(plusDeux);
+    QVERIFY(plusDeux->isChecked());
+    QCOMPARE(marges->choix(SousPageMarges::Vertical), "+2");
+    basculer(moinsTrois);
+    QCOMPARE(r().lire("PrintMarge", "MargeTop"), "-3");
     // A larger page: the sheet keeps its offset inside the larger bars.
     Partage::DefinirTailleZone("16000-9000");
     page->resize(1000, 560);

@@ -1,3 +1,4 @@
+#include "ActionsAccessibles.h"
 #include "BureauFactice.h"
 #include "FixtureListe.h"
 #include "Impression.h"
@@ -98,10 +99,11 @@ std::unique_ptr<SousPageListe> TestSousPageListe::nouvelleSousPage()
     return page;
 }
 
+// As a screen reader ticks them: the box's "Toggle".
 void TestSousPageListe::cocher(SousPageListe &page, std::initializer_list<int> boites)
 {
     for (const int i : boites)
-        page.Sel(i)->click();
+        ActionAccessible(page.Sel(i), QAccessibleActionInterface::toggleAction());
 }
 
 QStringList TestSousPageListe::colonnes(const SousPageListe &page) const
@@ -336,7 +338,8 @@ void TestSousPageListe::catalogueVide()
     QCOMPARE(page->modele()->rowCount(), 0);
     for (const int b : {SousPageListe::ListeHtml, SousPageListe::ListeTxt, SousPageListe::ListeExcel})
         QVERIFY(!page->Editer(b)->Enabled());
-    page->ImpSupp(2)->click();
+    ActionAccessible(page->ImpSupp(2), QAccessibleActionInterface::toggleAction());
+    QVERIFY(page->ImpSupp(2)->isChecked());
     QVERIFY(!page->Editer(SousPageListe::ListeHtml)->Enabled());
     page->Editer_Click(SousPageListe::ListeHtml); // a disabled button does nothing
     QVERIFY(m_bureau->ouverts.isEmpty());

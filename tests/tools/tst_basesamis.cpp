@@ -1,3 +1,4 @@
+#include "ActionsAccessibles.h"
 #include "Base.h"
 #include "BaseAmis.h"
 #include "CataloguesAbimes.h"
@@ -56,6 +57,8 @@ private slots:
     void titresGeants();
     void demande_data();
     void demande();
+    void demandeSansSouris_data();
+    void demandeSansSouris();
     void demandeChezLeProgrammeDeCourrier();
     void envoiSansAdresse();
     void adresseRetenue();
@@ -339,6 +342,41 @@ void TestBasesAmis::demande()
     QVERIFY(!p.Valider()->Enabled());
     QVERIFY(p.Body()->toPlainText().isEmpty());
     QVERIFY(m_messages.isEmpty());
+}
+
+void TestBasesAmis::demandeSansSouris_data()
+{
+    QTest::addColumn<bool>("lecteur");
+    QTest::newRow("screen reader's Toggle") << true;
+    QTest::newRow("Space") << false;
+}
+
+// A film ticked by a screen reader or by the keyboard goes into the request, and out again.
+void TestBasesAmis::demandeSansSouris()
+{
+    QFETCH(bool, lecteur);
+    copie(QStringLiteral("Paul.Ctg"), {QStringLiteral("BRAZIL"), QStringLiteral("CASINO"), QStringLiteral("ALIEN")});
+    BaseAmis &p = page();
+    ModeleFilmsAmi &m = *p.modeleFilms();
+    QCOMPARE(m.films().at(2).titre, QStringLiteral("CASINO"));
+    VueColonne *liste = p.Liste();
+    liste->setFocus();
+    liste->setCurrentIndex(m.index(2));
+    const auto basculer = [&] {
+        if (!lecteur) {
+            QTest::keyClick(liste, Qt::Key_Space);
+            return;
+        }
+        ActionAccessible(RangeeAccessible(liste, QStringLiteral("CASINO")), QAccessibleActionInterface::toggleAction());
+    };
+    basculer();
+    QVERIFY(m.coche(2));
+    QVERIFY(p.Body()->toPlainText().endsWith(QStringLiteral("\nCASINO")));
+    QVERIFY(p.Valider()->Enabled());
+    basculer();
+    QVERIFY(!m.coche(2));
+    QVERIFY(!p.Body()->toPlainText().contains(QStringLiteral("CASINO")));
+    QVERIFY(!p.Valider()->Enabled());
 }
 
 // Through the system's own xdg-email, the mail program gets the request's line breaks as

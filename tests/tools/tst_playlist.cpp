@@ -296,7 +296,10 @@ void TestPlaylist::clavier()
     QCOMPARE(p.NombreFichiers(), 2);
     QTest::keyClick(p.ListeA(), Qt::Key_PageDown);
     QCOMPARE(Partage::CleFilmCourant(), QStringLiteral("3"));
-    // Other keys choose nothing.
+    // Any key that moves the highlight chooses its film; one that moves nothing chooses nothing.
+    QTest::keyClick(p.ListeA(), Qt::Key_Home);
+    QCOMPARE(Partage::CleFilmCourant(), QStringLiteral("1"));
+    Partage::DefinirCleFilmCourant(QStringLiteral("3"));
     QTest::keyClick(p.ListeA(), Qt::Key_Home);
     QCOMPARE(Partage::CleFilmCourant(), QStringLiteral("3"));
 }

@@ -1,0 +1,34 @@
+#include "SuiviClavier.h"
+
+#include <QAbstractItemView>
+#include <QKeyEvent>
+
+SuiviClavier::SuiviClavier(QAbstractItemView *vue) : QObject(vue), m_vue(vue) { vue->installEventFilter(this); }
+
+bool SuiviClavier::eventFilter(QObject *objet, QEvent *evenement)
+{
+    if (objet != m_vue)
+        return false;
+    if (evenement->type() == QEvent::KeyPress && !m_enCours) {
+        m_avant = m_vue->currentIndex();
+        m_enCours = true;
+    } else if (evenement->type() == QEvent::KeyRelease) {
+        const auto *touche = static_cast<const QKeyEvent *>(evenement);
+        if (touche->isAutoRepeat())
+            return false;
+        // The presses have moved the row already: it is the one the keys leave.
+        const bool deplacee = m_enCours && m_vue->currentIndex() != m_avant;
+        m_enCours = false;
+        switch (touche->key()) {
+        case Qt::Key_Up:
+        case Qt::Key_Down:
+        case Qt::Key_PageUp:
+        case Qt::Key_PageDown: emit toucheRelachee(); break;
+        default:
+            if (deplacee)
+                emit toucheRelachee();
+            break;
+        }
+    }
+    return false;
+}
