@@ -3,6 +3,7 @@
 #include "ArchiveZip.h"
 #include "FicheFilm.h"
 #include "FilmTrouve.h"
+#include "ListeTitres.h"
 #include "Telechargement.h"
 
 #include <QByteArray>
@@ -32,9 +33,11 @@ inline constexpr int kDureeMaxReglableMs = 3'600'000;
 // and a text; the title list one long text.
 inline constexpr qint64 kMo = 1024 * 1024;
 inline constexpr qint64 kTailleMaxArchiveFiche = 64 * kMo;
-inline constexpr qint64 kTailleMaxArchiveListe = 128 * kMo;
 inline constexpr LimitesArchive kLimitesArchiveFiche{32 * kMo, 64 * kMo, 64};
-inline constexpr LimitesArchive kLimitesArchiveListe{256 * kMo, 256 * kMo, 64};
+// The title list's archive holds at most a list of the largest size, even stored
+// uncompressed, with its headers and a short text beside it.
+inline constexpr qint64 kTailleMaxArchiveListe = kTailleMaxListeTitres + kMo;
+inline constexpr LimitesArchive kLimitesArchiveListe{kTailleMaxListeTitres, kTailleMaxListeTitres + kMo, 64};
 
 // Interface texts of the service's work.
 enum LibelleService : int {

@@ -3,6 +3,7 @@
 #include "AttenteSansSaisie.h"
 #include "DossierProgramme.h"
 #include "Journal.h"
+#include "TailleLisible.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -158,13 +159,6 @@ QString NomLitteral(const QString &nom)
             litteral += c;
     }
     return litteral;
-}
-
-QString TailleLisible(qint64 octets)
-{
-    if (octets >= 1024 * 1024)
-        return QStringLiteral("%1 Mo").arg((octets + 1024 * 1024 - 1) / (1024 * 1024));
-    return QStringLiteral("%1 ko").arg((octets + 1023) / 1024);
 }
 
 // An entry read out into the file that will take its destination's place.

@@ -161,7 +161,7 @@ QString DecoderTexte8Bits(const QByteArray &octets, bool *utf8)
     return DepuisWindows1252(octets);
 }
 
-QStringList DecouperLignes(const QString &texte)
+QStringList DecouperLignes(const QString &texte, qsizetype lignesMax)
 {
     QStringList lignes;
     qsizetype debut = 0;
@@ -170,6 +170,8 @@ QStringList DecouperLignes(const QString &texte)
         const QChar c = texte[i];
         if (c == QLatin1Char('\n') || c == QLatin1Char('\r')) {
             lignes << texte.mid(debut, i - debut);
+            if (lignesMax >= 0 && lignes.size() > lignesMax)
+                return lignes;
             if (c == QLatin1Char('\r') && i + 1 < n && texte[i + 1] == QLatin1Char('\n'))
                 ++i;
             debut = i + 1;
@@ -180,7 +182,7 @@ QStringList DecouperLignes(const QString &texte)
     return lignes;
 }
 
-LectureTexte LireLignes8Bits(const QString &chemin, qint64 tailleMax)
+LectureTexte LireLignes8Bits(const QString &chemin, qint64 tailleMax, qsizetype lignesMax)
 {
     LectureTexte r;
     QFile f(chemin);
@@ -201,7 +203,16 @@ LectureTexte LireLignes8Bits(const QString &chemin, qint64 tailleMax)
         qCWarning(lcPlateforme).noquote() << chemin << "trop grand";
         return r;
     }
-    r.lignes = DecouperLignes(DecoderTexte8Bits(octets, &r.utf8));
+    r.lignes = DecouperLignes(DecoderTexte8Bits(octets, &r.utf8), lignesMax);
+    if (lignesMax >= 0 && r.lignes.size() > lignesMax) {
+        r.lignes.clear();
+        r.tropDeLignes = true;
+        r.erreur = QStringLiteral("Le fichier %1 est trop long (plus de %2 lignes).")
+                       .arg(QFileInfo(chemin).fileName())
+                       .arg(lignesMax);
+        qCWarning(lcPlateforme).noquote() << chemin << "trop de lignes";
+        return r;
+    }
     r.ok = true;
     return r;
 }

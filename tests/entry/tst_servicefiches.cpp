@@ -370,6 +370,7 @@ void TestServiceFiches::listeEchouee_data()
     QTest::newRow("without movies.txt") << QStringLiteral("sansListe");
     QTest::newRow("leaves its folder") << QStringLiteral("sortie");
     QTest::newRow("a list of 300 MB") << QStringLiteral("bombe");
+    QTest::newRow("a list of 17 MB") << QStringLiteral("17 Mo");
 }
 
 void TestServiceFiches::listeEchouee()
@@ -388,6 +389,8 @@ void TestServiceFiches::listeEchouee()
         m_serveur->servir("/DATA/movies.zip", QByteArray(1000, 'z'));
     } else if (cas == QLatin1String("bombe")) {
         m_serveur->servir("/DATA/movies.zip", ArchiveFabriquee({{"movies.txt", "TITRE\r\n", 300 * kMo / 7}}));
+    } else if (cas == QLatin1String("17 Mo")) {
+        m_serveur->servir("/DATA/movies.zip", ArchiveFabriquee({{"movies.txt", "TITRE\r\n", 17 * kMo / 7}}));
     } else if (cas == QLatin1String("sansListe")) {
         m_serveur->servir("/DATA/movies.zip", ArchiveFicheTest(travail(), QStringLiteral("X"), titres));
     } else {
@@ -401,6 +404,9 @@ void TestServiceFiches::listeEchouee()
     const ResultatListe r = MettreAJourListeTitres(dossier(), service(), [this](const QString &e) { m_etats << e; });
     QVERIFY(!r.reussi);
     QVERIFY2(r.message.startsWith(Texte(kLibMiseAJourEchouee)), qPrintable(r.message));
+    if (cas.endsWith(QLatin1String("Mo")))
+        QVERIFY2(r.message.contains(QStringLiteral("ferait 17 Mo une fois décompressé, au plus 16 Mo sont admis")),
+                 qPrintable(r.message));
     // The old list byte for byte; no scratch file left.
     QCOMPARE(LireFichierTest(programme(QStringLiteral("movies.txt"))), ancienne);
     QStringList restants = Contenu(programme());
