@@ -4,8 +4,11 @@
 #include "ServeurHttpTest.h"
 #include "Telechargement.h"
 
+#include <QFile>
 #include <QRasterWindow>
+#include <QScopeGuard>
 #include <QTcpServer>
+#include <QThread>
 #include <QTest>
 #include <QTimer>
 
@@ -42,6 +45,18 @@ protected:
     void keyPressEvent(QKeyEvent *) override { ++touches; }
 };
 
+// The process's resident memory (VmRSS) or its peak (VmHWM), in bytes.
+qint64 MemoireResidente(const char *cle)
+{
+    QFile etat(QStringLiteral("/proc/self/status"));
+    if (!etat.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray &ligne : etat.readAll().split('\n'))
+        if (ligne.startsWith(cle))
+            return ligne.mid(qstrlen(cle) + 1).trimmed().split(' ').value(0).toLongLong() * 1024;
+    return -1;
+}
+
 void SansProxy()
 {
     for (const char *nom :
@@ -69,6 +84,7 @@ private slots:
     void saisiePermise();
     void dureeTotale();
     void annulation();
+    void reponseSansFin();
 
 private:
     EnvironnementTest m_env;
@@ -389,6 +405,50 @@ void TestTelechargement::annulation()
     QCOMPARE(resultat.erreur, ErreurTelechargement::Annule);
     QVERIFY(resultat.octets.isEmpty());
     QVERIFY(!resultat.description.isEmpty());
+}
+
+// A server that sends without end and without a length, as fast as the system takes it
+// (on a thread of its own): the answer is refused at its size, and the process never held
+// much more than that size meanwhile.
+void TestTelechargement::reponseSansFin()
+{
+    QFile pic(QStringLiteral("/proc/self/clear_refs"));
+    if (!pic.open(QIODevice::WriteOnly))
+        QSKIP("the system does not let the peak memory be measured");
+    QThread fil;
+    QObject contexte;
+    contexte.moveToThread(&fil);
+    fil.start();
+    ServeurHttpTest *serveur = nullptr;
+    QMetaObject::invokeMethod(
+        &contexte,
+        [&serveur] {
+            serveur = new ServeurHttpTest;
+            ReponseHttpTest reponse;
+            reponse.corps = Octets(256 * 1024);
+            reponse.sansFin = true;
+            serveur->servir(kChemin, reponse);
+            if (!serveur->demarrer())
+                serveur->deleteLater();
+        },
+        Qt::BlockingQueuedConnection);
+    const auto arret = qScopeGuard([&] {
+        QMetaObject::invokeMethod(&contexte, [serveur] { delete serveur; }, Qt::BlockingQueuedConnection);
+        fil.quit();
+        fil.wait();
+    });
+    QVERIFY(serveur);
+
+    constexpr qint64 kMo = 1024 * 1024;
+    DemandeTelechargement demande = Demande(serveur->adresse() + kChemin.mid(1));
+    demande.tailleMax = 48 * kMo;
+    const qint64 avant = MemoireResidente("VmRSS");
+    QVERIFY(pic.write("5") == 1 && pic.flush());
+    const ResultatTelechargement resultat = Telecharger(demande);
+    const qint64 pointe = MemoireResidente("VmHWM") - avant;
+    QCOMPARE(resultat.erreur, ErreurTelechargement::TropVolumineux);
+    QVERIFY(resultat.octets.isEmpty());
+    QVERIFY2(pointe < demande.tailleMax + 16 * kMo, qPrintable(QStringLiteral("%1 Mo").arg(pointe / kMo)));
 }
 
 QTEST_MAIN(TestTelechargement)
