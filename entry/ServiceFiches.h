@@ -93,8 +93,8 @@ struct ResultatFiche {
 
 // Downloads the sheet archive of a listed title into "ZIP" and puts its sheet into
 // "movies" and its cover into "covers" (ExtraireFiche). Nothing when the sheet is already
-// there. Success only when the sheet is in "movies" afterwards; a failed download leaves no
-// archive. The message says which step failed: the download, or the extraction.
+// there. Success only when the sheet is in "movies" afterwards; only then does the archive
+// stay in "ZIP". The message says which step failed: the download, or the extraction.
 ResultatFiche TelechargerFiche(const DossierProgramme &dossier, const QString &texteListe,
                                const ParametresService &service, const QuestionEcrasement &question,
                                const AffichageEtat &etat = {});
