@@ -220,6 +220,13 @@ void Telechargement::finir()
         m_resultat.description = statut == 404 ? QStringLiteral("Le serveur n'a pas ce fichier (erreur 404).")
                                                : QStringLiteral("Le serveur a répondu par l'erreur %1.").arg(statut);
         detail = reponse->attribute(QNetworkRequest::HttpReasonPhraseAttribute).toString();
+    } else if (statut != 0 && reponse->error() == QNetworkReply::UnknownContentError) {
+        // Qt stops expanding an answer that is damaged or grows far beyond what it weighed.
+        m_resultat.erreur = ErreurTelechargement::Indecompressable;
+        m_resultat.description = QStringLiteral("Le serveur a répondu, mais sa réponse compressée n'a pas pu être "
+                                                 "décompressée : elle est endommagée, ou démesurée une fois "
+                                                 "décompressée.");
+        detail = reponse->errorString();
     } else if (reponse->error() != QNetworkReply::NoError || statut == 0) {
         m_resultat.erreur = ErreurTelechargement::Reseau;
         m_resultat.description =

@@ -50,6 +50,7 @@ enum class ErreurTelechargement {
     Annule,          // the user stopped it
     StatutHttp,      // the server answered with a status other than 2xx
     TropVolumineux,  // the answer is larger than allowed
+    Indecompressable, // the server answered, but its answer, compressed for the transfer, would not expand
 };
 
 struct ResultatTelechargement {

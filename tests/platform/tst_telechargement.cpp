@@ -1,4 +1,5 @@
 #include "AttenteSansSaisie.h"
+#include "OutilsArchives.h"
 #include "OutilsTest.h"
 #include "Reglages.h"
 #include "ServeurHttpTest.h"
@@ -85,6 +86,8 @@ private slots:
     void dureeTotale();
     void annulation();
     void reponseSansFin();
+    void corpsIndecompressable_data();
+    void corpsIndecompressable();
 
 private:
     EnvironnementTest m_env;
@@ -449,6 +452,31 @@ void TestTelechargement::reponseSansFin()
     QCOMPARE(resultat.erreur, ErreurTelechargement::TropVolumineux);
     QVERIFY(resultat.octets.isEmpty());
     QVERIFY2(pointe < demande.tailleMax + 16 * kMo, qPrintable(QStringLiteral("%1 Mo").arg(pointe / kMo)));
+}
+
+void TestTelechargement::corpsIndecompressable_data()
+{
+    QTest::addColumn<QByteArray>("corps");
+    // 64 MB of zeros in 64 kB: refused once it grows beyond reason.
+    QTest::newRow("bomb") << CorpsGzip(QByteArray(1024 * 1024, '\0'), 64);
+    QTest::newRow("damaged") << CorpsGzip("BRAZIL", 2000).left(40) + Octets(2000);
+}
+
+// An answer compressed for the transfer that will not expand: the server did answer, and
+// the message says what went wrong with what it sent.
+void TestTelechargement::corpsIndecompressable()
+{
+    QFETCH(QByteArray, corps);
+    ReponseHttpTest reponse;
+    reponse.corps = corps;
+    reponse.entetes.append(qMakePair(QByteArray("Content-Encoding"), QByteArray("gzip")));
+    m_serveur->servir(kChemin, reponse);
+    const ResultatTelechargement resultat = Telecharger(Demande(m_serveur->adresse() + kChemin.mid(1)));
+    QCOMPARE(resultat.erreur, ErreurTelechargement::Indecompressable);
+    QCOMPARE(resultat.statutHttp, 200);
+    QVERIFY(resultat.octets.isEmpty());
+    QVERIFY2(resultat.description.startsWith(QStringLiteral("Le serveur a répondu, mais sa réponse compressée")),
+             qPrintable(resultat.description));
 }
 
 QTEST_MAIN(TestTelechargement)
