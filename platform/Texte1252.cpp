@@ -193,26 +193,21 @@ LectureTexte LireLignes8Bits(const QString &chemin, qint64 tailleMax, qsizetype 
         qCWarning(lcPlateforme).noquote() << chemin << f.errorString();
         return r;
     }
+    // Beyond a bound: nothing of the file is kept, the reason names it.
+    const auto refus = [&r, &chemin](bool &drapeau, const QString &depasse) {
+        drapeau = true;
+        r.lignes.clear();
+        r.erreur = QStringLiteral("Le fichier %1 est trop %2.").arg(QFileInfo(chemin).fileName(), depasse);
+        qCWarning(lcPlateforme).noquote() << chemin << depasse;
+        return r;
+    };
     // Read one byte past the limit rather than trusting the size the system reports.
     const QByteArray octets = tailleMax < 0 ? f.readAll() : f.read(tailleMax + 1);
-    if (tailleMax >= 0 && octets.size() > tailleMax) {
-        r.tropGrand = true;
-        r.erreur = QStringLiteral("Le fichier %1 est trop grand (plus de %2 octets).")
-                       .arg(QFileInfo(chemin).fileName())
-                       .arg(tailleMax);
-        qCWarning(lcPlateforme).noquote() << chemin << "trop grand";
-        return r;
-    }
+    if (tailleMax >= 0 && octets.size() > tailleMax)
+        return refus(r.tropGrand, QStringLiteral("grand (plus de %1 octets)").arg(tailleMax));
     r.lignes = DecouperLignes(DecoderTexte8Bits(octets, &r.utf8), lignesMax);
-    if (lignesMax >= 0 && r.lignes.size() > lignesMax) {
-        r.lignes.clear();
-        r.tropDeLignes = true;
-        r.erreur = QStringLiteral("Le fichier %1 est trop long (plus de %2 lignes).")
-                       .arg(QFileInfo(chemin).fileName())
-                       .arg(lignesMax);
-        qCWarning(lcPlateforme).noquote() << chemin << "trop de lignes";
-        return r;
-    }
+    if (lignesMax >= 0 && r.lignes.size() > lignesMax)
+        return refus(r.tropDeLignes, QStringLiteral("long (plus de %1 lignes)").arg(lignesMax));
     r.ok = true;
     return r;
 }
