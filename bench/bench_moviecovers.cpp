@@ -124,9 +124,8 @@ struct PageGeneree {
     explicit PageGeneree(const QString &dossier = DossierGenere())
     {
         qputenv("CINELARIX_REGLAGES", QFile::encodeName(dossier + QStringLiteral("/reglages")));
-        programme =
-            std::make_unique<Programme>(DossierProgramme(dossier),
-                                        std::make_unique<Reglages>(Reglages::fichierDe(QStringLiteral("Cinelarix"))));
+        programme = std::make_unique<Programme>(
+            DossierProgramme(dossier), std::make_unique<Reglages>(Reglages::fichierDe(QStringLiteral("Cinelarix"))));
         page = std::make_unique<Moviecovers>(*programme);
         page->definirEtatCommande([](const QString &, bool) {});
         page->resize(1200, 800);
@@ -161,9 +160,7 @@ void ChargementListeMaximale(benchmark::State &etat)
     qint64 attenteMax = 0;
     QElapsedTimer depuis;
     QTimer battement;
-    QObject::connect(&battement, &QTimer::timeout, [&] {
-        attenteMax = std::max(attenteMax, depuis.restart());
-    });
+    QObject::connect(&battement, &QTimer::timeout, [&] { attenteMax = std::max(attenteMax, depuis.restart()); });
     for (auto _ : etat) {
         battement.start(5);
         depuis.start();

@@ -114,8 +114,8 @@ ListeTitres LireListeTitres(const DossierProgramme &dossier, const SuiviListe &s
         return liste;
     }
     if (lecture.tropDeLignes) {
-        liste.erreur = refus.arg(nom, QStringLiteral("elle a plus de %L1 lignes, une liste en a au plus %L1")
-                                          .arg(kLignesMaxListeTitres));
+        liste.erreur = refus.arg(
+            nom, QStringLiteral("elle a plus de %L1 lignes, une liste en a au plus %L1").arg(kLignesMaxListeTitres));
         return liste;
     }
     if (!lecture.ok) {

@@ -33,7 +33,7 @@
 namespace {
 
 constexpr int kLibelleFiltreZip = 333; // "Tous les fichiers ZIP de moviecovers"
-constexpr int kSuiviBarreMs = 50; // how often the bar shows where the list read is
+constexpr int kSuiviBarreMs = 50;      // how often the bar shows where the list read is
 
 const QString kSectionSettings = QStringLiteral("Settings");
 const QString kCleZipDefaut = QStringLiteral("ZipDefaut");

@@ -127,7 +127,10 @@ void Numeriseur::annuler()
     }
     for (const Demande &scan : std::as_const(scans))
         QMetaObject::invokeMethod(
-            this, [this, scan] { repondreSansProgramme(scan, {StatutSane::Annule, RaisonSane(StatutSane::Annule)}); },
+            this,
+            [this, scan] {
+                repondreSansProgramme(scan, {StatutSane::Annule, RaisonSane(StatutSane::Annule)});
+            },
             Qt::QueuedConnection);
 }
 

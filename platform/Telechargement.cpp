@@ -224,8 +224,8 @@ void Telechargement::finir()
         // Qt stops expanding an answer that is damaged or grows far beyond what it weighed.
         m_resultat.erreur = ErreurTelechargement::Indecompressable;
         m_resultat.description = QStringLiteral("Le serveur a répondu, mais sa réponse compressée n'a pas pu être "
-                                                 "décompressée : elle est endommagée, ou démesurée une fois "
-                                                 "décompressée.");
+                                                "décompressée : elle est endommagée, ou démesurée une fois "
+                                                "décompressée.");
         detail = reponse->errorString();
     } else if (reponse->error() != QNetworkReply::NoError || statut == 0) {
         m_resultat.erreur = ErreurTelechargement::Reseau;

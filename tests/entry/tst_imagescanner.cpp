@@ -156,9 +156,8 @@ void TestImageScanner::filtresToutesCasses()
 {
     // The choosers' own filter first, then every picture the program reads; no metafile,
     // which nothing here reads.
-    QCOMPARE(FiltreOuverture(libelles()),
-             "Tous les fichiers images (*.bmp;*.jpg;*.ico)|*.bmp;*.jpg;*.jpeg;*.ico|"
-             "Toutes les images|*.bmp;*.jpg;*.ico;*.png;*.jpeg;*.gif;*.webp;*.tif;*.tiff");
+    QCOMPARE(FiltreOuverture(libelles()), "Tous les fichiers images (*.bmp;*.jpg;*.ico)|*.bmp;*.jpg;*.jpeg;*.ico|"
+                                          "Toutes les images|*.bmp;*.jpg;*.ico;*.png;*.jpeg;*.gif;*.webp;*.tif;*.tiff");
     QCOMPARE(FiltreOuverture(libelles()).section(QLatin1Char('|'), 0, 1), FiltreImagesHistorique(libelles()[335]));
     const QStringList filtres = FiltreDialogue(FiltreOuverture(libelles())).split(QStringLiteral(";;"));
     QCOMPARE(filtres.size(), 2);

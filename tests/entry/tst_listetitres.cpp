@@ -134,8 +134,9 @@ void TestListeTitres::listesRefusees_data()
     QTest::newRow("one byte more") << grande + QByteArray(kTailleMaxListeTitres - grande.size() + 1, 'A')
                                    << QStringLiteral("elle fait 17 Mo, une liste en fait au plus 16 Mo");
     QTest::newRow("as many lines as a list may have") << QByteArray(kLignesMaxListeTitres, '\n') << QString();
-    QTest::newRow("one line more") << QByteArray(kLignesMaxListeTitres + 1, '\n')
-                                   << QStringLiteral("elle a plus de %1 lignes").arg(QLocale().toString(kLignesMaxListeTitres));
+    QTest::newRow("one line more")
+        << QByteArray(kLignesMaxListeTitres + 1, '\n')
+        << QStringLiteral("elle a plus de %1 lignes").arg(QLocale().toString(kLignesMaxListeTitres));
 }
 
 // A file far beyond any list of titles is refused with its size, before it is held whole.

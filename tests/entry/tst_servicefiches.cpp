@@ -276,8 +276,8 @@ void TestServiceFiches::archivesRefusees()
     if (cas == QLatin1String("corrompue")) {
         archive = QByteArray(900, 'z');
     } else if (cas == QLatin1String("html")) {
-        archive = "<!DOCTYPE html><html><head><title>Fiche introuvable</title></head><body>" +
-                  QByteArray(600, ' ') + "</body></html>";
+        archive = "<!DOCTYPE html><html><head><title>Fiche introuvable</title></head><body>" + QByteArray(600, ' ') +
+                  "</body></html>";
     } else if (cas == QLatin1String("sortie")) {
         archive = FaireZip(zip, source + QStringLiteral("/sous"), {"../BRAZIL.film", "../BRAZIL.JPG"});
     } else if (cas == QLatin1String("lien")) {

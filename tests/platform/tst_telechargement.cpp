@@ -9,8 +9,8 @@
 #include <QRasterWindow>
 #include <QScopeGuard>
 #include <QTcpServer>
-#include <QThread>
 #include <QTest>
+#include <QThread>
 #include <QTimer>
 
 Q_DECLARE_METATYPE(ErreurTelechargement)
@@ -436,7 +436,8 @@ void TestTelechargement::reponseSansFin()
         },
         Qt::BlockingQueuedConnection);
     const auto arret = qScopeGuard([&] {
-        QMetaObject::invokeMethod(&contexte, [serveur] { delete serveur; }, Qt::BlockingQueuedConnection);
+        QMetaObject::invokeMethod(
+            &contexte, [serveur] { delete serveur; }, Qt::BlockingQueuedConnection);
         fil.quit();
         fil.wait();
     });

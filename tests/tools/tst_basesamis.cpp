@@ -422,15 +422,18 @@ void TestBasesAmis::ajout_data()
     QTest::addColumn<QString>("choisi"); // relative to the test's folder
     QTest::addColumn<QStringList>("noms");
     QTest::addColumn<QString>("titre"); // the film of the copy of that name afterwards
-    QTest::addColumn<QString>("refus");  // what the message says, empty when there is none
-    QTest::newRow("new friend") << "recu/Zoé.ctg" << QStringList{"Paul", "Zoé"} << "NOUVEAU" << "";
+    QTest::addColumn<QString>("refus"); // what the message says, null when there is none
+    const QString aucun;
+    QTest::newRow("new friend") << "recu/Zoé.ctg" << QStringList{"Paul", "Zoé"} << "NOUVEAU" << aucun;
     QTest::newRow("same name replaces, whatever its case")
-        << "recu/PAUL.CTG" << QStringList{"Paul"} << "NOUVEAU" << "";
-    QTest::newRow("the copy already there") << "programme/amis/Paul.Ctg" << QStringList{"Paul"} << "ANCIEN" << "";
-    QTest::newRow("cancelled") << QString() << QStringList{"Paul"} << "ANCIEN" << "";
-    QTest::newRow("not a catalogue's name") << "recu/Zoé.db" << QStringList{"Paul"} << "ANCIEN" << "extension";
+        << "recu/PAUL.CTG" << QStringList{"Paul"} << "NOUVEAU" << aucun;
+    QTest::newRow("the copy already there") << "programme/amis/Paul.Ctg" << QStringList{"Paul"} << "ANCIEN" << aucun;
+    QTest::newRow("cancelled") << QString() << QStringList{"Paul"} << "ANCIEN" << aucun;
+    QTest::newRow("not a catalogue's name")
+        << "recu/Zoé.db" << QStringList{"Paul"} << "ANCIEN" << QStringLiteral("extension");
     // It opens and has its tables, but its films cannot be listed.
-    QTest::newRow("titles no catalogue holds") << "recu/PAUL.Ctg" << QStringList{"Paul"} << "ANCIEN" << "dépasse";
+    QTest::newRow("titles no catalogue holds")
+        << "recu/PAUL.Ctg" << QStringList{"Paul"} << "ANCIEN" << QStringLiteral("dépasse");
 }
 
 void TestBasesAmis::ajout()
