@@ -198,7 +198,7 @@ LectureTexte LireLignes8Bits(const QString &chemin, qint64 tailleMax, qsizetype 
         drapeau = true;
         r.lignes.clear();
         r.erreur = QStringLiteral("Le fichier %1 est trop %2.").arg(QFileInfo(chemin).fileName(), depasse);
-        qCWarning(lcPlateforme).noquote() << chemin << depasse;
+        qCWarning(lcPlateforme).noquote() << chemin << "trop" << depasse;
         return r;
     };
     // Read one byte past the limit rather than trusting the size the system reports.
