@@ -4,6 +4,7 @@
 #include "FrmEnvoiMail.h"
 #include "FrmMain.h"
 #include "PreparationInterface.h"
+#include "VueWeb.h"
 
 #include <QApplication>
 
@@ -32,13 +33,11 @@ void ChoisirSystemeFenetres()
 }
 
 // The web views' engine shares its drawing context with the windows, made at the first view
-// rather than at start. Run by root (a test machine, a container), its sandbox cannot start
-// and the engine would end the program.
+// rather than at start; its sandbox cannot start under root.
 void PreparerVuesWeb()
 {
     ReserverContextePartage();
-    if (geteuid() == 0 && !qEnvironmentVariableIsSet("QTWEBENGINE_DISABLE_SANDBOX"))
-        qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
+    PreparerBacASableWeb(geteuid() == 0);
 }
 
 } // namespace

@@ -2,7 +2,9 @@
 // sheet in "movies": the bare read of the file into lines, the list read with one
 // listing of the folder, the whole page
 // load (the list filled, progress shown, the window kept painting), and a search that
-// finds a title near the end.
+// finds a title near the end. Then the largest list the page takes (kTailleMaxListeTitres,
+// kLignesMaxListeTitres): its load, with the longest the window went without running its
+// events meanwhile.
 
 #include "DossierProgramme.h"
 #include "Libelles.h"
@@ -16,9 +18,11 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QLineEdit>
 #include <QTemporaryDir>
+#include <QTimer>
 
 #include <benchmark/benchmark.h>
 
@@ -62,6 +66,26 @@ const QString &DossierGenere()
     return chemin;
 }
 
+// A program folder whose list is the largest the page takes: as many distinct titles as
+// lines allowed, filling the size allowed.
+const QString &DossierListeMaximale()
+{
+    static QTemporaryDir racine;
+    static const QString chemin = [] {
+        const qsizetype lignes = kLignesMaxListeTitres - 1;
+        const int largeur = int(kTailleMaxListeTitres / (lignes + 1)) - 3;
+        QByteArray octets = "Liste des films de Moviecovers\r\n";
+        octets.reserve(kTailleMaxListeTitres);
+        for (qsizetype i = 0; i < lignes; ++i)
+            octets += QByteArray::number(i).rightJustified(largeur, 'T') + "\r\n";
+        QFile liste(racine.path() + QStringLiteral("/movies.txt"));
+        if (!liste.open(QIODevice::WriteOnly) || liste.write(octets) != octets.size())
+            return QString();
+        return racine.path();
+    }();
+    return chemin;
+}
+
 // False, with the reason, when the program folder could not be made.
 bool Pret(benchmark::State &etat)
 {
@@ -95,14 +119,13 @@ void LectureFichierSeul(benchmark::State &etat)
         benchmark::DoNotOptimize(LireLignes8Bits(DossierGenere() + QStringLiteral("/movies.txt")).lignes.size());
 }
 
-// The page on the generated program folder, shown.
+// The page on a generated program folder, shown.
 struct PageGeneree {
-    PageGeneree()
+    explicit PageGeneree(const QString &dossier = DossierGenere())
     {
-        qputenv("CINELARIX_REGLAGES", QFile::encodeName(DossierGenere() + QStringLiteral("/reglages")));
-        programme =
-            std::make_unique<Programme>(DossierProgramme(DossierGenere()),
-                                        std::make_unique<Reglages>(Reglages::fichierDe(QStringLiteral("Cinelarix"))));
+        qputenv("CINELARIX_REGLAGES", QFile::encodeName(dossier + QStringLiteral("/reglages")));
+        programme = std::make_unique<Programme>(
+            DossierProgramme(dossier), std::make_unique<Reglages>(Reglages::fichierDe(QStringLiteral("Cinelarix"))));
         page = std::make_unique<Moviecovers>(*programme);
         page->definirEtatCommande([](const QString &, bool) {});
         page->resize(1200, 800);
@@ -125,6 +148,31 @@ void ChargementPage(benchmark::State &etat)
     etat.counters["titres"] = p.page->titres()->rowCount();
 }
 
+// The largest list loaded on the page; a 5 ms timer of the window tells how long the
+// window went without running its events.
+void ChargementListeMaximale(benchmark::State &etat)
+{
+    if (DossierListeMaximale().isEmpty()) {
+        etat.SkipWithError("liste non générée");
+        return;
+    }
+    PageGeneree p(DossierListeMaximale());
+    qint64 attenteMax = 0;
+    QElapsedTimer depuis;
+    QTimer battement;
+    QObject::connect(&battement, &QTimer::timeout, [&] { attenteMax = std::max(attenteMax, depuis.restart()); });
+    for (auto _ : etat) {
+        battement.start(5);
+        depuis.start();
+        p.page->ChargerMovieCovers();
+        attenteMax = std::max(attenteMax, depuis.elapsed());
+        battement.stop();
+        benchmark::DoNotOptimize(p.page->titres()->rowCount());
+    }
+    etat.counters["titres"] = p.page->titres()->rowCount();
+    etat.counters["attente_max_ms"] = double(attenteMax);
+}
+
 void Recherche(benchmark::State &etat)
 {
     if (!Pret(etat))
@@ -143,6 +191,7 @@ BENCHMARK(LectureFichierSeul)->Unit(benchmark::kMillisecond);
 BENCHMARK(LectureListe)->Unit(benchmark::kMillisecond);
 BENCHMARK(ChargementPage)->Unit(benchmark::kMillisecond);
 BENCHMARK(Recherche)->Unit(benchmark::kMillisecond);
+BENCHMARK(ChargementListeMaximale)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 int main(int argc, char **argv)
 {

@@ -19,7 +19,7 @@ struct ImageCadre {
     bool pasPhoto = true;
 };
 
-// The picture chooser's filters: "Tous les fichiers images (*.bmp;*.jpg;*.wmf;*.ico)|...",
+// The picture chooser's filters: "Tous les fichiers images (*.bmp;*.jpg;*.ico)|...",
 // then every picture the program knows.
 QStringList FiltresImages();
 

@@ -51,14 +51,13 @@ QImage Retourner(const QImage &image, Retournement retournement)
 
 QString FiltreOuverture(const TableLibelles &libelles)
 {
-    return libelles[335] + QStringLiteral(" (*.bmp;*.jpg;*.wmf;*.ico)|*.bmp;*.jpg;*.jpeg;*.wmf;*.ico|") +
-           FiltreToutesImages();
+    return FiltreImagesHistorique(libelles[335]) + QLatin1Char('|') + FiltreToutesImages();
 }
 
 PropositionEnregistrement ProposerEnregistrement(const QString &dernierNom, const TableLibelles &libelles)
 {
-    // What EnregistrerImage writes: no metafile.
-    const QString ecrits = libelles[335] + QStringLiteral(" (*.bmp;*.jpg;*.ico)|*.bmp;*.jpg;*.jpeg;*.ico");
+    // What EnregistrerImage writes.
+    const QString ecrits = FiltreImagesHistorique(libelles[335]);
     if (dernierNom.endsWith(QLatin1String("jpg")))
         return {dernierNom.chopped(3) + QStringLiteral("bmp"),
                 libelles[334] + QStringLiteral(" (*.bmp)|*.bmp|") + ecrits};

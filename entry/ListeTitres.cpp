@@ -2,6 +2,7 @@
 
 #include "DossierProgramme.h"
 #include "ServicesImport.h"
+#include "TailleLisible.h"
 #include "Texte1252.h"
 #include "Vb.h"
 
@@ -10,9 +11,6 @@
 #include <QFileInfo>
 
 namespace {
-
-// A list of titles is a few megabytes; a file far larger is not one.
-constexpr qint64 kTailleMaxListe = 256LL * 1024 * 1024;
 
 struct Correction {
     const char16_t *lu;
@@ -27,9 +25,9 @@ constexpr Correction kCorrections[] = {
 constexpr const char16_t *kArticles[] = {u"(LES)", u"(LE)", u"(LA)",  u"(L')",  u"(UNE)", u"(UN)",  u"(THE)",
                                          u"(AN)",  u"(EL)", u"(C7A)", u"(CCM)", u"(CDM)", u"(CIM)", u"(VRM)"};
 
-QString Cle(const QString &titre) { return titre.toCaseFolded(); }
-
 } // namespace
+
+QString CleTitre(const QString &titre) { return titre.toCaseFolded(); }
 
 QString CorrigerLigne(const QString &ligne)
 {
@@ -79,14 +77,14 @@ FichesPresentes::FichesPresentes(const DossierProgramme &dossier)
         fichiers.next();
         const QString nom = fichiers.fileName();
         if (nom.endsWith(QLatin1String(".film"), Qt::CaseInsensitive))
-            m_noms.insert(Cle(nom.chopped(5)));
+            m_noms.insert(CleTitre(nom.chopped(5)));
     }
 }
 
 bool FichesPresentes::contient(const QString &titre) const
 {
     const QString local = TitreLocal(titre);
-    return !local.isEmpty() && m_noms.contains(Cle(local));
+    return !local.isEmpty() && m_noms.contains(CleTitre(local));
 }
 
 QString CheminFiche(const DossierProgramme &dossier, const QString &titre)
@@ -107,14 +105,26 @@ ListeTitres LireListeTitres(const DossierProgramme &dossier, const SuiviListe &s
         return liste;
     liste.trouvee = true;
     const qint64 taille = QFileInfo(chemin).size();
-    const LectureTexte lecture = LireLignes8Bits(chemin, kTailleMaxListe);
+    const LectureTexte lecture = LireLignes8Bits(chemin, kTailleMaxListeTitres, kLignesMaxListeTitres);
+    const QString refus = QStringLiteral("La liste des titres %1 a été refusée : %2. Téléchargez une nouvelle liste.");
+    const QString nom = QFileInfo(chemin).fileName();
+    if (lecture.tropGrand) {
+        liste.erreur = refus.arg(nom, QStringLiteral("elle fait %1, une liste en fait au plus %2")
+                                          .arg(TailleLisible(taille), TailleLisible(kTailleMaxListeTitres)));
+        return liste;
+    }
+    if (lecture.tropDeLignes) {
+        liste.erreur = refus.arg(
+            nom, QStringLiteral("elle a plus de %L1 lignes, une liste en a au plus %L1").arg(kLignesMaxListeTitres));
+        return liste;
+    }
     if (!lecture.ok) {
         liste.erreur = lecture.erreur;
         return liste;
     }
 
     const FichesPresentes fiches(dossier);
-    QSet<QString> cles;
+    QHash<QString, int> &cles = liste.lignes;
     cles.reserve(lecture.lignes.size());
     liste.titres.reserve(lecture.lignes.size());
     qint64 lus = 0;
@@ -130,10 +140,10 @@ ListeTitres LireListeTitres(const DossierProgramme &dossier, const SuiviListe &s
         if (std::exchange(entete, false))
             continue;
         const QString titre = DecoderTitre(DeplacerArticle(nette));
-        const QString cle = Cle(titre);
+        const QString cle = CleTitre(titre);
         if (cles.contains(cle))
             continue;
-        cles.insert(cle);
+        cles.insert(cle, int(liste.titres.size()));
         liste.titres.append({titre, fiches.contient(titre)});
     }
     return liste;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QHash>
 #include <QList>
 #include <QSet>
 #include <QString>
@@ -16,6 +17,15 @@ inline constexpr const char *kFichierListeTitres = "movies.txt";
 inline constexpr const char *kDossierMovies = "movies";
 inline constexpr const char *kDossierCovers = "covers";
 inline constexpr const char *kDossierZip = "ZIP";
+
+// What a title list may hold. A line is a title of some 25 characters: a list of 300,000
+// titles is about 7 MB and 300,000 lines, so twice that in bytes and three times in lines
+// is room enough; anything larger is no list, and reading it would only cost time and memory.
+inline constexpr qint64 kTailleMaxListeTitres = 16 * 1024 * 1024;
+inline constexpr qsizetype kLignesMaxListeTitres = 1'000'000;
+
+// What tells two titles apart: case is ignored.
+QString CleTitre(const QString &titre);
 
 // The literal corrections of a few lines of the service's list (the line as read).
 QString CorrigerLigne(const QString &ligne);
@@ -55,7 +65,8 @@ struct TitreService {
 struct ListeTitres {
     bool trouvee = false; // "movies.txt" is there
     QList<TitreService> titres;
-    QString erreur; // the file is there but could not be read
+    QHash<QString, int> lignes; // CleTitre -> row in titres
+    QString erreur;             // the file is there but could not be read, or is no list
 };
 
 // Reports the bytes read so far and the file's size, once per line.
@@ -63,5 +74,6 @@ using SuiviListe = std::function<void(qint64 lus, qint64 taille)>;
 
 // Reads "movies.txt": corrections, then the title trimmed, the article moved, the
 // escapes decoded; blank lines skipped; the first title line is the heading; a title
-// already listed (case ignored) is listed once.
+// already listed (case ignored) is listed once. A file beyond kTailleMaxListeTitres or
+// kLignesMaxListeTitres is refused with its size. Touches no window: it may run apart.
 ListeTitres LireListeTitres(const DossierProgramme &dossier, const SuiviListe &suivi = {});

@@ -53,8 +53,6 @@ QIcon Icone(bool fiche)
     return icone;
 }
 
-QString Cle(const QString &titre) { return titre.toCaseFolded(); }
-
 } // namespace
 
 ModeleTitres::ModeleTitres(QObject *parent)
@@ -98,24 +96,26 @@ Qt::ItemFlags ModeleTitres::flags(const QModelIndex &index) const
     return Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemNeverHasChildren;
 }
 
-void ModeleTitres::remplir(const QList<TitreService> &titres)
+void ModeleTitres::remplir(ListeTitres liste)
 {
+    // Taken as they are: a long list costs the window nothing more than the reset.
     beginResetModel();
-    m_titres.clear();
-    m_lignes.clear();
-    m_titres.reserve(titres.size());
-    m_lignes.reserve(titres.size());
-    for (const TitreService &t : titres) {
-        const QString cle = Cle(t.titre);
-        if (m_lignes.contains(cle))
-            continue;
-        m_lignes.insert(cle, int(m_titres.size()));
-        m_titres.append(t);
-    }
+    m_titres = std::move(liste.titres);
+    m_lignes = std::move(liste.lignes);
     endResetModel();
 }
 
-int ModeleTitres::ligne(const QString &titre) const { return m_lignes.value(Cle(titre), -1); }
+ListeTitres ModeleTitres::vider()
+{
+    ListeTitres ancienne;
+    beginResetModel();
+    ancienne.titres = std::exchange(m_titres, {});
+    ancienne.lignes = std::exchange(m_lignes, {});
+    endResetModel();
+    return ancienne;
+}
+
+int ModeleTitres::ligne(const QString &titre) const { return m_lignes.value(CleTitre(titre), -1); }
 
 int ModeleTitres::ajouter(const QString &titre)
 {
@@ -124,7 +124,7 @@ int ModeleTitres::ajouter(const QString &titre)
     const int nouvelle = int(m_titres.size());
     beginInsertRows(QModelIndex(), nouvelle, nouvelle);
     m_titres.append({titre, false});
-    m_lignes.insert(Cle(titre), nouvelle);
+    m_lignes.insert(CleTitre(titre), nouvelle);
     endInsertRows();
     return nouvelle;
 }

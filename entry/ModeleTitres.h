@@ -19,8 +19,11 @@ public:
     QVariant data(const QModelIndex &index, int role = Qt::DisplayRole) const override;
     Qt::ItemFlags flags(const QModelIndex &index) const override;
 
-    // Replaces every row in one reset.
-    void remplir(const QList<TitreService> &titres);
+    // Replaces every row in one reset by a list as read (each title once, with its rows).
+    void remplir(ListeTitres liste);
+    // Empties the list in one reset and gives back what it held: a long list takes time to
+    // free, which is better spent away from the window.
+    ListeTitres vider();
     // The row of a title (case ignored), -1 when it is not listed.
     int ligne(const QString &titre) const;
     // The title's row, added at the end when it is not listed.
@@ -37,6 +40,6 @@ public:
 private:
     bool valide(int ligne) const { return ligne >= 0 && ligne < m_titres.size(); }
     QList<TitreService> m_titres;
-    QHash<QString, int> m_lignes; // case-folded title -> row
+    QHash<QString, int> m_lignes; // CleTitre -> row
     QIcon m_surSite, m_fiche;
 };

@@ -13,12 +13,11 @@
 #include "Programme.h"
 #include "Questions.h"
 #include "ServiceFiches.h"
+#include "TravailAPart.h"
 
 #include <QApplication>
-#include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QLabel>
@@ -27,11 +26,14 @@
 #include <QPointer>
 #include <QProgressBar>
 #include <QScopeGuard>
+#include <QTimer>
+
+#include <atomic>
 
 namespace {
 
 constexpr int kLibelleFiltreZip = 333; // "Tous les fichiers ZIP de moviecovers"
-constexpr qint64 kRespirationMs = 50;
+constexpr int kSuiviBarreMs = 50;      // how often the bar shows where the list read is
 
 const QString kSectionSettings = QStringLiteral("Settings");
 const QString kCleZipDefaut = QStringLiteral("ZipDefaut");
@@ -139,7 +141,8 @@ QString Moviecovers::EmpreinteListe() const
 void Moviecovers::chargerListe()
 {
     fondCentre()->hide();
-    m_titres->remplir({});
+    // The list shown goes with the reader, which frees it first.
+    ListeTitres ancienne = m_titres->vider();
     m_empreinteListe = EmpreinteListe();
     if (!QFileInfo(m_programme.dossier().fichier(QLatin1String(kFichierListeTitres))).isFile()) {
         fondCentre()->show();
@@ -147,24 +150,26 @@ void Moviecovers::chargerListe()
     }
     m_pb->setValue(0);
     montrerChargement(true);
-    // The window keeps painting: back to the event loop every 50 ms, never per line.
-    QElapsedTimer respiration;
-    respiration.start();
-    const ListeTitres liste = LireListeTitres(m_programme.dossier(), [&](qint64 lus, qint64 taille) {
-        const int valeur = taille > 0 ? int(std::min<qint64>(100, 10 + 100 * lus / taille)) : 100;
-        if (valeur != m_pb->value())
-            m_pb->setValue(valeur);
-        if (respiration.elapsed() >= kRespirationMs) {
-            QCoreApplication::processEvents();
-            respiration.restart();
-        }
+    // Read apart: the window keeps painting and answering however long the file takes, and
+    // the bar follows the reader.
+    std::atomic<int> avance{0};
+    QTimer suivi;
+    connect(&suivi, &QTimer::timeout, this, [this, &avance] { m_pb->setValue(avance.load()); });
+    suivi.start(kSuiviBarreMs);
+    ListeTitres liste = ExecuterAPart([dossier = m_programme.dossier(), &avance, &ancienne] {
+        ancienne = {};
+        return LireListeTitres(dossier, [&avance](qint64 lus, qint64 taille) {
+            avance.store(taille > 0 ? int(std::min<qint64>(100, 10 + 100 * lus / taille)) : 100);
+        });
     });
-    m_titres->remplir(liste.titres);
+    suivi.stop();
+    const QString erreur = liste.erreur;
+    m_titres->remplir(std::move(liste));
     m_chargement->hide();
     AfficherNombre();
     fondCentre()->show();
-    if (!liste.erreur.isEmpty())
-        mMain::Informer(liste.erreur);
+    if (!erreur.isEmpty())
+        mMain::Informer(erreur);
 }
 
 void Moviecovers::TelechargerMovie(int ligne)

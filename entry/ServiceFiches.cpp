@@ -221,6 +221,8 @@ ResultatFiche TelechargerFiche(const DossierProgramme &dossier, const QString &t
     const QString nomFiche = local + QStringLiteral(".film");
     const ResultatExtraction extraction = ExtraireFiche(dossier, archive, local, local, question);
     if (!extraction.reussi() || CheminFiche(dossier, titre).isEmpty()) {
+        // What could not give its sheet is of no further use: it goes with its refusal.
+        QFile::remove(archive);
         // The download worked: the message says it is the extraction that failed.
         const QString raison = extraction.reussi() ? QStringLiteral("L'archive %1 ne contient pas la fiche %2.")
                                                          .arg(QFileInfo(archive).fileName(), nomFiche)

@@ -3,6 +3,7 @@
 #include "ArchiveZip.h"
 #include "FicheFilm.h"
 #include "FilmTrouve.h"
+#include "ListeTitres.h"
 #include "Telechargement.h"
 
 #include <QByteArray>
@@ -32,9 +33,11 @@ inline constexpr int kDureeMaxReglableMs = 3'600'000;
 // and a text; the title list one long text.
 inline constexpr qint64 kMo = 1024 * 1024;
 inline constexpr qint64 kTailleMaxArchiveFiche = 64 * kMo;
-inline constexpr qint64 kTailleMaxArchiveListe = 128 * kMo;
 inline constexpr LimitesArchive kLimitesArchiveFiche{32 * kMo, 64 * kMo, 64};
-inline constexpr LimitesArchive kLimitesArchiveListe{256 * kMo, 256 * kMo, 64};
+// The title list's archive holds at most a list of the largest size, even stored
+// uncompressed, with its headers and a short text beside it.
+inline constexpr qint64 kTailleMaxArchiveListe = kTailleMaxListeTitres + kMo;
+inline constexpr LimitesArchive kLimitesArchiveListe{kTailleMaxListeTitres, kTailleMaxListeTitres + kMo, 64};
 
 // Interface texts of the service's work.
 enum LibelleService : int {
@@ -90,8 +93,8 @@ struct ResultatFiche {
 
 // Downloads the sheet archive of a listed title into "ZIP" and puts its sheet into
 // "movies" and its cover into "covers" (ExtraireFiche). Nothing when the sheet is already
-// there. Success only when the sheet is in "movies" afterwards; a failed download leaves no
-// archive. The message says which step failed: the download, or the extraction.
+// there. Success only when the sheet is in "movies" afterwards; only then does the archive
+// stay in "ZIP". The message says which step failed: the download, or the extraction.
 ResultatFiche TelechargerFiche(const DossierProgramme &dossier, const QString &texteListe,
                                const ParametresService &service, const QuestionEcrasement &question,
                                const AffichageEtat &etat = {});

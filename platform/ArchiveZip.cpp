@@ -3,6 +3,7 @@
 #include "AttenteSansSaisie.h"
 #include "DossierProgramme.h"
 #include "Journal.h"
+#include "TailleLisible.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -146,25 +147,22 @@ QString Echec(const QString &archive, int code, const QString &raison, const QSt
 }
 
 // unzip reads the names it is given as patterns: each of its wildcard characters is put in
-// a set of its own so that the name stands for itself only.
+// a set of its own so that the name stands for itself only. A leading "-" goes in a set too:
+// unzip would read the name as an option ("-x" then excludes nothing and every entry comes
+// out), and it knows neither "--" nor a "./" form.
 QString NomLitteral(const QString &nom)
 {
     QString litteral;
     litteral.reserve(nom.size() + 8);
-    for (const QChar c : nom) {
-        if (c == QLatin1Char('*') || c == QLatin1Char('?') || c == QLatin1Char('['))
+    for (qsizetype i = 0; i < nom.size(); ++i) {
+        const QChar c = nom[i];
+        if (c == QLatin1Char('*') || c == QLatin1Char('?') || c == QLatin1Char('[') ||
+            (i == 0 && c == QLatin1Char('-')))
             litteral += QLatin1Char('[') + c + QLatin1Char(']');
         else
             litteral += c;
     }
     return litteral;
-}
-
-QString TailleLisible(qint64 octets)
-{
-    if (octets >= 1024 * 1024)
-        return QStringLiteral("%1 Mo").arg((octets + 1024 * 1024 - 1) / (1024 * 1024));
-    return QStringLiteral("%1 ko").arg((octets + 1023) / 1024);
 }
 
 // An entry read out into the file that will take its destination's place.

@@ -78,20 +78,13 @@ void laisserFinir(QProcess *processus)
 Numeriseur::Numeriseur(QObject *parent) : Numeriseur(programmeParDefaut(), {}, parent) {}
 
 Numeriseur::Numeriseur(const QString &programme, const QStringList &arguments, QObject *parent)
-    : QObject(parent), m_programme(programme), m_arguments(arguments), m_delaiArret(new QTimer(this))
+    : QObject(parent), m_programme(programme), m_arguments(arguments)
 {
     qRegisterMetaType<ResultatSane>();
     qRegisterMetaType<PeripheriqueSane>();
     qRegisterMetaType<OptionsNumerisation>();
     bool libre = false;
     m_actif = s_occupe.compare_exchange_strong(libre, true);
-    m_delaiArret->setSingleShot(true);
-    m_delaiArret->setInterval(kAttenteArretMs);
-    connect(m_delaiArret, &QTimer::timeout, this, [this] {
-        qCWarning(lcPlateforme)
-            << "Le scanner ne répond plus à l'annulation : le programme de numérisation est arrêté.";
-        perdu(m_processus, {StatutSane::Annule, RaisonSane(StatutSane::Annule)});
-    });
 }
 
 Numeriseur::~Numeriseur()
@@ -115,16 +108,30 @@ void Numeriseur::numeriser(const ReglagesNumerisation &reglages)
 
 void Numeriseur::annuler()
 {
-    bool scan = false;
-    for (Demande &demande : m_attentes)
-        if (demande.attendu == Attendu::Fin)
-            scan = demande.annulee = true;
-    // Without a program yet, the cancel goes with the requests when one starts.
-    if (!scan || !m_processus)
+    QList<Demande> scans;
+    for (qsizetype i = 0; i < m_attentes.size();) {
+        if (m_attentes[i].attendu == Attendu::Fin)
+            scans.append(m_attentes.takeAt(i));
+        else
+            ++i;
+    }
+    if (scans.isEmpty())
         return;
-    m_processus->write(Message(Annuler));
-    if (!m_delaiArret->isActive())
-        m_delaiArret->start();
+    // The scan is over for the user at once, even when the device has read it all and its
+    // picture is still on its way: nothing waits for it any more. The scanning program is
+    // told, then left to stop by itself (ended if it does not), and whatever it still
+    // sends is dropped; the requests still waiting go to the next one.
+    if (m_processus) {
+        m_processus->write(Message(Annuler));
+        retirer();
+    }
+    for (const Demande &scan : std::as_const(scans))
+        QMetaObject::invokeMethod(
+            this,
+            [this, scan] {
+                repondreSansProgramme(scan, {StatutSane::Annule, RaisonSane(StatutSane::Annule)});
+            },
+            Qt::QueuedConnection);
 }
 
 void Numeriseur::demander(const Demande &demande)
@@ -175,15 +182,8 @@ void Numeriseur::demarrer()
     processus->start(m_programme, m_arguments);
     if (processus->state() == QProcess::NotRunning)
         return;
-    bool annulee = false;
-    for (const Demande &demande : std::as_const(m_attentes)) {
+    for (const Demande &demande : std::as_const(m_attentes))
         processus->write(demande.message);
-        annulee = annulee || demande.annulee;
-    }
-    if (annulee) {
-        processus->write(Message(Annuler));
-        m_delaiArret->start();
-    }
 }
 
 void Numeriseur::lire()
@@ -245,7 +245,6 @@ bool Numeriseur::traiter(const QByteArray &corps)
         if (flux.status() != QDataStream::Ok)
             return false;
         m_attentes.removeFirst();
-        m_delaiArret->stop();
         // A scan that did not end well ends its program; the next request starts another.
         if (!r.ok())
             recommencer();
@@ -293,7 +292,6 @@ void Numeriseur::recommencer()
 void Numeriseur::retirer()
 {
     m_tampon.clear();
-    m_delaiArret->stop();
     QProcess *processus = std::exchange(m_processus, nullptr);
     if (!processus)
         return;

@@ -10,13 +10,12 @@
 #include <QStringList>
 
 class QProcess;
-class QTimer;
 
 // The scanners through SANE, reached through the scanning program cinelarix-numeriseur,
 // which this object starts at its first request: the window thread never waits on a
 // device, and a backend that leaves its process unsound harms that process only.
-// Requests are answered one after the other, in their order, by signals. One object at
-// a time in the program.
+// Requests are answered one after the other, in their order, by signals; a cancelled scan
+// is answered at once. One object at a time in the program.
 class Numeriseur : public QObject {
     Q_OBJECT
 public:
@@ -33,8 +32,9 @@ public:
     // Sets the mode and the resolution, scans, and answers with numerisationTerminee;
     // progression comes in between.
     void numeriser(const ReglagesNumerisation &reglages);
-    // Stops the scan under way, if any; it then ends with the status Annule. A scanning
-    // program that has not answered 10 seconds later is ended.
+    // Stops the scan under way or waiting, if any: it ends at once (after the call) with the
+    // status Annule, and a picture that arrives later is dropped. The scanning program is
+    // left to stop and ended if it has not 10 seconds later.
     void annuler();
 
 signals:
@@ -50,7 +50,6 @@ private:
         Attendu attendu;
         QString peripherique;
         QByteArray message;
-        bool annulee = false;
     };
 
     void demander(const Demande &demande);
@@ -68,6 +67,5 @@ private:
     QPointer<QProcess> m_sortant; // the one before, still ending
     QByteArray m_tampon;
     QList<Demande> m_attentes;
-    QTimer *m_delaiArret;
     bool m_actif = false;
 };

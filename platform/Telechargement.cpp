@@ -3,6 +3,7 @@
 #include "AttenteSansSaisie.h"
 #include "Journal.h"
 #include "Reglages.h"
+#include "TailleLisible.h"
 #include "Vb.h"
 
 #include <QAuthenticator>
@@ -22,6 +23,16 @@ IdentifiantsProxy LireIdentifiantsProxy(const Reglages &reglages)
 }
 
 namespace {
+
+// What the reply may hold before it is read: the network is not read further meanwhile, so
+// a server that sends without end costs no more than the size allowed and this.
+constexpr qint64 kTamponReponse = 1024 * 1024;
+
+QString TropVolumineux(qint64 tailleMax)
+{
+    return QStringLiteral("La réponse du serveur dépasse %1 : ce n'est pas le fichier attendu.")
+        .arg(TailleLisible(tailleMax));
+}
 
 // The address as it may be shown or logged.
 QString AdresseVisible(const QUrl &adresse) { return adresse.toDisplayString(QUrl::RemoveUserInfo); }
@@ -124,10 +135,14 @@ void Telechargement::demarrer(const DemandeTelechargement &demande)
     QNetworkRequest requete(adresse);
     requete.setHeader(QNetworkRequest::UserAgentHeader, QStringLiteral("Cinelarix"));
     requete.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::NoLessSafeRedirectPolicy);
-    m_octetsRecus.clear();
+    // Room for the largest answer allowed, taken up only as bytes arrive: growing the buffer
+    // step by step would hold the bytes twice at each step.
+    m_octetsRecus = QByteArray();
+    m_octetsRecus.reserve(demande.tailleMax + 1);
     m_delai.setInterval(qMax(1, demande.delaiMs));
     m_duree.setInterval(qMax(1, demande.dureeMaxMs));
     m_reponse = m_reseau->get(requete);
+    m_reponse->setReadBufferSize(kTamponReponse);
 
     connect(m_reponse, &QNetworkReply::requestSent, this, [this] {
         m_delai.start();
@@ -159,18 +174,19 @@ void Telechargement::annuler()
 
 void Telechargement::lire()
 {
-    if (!m_reponse)
+    if (!m_reponse || m_abandon != ErreurTelechargement::Aucune)
         return;
     m_delai.start();
-    m_octetsRecus += m_reponse->readAll();
+    // Never more than one byte past the size allowed, however much has arrived.
+    const qint64 place = m_demande.tailleMax + 1 - m_octetsRecus.size();
+    m_octetsRecus += m_reponse->read(std::min(m_reponse->bytesAvailable(), std::max<qint64>(place, 0)));
     verifierTaille(m_octetsRecus.size());
 }
 
 void Telechargement::verifierTaille(qint64 taille)
 {
     if (taille > m_demande.tailleMax)
-        echouer(ErreurTelechargement::TropVolumineux,
-                QStringLiteral("La réponse du serveur dépasse %1 octets.").arg(m_demande.tailleMax));
+        echouer(ErreurTelechargement::TropVolumineux, TropVolumineux(m_demande.tailleMax));
 }
 
 void Telechargement::echouer(ErreurTelechargement erreur, const QString &description)
@@ -204,22 +220,29 @@ void Telechargement::finir()
         m_resultat.description = statut == 404 ? QStringLiteral("Le serveur n'a pas ce fichier (erreur 404).")
                                                : QStringLiteral("Le serveur a répondu par l'erreur %1.").arg(statut);
         detail = reponse->attribute(QNetworkRequest::HttpReasonPhraseAttribute).toString();
+    } else if (statut != 0 && reponse->error() == QNetworkReply::UnknownContentError) {
+        // Qt stops expanding an answer that is damaged or grows far beyond what it weighed.
+        m_resultat.erreur = ErreurTelechargement::Indecompressable;
+        m_resultat.description = QStringLiteral("Le serveur a répondu, mais sa réponse compressée n'a pas pu être "
+                                                "décompressée : elle est endommagée, ou démesurée une fois "
+                                                "décompressée.");
+        detail = reponse->errorString();
     } else if (reponse->error() != QNetworkReply::NoError || statut == 0) {
         m_resultat.erreur = ErreurTelechargement::Reseau;
         m_resultat.description =
             QStringLiteral("La connexion au serveur a échoué : %1.").arg(RaisonReseau(reponse->error()));
         detail = reponse->errorString();
     } else {
-        m_octetsRecus += reponse->readAll();
+        m_octetsRecus += reponse->read(m_demande.tailleMax + 1 - m_octetsRecus.size());
         if (m_octetsRecus.size() > m_demande.tailleMax) {
             m_resultat.erreur = ErreurTelechargement::TropVolumineux;
-            m_resultat.description =
-                QStringLiteral("La réponse du serveur dépasse %1 octets.").arg(m_demande.tailleMax);
+            m_resultat.description = TropVolumineux(m_demande.tailleMax);
         } else {
+            m_octetsRecus.squeeze();
             m_resultat.octets = std::move(m_octetsRecus);
         }
     }
-    m_octetsRecus.clear();
+    m_octetsRecus = QByteArray();
     if (m_resultat.reussi())
         emit etape(EtapeTelechargement::Termine);
     else

@@ -43,13 +43,14 @@ enum class EtapeTelechargement {
 
 enum class ErreurTelechargement {
     Aucune,
-    AdresseInvalide, // not an http or https address
-    DejaEnCours,     // another blocking download is running
-    Reseau,          // no connection, refused, reset ...
-    Delai,           // nothing arrived for too long, or the whole took too long
-    Annule,          // the user stopped it
-    StatutHttp,      // the server answered with a status other than 2xx
-    TropVolumineux,  // the answer is larger than allowed
+    AdresseInvalide,  // not an http or https address
+    DejaEnCours,      // another blocking download is running
+    Reseau,           // no connection, refused, reset ...
+    Delai,            // nothing arrived for too long, or the whole took too long
+    Annule,           // the user stopped it
+    StatutHttp,       // the server answered with a status other than 2xx
+    TropVolumineux,   // the answer is larger than allowed
+    Indecompressable, // the server answered, but its answer, compressed for the transfer, would not expand
 };
 
 struct ResultatTelechargement {

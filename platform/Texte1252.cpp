@@ -161,7 +161,7 @@ QString DecoderTexte8Bits(const QByteArray &octets, bool *utf8)
     return DepuisWindows1252(octets);
 }
 
-QStringList DecouperLignes(const QString &texte)
+QStringList DecouperLignes(const QString &texte, qsizetype lignesMax)
 {
     QStringList lignes;
     qsizetype debut = 0;
@@ -170,6 +170,8 @@ QStringList DecouperLignes(const QString &texte)
         const QChar c = texte[i];
         if (c == QLatin1Char('\n') || c == QLatin1Char('\r')) {
             lignes << texte.mid(debut, i - debut);
+            if (lignesMax >= 0 && lignes.size() > lignesMax)
+                return lignes;
             if (c == QLatin1Char('\r') && i + 1 < n && texte[i + 1] == QLatin1Char('\n'))
                 ++i;
             debut = i + 1;
@@ -180,7 +182,7 @@ QStringList DecouperLignes(const QString &texte)
     return lignes;
 }
 
-LectureTexte LireLignes8Bits(const QString &chemin, qint64 tailleMax)
+LectureTexte LireLignes8Bits(const QString &chemin, qint64 tailleMax, qsizetype lignesMax)
 {
     LectureTexte r;
     QFile f(chemin);
@@ -191,17 +193,21 @@ LectureTexte LireLignes8Bits(const QString &chemin, qint64 tailleMax)
         qCWarning(lcPlateforme).noquote() << chemin << f.errorString();
         return r;
     }
+    // Beyond a bound: nothing of the file is kept, the reason names it.
+    const auto refus = [&r, &chemin](bool &drapeau, const QString &depasse) {
+        drapeau = true;
+        r.lignes.clear();
+        r.erreur = QStringLiteral("Le fichier %1 est trop %2.").arg(QFileInfo(chemin).fileName(), depasse);
+        qCWarning(lcPlateforme).noquote() << chemin << "trop" << depasse;
+        return r;
+    };
     // Read one byte past the limit rather than trusting the size the system reports.
     const QByteArray octets = tailleMax < 0 ? f.readAll() : f.read(tailleMax + 1);
-    if (tailleMax >= 0 && octets.size() > tailleMax) {
-        r.tropGrand = true;
-        r.erreur = QStringLiteral("Le fichier %1 est trop grand (plus de %2 octets).")
-                       .arg(QFileInfo(chemin).fileName())
-                       .arg(tailleMax);
-        qCWarning(lcPlateforme).noquote() << chemin << "trop grand";
-        return r;
-    }
-    r.lignes = DecouperLignes(DecoderTexte8Bits(octets, &r.utf8));
+    if (tailleMax >= 0 && octets.size() > tailleMax)
+        return refus(r.tropGrand, QStringLiteral("grand (plus de %1 octets)").arg(tailleMax));
+    r.lignes = DecouperLignes(DecoderTexte8Bits(octets, &r.utf8), lignesMax);
+    if (lignesMax >= 0 && r.lignes.size() > lignesMax)
+        return refus(r.tropDeLignes, QStringLiteral("long (plus de %1 lignes)").arg(lignesMax));
     r.ok = true;
     return r;
 }

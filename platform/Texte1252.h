@@ -29,8 +29,9 @@ void AjouterBalises1252(QStringView texte, QByteArray &octets);
 // Unicode form was used.
 QString DecoderTexte8Bits(const QByteArray &octets, bool *utf8 = nullptr);
 
-// Splits at CR LF, LF or a lone CR. A final line ending adds no empty line.
-QStringList DecouperLignes(const QString &texte);
+// Splits at CR LF, LF or a lone CR. A final line ending adds no empty line. With a
+// maximum, stops once it holds one line more than that.
+QStringList DecouperLignes(const QString &texte, qsizetype lignesMax = -1);
 
 struct LectureTexte {
     bool ok = false;
@@ -38,9 +39,11 @@ struct LectureTexte {
     QString erreur;         // what went wrong, for the user
     bool utf8 = false;      // the file was not in the expected 8-bit code
     bool tropGrand = false; // the file is larger than the reader accepts
+    bool tropDeLignes = false;
 };
-// A file larger than tailleMax bytes (when given) is not read at all.
-LectureTexte LireLignes8Bits(const QString &chemin, qint64 tailleMax = -1);
+// A file larger than tailleMax bytes, or of more than lignesMax lines (when given), is
+// refused: no more of it is held than those bounds.
+LectureTexte LireLignes8Bits(const QString &chemin, qint64 tailleMax = -1, qsizetype lignesMax = -1);
 
 // Writes lines in Windows-1252, each ended by CR LF, replacing the file in one step.
 bool EcrireLignes8Bits(const QString &chemin, const QStringList &lignes, QString *erreur = nullptr);

@@ -8,8 +8,11 @@ const QStringList kVideosLinux = {QStringLiteral("mkv"),  QStringLiteral("mp4"),
                                   QStringLiteral("webm"), QStringLiteral("ogv"), QStringLiteral("mov"),
                                   QStringLiteral("wmv"),  QStringLiteral("ts"),  QStringLiteral("m2ts"),
                                   QStringLiteral("vob"),  QStringLiteral("flv")};
-const QStringList kImagesHistoriques = {QStringLiteral("bmp"), QStringLiteral("jpg"), QStringLiteral("wmf"),
-                                        QStringLiteral("ico")};
+// The pictures of the program's own chooser filter, as its caption names them (no Windows
+// metafile: nothing here reads one); it also finds ".jpeg", a JPEG under its longer name.
+const QStringList kImagesHistoriques = {QStringLiteral("bmp"), QStringLiteral("jpg"), QStringLiteral("ico")};
+const QStringList kMotifsImagesHistoriques = {QStringLiteral("bmp"), QStringLiteral("jpg"), QStringLiteral("jpeg"),
+                                              QStringLiteral("ico")};
 const QStringList kImagesLinux = {QStringLiteral("png"),  QStringLiteral("jpeg"), QStringLiteral("gif"),
                                   QStringLiteral("webp"), QStringLiteral("tif"),  QStringLiteral("tiff")};
 
@@ -32,8 +35,8 @@ QString FiltreVideosHistorique()
 
 QString FiltreImagesHistorique(const QString &libelle335)
 {
-    const QString motifs = Motifs(kImagesHistoriques);
-    return libelle335 + QStringLiteral(" (") + motifs + QStringLiteral(")|") + motifs;
+    return libelle335 + QStringLiteral(" (") + Motifs(kImagesHistoriques) + QStringLiteral(")|") +
+           Motifs(kMotifsImagesHistoriques);
 }
 
 QStringList ExtensionsVideo() { return kVideosHistoriques + kVideosLinux; }

@@ -9,7 +9,9 @@
 
 // The video files' chooser: "*.avi;*.mpg;*.mpeg;*.divx;*.mp2|*.avi;*.mpg;*.mpeg;*.divx;*.mp2".
 QString FiltreVideosHistorique();
-// The picture chooser: label 335 ("Tous les fichiers images") and its four patterns.
+// The picture choosers' own filter, label 335 ("Tous les fichiers images"):
+// "... (*.bmp;*.jpg;*.ico)|*.bmp;*.jpg;*.jpeg;*.ico". The scanner page writes these very
+// formats, so its save dialog offers the same filter.
 QString FiltreImagesHistorique(const QString &libelle335);
 
 // Every extension, lower case without the dot: the historic ones first.

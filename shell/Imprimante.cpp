@@ -1,12 +1,10 @@
 #include "Imprimante.h"
 
+#include "JournalShell.h"
 #include "Reglages.h"
 
-#include <QLoggingCategory>
 #include <QPrinter>
 #include <QPrinterInfo>
-
-Q_DECLARE_LOGGING_CATEGORY(lcShell)
 
 namespace {
 

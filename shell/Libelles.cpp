@@ -1,6 +1,7 @@
 #include "Libelles.h"
 
 #include "DossierProgramme.h"
+#include "JournalShell.h"
 #include "Texte1252.h"
 #include "Vb.h"
 
@@ -92,8 +93,10 @@ bool TableLibelles::Charger(const DossierProgramme &dossier, QString *erreur)
 bool TableLibelles::LireFichierLangue(const QString &chemin, QString *erreur)
 {
     const LectureTexte lu = LireLignes8Bits(chemin, kTailleMaxLangue);
-    const QString nom = QDir::toNativeSeparators(chemin);
+    // The user reads the file's name; where it is goes to the log.
+    const QString nom = QFileInfo(chemin).fileName();
     if (lu.tropGrand) {
+        qCWarning(lcShell).noquote() << "fichier de langue trop grand :" << QDir::toNativeSeparators(chemin);
         if (erreur)
             *erreur = QStringLiteral("Le fichier %1 n'est pas un fichier de langue : il est bien trop grand.").arg(nom);
         return false;
@@ -106,6 +109,7 @@ bool TableLibelles::LireFichierLangue(const QString &chemin, QString *erreur)
     // Read on a copy: a file without a single text leaves the table as it was.
     TableLibelles lue = *this;
     if (lue.LireLignesLangue(lu.lignes) == 0) {
+        qCWarning(lcShell).noquote() << "fichier de langue sans texte :" << QDir::toNativeSeparators(chemin);
         if (erreur)
             *erreur = QStringLiteral("Le fichier de langue %1 ne contient aucun texte lisible.").arg(nom);
         return false;
@@ -311,18 +315,22 @@ bool CopierLangue(const DossierProgramme &dossier, const QString &legende, QStri
     // The caption names a file of the folder, never a path out of it.
     const bool nomSimple = !legende.contains(QLatin1Char('/')) && !legende.contains(QLatin1Char('\\'));
     if (!nomSimple || !QFileInfo(source).isFile() || !entree.open(QIODevice::ReadOnly)) {
+        qCWarning(lcShell).noquote() << "fichier de langue illisible :" << QDir::toNativeSeparators(source)
+                                     << entree.errorString();
         if (erreur)
-            *erreur =
-                QStringLiteral("Le fichier de langue %1 ne peut pas être lu.").arg(QDir::toNativeSeparators(source));
+            *erreur = QStringLiteral("Le fichier de langue %1 ne peut pas être lu.").arg(QFileInfo(source).fileName());
         return false;
     }
     const QByteArray contenu = entree.readAll();
     const QString cible = dossier.fichier(QLatin1String(kFichierLangue));
     QSaveFile sortie(cible);
     if (!sortie.open(QIODevice::WriteOnly) || sortie.write(contenu) != contenu.size() || !sortie.commit()) {
+        qCWarning(lcShell).noquote() << "fichier de langue non écrit :" << QDir::toNativeSeparators(cible)
+                                     << sortie.errorString();
         if (erreur)
-            *erreur = QStringLiteral("Le fichier %1 ne peut pas être écrit (%2).")
-                          .arg(QDir::toNativeSeparators(cible), sortie.errorString());
+            *erreur = QStringLiteral("Le fichier %1 ne peut pas être écrit : vérifiez la place libre et les droits du "
+                                     "dossier du programme.")
+                          .arg(QFileInfo(cible).fileName());
         return false;
     }
     return true;

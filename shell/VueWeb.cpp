@@ -1,6 +1,7 @@
 #include "VueWeb.h"
 
 #include "ContextePartage.h"
+#include "JournalShell.h"
 #include "Ouverture.h"
 #include "ServeurParties.h"
 
@@ -75,6 +76,17 @@ private:
 };
 
 } // namespace
+
+void PreparerBacASableWeb(bool root)
+{
+    if (!root || qEnvironmentVariableIsSet("QTWEBENGINE_DISABLE_SANDBOX"))
+        return;
+    qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
+    qCWarning(lcShell).noquote() << QStringLiteral(
+        "Cinelarix tourne sous le compte root : le bac à sable du moteur web ne peut pas y démarrer, il est "
+        "désactivé (QTWEBENGINE_DISABLE_SANDBOX=1). Les pages web s'affichent sans cette protection ; "
+        "lancez plutôt le programme sous un compte ordinaire.");
+}
 
 void DemarrerMoteurWeb()
 {

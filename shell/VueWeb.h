@@ -10,6 +10,11 @@ class QProgressBar;
 class QWebEngineView;
 class QWidget;
 
+// Before the QApplication is made. Run by root (a test machine, a container), the web
+// engine's sandbox cannot start and the engine would end the program: the sandbox is
+// turned off, and the log says so, once. Nothing changes when the user set it himself.
+void PreparerBacASableWeb(bool root);
+
 // Before the first web view (or a web engine's profile): starts what the views need (the
 // shared OpenGL context, the addresses of the large pages' parts).
 void DemarrerMoteurWeb();

@@ -84,8 +84,9 @@ bool LireFilmsAmi(const QString &chemin, QList<FilmAmi> &films, QString *raison)
 
 bool BaseAmiLisible(const QString &chemin, QString *raison)
 {
-    Base base;
-    return OuvrirBaseAmi(chemin, base, raison);
+    // Opening is not enough: a copy whose titles cannot be read would be kept and never listed.
+    QList<FilmAmi> films;
+    return LireFilmsAmi(chemin, films, raison);
 }
 
 QString ModeleDemande(const QString &salut, const QString &demande)

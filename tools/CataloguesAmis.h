@@ -38,7 +38,7 @@ struct FilmAmi {
 // False with the reason when the file is not a readable catalogue.
 bool LireFilmsAmi(const QString &chemin, QList<FilmAmi> &films, QString *raison = nullptr);
 
-// Checks a copy the way LireFilmsAmi reads it; false with the reason.
+// Reads a copy through, as LireFilmsAmi does; false with the reason.
 bool BaseAmiLisible(const QString &chemin, QString *raison = nullptr);
 
 // The request template: label 331, " #ami#, ", label 332.

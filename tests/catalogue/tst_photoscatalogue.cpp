@@ -151,8 +151,8 @@ void TestPhotosCatalogue::jaquettes()
     DefinirChoixFichier([&](const QString &filtre, const QString &) {
         // The historic filter first; the dialog opens on every picture the program reads.
         [&] {
-            QCOMPARE(filtre, QStringLiteral("Tous les fichiers images (*.bmp *.jpg *.wmf *.ico);;Toutes les images "
-                                            "(*.bmp *.jpg *.wmf *.ico *.png *.jpeg *.gif *.webp *.tif *.tiff)"));
+            QCOMPARE(filtre, QStringLiteral("Tous les fichiers images (*.bmp *.jpg *.jpeg *.ico);;Toutes les images "
+                                            "(*.bmp *.jpg *.ico *.png *.jpeg *.gif *.webp *.tif *.tiff)"));
         }();
         return reponse;
     });

@@ -1,5 +1,6 @@
 #include "ImageScanner.h"
 #include "Libelles.h"
+#include "TypesFichiers.h"
 
 #include <QDir>
 #include <QFile>
@@ -153,14 +154,15 @@ void TestImageScanner::propositions()
 
 void TestImageScanner::filtresToutesCasses()
 {
-    // The page's own filter first, then every picture the program reads.
-    QCOMPARE(FiltreOuverture(libelles()),
-             "Tous les fichiers images (*.bmp;*.jpg;*.wmf;*.ico)|*.bmp;*.jpg;*.jpeg;*.wmf;*.ico|"
-             "Toutes les images|*.bmp;*.jpg;*.wmf;*.ico;*.png;*.jpeg;*.gif;*.webp;*.tif;*.tiff");
+    // The choosers' own filter first, then every picture the program reads; no metafile,
+    // which nothing here reads.
+    QCOMPARE(FiltreOuverture(libelles()), "Tous les fichiers images (*.bmp;*.jpg;*.ico)|*.bmp;*.jpg;*.jpeg;*.ico|"
+                                          "Toutes les images|*.bmp;*.jpg;*.ico;*.png;*.jpeg;*.gif;*.webp;*.tif;*.tiff");
+    QCOMPARE(FiltreOuverture(libelles()).section(QLatin1Char('|'), 0, 1), FiltreImagesHistorique(libelles()[335]));
     const QStringList filtres = FiltreDialogue(FiltreOuverture(libelles())).split(QStringLiteral(";;"));
     QCOMPARE(filtres.size(), 2);
-    QCOMPARE(filtres.first(), "Tous les fichiers images (*.bmp;*.jpg;*.wmf;*.ico) (*.[bB][mM][pP] *.[jJ][pP][gG] "
-                              "*.[jJ][pP][eE][gG] *.[wW][mM][fF] *.[iI][cC][oO])");
+    QCOMPARE(filtres.first(), "Tous les fichiers images (*.bmp;*.jpg;*.ico) (*.[bB][mM][pP] *.[jJ][pP][gG] "
+                              "*.[jJ][pP][eE][gG] *.[iI][cC][oO])");
     // The dialogs take the last group of patterns of a filter; each one finds any case.
     auto trouve = [](const QString &filtre, const QString &nom) {
         const QString motifs = filtre.mid(filtre.lastIndexOf(QLatin1Char('(')) + 1).chopped(1);
@@ -169,9 +171,10 @@ void TestImageScanner::filtresToutesCasses()
                 return true;
         return false;
     };
-    for (const char *nom : {"a.jpg", "B.JPG", "c.Jpeg", "d.BMP", "e.ico", "f.WMF"})
+    for (const char *nom : {"a.jpg", "B.JPG", "c.Jpeg", "d.BMP", "e.ico"})
         QVERIFY2(trouve(filtres.first(), QLatin1String(nom)) && trouve(filtres.last(), QLatin1String(nom)), nom);
     QVERIFY(!trouve(filtres.first(), QStringLiteral("g.png")));
+    QVERIFY(!trouve(filtres.first(), QStringLiteral("f.WMF")) && !trouve(filtres.last(), QStringLiteral("f.wmf")));
     for (const char *nom : {"g.png", "h.PNG", "i.gif", "j.WebP", "k.tif", "l.TIFF"})
         QVERIFY2(trouve(filtres.last(), QLatin1String(nom)), nom);
     QCOMPARE(FiltreDialogue(QStringLiteral("Format Bitmap (*.bmp)|*.bmp")), "Format Bitmap (*.bmp) (*.[bB][mM][pP])");

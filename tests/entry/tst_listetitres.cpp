@@ -20,6 +20,8 @@ private slots:
     void fichesPresentes();
     void listeAbsente();
     void suivi();
+    void listesRefusees_data();
+    void listesRefusees();
     void modele();
 
 private:
@@ -120,12 +122,47 @@ void TestListeTitres::suivi()
     QCOMPARE(total, 15);
 }
 
+void TestListeTitres::listesRefusees_data()
+{
+    QTest::addColumn<QByteArray>("octets");
+    QTest::addColumn<QString>("refus"); // empty: the list is read
+    const QByteArray ligne = "TITRE DE FILM TRES LONG\r\n";
+    QByteArray grande;
+    while (grande.size() + ligne.size() <= kTailleMaxListeTitres)
+        grande += ligne;
+    QTest::newRow("the largest list") << grande << QString();
+    QTest::newRow("one byte more") << grande + QByteArray(kTailleMaxListeTitres - grande.size() + 1, 'A')
+                                   << QStringLiteral("elle fait 17 Mo, une liste en fait au plus 16 Mo");
+    QTest::newRow("as many lines as a list may have") << QByteArray(kLignesMaxListeTitres, '\n') << QString();
+    QTest::newRow("one line more")
+        << QByteArray(kLignesMaxListeTitres + 1, '\n')
+        << QStringLiteral("elle a plus de %1 lignes").arg(QLocale().toString(kLignesMaxListeTitres));
+}
+
+// A file far beyond any list of titles is refused with its size, before it is held whole.
+void TestListeTitres::listesRefusees()
+{
+    QFETCH(QByteArray, octets);
+    QFETCH(QString, refus);
+    QVERIFY(EcrireFichierTest(programme(QStringLiteral("movies.txt")), octets));
+    const ListeTitres liste = LireListeTitres(DossierProgramme(programme()));
+    QVERIFY(liste.trouvee);
+    if (refus.isEmpty()) {
+        QVERIFY2(liste.erreur.isEmpty(), qPrintable(liste.erreur));
+        return;
+    }
+    QVERIFY(liste.titres.isEmpty());
+    QVERIFY2(liste.erreur.startsWith(QStringLiteral("La liste des titres movies.txt a été refusée : ") + refus),
+             qPrintable(liste.erreur));
+}
+
 void TestListeTitres::modele()
 {
     ModeleTitres modele;
     QAbstractItemModelTester testeur(&modele, QAbstractItemModelTester::FailureReportingMode::QtTest);
-    modele.remplir(
-        {{QStringLiteral("BRAZIL"), false}, {QStringLiteral("ALIEN"), true}, {QStringLiteral("Brazil"), true}});
+    QVERIFY(EcrireLignes8Bits(programme(QStringLiteral("movies.txt")), {"Liste", "BRAZIL", "ALIEN", "Brazil"}));
+    QVERIFY(EcrireFichierTest(programme(QStringLiteral("movies/ALIEN.film")), "ALIEN\r\n"));
+    modele.remplir(LireListeTitres(DossierProgramme(programme())));
     QCOMPARE(modele.rowCount(), 2);
     QCOMPARE(modele.ligne(QStringLiteral("alien")), 1);
     QCOMPARE(modele.ligne(QStringLiteral("TITANIC")), -1);

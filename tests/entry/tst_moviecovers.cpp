@@ -60,6 +60,8 @@ private slots:
     void nouvelleListe_data();
     void nouvelleListe();
     void listeChangeeSurLeDisque();
+    void listeLueAPart_data();
+    void listeLueAPart();
     void hauteurDeLaPage();
     void nomsAccessibles();
     void etapes_data();
@@ -355,6 +357,49 @@ void TestMoviecovers::listeChangeeSurLeDisque()
     page.show();
     QTRY_COMPARE(page.titres()->rowCount(), 3);
     QCOMPARE(page.findChild<Panneau3D *>(QStringLiteral("NbFilm"))->Caption(), QStringLiteral(" 3 film(s) ..."));
+}
+
+void TestMoviecovers::listeLueAPart_data()
+{
+    QTest::addColumn<qsizetype>("lignes");
+    QTest::addColumn<int>("titres"); // -1: refused
+    QTest::newRow("a list") << qsizetype(100) << 100;
+    QTest::newRow("more lines than a list has") << kLignesMaxListeTitres + 1 << -1;
+}
+
+// The list is read away from the window, which runs its events meanwhile behind the loading
+// panel; a file that is no list is refused with its size, and the page stays usable.
+void TestMoviecovers::listeLueAPart()
+{
+    QFETCH(qsizetype, lignes);
+    QFETCH(int, titres);
+    QByteArray octets = "Liste Moviecovers\r\n";
+    for (qsizetype i = 0; i < lignes; ++i)
+        octets += "TITRE " + QByteArray::number(i) + "\r\n";
+    QVERIFY(EcrireFichierTest(programme(QStringLiteral("movies.txt")), octets));
+    Moviecovers &page = ouvrir();
+    QTRY_VERIFY(!page.findChild<Panneau3D *>(QStringLiteral("Chargement"))->isVisible());
+    page.hide();
+
+    bool pendantLaLecture = false;
+    QTimer::singleShot(0, &page, [&] {
+        pendantLaLecture = page.findChild<Panneau3D *>(QStringLiteral("Chargement"))->isVisible() &&
+                           page.titres()->rowCount() == 0 && !page.fondCentre()->isVisible();
+    });
+    page.show();
+    page.ChargerMovieCovers();
+    QVERIFY(pendantLaLecture);
+    QCOMPARE(page.titres()->rowCount(), std::max(titres, 0));
+    QVERIFY(page.fondCentre()->isVisible());
+    if (titres >= 0) {
+        QVERIFY(m_messages.isEmpty());
+        return;
+    }
+    QVERIFY(!m_messages.isEmpty());
+    QVERIFY2(m_messages.last().texte.startsWith(
+                 QStringLiteral("La liste des titres movies.txt a été refusée : elle a plus de %1 lignes")
+                     .arg(QLocale().toString(kLignesMaxListeTitres))),
+             qPrintable(m_messages.last().texte));
 }
 
 void TestMoviecovers::doubleClic()

@@ -21,6 +21,7 @@
 #include <QFile>
 #include <QImageReader>
 #include <QLabel>
+#include <QPointer>
 #include <QTest>
 
 Q_DECLARE_METATYPE(RectTwips)
@@ -424,8 +425,12 @@ void TestScanner::numerisationAnnulee()
     QTRY_VERIFY_WITH_TIMEOUT(f->findChild<QWidget *>("Progression")->isVisible(), 10000);
     // The window thread is free: the page keeps answering while the device works.
     QVERIFY(page->isVisible());
+    // Told at once, whatever the device is still doing.
+    const QPointer<FrmNumerisation> fenetre(f);
     QTest::mouseClick(f->findChild<Tessaro::Pavonet *>("Annuler"), Qt::LeftButton);
-    QTRY_VERIFY_WITH_TIMEOUT(!page->FenetreNumerisation(), 60000);
+    QCoreApplication::processEvents();
+    QVERIFY(!fenetre || !fenetre->isVisible());
+    QTRY_VERIFY(!page->FenetreNumerisation());
     QCOMPARE(page->PhotoScan1().size(), QSize(200, 100));
     QCOMPARE(page->Tag(), fichier(QStringLiteral("x.jpg")));
     QCOMPARE(etats(*page), kTous);

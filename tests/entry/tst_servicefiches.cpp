@@ -198,7 +198,7 @@ void TestServiceFiches::tailles_data()
 {
     QTest::addColumn<int>("statut");
     QTest::addColumn<int>("taille");
-    QTest::addColumn<bool>("extraite"); // handed to the extraction (and kept in "ZIP")
+    QTest::addColumn<bool>("extraite"); // handed to the extraction
     QTest::newRow("299 bytes") << 200 << 299 << false;
     QTest::newRow("300 bytes") << 200 << 300 << true;
     QTest::newRow("an error page of 2000 bytes") << 404 << 2000 << false;
@@ -224,8 +224,8 @@ void TestServiceFiches::tailles()
         QVERIFY(r.message.contains(QLatin1String("404")));
     else if (!extraite)
         QCOMPARE(r.message, echec);
-    // A short or refused answer leaves no archive; a long one is kept for another try.
-    QCOMPARE(QFile::exists(programme(QStringLiteral("ZIP/BRAZIL.zip"))), extraite);
+    // A short or refused answer leaves no archive, nor does one that is no archive.
+    QVERIFY(!QFile::exists(programme(QStringLiteral("ZIP/BRAZIL.zip"))));
     QCOMPARE(Partage::CodeErreurDezip() != -7, extraite);
     QVERIFY(Contenu(programme(QStringLiteral("movies"))).isEmpty());
     // The status line's last step is the one that failed.
@@ -256,6 +256,7 @@ void TestServiceFiches::archivesRefusees_data()
 {
     QTest::addColumn<QString>("cas");
     QTest::newRow("corrupt") << QStringLiteral("corrompue");
+    QTest::newRow("an HTML page") << QStringLiteral("html");
     QTest::newRow("leaves its folder") << QStringLiteral("sortie");
     QTest::newRow("a link") << QStringLiteral("lien");
     QTest::newRow("without the sheet") << QStringLiteral("sansFiche");
@@ -274,6 +275,9 @@ void TestServiceFiches::archivesRefusees()
     QByteArray archive;
     if (cas == QLatin1String("corrompue")) {
         archive = QByteArray(900, 'z');
+    } else if (cas == QLatin1String("html")) {
+        archive = "<!DOCTYPE html><html><head><title>Fiche introuvable</title></head><body>" + QByteArray(600, ' ') +
+                  "</body></html>";
     } else if (cas == QLatin1String("sortie")) {
         archive = FaireZip(zip, source + QStringLiteral("/sous"), {"../BRAZIL.film", "../BRAZIL.JPG"});
     } else if (cas == QLatin1String("lien")) {
@@ -295,11 +299,11 @@ void TestServiceFiches::archivesRefusees()
                                   QLatin1Char('\n')),
              qPrintable(r.message));
     QCOMPARE(m_etats.last(), DeclarationLibelles::RemplacerValeur(Texte(kLibDecompressionEchouee), nom));
-    // Nothing outside, no sheet, the archive kept in "ZIP".
+    // Nothing outside, no sheet, and the refused archive gone from "ZIP".
     QCOMPARE(Contenu(dehors), QStringList());
     QVERIFY(!QFile::exists(m_env->racine() + QStringLiteral("/BRAZIL.film")));
     QVERIFY(Contenu(programme(QStringLiteral("movies"))).isEmpty());
-    QCOMPARE(LireFichierTest(programme(QStringLiteral("ZIP/BRAZIL.zip"))), archive);
+    QCOMPARE(Contenu(programme(QStringLiteral("ZIP"))), QStringList());
     QVERIFY(CheminFiche(dossier(), nom).isEmpty());
 }
 
@@ -370,6 +374,7 @@ void TestServiceFiches::listeEchouee_data()
     QTest::newRow("without movies.txt") << QStringLiteral("sansListe");
     QTest::newRow("leaves its folder") << QStringLiteral("sortie");
     QTest::newRow("a list of 300 MB") << QStringLiteral("bombe");
+    QTest::newRow("a list of 17 MB") << QStringLiteral("17 Mo");
 }
 
 void TestServiceFiches::listeEchouee()
@@ -388,6 +393,8 @@ void TestServiceFiches::listeEchouee()
         m_serveur->servir("/DATA/movies.zip", QByteArray(1000, 'z'));
     } else if (cas == QLatin1String("bombe")) {
         m_serveur->servir("/DATA/movies.zip", ArchiveFabriquee({{"movies.txt", "TITRE\r\n", 300 * kMo / 7}}));
+    } else if (cas == QLatin1String("17 Mo")) {
+        m_serveur->servir("/DATA/movies.zip", ArchiveFabriquee({{"movies.txt", "TITRE\r\n", 17 * kMo / 7}}));
     } else if (cas == QLatin1String("sansListe")) {
         m_serveur->servir("/DATA/movies.zip", ArchiveFicheTest(travail(), QStringLiteral("X"), titres));
     } else {
@@ -401,6 +408,9 @@ void TestServiceFiches::listeEchouee()
     const ResultatListe r = MettreAJourListeTitres(dossier(), service(), [this](const QString &e) { m_etats << e; });
     QVERIFY(!r.reussi);
     QVERIFY2(r.message.startsWith(Texte(kLibMiseAJourEchouee)), qPrintable(r.message));
+    if (cas.endsWith(QLatin1String("Mo")))
+        QVERIFY2(r.message.contains(QStringLiteral("ferait 17 Mo une fois décompressé, au plus 16 Mo sont admis")),
+                 qPrintable(r.message));
     // The old list byte for byte; no scratch file left.
     QCOMPARE(LireFichierTest(programme(QStringLiteral("movies.txt"))), ancienne);
     QStringList restants = Contenu(programme());
@@ -530,7 +540,7 @@ void TestServiceFiches::archivesHorsLimites_data()
 }
 
 // An archive beyond what a sheet archive holds, from the service or from the disk: refused
-// whole, a French sentence that names it, nothing written but the download kept in "ZIP".
+// whole, a French sentence that names it, nothing written, the download gone from "ZIP".
 void TestServiceFiches::archivesHorsLimites()
 {
     QFETCH(QList<EntreeFabriquee>, entrees);
@@ -548,6 +558,7 @@ void TestServiceFiches::archivesHorsLimites()
     QVERIFY2(!r.message.contains(programme()), qPrintable(r.message));
     QVERIFY(Partage::CodeErreurDezip() != 0);
     QCOMPARE(Contenu(programme()), (QStringList{"ZIP", "covers", "movies"}));
+    QCOMPARE(Contenu(programme(QStringLiteral("ZIP"))), QStringList());
     QCOMPARE(Contenu(programme(QStringLiteral("movies"))), QStringList());
     QCOMPARE(Contenu(programme(QStringLiteral("covers"))), QStringList());
 

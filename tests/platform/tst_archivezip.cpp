@@ -41,6 +41,8 @@ private slots:
     void horsLimites_data();
     void nomsAJokers_data();
     void nomsAJokers();
+    void nomsEnTiret_data();
+    void nomsEnTiret();
     void horsLimites();
 
 private:
@@ -349,6 +351,30 @@ void TestArchiveZip::nomsAJokers()
     const QString voulu = QString::fromUtf8(nom);
     const ResultatExtraction resultat = ExtraireArchive(archive(), {attendu(voulu, QStringLiteral("fiche"))}, kLarges);
     QVERIFY2(resultat.reussi(), qPrintable(resultat.description));
+    QCOMPARE(LireFichierTest(cible(QStringLiteral("fiche"))), QByteArray("la fiche"));
+}
+
+void TestArchiveZip::nomsEnTiret_data()
+{
+    QTest::addColumn<QString>("nom");
+    QTest::newRow("-x: would exclude nothing and give every entry") << QStringLiteral("-x");
+    QTest::newRow("-d: would ask for a folder") << QStringLiteral("-d");
+    QTest::newRow("a dash alone") << QStringLiteral("-");
+    QTest::newRow("-qq") << QStringLiteral("-qq");
+}
+
+// An entry whose name begins with "-", in an archive made by the zip program: read out as
+// itself, never taken by unzip for an option.
+void TestArchiveZip::nomsEnTiret()
+{
+    QFETCH(QString, nom);
+    QVERIFY(EcrireFichierTest(source(nom), "la fiche"));
+    QVERIFY(EcrireFichierTest(source(QStringLiteral("autre.txt")), "autre"));
+    QVERIFY(!FaireZip(archive(), source(), {QStringLiteral("./") + nom, QStringLiteral("autre.txt")}).isEmpty());
+    QCOMPARE(ListerArchive(archive()).entrees.first().nom, nom);
+    const ResultatExtraction resultat = ExtraireArchive(archive(), {attendu(nom, QStringLiteral("fiche"))}, kLarges);
+    QVERIFY2(resultat.reussi(), qPrintable(resultat.description));
+    QCOMPARE(resultat.extraits, QStringList{cible(QStringLiteral("fiche"))});
     QCOMPARE(LireFichierTest(cible(QStringLiteral("fiche"))), QByteArray("la fiche"));
 }
 

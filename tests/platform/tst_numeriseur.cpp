@@ -1,8 +1,11 @@
 #include "ConfigurationSane.h"
+#include "EchangesNumeriseur.h"
 #include "Numeriseur.h"
 #include "TrameSane.h"
 
+#include <QFile>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <memory>
@@ -59,6 +62,7 @@ private slots:
     void troisPassesCommeUnePasse();
     void annulationPuisNouvelleNumerisation();
     void annulationsRepetees();
+    void imageApresAnnulation();
     void programmeDefaillant_data();
     void programmeDefaillant();
     void statutsDuScanner_data();
@@ -294,6 +298,48 @@ void TestNumeriseur::annulationsRepetees()
     QCOMPARE(fin.size(), 6);
 }
 
+// A device that has read the whole picture while it is still on its way: the cancel is
+// answered at once, the picture that arrives afterwards is dropped, and the next request
+// gets its answer from a new scanning program.
+void TestNumeriseur::imageApresAnnulation()
+{
+    namespace E = EchangesNumeriseur;
+    QTemporaryDir dossier;
+    QVERIFY(dossier.isValid());
+    QImage image(40, 30, QImage::Format_RGB32);
+    image.fill(Qt::red);
+    const auto ecrire = [&dossier](const char *nom, const QByteArray &octets) {
+        QFile f(dossier.filePath(QLatin1String(nom)));
+        return f.open(QIODevice::WriteOnly) && f.write(octets) == octets.size();
+    };
+    QVERIFY(ecrire("progression", E::Message(E::Progression, qint32(1000))));
+    QVERIFY(ecrire("fin", E::Message(E::Fin, ResultatSane{}, E::ImageBrute{image})));
+    QVERIFY(ecrire("liste", E::Message(E::Peripheriques, ResultatSane{}, QList<PeripheriqueSane>{})));
+    // The first program has read its picture and sends it only once its input is closed;
+    // the next one answers the listing.
+    const QString script = QStringLiteral(R"(cd "%1" || exit 1
+if [ -e deja ]; then cat liste; exec cat >/dev/null; fi
+: > deja; cat progression; cat >/dev/null; cat fin)")
+                               .arg(dossier.path());
+    Numeriseur n(QStringLiteral("/bin/sh"), {QStringLiteral("-c"), script});
+    QSignalSpy progression(&n, &Numeriseur::progression);
+    QSignalSpy fin(&n, &Numeriseur::numerisationTerminee);
+    QSignalSpy liste(&n, &Numeriseur::peripheriquesListes);
+    n.numeriser({QStringLiteral("test:0"), QStringLiteral("Color"), 300});
+    QVERIFY(progression.wait(60000));
+    n.annuler();
+    QCOMPARE(fin.size(), 0);
+    QCoreApplication::processEvents();
+    QCOMPARE(fin.size(), 1);
+    QCOMPARE(fin.at(0).at(0).value<ResultatSane>().statut, StatutSane::Annule);
+    QVERIFY(fin.at(0).at(1).value<QImage>().isNull());
+
+    n.listerPeripheriques();
+    QVERIFY(liste.wait(60000));
+    QVERIFY(liste.at(0).at(0).value<ResultatSane>().ok());
+    QCOMPARE(fin.size(), 1);
+}
+
 // Stand-ins for a scanning program that fails: each request still gets one answer, in
 // French, and a length or a count beyond reason is refused before anything is read for it.
 void TestNumeriseur::programmeDefaillant_data()
@@ -324,9 +370,10 @@ void TestNumeriseur::programmeDefaillant_data()
     QTest::newRow("réponse d'un autre genre") << "/bin/sh"
                                               << R"(printf '\0\0\0\0\0\0\0\5\15\0\0\0\1'; exec sleep 600)" << true
                                               << false << StatutSane::ErreurES << illisible;
+    // It takes the requests and the cancel and never answers: the cancel is answered anyway.
     QTest::newRow("sourd à l'annulation")
         << "/bin/sh"
-        << "exec sleep 600" << false << true << StatutSane::Annule << "La numérisation a été annulée.";
+        << "exec cat >/dev/null" << false << true << StatutSane::Annule << "La numérisation a été annulée.";
 }
 
 void TestNumeriseur::programmeDefaillant()

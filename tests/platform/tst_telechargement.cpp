@@ -1,12 +1,16 @@
 #include "AttenteSansSaisie.h"
+#include "OutilsArchives.h"
 #include "OutilsTest.h"
 #include "Reglages.h"
 #include "ServeurHttpTest.h"
 #include "Telechargement.h"
 
+#include <QFile>
 #include <QRasterWindow>
+#include <QScopeGuard>
 #include <QTcpServer>
 #include <QTest>
+#include <QThread>
 #include <QTimer>
 
 Q_DECLARE_METATYPE(ErreurTelechargement)
@@ -42,6 +46,18 @@ protected:
     void keyPressEvent(QKeyEvent *) override { ++touches; }
 };
 
+// The process's resident memory (VmRSS) or its peak (VmHWM), in bytes.
+qint64 MemoireResidente(const char *cle)
+{
+    QFile etat(QStringLiteral("/proc/self/status"));
+    if (!etat.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray &ligne : etat.readAll().split('\n'))
+        if (ligne.startsWith(cle))
+            return ligne.mid(qstrlen(cle) + 1).trimmed().split(' ').value(0).toLongLong() * 1024;
+    return -1;
+}
+
 void SansProxy()
 {
     for (const char *nom :
@@ -69,6 +85,9 @@ private slots:
     void saisiePermise();
     void dureeTotale();
     void annulation();
+    void reponseSansFin();
+    void corpsIndecompressable_data();
+    void corpsIndecompressable();
 
 private:
     EnvironnementTest m_env;
@@ -389,6 +408,76 @@ void TestTelechargement::annulation()
     QCOMPARE(resultat.erreur, ErreurTelechargement::Annule);
     QVERIFY(resultat.octets.isEmpty());
     QVERIFY(!resultat.description.isEmpty());
+}
+
+// A server that sends without end and without a length, as fast as the system takes it
+// (on a thread of its own): the answer is refused at its size, and the process never held
+// much more than that size meanwhile.
+void TestTelechargement::reponseSansFin()
+{
+    QFile pic(QStringLiteral("/proc/self/clear_refs"));
+    if (!pic.open(QIODevice::WriteOnly))
+        QSKIP("the system does not let the peak memory be measured");
+    QThread fil;
+    QObject contexte;
+    contexte.moveToThread(&fil);
+    fil.start();
+    ServeurHttpTest *serveur = nullptr;
+    QMetaObject::invokeMethod(
+        &contexte,
+        [&serveur] {
+            serveur = new ServeurHttpTest;
+            ReponseHttpTest reponse;
+            reponse.corps = Octets(256 * 1024);
+            reponse.sansFin = true;
+            serveur->servir(kChemin, reponse);
+            if (!serveur->demarrer())
+                serveur->deleteLater();
+        },
+        Qt::BlockingQueuedConnection);
+    const auto arret = qScopeGuard([&] {
+        QMetaObject::invokeMethod(
+            &contexte, [serveur] { delete serveur; }, Qt::BlockingQueuedConnection);
+        fil.quit();
+        fil.wait();
+    });
+    QVERIFY(serveur);
+
+    constexpr qint64 kMo = 1024 * 1024;
+    DemandeTelechargement demande = Demande(serveur->adresse() + kChemin.mid(1));
+    demande.tailleMax = 48 * kMo;
+    const qint64 avant = MemoireResidente("VmRSS");
+    QVERIFY(pic.write("5") == 1 && pic.flush());
+    const ResultatTelechargement resultat = Telecharger(demande);
+    const qint64 pointe = MemoireResidente("VmHWM") - avant;
+    QCOMPARE(resultat.erreur, ErreurTelechargement::TropVolumineux);
+    QVERIFY(resultat.octets.isEmpty());
+    QVERIFY2(pointe < demande.tailleMax + 16 * kMo, qPrintable(QStringLiteral("%1 Mo").arg(pointe / kMo)));
+}
+
+void TestTelechargement::corpsIndecompressable_data()
+{
+    QTest::addColumn<QByteArray>("corps");
+    // 64 MB of zeros in 64 kB: refused once it grows beyond reason.
+    QTest::newRow("bomb") << CorpsGzip(QByteArray(1024 * 1024, '\0'), 64);
+    QTest::newRow("damaged") << CorpsGzip("BRAZIL", 2000).left(40) + Octets(2000);
+}
+
+// An answer compressed for the transfer that will not expand: the server did answer, and
+// the message says what went wrong with what it sent.
+void TestTelechargement::corpsIndecompressable()
+{
+    QFETCH(QByteArray, corps);
+    ReponseHttpTest reponse;
+    reponse.corps = corps;
+    reponse.entetes.append(qMakePair(QByteArray("Content-Encoding"), QByteArray("gzip")));
+    m_serveur->servir(kChemin, reponse);
+    const ResultatTelechargement resultat = Telecharger(Demande(m_serveur->adresse() + kChemin.mid(1)));
+    QCOMPARE(resultat.erreur, ErreurTelechargement::Indecompressable);
+    QCOMPARE(resultat.statutHttp, 200);
+    QVERIFY(resultat.octets.isEmpty());
+    QVERIFY2(resultat.description.startsWith(QStringLiteral("Le serveur a répondu, mais sa réponse compressée")),
+             qPrintable(resultat.description));
 }
 
 QTEST_MAIN(TestTelechargement)

@@ -267,6 +267,7 @@ void TestApparence::langueNonCopiee()
     // The user is told; the old language stays recorded, marked and in force.
     QCOMPARE(m_messages.size(), 1);
     QVERIFY(m_messages[0].contains(QStringLiteral("Français.lng")));
+    QVERIFY2(!m_messages[0].contains(m_programme->dossier().chemin()), qPrintable(m_messages[0]));
     QCOMPARE(reglages().lire(QStringLiteral("Langues"), QStringLiteral("Langue")), QStringLiteral("VERSION:1"));
     QVERIFY(commande(*f, "VERSION:1")->isChecked());
     QVERIFY(!commande(*f, "VERSION:2")->isChecked());

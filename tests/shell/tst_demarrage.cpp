@@ -14,6 +14,7 @@
 #include "SignalArret.h"
 #include "VerificationCatalogue.h"
 #include "Verrous.h"
+#include "VueWeb.h"
 
 #include <QApplication>
 #include <QCryptographicHash>
@@ -21,6 +22,8 @@
 #include <QFile>
 #include <QMap>
 #include <QMessageBox>
+#include <QRegularExpression>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
@@ -157,6 +160,8 @@ private slots:
     void secondeCopieNEcritRien();
     void arretAvantLaBoucle();
     void signalDeFin();
+    void bacASableWeb_data();
+    void bacASableWeb();
 
 private:
     // Answers the questions in turn (no when the list runs out) and keeps messages and modes.
@@ -520,6 +525,48 @@ void TestDemarrage::signalDeFin()
     QSignalSpy arret(&pont, &SignalArret::arretDemande);
     QCOMPARE(std::raise(SIGTERM), 0);
     QTRY_COMPARE(arret.size(), 1);
+}
+
+void TestDemarrage::bacASableWeb_data()
+{
+    QTest::addColumn<bool>("root");
+    QTest::addColumn<QByteArray>("avant"); // the variable before; null when unset
+    QTest::addColumn<QByteArray>("apres");
+    QTest::newRow("root: turned off, and said") << true << QByteArray() << QByteArray("1");
+    QTest::newRow("root, set by the user") << true << QByteArray("0") << QByteArray("0");
+    QTest::newRow("an ordinary account") << false << QByteArray() << QByteArray();
+}
+
+// Under root the web engine's sandbox is turned off, and the log says it plainly, once.
+void TestDemarrage::bacASableWeb()
+{
+    QFETCH(bool, root);
+    QFETCH(QByteArray, avant);
+    QFETCH(QByteArray, apres);
+    const char *variable = "QTWEBENGINE_DISABLE_SANDBOX";
+    const QByteArray ancienne = qgetenv(variable);
+    const bool presente = qEnvironmentVariableIsSet(variable);
+    const auto remettre = qScopeGuard([&] {
+        if (presente)
+            qputenv(variable, ancienne);
+        else
+            qunsetenv(variable);
+    });
+    if (avant.isNull())
+        qunsetenv(variable);
+    else
+        qputenv(variable, avant);
+    const QRegularExpression dit(QStringLiteral("root.*bac à sable du moteur web.*désactivé"));
+    if (apres == "1" && avant.isNull())
+        QTest::ignoreMessage(QtWarningMsg, dit);
+    else
+        QTest::failOnWarning(dit);
+    PreparerBacASableWeb(root);
+    // A second call (nothing calls it twice) finds the sandbox already off and says nothing.
+    QTest::failOnWarning(dit);
+    PreparerBacASableWeb(root);
+    QCOMPARE(qEnvironmentVariableIsSet(variable), !apres.isNull());
+    QCOMPARE(qgetenv(variable), apres);
 }
 
 QTEST_MAIN(TestDemarrage)

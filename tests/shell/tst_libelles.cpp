@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QFile>
 #include <QMap>
+#include <QRegularExpression>
 #include <QStringEncoder>
 #include <QTest>
 
@@ -142,7 +143,7 @@ void TestLibelles::fichierLangue()
 }
 
 // A "defaut.lng" that gives no text, or is not a language file at all: the built-in
-// texts, and a notice naming the file.
+// texts, and a notice naming the file by its name; where it is goes to the log.
 void TestLibelles::langueInutilisable_data()
 {
     QTest::addColumn<QByteArray>("octets");
@@ -171,13 +172,18 @@ void TestLibelles::langueInutilisable()
     integres.LibellesParDefaut();
     TableLibelles t;
     QString notice;
+    const QRegularExpression journal(QRegularExpression::escape(dossierChemin + QStringLiteral("/defaut.lng")) +
+                                     QLatin1Char('$'));
+    QTest::ignoreMessage(QtWarningMsg, journal);
     QVERIFY(!t.Charger(DossierProgramme(dossierChemin), &notice));
     QVERIFY2(notice.contains(QLatin1String("defaut.lng")), qPrintable(notice));
+    QVERIFY2(!notice.contains(dossierChemin), qPrintable(notice));
     for (int i = 0; i < kNombreLibelles; ++i)
         QCOMPARE(t[i], integres[i]);
 
     // Read over a table in use, such a file changes nothing.
     TableLibelles avant = TableRemplie(QStringLiteral("avant"));
+    QTest::ignoreMessage(QtWarningMsg, journal);
     QVERIFY(!avant.LireFichierLangue(dossierChemin + QStringLiteral("/defaut.lng")));
     for (int i = 0; i < kNombreLibelles; ++i)
         QCOMPARE(avant[i], QStringLiteral("avant"));

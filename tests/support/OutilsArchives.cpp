@@ -60,39 +60,56 @@ void Ajouter32(QByteArray &octets, quint32 valeur)
     octets.append(b, 4);
 }
 
+struct Comprime {
+    QByteArray donnees;
+    uLong crc = 0;
+    qint64 taille = 0; // before compression
+};
+
+// Deflates contenu repeated that many times, a megabyte at a time: raw (bits -15) or with
+// the gzip wrapper (bits 31).
+Comprime Comprimer(const QByteArray &contenu, qint64 repetitions, int bits)
+{
+    Comprime c;
+    z_stream flux{};
+    deflateInit2(&flux, 9, Z_DEFLATED, bits, 9, Z_DEFAULT_STRATEGY);
+    const qint64 parBloc = qMax<qint64>(1, (1 << 20) / qMax<qsizetype>(1, contenu.size()));
+    c.crc = crc32(0, nullptr, 0);
+    qint64 fait = 0;
+    do {
+        const qint64 n = qMin(parBloc, repetitions - fait);
+        QByteArray bloc = contenu.repeated(n);
+        fait += n;
+        c.taille += bloc.size();
+        c.crc = crc32(c.crc, reinterpret_cast<const Bytef *>(bloc.constData()), uInt(bloc.size()));
+        flux.next_in = reinterpret_cast<Bytef *>(bloc.data());
+        flux.avail_in = uInt(bloc.size());
+        const int vider = fait >= repetitions ? Z_FINISH : Z_NO_FLUSH;
+        int retour = Z_OK;
+        do {
+            char sortie[65536];
+            flux.next_out = reinterpret_cast<Bytef *>(sortie);
+            flux.avail_out = sizeof sortie;
+            retour = deflate(&flux, vider);
+            c.donnees.append(sortie, qsizetype(sizeof sortie - flux.avail_out));
+        } while (vider == Z_FINISH ? retour == Z_OK : flux.avail_out == 0);
+    } while (fait < repetitions);
+    deflateEnd(&flux);
+    return c;
+}
+
 } // namespace
+
+QByteArray CorpsGzip(const QByteArray &contenu, qint64 repetitions)
+{
+    return Comprimer(contenu, repetitions, 31).donnees;
+}
 
 QByteArray ArchiveFabriquee(const QList<EntreeFabriquee> &entrees)
 {
     QByteArray archive, central;
     for (const EntreeFabriquee &e : entrees) {
-        // Raw deflate of the repeated content, a megabyte at a time.
-        z_stream flux{};
-        deflateInit2(&flux, 9, Z_DEFLATED, -15, 9, Z_DEFAULT_STRATEGY);
-        const qint64 parBloc = qMax<qint64>(1, (1 << 20) / qMax<qsizetype>(1, e.contenu.size()));
-        QByteArray donnees;
-        uLong crc = crc32(0, nullptr, 0);
-        qint64 taille = 0;
-        qint64 fait = 0;
-        do {
-            const qint64 n = qMin(parBloc, e.repetitions - fait);
-            QByteArray bloc = e.contenu.repeated(n);
-            fait += n;
-            taille += bloc.size();
-            crc = crc32(crc, reinterpret_cast<const Bytef *>(bloc.constData()), uInt(bloc.size()));
-            flux.next_in = reinterpret_cast<Bytef *>(bloc.data());
-            flux.avail_in = uInt(bloc.size());
-            const int vider = fait >= e.repetitions ? Z_FINISH : Z_NO_FLUSH;
-            int retour = Z_OK;
-            do {
-                char sortie[65536];
-                flux.next_out = reinterpret_cast<Bytef *>(sortie);
-                flux.avail_out = sizeof sortie;
-                retour = deflate(&flux, vider);
-                donnees.append(sortie, qsizetype(sizeof sortie - flux.avail_out));
-            } while (vider == Z_FINISH ? retour == Z_OK : flux.avail_out == 0);
-        } while (fait < e.repetitions);
-        deflateEnd(&flux);
+        const auto [donnees, crc, taille] = Comprimer(e.contenu, e.repetitions, -15);
         const quint32 annoncee = quint32(e.annoncee < 0 ? taille : e.annoncee);
 
         const quint32 position = quint32(archive.size());

@@ -33,3 +33,7 @@ struct EntreeFabriquee {
 // A zip archive of those entries, made with zlib (no zip program, no file): the way to
 // build what the zip program never would, a bomb or a lying size.
 QByteArray ArchiveFabriquee(const QList<EntreeFabriquee> &entrees);
+
+// A body compressed for the transfer (Content-Encoding: gzip): contenu repeated that many
+// times, so that a gigabyte of answer costs about a megabyte.
+QByteArray CorpsGzip(const QByteArray &contenu, qint64 repetitions = 1);

@@ -137,6 +137,17 @@ void ServeurHttpTest::repondre(QTcpSocket *socket, const RequeteHttpTest &requet
     }
 
     QByteArray entetes = "HTTP/1.1 " + QByteArray::number(reponse.statut) + ' ' + Raison(reponse.statut) + "\r\n";
+    if (reponse.sansFin) {
+        // As fast as the client takes it: a piece more each time the system took one.
+        socket->write(entetes + "Connection: close\r\n\r\n");
+        const QByteArray corps = reponse.corps;
+        connect(socket, &QTcpSocket::bytesWritten, socket, [socket, corps] {
+            if (socket->bytesToWrite() < corps.size())
+                socket->write(corps);
+        });
+        socket->write(corps);
+        return;
+    }
     if (reponse.annoncerTaille)
         entetes += "Content-Length: " + QByteArray::number(reponse.corps.size()) + "\r\n";
     entetes += "Content-Type: application/octet-stream\r\nConnection: close\r\n";

@@ -20,6 +20,7 @@ struct ReponseHttpTest {
     int morceaux = 1;           // the body in this many pieces ...
     int intervalleMs = 0;       // ... this far apart
     bool annoncerTaille = true; // Content-Length; without it the end of the body is the end of the connection
+    bool sansFin = false;       // the body sent again and again, without Content-Length, until the client goes
 };
 
 // One request as it arrived.

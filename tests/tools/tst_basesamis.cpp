@@ -460,11 +460,18 @@ void TestBasesAmis::ajout_data()
     QTest::addColumn<QString>("choisi"); // relative to the test's folder
     QTest::addColumn<QStringList>("noms");
     QTest::addColumn<QString>("titre"); // the film of the copy of that name afterwards
-    QTest::newRow("new friend") << "recu/Zoé.ctg" << QStringList{"Paul", "Zoé"} << "NOUVEAU";
-    QTest::newRow("same name replaces, whatever its case") << "recu/PAUL.CTG" << QStringList{"Paul"} << "NOUVEAU";
-    QTest::newRow("the copy already there") << "programme/amis/Paul.Ctg" << QStringList{"Paul"} << "ANCIEN";
-    QTest::newRow("cancelled") << QString() << QStringList{"Paul"} << "ANCIEN";
-    QTest::newRow("not a catalogue's name") << "recu/Zoé.db" << QStringList{"Paul"} << "ANCIEN";
+    QTest::addColumn<QString>("refus"); // what the message says, null when there is none
+    const QString aucun;
+    QTest::newRow("new friend") << "recu/Zoé.ctg" << QStringList{"Paul", "Zoé"} << "NOUVEAU" << aucun;
+    QTest::newRow("same name replaces, whatever its case")
+        << "recu/PAUL.CTG" << QStringList{"Paul"} << "NOUVEAU" << aucun;
+    QTest::newRow("the copy already there") << "programme/amis/Paul.Ctg" << QStringList{"Paul"} << "ANCIEN" << aucun;
+    QTest::newRow("cancelled") << QString() << QStringList{"Paul"} << "ANCIEN" << aucun;
+    QTest::newRow("not a catalogue's name")
+        << "recu/Zoé.db" << QStringList{"Paul"} << "ANCIEN" << QStringLiteral("extension");
+    // It opens and has its tables, but its films cannot be listed.
+    QTest::newRow("titles no catalogue holds")
+        << "recu/PAUL.Ctg" << QStringList{"Paul"} << "ANCIEN" << QStringLiteral("dépasse");
 }
 
 void TestBasesAmis::ajout()
@@ -472,10 +479,19 @@ void TestBasesAmis::ajout()
     QFETCH(QString, choisi);
     QFETCH(QStringList, noms);
     QFETCH(QString, titre);
+    QFETCH(QString, refus);
     copie(QStringLiteral("Paul.Ctg"), {QStringLiteral("ANCIEN")});
     const QString recu = m_env->racine() + QStringLiteral("/recu");
     for (const char *nom : {"Zoé.ctg", "PAUL.CTG", "Zoé.db"})
         copie(QString::fromUtf8(nom), {QStringLiteral("NOUVEAU")}, recu);
+    {
+        // Made by hand, without the title's width check: a sound file whose films cannot be listed.
+        Base geant = Base::ouvrir(copie(QStringLiteral("PAUL.Ctg"), {}, recu));
+        QVERIFY(geant.executer(QStringLiteral("DROP TABLE LFilms")));
+        QVERIFY(geant.executer(QStringLiteral("CREATE TABLE LFilms (NFilm INTEGER, TFilm TEXT)")));
+        QVERIFY(geant.executer(QStringLiteral("INSERT INTO LFilms VALUES (1, 'NOUVEAU'), (2, ?)"),
+                               {QString(2'000'000, QLatin1Char('G'))}));
+    }
     const QString chemin = choisi.isEmpty() ? QString() : m_env->racine() + QLatin1Char('/') + choisi;
     const QByteArray avant = Octets(chemin);
 
@@ -495,8 +511,10 @@ void TestBasesAmis::ajout()
     QCOMPARE(montres, noms);
     const QString nom = QFileInfo(choisi).completeBaseName();
     p.BasesAmis()->setCurrentIndex(int(noms.contains(nom) ? noms.indexOf(nom) : noms.indexOf(QStringLiteral("Paul"))));
-    QCOMPARE(p.modeleFilms()->films().first().titre, titre);
-    QCOMPARE(m_messages.size(), choisi.endsWith(QLatin1String(".db")) ? 1 : 0);
+    QCOMPARE(p.modeleFilms()->films().value(0).titre, titre);
+    QCOMPARE(m_messages.size(), refus.isEmpty() ? 0 : 1);
+    if (!refus.isEmpty())
+        QVERIFY2(m_messages.first().texte.contains(refus), qPrintable(m_messages.first().texte));
     if (!chemin.isEmpty())
         QVERIFY(Octets(chemin) == avant);
     QCOMPARE(QDir(amis()).entryList(QDir::Files).size(), noms.size()); // no temporary file left
