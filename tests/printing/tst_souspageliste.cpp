@@ -256,7 +256,6 @@ void TestSousPageListe::tableur()
     const QMap<QString, QString> attendu = {
         {"Titre du film", "L'ÉTÉ MEURTRIER"},
         {"Acteur(s)", "Alain Souchon - Isabelle Adjani"},
-        {"Année", "1983"},
         {"Durée", "95 min"},
         {"Genre de film", "Drame - Policier & <b>noir</b>"},
         {"Collection", "Films d'été"},
@@ -265,6 +264,12 @@ void TestSousPageListe::tableur()
     const int ligne = titresAffiches(*page).indexOf("L'ÉTÉ MEURTRIER") + 3;
     for (auto i = attendu.cbegin(); i != attendu.cend(); ++i)
         QCOMPARE(feuille.textes.value(lettres[entetes.indexOf(i.key())] + QString::number(ligne)), i.value());
+    // The year is a number that the spreadsheet sorts and sums; no other column holds one.
+    const QString annees = lettres[entetes.indexOf("Année")];
+    QCOMPARE(feuille.nombres.value(annees + QString::number(ligne)), QStringLiteral("1983"));
+    QVERIFY(!feuille.nombres.isEmpty());
+    for (auto i = feuille.nombres.cbegin(); i != feuille.nombres.cend(); ++i)
+        QVERIFY2(i.key().startsWith(annees), qPrintable(i.key()));
     const int formule = titresAffiches(*page).indexOf("=1+1") + 3;
     QCOMPARE(feuille.textes.value("A" + QString::number(formule)), QStringLiteral("=1+1"));
 
