@@ -83,8 +83,14 @@ bool OuvrirFichierOuLien(const QString &texte)
     if (cible.contains(QLatin1Char('\\')) && !cible.contains(QStringLiteral("://")))
         cible.replace(QLatin1Char('\\'), QLatin1Char('/'));
     QString raison;
-    if (OuvrirAvecProgrammeAssocie(cible, &raison))
-        return true;
-    mMain::Informer(raison);
-    return false;
+    // The desktop answers later: a program it could not start (no player for a trailer) is told then.
+    if (!OuvrirAvecProgrammeAssocie(cible, &raison, [](const QString &echec) {
+            if (!echec.isEmpty())
+                mMain::Informer(echec);
+        })) {
+        mMain::Informer(raison);
+        return false;
+    }
+    mMain::AnnoncerEtat(QStringLiteral("Ouverture de %1 avec le programme du bureau.").arg(cible));
+    return true;
 }

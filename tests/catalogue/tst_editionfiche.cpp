@@ -6,10 +6,12 @@
 #include "PageEssai.h"
 #include "SaisieAchevee.h"
 #include "Vb.h"
+#include "XdgEmailFactice.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QFocusEvent>
+#include <QScopeGuard>
 #include <QTest>
 
 class TestEditionFiche : public QObject {
@@ -35,6 +37,7 @@ private slots:
     void filmCourantSuitLaCarte();
     void fichiersChoisis();
     void ouvrir();
+    void bandeAnnonceSansLecteur();
     void echecDitUneFois();
     void affichageSansEcriture();
     void retrouveApresRedemarrage();
@@ -439,6 +442,33 @@ void TestEditionFiche::ouvrir()
     p.bouton(QStringLiteral("B_Actions(5)"))->click();
     QCOMPARE(bureau.ouverts.size(), 3);
     QCOMPARE(p.messages.size(), 2);
+}
+
+// With no player on the desktop, the trailer's button says which file it opens, then that
+// nothing could play it.
+void TestEditionFiche::bandeAnnonceSansLecteur()
+{
+    PageEssai p;
+    p.choisir(0, 1);
+    const QString fichier = p.env->racine() + QStringLiteral("/ba.avi");
+    QFile f(fichier);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.close();
+    const QString bin = p.env->racine() + QStringLiteral("/bin");
+    XdgEmailFactice seul(bin);
+    QFile xdgOpen(bin + QStringLiteral("/xdg-open"));
+    QVERIFY(xdgOpen.open(QIODevice::WriteOnly));
+    xdgOpen.write("#!/bin/sh\nexit 3\n");
+    xdgOpen.close();
+    QVERIFY(xdgOpen.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+    QStringList etats;
+    mMain::DefinirEcouteEtat([&etats](const QString &texte) { etats << texte; });
+    const auto rendre = qScopeGuard([] { mMain::DefinirEcouteEtat({}); });
+    Taper(p.champ(QStringLiteral("BaFilm(1)")), fichier);
+    p.bouton(QStringLiteral("B_AFilm(1)"))->click();
+    QCOMPARE(etats, QStringList{QStringLiteral("Ouverture de %1 avec le programme du bureau.").arg(fichier)});
+    QTRY_COMPARE_WITH_TIMEOUT(p.messages.size(), 1, 30000);
+    QCOMPARE(p.messages[0], QStringLiteral("Aucun programme du bureau n'est associé à %1.").arg(fichier));
 }
 
 void TestEditionFiche::echecDitUneFois()
