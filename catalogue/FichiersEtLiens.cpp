@@ -50,7 +50,16 @@ QString ChoisirFichier(QWidget *parent, const QStringList &filtres, const QStrin
         formes << FiltreFichiers(filtre);
     if (choixRemplace())
         return choixRemplace()(formes.join(QStringLiteral(";;")), depart);
-    QFileDialog dialogue(parent ? parent : QApplication::activeWindow(), QString(), depart);
+    // The dialog opens in depart's folder, its file chosen when it names one. A place that
+    // does not exist (a folder not made yet, a file gone) opens its nearest folder, with
+    // nothing typed in the name box.
+    const QFileInfo info(depart);
+    QString dossier = info.isFile() ? info.absolutePath() : depart;
+    while (!dossier.isEmpty() && !QFileInfo(dossier).isDir()) {
+        const QString dessus = QFileInfo(dossier).path();
+        dossier = dessus == dossier ? QString() : dessus;
+    }
+    QFileDialog dialogue(parent ? parent : QApplication::activeWindow(), QString(), dossier);
     dialogue.setNameFilters(formes);
     // The widest filter is shown first: every file of the kind is in view.
     dialogue.selectNameFilter(formes.constLast());
@@ -59,8 +68,8 @@ QString ChoisirFichier(QWidget *parent, const QStringList &filtres, const QStrin
     dialogue.setFilter(dialogue.filter() & ~QDir::CaseSensitive);
     dialogue.setFileMode(QFileDialog::ExistingFile);
     dialogue.setAcceptMode(QFileDialog::AcceptOpen);
-    if (QFileInfo(depart).isFile())
-        dialogue.selectFile(depart);
+    if (info.isFile())
+        dialogue.selectFile(info.absoluteFilePath());
     if (dialogue.exec() != QDialog::Accepted || dialogue.selectedFiles().isEmpty())
         return {};
     return dialogue.selectedFiles().constFirst();

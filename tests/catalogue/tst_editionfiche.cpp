@@ -10,9 +10,12 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QFileDialog>
 #include <QFocusEvent>
+#include <QLineEdit>
 #include <QScopeGuard>
 #include <QTest>
+#include <QTimer>
 
 class TestEditionFiche : public QObject {
     Q_OBJECT
@@ -38,6 +41,8 @@ private slots:
     void fichiersChoisis();
     void ouvrir();
     void bandeAnnonceSansLecteur();
+    void dialogueDeFichier_data();
+    void dialogueDeFichier();
     void echecDitUneFois();
     void affichageSansEcriture();
     void retrouveApresRedemarrage();
@@ -469,6 +474,57 @@ void TestEditionFiche::bandeAnnonceSansLecteur()
     QCOMPARE(etats, QStringList{QStringLiteral("Ouverture de %1 avec le programme du bureau.").arg(fichier)});
     QTRY_COMPARE_WITH_TIMEOUT(p.messages.size(), 1, 30000);
     QCOMPARE(p.messages[0], QStringLiteral("Aucun programme du bureau n'est associé à %1.").arg(fichier));
+}
+
+void TestEditionFiche::dialogueDeFichier_data()
+{
+    QTest::addColumn<QString>("depart");
+    QTest::addColumn<QString>("dossier");
+    QTest::addColumn<QString>("nom");
+    // "%R" stands for the test's folder, which holds "films/ba.avi".
+    QTest::newRow("folder not made yet") << "%R/movies"
+                                         << "%R"
+                                         << "";
+    QTest::newRow("folder two levels short") << "%R/movies/sous"
+                                             << "%R"
+                                             << "";
+    QTest::newRow("existing folder") << "%R/films"
+                                     << "%R/films"
+                                     << "";
+    QTest::newRow("existing file") << "%R/films/ba.avi"
+                                   << "%R/films"
+                                   << "ba.avi";
+    QTest::newRow("file gone") << "%R/films/parti.avi"
+                               << "%R/films"
+                               << "";
+}
+
+// The chooser opens in the place asked, or the nearest folder that exists: no name of a
+// missing folder or file is left typed in its name box.
+void TestEditionFiche::dialogueDeFichier()
+{
+    QFETCH(QString, depart);
+    QFETCH(QString, dossier);
+    QFETCH(QString, nom);
+    EnvironnementTest env;
+    QVERIFY(QDir().mkpath(env.racine() + QStringLiteral("/films")));
+    QFile f(env.racine() + QStringLiteral("/films/ba.avi"));
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.close();
+    depart.replace(QLatin1String("%R"), env.racine());
+    dossier.replace(QLatin1String("%R"), env.racine());
+    QString ouvert, tape = QStringLiteral("?");
+    QTimer::singleShot(0, this, [&] {
+        if (auto *d = qobject_cast<QFileDialog *>(QApplication::activeModalWidget())) {
+            ouvert = d->directory().absolutePath();
+            if (auto *saisie = d->findChild<QLineEdit *>(QStringLiteral("fileNameEdit")))
+                tape = saisie->text();
+            d->reject();
+        }
+    });
+    QVERIFY(ChoisirFichier(nullptr, QStringLiteral("Fichiers .FILM de Moviecovers|*.film"), depart).isEmpty());
+    QCOMPARE(ouvert, dossier);
+    QCOMPARE(tape, nom);
 }
 
 void TestEditionFiche::echecDitUneFois()
