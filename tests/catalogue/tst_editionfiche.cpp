@@ -461,11 +461,7 @@ void TestEditionFiche::bandeAnnonceSansLecteur()
     f.close();
     const QString bin = p.env->racine() + QStringLiteral("/bin");
     XdgEmailFactice seul(bin);
-    QFile xdgOpen(bin + QStringLiteral("/xdg-open"));
-    QVERIFY(xdgOpen.open(QIODevice::WriteOnly));
-    xdgOpen.write("#!/bin/sh\nexit 3\n");
-    xdgOpen.close();
-    QVERIFY(xdgOpen.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+    QVERIFY(seul.ajouterProgramme(QStringLiteral("xdg-open"), "exit 3"));
     QStringList etats;
     mMain::DefinirEcouteEtat([&etats](const QString &texte) { etats << texte; });
     const auto rendre = qScopeGuard([] { mMain::DefinirEcouteEtat({}); });

@@ -1,9 +1,11 @@
 #include "BureauFactice.h"
 #include "OutilsTest.h"
 #include "Ouverture.h"
+#include "XdgEmailFactice.h"
 
 #include <QDir>
 #include <QFile>
+#include <QScopeGuard>
 #include <QTest>
 #include <QUrl>
 
@@ -110,37 +112,30 @@ private slots:
         QFETCH(QString, echec);
         const QString fichier = m_env.racine() + QStringLiteral("/bande annonce #1.avi");
         echec.replace(QLatin1String("%F"), fichier);
-        const QString bin = m_env.racine() + QStringLiteral("/bin");
-        QDir(bin).removeRecursively();
-        QVERIFY(QDir().mkpath(bin));
         const QString recu = m_env.racine() + QStringLiteral("/recu");
-        auto ecrire = [&bin](const QString &nom, const QString &corps) {
-            QFile f(bin + QLatin1Char('/') + nom);
-            return f.open(QIODevice::WriteOnly) && f.write(("#!/bin/sh\n" + corps + "\n").toUtf8()) > 0 &&
-                   f.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-        };
+        // Alone on PATH with the stand-ins of the row.
+        XdgEmailFactice seul(m_env.racine() + QStringLiteral("/bin%1").arg(QTest::currentDataTag()));
         if (!xdgOpen.isEmpty())
-            QVERIFY(ecrire(QStringLiteral("xdg-open"), QStringLiteral("printf '%s|%s' \"$#\" \"$1\" > '") + recu +
-                                                           QStringLiteral("'\n") + xdgOpen));
+            QVERIFY(seul.ajouterProgramme(QStringLiteral("xdg-open"), "printf '%s|%s' \"$#\" \"$1\" > '" +
+                                                                          QFile::encodeName(recu) + "'\n" +
+                                                                          xdgOpen.toUtf8()));
         if (!xdgMime.isEmpty())
-            QVERIFY(ecrire(QStringLiteral("xdg-mime"), xdgMime));
+            QVERIFY(seul.ajouterProgramme(QStringLiteral("xdg-mime"), xdgMime.toUtf8()));
         const QString applications = m_env.racine() + QStringLiteral("/share/applications");
         QVERIFY(QDir().mkpath(applications));
         QFile entree(applications + QStringLiteral("/visionneuse.desktop"));
         QVERIFY(entree.open(QIODevice::WriteOnly));
         entree.write("[Desktop Entry]\nName=Visionneuse de films\nExec=visionneuse %f\n[Desktop Action x]\nName=X\n");
         entree.close();
-        const QByteArray chemin = qgetenv("PATH"), donnees = qgetenv("XDG_DATA_HOME");
-        qputenv("PATH", QFile::encodeName(bin));
+        const QByteArray donnees = qgetenv("XDG_DATA_HOME");
         qputenv("XDG_DATA_HOME", QFile::encodeName(m_env.racine() + QStringLiteral("/share")));
+        const auto rendre = qScopeGuard([&donnees] { qputenv("XDG_DATA_HOME", donnees); });
 
         std::optional<QString> suite;
         QString raison;
         const bool ouvert = OuvrirAvecProgrammeAssocie(fichier, &raison, [&suite](const QString &e) { suite = e; });
         if (lance)
             QTRY_VERIFY_WITH_TIMEOUT(suite.has_value(), 30000);
-        qputenv("PATH", chemin);
-        qputenv("XDG_DATA_HOME", donnees);
         QCOMPARE(ouvert, lance);
         if (!lance) {
             QCOMPARE(raison, echec);

@@ -414,13 +414,8 @@ void TestSousPageListe::aucunProgrammePourOuvrir()
     // Nothing else on PATH could open a document.
     const QString bin = m_env->racine() + QStringLiteral("/chemin");
     XdgEmailFactice seul(bin);
-    if (!xdgOpen.isEmpty()) {
-        QFile script(bin + QStringLiteral("/xdg-open"));
-        QVERIFY(script.open(QIODevice::WriteOnly));
-        script.write("#!/bin/sh\n" + xdgOpen.toUtf8() + "\n");
-        script.close();
-        QVERIFY(script.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
-    }
+    if (!xdgOpen.isEmpty())
+        QVERIFY(seul.ajouterProgramme(QStringLiteral("xdg-open"), xdgOpen.toUtf8()));
     QStringList etats;
     mMain::DefinirEcouteEtat([&etats](const QString &texte) { etats << texte; });
     const auto page = nouvelleSousPage();
