@@ -96,14 +96,11 @@ void FenetreChoix::terminer()
         deplacement->ajouterPoignee(Fond(i));
     mMain::AppliquerFontsFenetre(this, QStringLiteral("FONT"), m_programme.reglages());
     mMain::AppliquerFontsFenetre(this, QStringLiteral("COULEUR"), m_programme.reglages());
-    // The input field: white on black, Verdana 8.25.
+    // The input field in Verdana 8.25, drawn as every field of the program (a white-on-black
+    // bar read as no field at all).
     QFont police(QStringLiteral("Verdana"));
     police.setPointSizeF(8.25);
     m_saisie->setFont(police);
-    QPalette p = m_saisie->palette();
-    p.setColor(QPalette::Base, Qt::black);
-    p.setColor(QPalette::Text, Qt::white);
-    m_saisie->setPalette(p);
     disposer(Fond(0)->size());
     // The keyboard goes through the controls in reading order.
     QList<QWidget *> ordre;

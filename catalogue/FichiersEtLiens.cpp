@@ -50,7 +50,16 @@ QString ChoisirFichier(QWidget *parent, const QStringList &filtres, const QStrin
         formes << FiltreFichiers(filtre);
     if (choixRemplace())
         return choixRemplace()(formes.join(QStringLiteral(";;")), depart);
-    QFileDialog dialogue(parent ? parent : QApplication::activeWindow(), QString(), depart);
+    // The dialog opens in depart's folder, its file chosen when it names one. A place that
+    // does not exist (a folder not made yet, a file gone) opens its nearest folder, with
+    // nothing typed in the name box.
+    const QFileInfo info(depart);
+    QString dossier = info.isFile() ? info.absolutePath() : depart;
+    while (!dossier.isEmpty() && !QFileInfo(dossier).isDir()) {
+        const QString dessus = QFileInfo(dossier).path();
+        dossier = dessus == dossier ? QString() : dessus;
+    }
+    QFileDialog dialogue(parent ? parent : QApplication::activeWindow(), QString(), dossier);
     dialogue.setNameFilters(formes);
     // The widest filter is shown first: every file of the kind is in view.
     dialogue.selectNameFilter(formes.constLast());
@@ -59,8 +68,8 @@ QString ChoisirFichier(QWidget *parent, const QStringList &filtres, const QStrin
     dialogue.setFilter(dialogue.filter() & ~QDir::CaseSensitive);
     dialogue.setFileMode(QFileDialog::ExistingFile);
     dialogue.setAcceptMode(QFileDialog::AcceptOpen);
-    if (QFileInfo(depart).isFile())
-        dialogue.selectFile(depart);
+    if (info.isFile())
+        dialogue.selectFile(info.absoluteFilePath());
     if (dialogue.exec() != QDialog::Accepted || dialogue.selectedFiles().isEmpty())
         return {};
     return dialogue.selectedFiles().constFirst();
@@ -83,8 +92,14 @@ bool OuvrirFichierOuLien(const QString &texte)
     if (cible.contains(QLatin1Char('\\')) && !cible.contains(QStringLiteral("://")))
         cible.replace(QLatin1Char('\\'), QLatin1Char('/'));
     QString raison;
-    if (OuvrirAvecProgrammeAssocie(cible, &raison))
-        return true;
-    mMain::Informer(raison);
-    return false;
+    // The desktop answers later: a program it could not start (no player for a trailer) is told then.
+    if (!OuvrirAvecProgrammeAssocie(cible, &raison, [](const QString &echec) {
+            if (!echec.isEmpty())
+                mMain::Informer(echec);
+        })) {
+        mMain::Informer(raison);
+        return false;
+    }
+    mMain::AnnoncerEtat(QStringLiteral("Ouverture de %1 avec le programme du bureau.").arg(cible));
+    return true;
 }

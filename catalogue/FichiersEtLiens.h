@@ -33,5 +33,6 @@ inline const QString kMessageCheminTropLong = QStringLiteral("Le chemin de ce fi
 
 // Opens what a box names with the program the desktop gives it: an existing regular file,
 // or an http, https or mailto link (a bare address as http); anything else is refused and
-// the user is told why. Nothing is ever run as a command.
+// the user is told why. Nothing is ever run as a command. The status line says what is
+// opened; when the desktop cannot start a program for it, the user is told which.
 bool OuvrirFichierOuLien(const QString &texte);

@@ -44,6 +44,12 @@ bool EstFichierVideo(const QString &nom)
            fin4 == QLatin1String("DIVX") || ExtensionVideoLinux(nom);
 }
 
+bool EstVideoTrouvee(const QString &chemin)
+{
+    const QString nom = chemin.mid(chemin.lastIndexOf(QLatin1Char('/')) + 1);
+    return EstFichierVideo(nom) && (!ExtensionVideoPartagee(nom) || DebutFluxTransport(chemin));
+}
+
 bool DossierIgnore(const QString &relatif, const QString &complet)
 {
     // The folder's listing pattern below the root, as the rules read it.
@@ -106,7 +112,7 @@ AnalyseMedias::Fin AnalyseMedias::parcourir(const QString &dossier, const QStrin
             if (info.isDir()) {
                 if (Peripherique(info.filePath()) == volume)
                     sousDossiers << info.filePath();
-            } else if (info.isFile() && EstFichierVideo(info.fileName()) && CheminListable(info.filePath())) {
+            } else if (info.isFile() && EstVideoTrouvee(info.filePath()) && CheminListable(info.filePath())) {
                 if (suivi.fichierTrouve)
                     suivi.fichierTrouve(info.filePath());
             }

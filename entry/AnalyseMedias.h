@@ -12,6 +12,10 @@
 // not "posts").
 bool EstFichierVideo(const QString &nom);
 
+// A file the analysis lists: a video by its name, and, for an extension that source files
+// share (".ts", ".m2ts"), one whose content starts as a transport stream.
+bool EstVideoTrouvee(const QString &chemin);
+
 // A folder the analysis neither lists nor enters, given its path below the root of its
 // volume ("/" between folders, no leading "/"; empty for the root itself) and its full
 // path: a path below the root that begins with "RECYCLER" or "RECYCLED" in any case, or
@@ -24,7 +28,7 @@ bool DossierIgnore(const QString &relatif, const QString &complet);
 bool CheminListable(const QString &chemin);
 
 // The walk. Depth first: a folder's entries in the order the file system gives them, its
-// video files reported as found, then each of its subfolders in turn. Symbolic links are
+// video files (EstVideoTrouvee) reported as found, then each of its subfolders in turn. Symbolic links are
 // neither followed nor listed, another mounted file system is not entered, a folder that
 // cannot be read adds nothing.
 class AnalyseMedias {

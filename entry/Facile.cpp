@@ -26,6 +26,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QDir>
 #include <QFileInfo>
 #include <QIdentityProxyModel>
 #include <QLabel>
@@ -160,7 +161,7 @@ Facile::Facile(Programme &programme, QWidget *parent) : Page(programme, parent)
     for (size_t i = 0; i < m_basesDonnees.size(); ++i)
         m_basesDonnees[i]->setChecked(r.lireDeuxEtats(kSectionBases, QStringLiteral("Base") + Str(int(i)), false));
     m_optRec[0]->setChecked(true);
-    m_boutons[1]->setEnabled(false);
+    ActiverExporter();
     Partage::DefinirMediasAMettreAJour(-1);
     ChargerListeA();
     Disposer();
@@ -192,6 +193,7 @@ void Facile::creerColonneGauche()
     m_titreFichiers->setAlignementTexte(Qt::AlignLeft | Qt::AlignVCenter);
     m_titreFichiers->setBackColor(QColor(0xC9, 0xD3, 0xE0));
     m_ss = new LignesFichiers(LignesFichiers::Mode::Analyse, fond);
+    connect(m_ss, &LignesFichiers::fichiersModifies, this, &Facile::ActiverExporter);
 
     m_editer = new Tessaro::Pavonet(fond);
     m_editer->setObjectName(QStringLiteral("Editer(0)"));
@@ -265,6 +267,8 @@ void Facile::creerPanelDroit()
     m_liste1 = CreerListeUneColonne(m_panelDroit, QStringLiteral("Liste1"));
     m_liste1->setModel(m_sansCoches);
     m_ombre = CreerOmbre(m_panelDroit, m_liste1);
+    connect(m_liste1->selectionModel(), &QItemSelectionModel::selectionChanged, this, &Facile::ActiverExporter);
+    connect(m_liste1->selectionModel(), &QItemSelectionModel::currentChanged, this, &Facile::ActiverExporter);
     connect(m_liste1, &QTreeView::clicked, this, &Facile::selectionnerResultat);
     connect(m_liste1, &QTreeView::activated, this, &Facile::selectionnerResultat);
 
@@ -433,6 +437,9 @@ void Facile::ChargerListeDrive()
     m_listeDrive->clear();
     for (const Volume &v : VolumesMontes())
         m_listeDrive->addItem(v.nom.isEmpty() ? v.racine : QStringLiteral("%1  [%2]").arg(v.racine, v.nom), v.racine);
+    // The folder chosen with "..." is offered first: the next analysis walks it again.
+    if (!m_dossierChoisi.isEmpty() && m_listeDrive->findData(m_dossierChoisi) < 0)
+        m_listeDrive->insertItem(0, m_dossierChoisi, m_dossierChoisi);
     m_listeDrive->setCurrentIndex(std::max(0, m_listeDrive->findData(avant)));
 }
 
@@ -489,7 +496,7 @@ void Facile::Editer_Click()
         return;
     }
     const QString racine = m_listeDrive->currentData().toString();
-    if (racine.isEmpty() || m_parcoursActif)
+    if (racine.isEmpty() || m_parcoursActif || !AccepterRacine(racine))
         return;
     m_boutons[0]->setEnabled(false);
     m_boutons[2]->setEnabled(false);
@@ -505,8 +512,13 @@ void Facile::AnalyserDossier()
 {
     if (m_enCours || m_parcoursActif)
         return;
-    const QString dossier = General::ChoisirDossier();
-    if (dossier.isEmpty())
+    const QString dossier = QDir::cleanPath(General::ChoisirDossier());
+    if (dossier.isEmpty() || dossier == QLatin1String("."))
+        return;
+    m_dossierChoisi = dossier;
+    ChargerListeDrive();
+    m_listeDrive->setCurrentIndex(std::max(0, m_listeDrive->findData(dossier)));
+    if (!AccepterRacine(dossier))
         return;
     m_boutons[3]->setEnabled(false);
     m_ficTrouve->setCaption(dossier);
@@ -594,6 +606,7 @@ void Facile::Choixx_Click(int mode)
     m_sousPanel2->setEnabled(fiches);
     m_sousPanel->setEnabled(!fiches);
     ActiverBoutonsModes();
+    ActiverExporter();
     m_sousPanel2->definirCouleur(fiches ? Qt::red : Qt::black);
     m_sousPanel->definirCouleur(fiches ? Qt::black : Qt::red);
     if (fiches)
@@ -612,9 +625,31 @@ void Facile::ActiverBoutonsModes()
     m_boutons[2]->setEnabled(m_sousPanel2->isEnabled());
 }
 
+void Facile::ActiverExporter()
+{
+    // Files ticked, and a film to give them: the selected result, or the sheet read.
+    bool source = m_ficheLue;
+    if (m_choixx[kModeBases]->isChecked()) {
+        const QModelIndex courant = m_liste1->currentIndex();
+        source = courant.isValid() && m_liste1->selectionModel()->isSelected(courant) &&
+                 BaseDeCle(m_resultats->cle(courant.row())).has_value();
+    }
+    m_boutons[1]->setEnabled(source && !m_ss->fichiers().isEmpty());
+}
+
+bool Facile::AccepterRacine(const QString &dossier)
+{
+    // A whole file system is a long walk: the user says so first.
+    const QString chemin = QDir::cleanPath(dossier);
+    if (RacineVolume(chemin) != chemin)
+        return true;
+    return mMain::DemanderConfirmation(
+        QStringLiteral("L'analyse va parcourir tout le volume %1 et peut durer longtemps. Voulez-vous la lancer ?")
+            .arg(chemin));
+}
+
 void Facile::Rechercher()
 {
-    m_boutons[1]->setEnabled(false);
     m_resultats->vider();
     QList<BaseReference> cochees;
     for (size_t i = 0; i < m_basesDonnees.size(); ++i)
@@ -630,6 +665,7 @@ void Facile::Rechercher()
     if (!m_enCours)
         m_chargement->hide();
     m_resultats->remplir(r.films);
+    ActiverExporter();
     AfficherNombre();
     RetaillerListe();
     if (!r.erreurs.isEmpty())
@@ -653,8 +689,7 @@ void Facile::selectionnerResultat(const QModelIndex &index)
 
 std::optional<ResultatLecture> Facile::Liste1_Click()
 {
-    if (!m_ss->fichiers().isEmpty())
-        m_boutons[1]->setEnabled(true);
+    ActiverExporter();
     const QModelIndex courant = m_liste1->currentIndex();
     if (m_resultats->rowCount() == 0 || !courant.isValid() || !m_liste1->selectionModel()->isSelected(courant))
         return std::nullopt;
@@ -687,7 +722,7 @@ bool Facile::LireFichier(const QString &chemin)
     if (fiche && TrimVb(fiche->titre).isEmpty())
         erreur = QStringLiteral("La fiche %1 ne contient pas de titre de film.").arg(QFileInfo(chemin).fileName());
     if (!fiche || !erreur.isEmpty()) {
-        m_boutons[1]->setEnabled(false);
+        ActiverExporter();
         m_nomFic->clear();
         m_nomFic->setToolTip(QString());
         mMain::Informer(erreur);
@@ -695,7 +730,7 @@ bool Facile::LireFichier(const QString &chemin)
     }
     m_film = FilmDeFicheFacile(*fiche);
     m_ficheLue = true;
-    m_boutons[1]->setEnabled(true);
+    ActiverExporter();
     return true;
 }
 
@@ -751,7 +786,6 @@ void Facile::ExportBastrel()
     Partage::DefinirListeARecharger(QStringLiteral("1"));
     m_trouves->retirerCoches();
     m_ss->vider();
-    m_boutons[1]->setEnabled(false);
     EcrireChargerListeA();
     RetaillerListe();
 }

@@ -87,6 +87,10 @@ private:
     void DisposerBoutons();
     void LegenderEditer(const QString &legende);
     void ActiverBoutonsModes();
+    // "Exporter" is enabled exactly while files are ticked and the mode in use has a film.
+    void ActiverExporter();
+    // True when dossier is not the root of a file system, or the user accepts to walk it all.
+    bool AccepterRacine(const QString &dossier);
     void selectionnerResultat(const QModelIndex &index);
     QString texte(int libelle) const;
 
@@ -98,6 +102,7 @@ private:
     bool m_occupe = false;
     QList<FichierTrouve> m_enAttente; // found since the last breath
     QString m_dossierCourant;
+    QString m_dossierChoisi; // the folder last chosen with "...", kept in the drive box
     FilmTrouve m_film;
     bool m_ficheLue = false;
     QString m_legendeAnalyse, m_legendeAbandon, m_legendeAnalyser, m_questionAbandon;

@@ -1,8 +1,13 @@
 #include "FichiersTrouves.h"
 
+#include "Comparaison.h"
 #include "Texte1252.h"
 
 #include <QFileInfo>
+
+#include <algorithm>
+#include <tuple>
+#include <vector>
 
 namespace {
 
@@ -52,67 +57,102 @@ Qt::ItemFlags ModeleFichiersTrouves::flags(const QModelIndex &index) const
     return Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsUserCheckable | Qt::ItemNeverHasChildren;
 }
 
+ModeleFichiersTrouves::Ligne ModeleFichiersTrouves::nouvelleLigne(const FichierTrouve &fichier)
+{
+    return {fichier, CleTri(fichier.nom), CleTri(fichier.chemin), false};
+}
+
+bool ModeleFichiersTrouves::avant(const Ligne &a, const Ligne &b)
+{
+    // Paths that the comparison finds equal ("/Films" and "/FILMS") still keep one order.
+    return std::tie(a.cleNom, a.cleChemin, a.fichier.chemin) < std::tie(b.cleNom, b.cleChemin, b.fichier.chemin);
+}
+
+int ModeleFichiersTrouves::ligneDe(const QString &chemin) const
+{
+    if (!m_chemins.contains(chemin))
+        return -1;
+    const Ligne cherchee = nouvelleLigne({chemin, NomDuChemin(chemin)});
+    const auto it = std::lower_bound(m_lignes.cbegin(), m_lignes.cend(), cherchee, avant);
+    return it != m_lignes.cend() && it->fichier.chemin == chemin ? int(it - m_lignes.cbegin()) : -1;
+}
+
 int ModeleFichiersTrouves::ajouter(const QList<FichierTrouve> &fichiers)
 {
     QList<Ligne> nouvelles;
-    QHash<QString, int> vus;
     for (const FichierTrouve &f : fichiers)
-        if (!m_index.contains(f.chemin) && !vus.contains(f.chemin)) {
-            vus.insert(f.chemin, 0);
-            nouvelles.append({f, false});
+        if (!m_chemins.contains(f.chemin)) {
+            m_chemins.insert(f.chemin);
+            nouvelles.append(nouvelleLigne(f));
         }
     if (nouvelles.isEmpty())
         return 0;
-    const int debut = int(m_lignes.size());
-    beginInsertRows(QModelIndex(), debut, debut + int(nouvelles.size()) - 1);
-    for (int i = 0; i < nouvelles.size(); ++i) {
-        m_index.insert(nouvelles[i].fichier.chemin, debut + i);
-        m_lignes.append(std::move(nouvelles[i]));
-    }
+    std::sort(nouvelles.begin(), nouvelles.end(), avant);
+    const int anciennes = int(m_lignes.size());
+    const int ajoutees = int(nouvelles.size());
+    beginInsertRows(QModelIndex(), anciennes, anciennes + ajoutees - 1);
+    m_lignes.append(std::move(nouvelles));
     endInsertRows();
-    return int(nouvelles.size());
+    if (anciennes == 0 || !avant(m_lignes[anciennes], m_lignes[anciennes - 1]))
+        return ajoutees;
+
+    // Both runs are in order: one merge puts every row at its place.
+    emit layoutAboutToBeChanged({}, QAbstractItemModel::VerticalSortHint);
+    QList<Ligne> rangees;
+    rangees.reserve(m_lignes.size());
+    std::vector<int> place(size_t(m_lignes.size()));
+    int a = 0, n = anciennes;
+    while (a < anciennes || n < m_lignes.size()) {
+        const bool prendreNouvelle = a == anciennes || (n < m_lignes.size() && avant(m_lignes[n], m_lignes[a]));
+        const int source = prendreNouvelle ? n++ : a++;
+        place[size_t(source)] = int(rangees.size());
+        rangees.append(std::move(m_lignes[source]));
+    }
+    m_lignes = std::move(rangees);
+    const QModelIndexList avantTri = persistentIndexList();
+    QModelIndexList apresTri;
+    apresTri.reserve(avantTri.size());
+    for (const QModelIndex &i : avantTri)
+        apresTri << index(place[size_t(i.row())], i.column());
+    changePersistentIndexList(avantTri, apresTri);
+    emit layoutChanged({}, QAbstractItemModel::VerticalSortHint);
+    return ajoutees;
 }
 
 void ModeleFichiersTrouves::remplir(const QList<FichierTrouve> &fichiers)
 {
     beginResetModel();
     m_lignes.clear();
-    m_index.clear();
+    m_chemins.clear();
     m_lignes.reserve(fichiers.size());
     for (const FichierTrouve &f : fichiers)
-        if (!m_index.contains(f.chemin)) {
-            m_index.insert(f.chemin, int(m_lignes.size()));
-            m_lignes.append({f, false});
+        if (!m_chemins.contains(f.chemin)) {
+            m_chemins.insert(f.chemin);
+            m_lignes.append(nouvelleLigne(f));
         }
+    std::sort(m_lignes.begin(), m_lignes.end(), avant);
     endResetModel();
 }
 
 QStringList ModeleFichiersTrouves::retirerCoches()
 {
     QStringList retires;
+    if (std::none_of(m_lignes.cbegin(), m_lignes.cend(), [](const Ligne &l) { return l.coche; }))
+        return retires;
+    beginResetModel();
     QList<Ligne> gardees;
     gardees.reserve(m_lignes.size());
     for (Ligne &l : m_lignes) {
-        if (l.coche)
+        if (l.coche) {
             retires << l.fichier.chemin;
-        else
+            m_chemins.remove(l.fichier.chemin);
+        } else {
             gardees.append(std::move(l));
+        }
     }
-    if (retires.isEmpty())
-        return retires;
-    beginResetModel();
     m_lignes = std::move(gardees);
-    indexer();
     endResetModel();
     return retires;
-}
-
-void ModeleFichiersTrouves::indexer()
-{
-    m_index.clear();
-    m_index.reserve(m_lignes.size());
-    for (int i = 0; i < m_lignes.size(); ++i)
-        m_index.insert(m_lignes[i].fichier.chemin, i);
 }
 
 QList<FichierTrouve> ModeleFichiersTrouves::fichiers() const

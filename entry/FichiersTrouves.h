@@ -1,14 +1,15 @@
 #pragma once
 
 #include <QAbstractListModel>
-#include <QHash>
 #include <QList>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 
 // The easy entry page's found video files: one row per file, its key the full path (each
 // path once), its text the file name, its tooltip the path, and a check box that attaches
-// the file to the film being entered.
+// the file to the film being entered. Rows stand in French order of the names (the
+// program's comparison), then of the paths, however they were found.
 struct FichierTrouve {
     QString chemin;
     QString nom;
@@ -24,7 +25,9 @@ public:
     bool setData(const QModelIndex &index, const QVariant &value, int role = Qt::EditRole) override;
     Qt::ItemFlags flags(const QModelIndex &index) const override;
 
-    // Appends the files whose path is not listed yet, in one insertion; how many were added.
+    // Adds the files whose path is not listed yet, each at its place in the order; how many
+    // were added. They are appended in one insertion, then the rows are ordered in one
+    // layout change that keeps the view's current row and selection on their files.
     int ajouter(const QList<FichierTrouve> &fichiers);
     // Replaces every row in one reset (paths listed twice are kept once); rows start unticked.
     void remplir(const QList<FichierTrouve> &fichiers);
@@ -36,7 +39,7 @@ public:
     QString chemin(int ligne) const;
     bool estCoche(int ligne) const;
     // The row of a path; -1 when it is not listed.
-    int ligneDe(const QString &chemin) const { return m_index.value(chemin, -1); }
+    int ligneDe(const QString &chemin) const;
 
 signals:
     // The user (or code through setData) ticked or unticked a row.
@@ -45,12 +48,14 @@ signals:
 private:
     struct Ligne {
         FichierTrouve fichier;
+        QByteArray cleNom, cleChemin; // sort keys of the name and of the path
         bool coche = false;
     };
+    static Ligne nouvelleLigne(const FichierTrouve &fichier);
+    static bool avant(const Ligne &a, const Ligne &b);
     bool valide(int ligne) const { return ligne >= 0 && ligne < m_lignes.size(); }
-    void indexer();
     QList<Ligne> m_lignes;
-    QHash<QString, int> m_index;
+    QSet<QString> m_chemins;
 };
 
 // The list file "ListeFacile.tmp" of the program folder: one line per found file, in list

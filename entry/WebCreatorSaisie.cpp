@@ -562,10 +562,19 @@ void WebCreator::Valider_Click()
     Partage::DefinirStatsARecharger(true);
     Partage::DefinirPretsARecharger(true);
     Partage::DefinirStatsCalculees(false);
-    if (m_ajoutPerso->isChecked() && m_ajoutPerso->isEnabled())
-        if (const ResultatCopie copie = AjouterBasePerso(m_programme.dossier(), film, PageImport::CaptureWeb);
-            !copie.reussi)
+    bool dansPerso = false;
+    if (m_ajoutPerso->isChecked() && m_ajoutPerso->isEnabled()) {
+        const ResultatCopie copie = AjouterBasePerso(m_programme.dossier(), film, PageImport::CaptureWeb);
+        dansPerso = copie.reussi;
+        if (!copie.reussi)
             mMain::Informer(copie.erreur);
+    }
+    // The page has no message of its own: the status line says the film is in, so that a
+    // second press is a choice, not a doubt.
+    mMain::AnnoncerEtat(QStringLiteral("Le film « %1 » est ajouté au catalogue (n° %2)%3.")
+                            .arg(TrimVb(film.saisie[kChampTitre]))
+                            .arg(import.nFilm)
+                            .arg(dansPerso ? QStringLiteral(" et à la base personnelle") : QString()));
     m_occupe = false;
 }
 

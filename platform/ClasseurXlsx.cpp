@@ -80,13 +80,30 @@ bool ClasseurXlsx::ouvrir(QString *erreur)
     return true;
 }
 
+std::optional<double> ClasseurXlsx::EntierDuTableur(QStringView texte)
+{
+    constexpr qsizetype kChiffresExacts = 15;
+    const QStringView chiffres = texte.startsWith(u'-') ? texte.mid(1) : texte;
+    if (chiffres.isEmpty() || chiffres.size() > kChiffresExacts || (chiffres.size() > 1 && chiffres.front() == u'0') ||
+        (chiffres.size() < texte.size() && chiffres == u"0"))
+        return std::nullopt;
+    for (const QChar c : chiffres)
+        if (c < u'0' || c > u'9')
+            return std::nullopt;
+    return texte.toDouble();
+}
+
 void ClasseurXlsx::ecrire(int ligne, int colonne, const QString &texte)
 {
     Etat &e = *m_etat;
     if (!e.feuille || e.erreur != LXW_NO_ERROR || texte.isEmpty())
         return;
-    const QByteArray utf8 = CouperCellule(texte).toUtf8();
-    e.erreur = worksheet_write_string(e.feuille, lxw_row_t(ligne), lxw_col_t(colonne), utf8.constData(), nullptr);
+    if (const std::optional<double> nombre = EntierDuTableur(texte)) {
+        e.erreur = worksheet_write_number(e.feuille, lxw_row_t(ligne), lxw_col_t(colonne), *nombre, nullptr);
+    } else {
+        const QByteArray utf8 = CouperCellule(texte).toUtf8();
+        e.erreur = worksheet_write_string(e.feuille, lxw_row_t(ligne), lxw_col_t(colonne), utf8.constData(), nullptr);
+    }
     if (e.erreur != LXW_NO_ERROR)
         e.raison = QString::fromUtf8(lxw_strerror(e.erreur));
 }

@@ -1,8 +1,8 @@
 #include "Messagerie.h"
 
 #include "Journal.h"
+#include "Ouverture.h"
 
-#include <QDesktopServices>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QUrl>
@@ -51,19 +51,31 @@ QUrl LienMailto(const MessageCourrier &message)
 
 } // namespace
 
-void EnvoyerCourrier(const MessageCourrier &message, std::function<void(bool lienOuvert)> fin)
+void EnvoyerCourrier(const MessageCourrier &message, std::function<void(const IssueCourrier &)> fin)
 {
     const QUrl lien = LienMailto(message);
-    auto repli = [lien, fin](const QString &cause) {
-        qCInfo(lcPlateforme) << "Messagerie :" << cause << "; lien mailto ouvert à la place";
-        QDesktopServices::openUrl(lien);
+    const auto finir = [fin](IssueCourrier::Voie voie, const QString &raison) {
         if (fin)
-            fin(true);
+            fin({voie, raison});
+    };
+    auto repli = [lien, finir](const QString &cause) {
+        qCInfo(lcPlateforme) << "Messagerie :" << cause << "; lien mailto ouvert à la place";
+        QString refus;
+        const bool lance =
+            OuvrirAvecProgrammeAssocie(lien.toString(QUrl::FullyEncoded), &refus, [cause, finir](const QString &echec) {
+                if (echec.isEmpty())
+                    finir(IssueCourrier::Voie::Lien, cause);
+                else
+                    finir(IssueCourrier::Voie::Aucune, cause + QLatin1Char(' ') + echec);
+            });
+        if (!lance)
+            finir(IssueCourrier::Voie::Aucune, cause + QLatin1Char(' ') + refus);
     };
 
     const QString programme = QStandardPaths::findExecutable(QStringLiteral("xdg-email"));
     if (programme.isEmpty()) {
-        repli(QStringLiteral("xdg-email introuvable"));
+        repli(QStringLiteral("Le programme xdg-email (paquet xdg-utils), qui passe le message au programme de "
+                             "courrier, est introuvable."));
         return;
     }
     // No parent: the mail program may still be open when this program ends, and a
@@ -77,15 +89,18 @@ void EnvoyerCourrier(const MessageCourrier &message, std::function<void(bool lie
         // A crash also ends in finished().
         if (e != QProcess::FailedToStart)
             return;
-        repli(processus->errorString());
+        repli(QStringLiteral("Le programme xdg-email, qui passe le message au programme de courrier, n'a pas pu "
+                             "être lancé."));
         processus->deleteLater();
     });
     QObject::connect(processus, &QProcess::finished, processus,
-                     [processus, repli, fin](int code, QProcess::ExitStatus statut) {
+                     [processus, repli, finir](int code, QProcess::ExitStatus statut) {
                          if (statut != QProcess::NormalExit || code != 0)
-                             repli(QStringLiteral("xdg-email a échoué (code %1)").arg(code));
-                         else if (fin)
-                             fin(false);
+                             repli(QStringLiteral("Le programme de courrier n'a pas pu prendre le message "
+                                                  "(xdg-email, code %1).")
+                                       .arg(code));
+                         else
+                             finir(IssueCourrier::Voie::ProgrammeCourrier, {});
                          processus->deleteLater();
                      });
     processus->start();

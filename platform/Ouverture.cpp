@@ -2,9 +2,13 @@
 
 #include "Journal.h"
 
-#include <QDesktopServices>
+#include <QDir>
+#include <QFile>
 #include <QFileInfo>
+#include <QMimeDatabase>
+#include <QProcess>
 #include <QRegularExpression>
+#include <QStandardPaths>
 #include <QUrl>
 
 #include <optional>
@@ -70,14 +74,160 @@ std::optional<QUrl> AdresseAOuvrir(const QString &texte, QString *raison)
     return url;
 }
 
+std::function<bool(const QUrl &)> &bureauRemplace()
+{
+    static std::function<bool(const QUrl &)> bureau;
+    return bureau;
+}
+
+// The desktop entry's name and command, as xdg-utils find it: the user's applications, then
+// the system's. "Visionneuse (visionneuse)"; the entry's own name when it cannot be read.
+QString NomDuProgramme(const QString &entree)
+{
+    QStringList dossiers{qEnvironmentVariable("XDG_DATA_HOME", QDir::homePath() + QStringLiteral("/.local/share"))};
+    dossiers += qEnvironmentVariable("XDG_DATA_DIRS", QStringLiteral("/usr/local/share:/usr/share"))
+                    .split(QLatin1Char(':'), Qt::SkipEmptyParts);
+    if (entree.contains(QLatin1Char('/')))
+        return entree;
+    for (const QString &dossier : std::as_const(dossiers)) {
+        QFile f(dossier + QStringLiteral("/applications/") + entree);
+        // A desktop entry is a few lines: more is not one.
+        if (!f.open(QIODevice::ReadOnly) || f.size() > 1 << 20)
+            continue;
+        QString nom, commande;
+        bool groupe = false;
+        for (const QByteArray &brute : f.readAll().split('\n')) {
+            const QString ligne = QString::fromUtf8(brute).trimmed();
+            if (ligne.startsWith(QLatin1Char('[')))
+                groupe = ligne == QLatin1String("[Desktop Entry]");
+            else if (groupe && nom.isEmpty() && ligne.startsWith(QLatin1String("Name=")))
+                nom = ligne.mid(5).trimmed();
+            else if (groupe && commande.isEmpty() && ligne.startsWith(QLatin1String("Exec=")))
+                commande = ligne.mid(5).trimmed().section(QLatin1Char(' '), 0, 0);
+        }
+        if (nom.isEmpty())
+            nom = entree;
+        return commande.isEmpty() ? nom : QStringLiteral("%1 (%2)").arg(nom, commande);
+    }
+    return entree;
+}
+
+// Asks xdg-mime which program the desktop associates with the type; fin gets its name, or
+// an empty text when none is known.
+void ProgrammeAssocie(const QString &type, std::function<void(const QString &nom)> fin)
+{
+    const QString xdgMime = QStandardPaths::findExecutable(QStringLiteral("xdg-mime"));
+    if (xdgMime.isEmpty() || type.isEmpty()) {
+        fin({});
+        return;
+    }
+    auto *processus = new QProcess;
+    processus->setStandardInputFile(QProcess::nullDevice());
+    QObject::connect(processus, &QProcess::errorOccurred, processus, [processus, fin](QProcess::ProcessError e) {
+        if (e != QProcess::FailedToStart)
+            return;
+        fin({});
+        processus->deleteLater();
+    });
+    QObject::connect(processus, &QProcess::finished, processus, [processus, fin] {
+        const QString entree =
+            QString::fromUtf8(processus->readAllStandardOutput().left(4096)).section(QLatin1Char('\n'), 0, 0).trimmed();
+        fin(entree.isEmpty() ? QString() : NomDuProgramme(entree));
+        processus->deleteLater();
+    });
+    processus->start(xdgMime, {QStringLiteral("query"), QStringLiteral("default"), type});
+}
+
+// What xdg-open's exit code says, for the user (its codes: 2 a missing file, 3 nothing can
+// open it, 4 the opening failed, 5 a file that cannot be read).
+void ExpliquerEchec(int code, const QUrl &url, const QString &affiche, const SuiteOuverture &suite)
+{
+    switch (code) {
+    case 2: suite(QStringLiteral("Le fichier %1 est introuvable.").arg(affiche)); return;
+    case 3: suite(QStringLiteral("Aucun programme du bureau n'est associé à %1.").arg(affiche)); return;
+    case 5: suite(QStringLiteral("Le fichier %1 ne peut pas être lu.").arg(affiche)); return;
+    case 4: break;
+    default:
+        suite(QStringLiteral("Le programme xdg-open n'a pas pu ouvrir %1 (code %2).").arg(affiche).arg(code));
+        return;
+    }
+    const QString type = url.isLocalFile() ? QMimeDatabase().mimeTypeForFile(url.toLocalFile()).name()
+                                           : QStringLiteral("x-scheme-handler/") + url.scheme();
+    ProgrammeAssocie(type, [affiche, suite](const QString &nom) {
+        suite(nom.isEmpty()
+                  ? QStringLiteral("Le programme que le bureau associe à %1 n'a pas pu l'ouvrir.").arg(affiche)
+                  : QStringLiteral("Le programme « %1 », que le bureau associe à %2, n'a pas pu être lancé.")
+                        .arg(nom, affiche));
+    });
+}
+
+// Hands the file or link to xdg-open, which finds the desktop's program and answers once it
+// has started it, or failed.
+bool Lancer(const QUrl &url, const QString &affiche, QString *refus, const SuiteOuverture &suite)
+{
+    const QString programme = QStandardPaths::findExecutable(QStringLiteral("xdg-open"));
+    if (programme.isEmpty()) {
+        *refus = QStringLiteral("Le programme xdg-open (paquet xdg-utils), qui ouvre %1 avec le programme du bureau, "
+                                "est introuvable.")
+                     .arg(affiche);
+        return false;
+    }
+    const auto finir = [suite](const QString &echec) {
+        if (!echec.isEmpty())
+            qCInfo(lcPlateforme) << "Ouverture échouée :" << echec;
+        if (suite)
+            suite(echec);
+    };
+    // No parent: in some desktops xdg-open waits for the program it started, which must
+    // outlive this one.
+    auto *processus = new QProcess;
+    processus->setProgram(programme);
+    // A file goes by its path, which starts with "/", never as an option.
+    processus->setArguments({url.isLocalFile() ? url.toLocalFile() : url.toString(QUrl::FullyEncoded)});
+    processus->setStandardInputFile(QProcess::nullDevice());
+    processus->setProcessChannelMode(QProcess::ForwardedChannels);
+    QObject::connect(
+        processus, &QProcess::errorOccurred, processus, [processus, affiche, finir](QProcess::ProcessError e) {
+            // A crash also ends in finished().
+            if (e != QProcess::FailedToStart)
+                return;
+            finir(QStringLiteral(
+                      "Le programme xdg-open, qui ouvre %1 avec le programme du bureau, n'a pas pu être lancé.")
+                      .arg(affiche));
+            processus->deleteLater();
+        });
+    QObject::connect(processus, &QProcess::finished, processus,
+                     [processus, url, affiche, finir](int code, QProcess::ExitStatus statut) {
+                         if (statut != QProcess::NormalExit)
+                             finir(QStringLiteral("Le programme xdg-open s'est arrêté sans ouvrir %1.").arg(affiche));
+                         else if (code == 0)
+                             finir({});
+                         else
+                             ExpliquerEchec(code, url, affiche, finir);
+                         processus->deleteLater();
+                     });
+    processus->start();
+    return true;
+}
+
 } // namespace
 
-bool OuvrirAvecProgrammeAssocie(const QString &cheminOuLien, QString *raison)
+bool OuvrirAvecProgrammeAssocie(const QString &cheminOuLien, QString *raison, SuiteOuverture suite)
 {
     QString refus;
-    const std::optional<QUrl> url = AdresseAOuvrir(cheminOuLien.trimmed(), &refus);
-    if (url && !QDesktopServices::openUrl(*url))
-        refus = QStringLiteral("Aucun programme n'a pu ouvrir %1.").arg(cheminOuLien.trimmed());
+    const QString demande = cheminOuLien.trimmed();
+    const std::optional<QUrl> url = AdresseAOuvrir(demande, &refus);
+    if (url) {
+        const QString affiche = url->isLocalFile() ? QDir::toNativeSeparators(url->toLocalFile()) : demande;
+        if (const auto &bureau = bureauRemplace()) {
+            if (!bureau(*url))
+                refus = QStringLiteral("Aucun programme n'a pu ouvrir %1.").arg(affiche);
+            else if (suite)
+                suite({});
+        } else {
+            Lancer(*url, affiche, &refus, suite);
+        }
+    }
     if (refus.isEmpty())
         return true;
     qCInfo(lcPlateforme) << "Ouverture refusée :" << refus;
@@ -85,3 +235,5 @@ bool OuvrirAvecProgrammeAssocie(const QString &cheminOuLien, QString *raison)
         *raison = refus;
     return false;
 }
+
+void DefinirBureau(std::function<bool(const QUrl &)> ouvrir) { bureauRemplace() = std::move(ouvrir); }

@@ -1,5 +1,7 @@
 #include "TypesFichiers.h"
 
+#include <QFile>
+
 namespace {
 
 const QStringList kVideosHistoriques = {QStringLiteral("avi"), QStringLiteral("mpg"), QStringLiteral("mpeg"),
@@ -51,4 +53,23 @@ bool ExtensionVideoLinux(const QString &nom)
 {
     const qsizetype point = nom.lastIndexOf(QLatin1Char('.'));
     return point >= 0 && kVideosLinux.contains(nom.mid(point + 1), Qt::CaseInsensitive);
+}
+
+bool ExtensionVideoPartagee(const QString &nom)
+{
+    return nom.endsWith(QLatin1String(".ts"), Qt::CaseInsensitive) ||
+           nom.endsWith(QLatin1String(".m2ts"), Qt::CaseInsensitive);
+}
+
+bool DebutFluxTransport(const QString &chemin)
+{
+    constexpr char kSynchro = 0x47;
+    QFile fichier(chemin);
+    if (!fichier.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray debut = fichier.read(197);
+    auto synchro = [&debut](qsizetype a, qsizetype b) {
+        return debut.size() > b && debut[a] == kSynchro && debut[b] == kSynchro;
+    };
+    return synchro(0, 188) || synchro(4, 196);
 }

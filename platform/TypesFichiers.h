@@ -26,3 +26,11 @@ QString FiltreToutesImages();
 // A name that ends with "." and one of the added video extensions, in any case
 // ("Film.MKV"); the historic ones have their own rule where they are looked for.
 bool ExtensionVideoLinux(const QString &nom);
+
+// A video extension that other files share: ".ts" (TypeScript sources, Qt translations)
+// and ".m2ts". Such a file is a video only when it starts as one (DebutFluxTransport).
+bool ExtensionVideoPartagee(const QString &nom);
+// The file starts as an MPEG transport stream: the sync byte 0x47 at offsets 0 and 188
+// (packets of 188 bytes), or at 4 and 196 (Blu-ray packets of 192 bytes, each after a
+// 4-byte time stamp). A file that cannot be read, or is shorter, does not.
+bool DebutFluxTransport(const QString &chemin);

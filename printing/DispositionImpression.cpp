@@ -202,6 +202,8 @@ private:
     {
         auto atteindre = [W](Emplacement &e) { e.largeur = Positif(W - e.gauche); };
         auto finirA = [](Emplacement &e, qint64 x) { e.gauche = x - e.largeur; };
+        // A value that ends at a place of the layout keeps its own start, under its caption.
+        auto etirerJusqua = [](Emplacement &e, qint64 x) { e.largeur = Positif(x - e.gauche); };
         atteindre((*this)["Dataa(0)"]);
         finirA((*this)["Dataa(1)"], W);
         (*this)["Lib(1)"].gauche = (*this)["Dataa(1)"].gauche;
@@ -211,14 +213,14 @@ private:
         atteindre((*this)["Dataa(3)"]);
         (*this)["Comb(0)"].gauche = (*this)["Lib(2)"].gauche;
         atteindre((*this)["Comb(0)"]);
-        finirA((*this)["Comb(1)"], (*this)["Comb(0)"].gauche - 100);
+        etirerJusqua((*this)["Comb(1)"], (*this)["Comb(0)"].gauche - 100);
         Emplacement &editeur = (*this)["Dataa(2)"];
         atteindre(editeur);
         editeur.haut = hauteurJaquette - 50 - editeur.hauteur;
         (*this)["Lib(7)"].haut = editeur.haut - (*this)["Lib(7)"].hauteur;
         Emplacement &histoire = (*this)["Dataa(5)"];
         atteindre(histoire);
-        histoire.haut = (*this)["Lib(7)"].haut - histoire.hauteur;
+        histoire.hauteur = Positif((*this)["Lib(7)"].haut - histoire.haut);
     }
 
     // The CD panel: back part, spines, front part.
@@ -243,7 +245,10 @@ private:
         genres.gauche = B - S - genres.largeur;
         for (const char *nom : {"Lib(12)", "Comb(2)", "Lib(13)", "Dataa(11)", "Lib(11)"})
             (*this)[nom].gauche = genres.gauche;
-        (*this)["Comb(3)"].gauche = genres.gauche - 30 - (*this)["Comb(3)"].largeur;
+        // The actors and the story keep their start under their captions and reach the
+        // places the layout gives their ends.
+        Emplacement &acteurs = (*this)["Comb(3)"];
+        acteurs.largeur = Positif(genres.gauche - 30 - acteurs.gauche);
         Emplacement &annee = (*this)["Dataa(9)"];
         annee.gauche = B - S - 40 - annee.largeur;
         (*this)["Lib(14)"].gauche = annee.gauche;
@@ -254,7 +259,7 @@ private:
         editeur.largeur = Positif(B - S - editeur.gauche);
         Emplacement &histoire = (*this)["Dataa(6)"];
         histoire.largeur = Positif(B - S - histoire.gauche);
-        histoire.haut = editeur.haut - histoire.hauteur;
+        histoire.hauteur = Positif(editeur.haut - histoire.haut);
 
         for (const char *nom : {"TitreVCD(0)", "TitreVCD(1)", "Shape4", "Shape1(0)"}) {
             Emplacement &e = (*this)[nom];

@@ -479,8 +479,19 @@ void SousPageListe::exporter(int bouton)
     if (!ecrit) {
         if (!erreur.isEmpty())
             mMain::Informer(QStringLiteral("Le fichier %1 ne peut pas être écrit : %2").arg(nom, erreur));
-    } else if (QString raison; !OuvrirAvecProgrammeAssocie(chemin, &raison)) {
-        mMain::Informer(
-            QStringLiteral("La liste a été écrite dans le fichier %1, mais aucun programme n'a pu l'ouvrir.").arg(nom));
+        return;
     }
+    mMain::AnnoncerEtat(QStringLiteral("La liste est écrite dans le fichier %1.").arg(nom));
+    // The desktop answers later; a program it could not start is named then.
+    const auto nonOuverte = [nom](const QString &raison) {
+        mMain::Informer(
+            QStringLiteral("La liste a été écrite dans le fichier %1, mais elle n'a pas pu être ouverte. %2")
+                .arg(nom, raison));
+    };
+    QString raison;
+    if (!OuvrirAvecProgrammeAssocie(chemin, &raison, [nonOuverte](const QString &echec) {
+            if (!echec.isEmpty())
+                nonOuverte(echec);
+        }))
+        nonOuverte(raison);
 }

@@ -2,9 +2,13 @@
 
 #include "AccessibiliteCommandes.h"
 #include "Commandes.h"
+#include "Vb.h"
 
+#include <QLayout>
 #include <QMenu>
 #include <QMenuBar>
+#include <QResizeEvent>
+#include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
 
@@ -70,7 +74,51 @@ void BarreCommandes::afficherBarre(const QString &cle)
                 bouton->setPopupMode(QToolButton::InstantPopup);
         }
     }
+    // A caption or the look of a command changes the room its button takes.
+    for (const QMetaObject::Connection &c : std::as_const(m_suivis))
+        disconnect(c);
+    m_suivis.clear();
+    if (m_outils)
+        for (QAction *a : m_outils->actions())
+            m_suivis << connect(a, &QAction::changed, this, &BarreCommandes::demanderAjustement);
+    demanderAjustement();
     updateGeometry();
+}
+
+void BarreCommandes::demanderAjustement()
+{
+    // Once the events under way have settled the buttons' sizes (a new style sheet, a font).
+    if (!m_outils || m_ajustementDemande)
+        return;
+    m_ajustementDemande = true;
+    QTimer::singleShot(0, this, [this] {
+        m_ajustementDemande = false;
+        ajusterLegendes();
+    });
+}
+
+void BarreCommandes::ajusterLegendes()
+{
+    // In a window too narrow for the whole bar, the last buttons show their icon alone (their
+    // caption stays their tooltip and accessible name), so that every command stays in view.
+    QList<QToolButton *> legendes;
+    for (QAction *a : m_outils->actions()) {
+        auto *c = qobject_cast<Commande *>(a);
+        auto *bouton = qobject_cast<QToolButton *>(m_outils->widgetForAction(a));
+        if (c && bouton && c->ShowCaptionInToolbar() && !c->icon().isNull()) {
+            bouton->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+            legendes << bouton;
+        }
+    }
+    // The bar measures its buttons again only once its layout is told they changed.
+    const auto largeur = [this] {
+        m_outils->layout()->invalidate();
+        return m_outils->sizeHint().width();
+    };
+    // The window's right frame edge lies over the bar's last 90 twips.
+    const int place = width() - PixelsDepuisTwips(90);
+    while (!legendes.isEmpty() && largeur() > place)
+        legendes.takeLast()->setToolButtonStyle(Qt::ToolButtonIconOnly);
 }
 
 QSize BarreCommandes::sizeHint() const
@@ -85,4 +133,19 @@ void BarreCommandes::resizeEvent(QResizeEvent *evenement)
     QWidget::resizeEvent(evenement);
     QWidget *contenu = m_menu ? static_cast<QWidget *>(m_menu) : static_cast<QWidget *>(m_outils);
     contenu->setGeometry(rect());
+    if (evenement->size().width() != evenement->oldSize().width())
+        demanderAjustement();
+}
+
+void BarreCommandes::showEvent(QShowEvent *evenement)
+{
+    QWidget::showEvent(evenement);
+    demanderAjustement();
+}
+
+void BarreCommandes::changeEvent(QEvent *evenement)
+{
+    QWidget::changeEvent(evenement);
+    if (evenement->type() == QEvent::StyleChange || evenement->type() == QEvent::FontChange)
+        demanderAjustement();
 }

@@ -24,13 +24,20 @@ public:
 
 protected:
     void resizeEvent(QResizeEvent *evenement) override;
+    void showEvent(QShowEvent *evenement) override;
+    void changeEvent(QEvent *evenement) override;
 
 private:
+    void demanderAjustement();
+    // In a window too narrow for the whole toolbar, its last buttons show their icon alone.
+    void ajusterLegendes();
     Commandes &m_commandes;
     Genre m_genre;
     int m_tailleIcones;
     QString m_cle;
     QMenuBar *m_menu = nullptr;
     QToolBar *m_outils = nullptr;
-    QList<QAction *> m_marges; // room left by the margin commands of the bar shown
+    QList<QAction *> m_marges;               // room left by the margin commands of the bar shown
+    QList<QMetaObject::Connection> m_suivis; // the shown commands' changes
+    bool m_ajustementDemande = false;
 };

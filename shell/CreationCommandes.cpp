@@ -377,7 +377,7 @@ void CreerMenus(Commandes &commandes, const TableLibelles &lib, const ListesAppa
     barre("FOND", "Menu", fonds, "FOND");
     barre("ONGLET", "Menu", onglets, "ONGLET");
     barre("INTERFACEWEB2", "Menu", modeles, "INTERFACEWEB2");
-    barre("PARAM", "Menu", l({"STYLE", "SKINS", "FOND", "ONGLET", "FMT:FONT:SEPARATOR", "COLOUR"}), "PARAM");
+    barre("PARAM", "Menu", l({"STYLE", "SKINS", "FOND", "ONGLET", "FMT:FONT:SEPARATOR", "FONT", "COLOUR"}), "PARAM");
     barre("TOOLBARS", nullptr, l({"STANDARD", "STATUSBAR"}), "TOOLBARS");
     barre("HELPMENU", nullptr, l({"HELPTOPICS", "AUTEUR", "HELP:SEPARATOR", "HELP:ABOUT"}), "HELP");
 }

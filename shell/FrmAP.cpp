@@ -124,6 +124,19 @@ FrmAP::FrmAP(Programme &programme, QWidget *parent) : FenetreHabillee(QStringLit
     mMain::HabillerFenetre(*this);
     mMain::AppliquerFontsFenetre(this, QStringLiteral("FONT"), programme.reglages());
     mMain::AppliquerFontsFenetre(this, QStringLiteral("COULEUR"), programme.reglages());
+    // The slogan at its large size wraps onto several lines, more with a wide font: its panel,
+    // and the box when needed, grow so that its last line stays clear of the bottom edge.
+    const int marge = PixelsDepuisTwips(120);
+    const int besoin = titre0->HauteurTexte(titre0->width()) + 2 * marge;
+    if (besoin > titre0->height())
+        titre0->resize(titre0->width(), besoin);
+    const int hauteur = titre0->geometry().bottom() + 1 + marge + Fond(8)->height();
+    if (hauteur > height()) {
+        const int plus = hauteur - height();
+        setFixedSize(width(), hauteur);
+        mMain::HabillerFenetre(*this);
+        move(x(), y() - plus / 2);
+    }
     Fond(1)->hide();
     for (QWidget *w : {static_cast<QWidget *>(PP()), static_cast<QWidget *>(image), static_cast<QWidget *>(cadreLien),
                        static_cast<QWidget *>(titre0)})

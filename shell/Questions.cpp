@@ -1,6 +1,7 @@
 #include "Questions.h"
 
 #include "FrmAP.h"
+#include "FrmMain.h"
 #include "FrmQuestion.h"
 #include "Libelles.h"
 #include "Panneau3D.h"
@@ -18,6 +19,7 @@ struct Contexte {
     QPointer<QWidget> fenetre;
     std::function<void()> arret;
     std::function<bool(const QString &, const QString &)> repondeur;
+    std::function<void(const QString &)> ecouteEtat;
 };
 Contexte &contexte()
 {
@@ -37,6 +39,17 @@ void DefinirRepondeur(std::function<bool(const QString &, const QString &)> repo
 {
     contexte().repondeur = std::move(repondeur);
 }
+
+void AnnoncerEtat(const QString &texte)
+{
+    Contexte &c = contexte();
+    if (c.ecouteEtat)
+        c.ecouteEtat(texte);
+    else if (auto *f = qobject_cast<FrmMain *>(c.fenetre.data()))
+        f->texteEtat(texte);
+}
+
+void DefinirEcouteEtat(std::function<void(const QString &texte)> ecoute) { contexte().ecouteEtat = std::move(ecoute); }
 
 void MontrerQuestion(const QString &message)
 {

@@ -27,6 +27,12 @@ void DemanderQuitter();
 // says whether the user answered yes (or OK). An empty function restores the box.
 void DefinirRepondeur(std::function<bool(const QString &message, const QString &mode)> repondeur);
 
+// A sentence on the main window's status line, after its six blanks: what was done and
+// where, for an end that has no message of its own.
+void AnnoncerEtat(const QString &texte);
+// Tests read those sentences here; an empty function gives them back to the window.
+void DefinirEcouteEtat(std::function<void(const QString &texte)> ecoute);
+
 // The About box.
 void AfficherAPropos(Programme &programme, QWidget *parent);
 

@@ -23,6 +23,27 @@ namespace {
 
 constexpr qint64 kLargeur = 3930, kHauteur = 2070;
 
+// How the send ended: a sentence on the status line, or the message of a failure.
+void AnnoncerEnvoi(const IssueCourrier &issue, const QString &adresse, const QString &piece)
+{
+    switch (issue.voie) {
+    case IssueCourrier::Voie::ProgrammeCourrier:
+        mMain::AnnoncerEtat(QStringLiteral("Le message pour %1 est ouvert dans le programme de courrier, avec la copie "
+                                           "du catalogue %2 en pièce jointe.")
+                                .arg(adresse, piece));
+        return;
+    case IssueCourrier::Voie::Lien:
+        mMain::AnnoncerEtat(QStringLiteral("Le message pour %1 est ouvert sans pièce jointe : joignez-y la copie du "
+                                           "catalogue %2.")
+                                .arg(adresse, piece));
+        return;
+    case IssueCourrier::Voie::Aucune:
+        mMain::Informer(QStringLiteral("Le catalogue n'a pas pu être envoyé. %1 La copie à joindre est %2.")
+                            .arg(issue.raison, piece));
+        return;
+    }
+}
+
 } // namespace
 
 QString FrmEnvoiMail::TexteEnvoi(const QString &cheminCatalogue)
@@ -124,7 +145,9 @@ void FrmEnvoiMail::Valider_Click()
         return;
     }
     const QString adresse = m_email->text().trimmed();
-    General::EnvoyerMail(adresse, adresse, DeclarationLibelles::Libelles()[8], copie, copie, TexteEnvoi(copie));
+    const QString piece = QDir::toNativeSeparators(copie);
+    General::EnvoyerMail(adresse, adresse, DeclarationLibelles::Libelles()[8], copie, copie, TexteEnvoi(copie),
+                         [adresse, piece](const IssueCourrier &issue) { AnnoncerEnvoi(issue, adresse, piece); });
 }
 
 void FrmEnvoiMail::done(int resultat)

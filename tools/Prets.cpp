@@ -19,13 +19,16 @@
 #include "VueColonne.h"
 
 #include <QCalendarWidget>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QPushButton>
 
 namespace {
 
 const QColor kGrisFonce(0x40, 0x40, 0x40);
+const QString kDateAChoisir = QStringLiteral("à choisir");
 
 QWidget *cadreSombre(QWidget *parent, int i)
 {
@@ -47,7 +50,8 @@ Panneau3D *bandeTitre(QWidget *parent, const char *nom)
 }
 
 // A dark grey detail box while it can be typed in; a disabled one takes the style's
-// disabled colours, like every disabled field of the program.
+// disabled background, like every disabled field of the program, but keeps the style's
+// text colour: the borrower's details are read there between two entries.
 QLineEdit *boite(QWidget *parent, int i, int largeur)
 {
     auto *t = new QLineEdit(parent);
@@ -56,6 +60,7 @@ QLineEdit *boite(QWidget *parent, int i, int largeur)
     QPalette p = t->palette();
     for (const QPalette::ColorGroup g : {QPalette::Active, QPalette::Inactive})
         p.setColor(g, QPalette::Base, kGrisFonce);
+    p.setColor(QPalette::Disabled, QPalette::Text, p.color(QPalette::Active, QPalette::Text));
     t->setPalette(p);
     t->setEnabled(false);
     return t;
@@ -174,6 +179,27 @@ void Prets::creerDate()
     m_modifDate->setObjectName(QStringLiteral("ModifDate"));
     m_modifDate->setEnabled(false);
     connect(m_modifDate, &Tessaro::Pavonet::Click, this, &Prets::ModifDate_Click);
+    // A loan without its date says so, and its box opens the calendar as its button does.
+    m_modifDate->installEventFilter(this);
+    date->installEventFilter(this);
+}
+
+bool Prets::eventFilter(QObject *objet, QEvent *evenement)
+{
+    if (objet == m_modifDate && evenement->type() == QEvent::EnabledChange) {
+        m_txt[4]->setPlaceholderText(m_modifDate->isEnabled() ? kDateAChoisir : QString());
+    } else if (objet == m_txt[4] && m_modifDate->isEnabled()) {
+        const auto *touche = evenement->type() == QEvent::KeyPress ? static_cast<QKeyEvent *>(evenement) : nullptr;
+        const auto *souris =
+            evenement->type() == QEvent::MouseButtonRelease ? static_cast<QMouseEvent *>(evenement) : nullptr;
+        if ((souris && souris->button() == Qt::LeftButton) ||
+            (touche &&
+             (touche->key() == Qt::Key_Return || touche->key() == Qt::Key_Enter || touche->key() == Qt::Key_Space))) {
+            ModifDate_Click();
+            return true;
+        }
+    }
+    return Page::eventFilter(objet, evenement);
 }
 
 void Prets::ChargerLib()
@@ -201,6 +227,7 @@ void Prets::ChargerLib()
     m_txt[4]->setAccessibleName(Lib()[110].trimmed());
     m_email->setAccessibleName(Lib()[113].trimmed());
     m_modifDate->setAccessibleName(Lib()[115].trimmed());
+    m_modifDate->setToolTip(m_modifDate->accessibleName());
     DisposerBouton(m_ok, ImageOui());
     DisposerBouton(m_modifDate, ImageCalendrier());
 }
@@ -318,8 +345,10 @@ void Prets::Afficher()
     }
     RetaillerListe();
     QPalette p = m_txt[4]->palette();
-    for (const QPalette::ColorGroup g : {QPalette::Active, QPalette::Inactive})
+    for (const QPalette::ColorGroup g : {QPalette::Active, QPalette::Inactive}) {
         p.setColor(g, QPalette::Text, Qt::white);
+        p.setColor(g, QPalette::PlaceholderText, QColor(0xC0, 0xC0, 0xC0));
+    }
     m_txt[4]->setPalette(p);
     m_panelPret->Titre()->setForeColor(Qt::white);
     if (m_modeSaisie != 0)

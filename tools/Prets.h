@@ -63,6 +63,7 @@ public:
     void DefinirCommandes(Commandes *commandes) { m_commandes = commandes; }
 
 protected:
+    bool eventFilter(QObject *objet, QEvent *evenement) override;
     qint64 ReductionHauteur() const override { return 495; }
     void Disposer() override;
     void Afficher() override;

@@ -82,6 +82,8 @@ private slots:
     void pistesDepuisLesValeurs();
     void pistesChoisies();
     void pistesAjoutSelonLaListeActive();
+    void saisieCommeLesAutresChamps_data();
+    void saisieCommeLesAutresChamps();
 
 private:
     QString valeur(const QString &sql);
@@ -472,6 +474,39 @@ void TestChoix::pistesAjoutSelonLaListeActive()
     taper(f.Txt_Saisie(), QStringLiteral("Pays-Bas"));
     f.Boutons(1)->click();
     QCOMPARE(valeur(QStringLiteral("SELECT Nom FROM Pays WHERE NPays = 5")), QStringLiteral("Pays-Bas"));
+}
+
+void TestChoix::saisieCommeLesAutresChamps_data()
+{
+    QTest::addColumn<QString>("table");
+    QTest::newRow("single choice") << "Genre";
+    QTest::newRow("multiple choice") << "Acteur";
+    QTest::newRow("audio tracks") << "Piste";
+}
+
+// Each chooser's entry box is drawn as the program's other fields, in the interface's text
+// colour, and keeps its Verdana 8.25.
+void TestChoix::saisieCommeLesAutresChamps()
+{
+    QFETCH(QString, table);
+    exchange(table, QString(), QString(), {});
+    std::unique_ptr<FenetreChoix> f;
+    if (table == QLatin1String("Genre"))
+        f = std::make_unique<FrmModif>(*m_programme);
+    else if (table == QLatin1String("Acteur"))
+        f = std::make_unique<FrmModifMultiple>(*m_programme);
+    else
+        f = std::make_unique<FrmModifMultipleBis>(*m_programme);
+    QLineEdit *saisie = f->Txt_Saisie();
+    QLineEdit champ(f.get());
+    const QPalette attendue = champ.palette();
+    for (const QPalette::ColorGroup groupe : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+        QCOMPARE(saisie->palette().color(groupe, QPalette::Base), attendue.color(groupe, QPalette::Base));
+        QCOMPARE(saisie->palette().color(groupe, QPalette::Text), attendue.color(groupe, QPalette::Text));
+    }
+    QVERIFY(saisie->palette().color(QPalette::Base) != QColor(Qt::black));
+    QCOMPARE(saisie->font().family(), QStringLiteral("Verdana"));
+    QCOMPARE(saisie->font().pointSizeF(), 8.25);
 }
 
 QTEST_MAIN(TestChoix)

@@ -6,11 +6,16 @@
 #include "PageEssai.h"
 #include "SaisieAchevee.h"
 #include "Vb.h"
+#include "XdgEmailFactice.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QFileDialog>
 #include <QFocusEvent>
+#include <QLineEdit>
+#include <QScopeGuard>
 #include <QTest>
+#include <QTimer>
 
 class TestEditionFiche : public QObject {
     Q_OBJECT
@@ -35,6 +40,9 @@ private slots:
     void filmCourantSuitLaCarte();
     void fichiersChoisis();
     void ouvrir();
+    void bandeAnnonceSansLecteur();
+    void dialogueDeFichier_data();
+    void dialogueDeFichier();
     void echecDitUneFois();
     void affichageSansEcriture();
     void retrouveApresRedemarrage();
@@ -439,6 +447,80 @@ void TestEditionFiche::ouvrir()
     p.bouton(QStringLiteral("B_Actions(5)"))->click();
     QCOMPARE(bureau.ouverts.size(), 3);
     QCOMPARE(p.messages.size(), 2);
+}
+
+// With no player on the desktop, the trailer's button says which file it opens, then that
+// nothing could play it.
+void TestEditionFiche::bandeAnnonceSansLecteur()
+{
+    PageEssai p;
+    p.choisir(0, 1);
+    const QString fichier = p.env->racine() + QStringLiteral("/ba.avi");
+    QFile f(fichier);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.close();
+    const QString bin = p.env->racine() + QStringLiteral("/bin");
+    XdgEmailFactice seul(bin);
+    QVERIFY(seul.ajouterProgramme(QStringLiteral("xdg-open"), "exit 3"));
+    QStringList etats;
+    mMain::DefinirEcouteEtat([&etats](const QString &texte) { etats << texte; });
+    const auto rendre = qScopeGuard([] { mMain::DefinirEcouteEtat({}); });
+    Taper(p.champ(QStringLiteral("BaFilm(1)")), fichier);
+    p.bouton(QStringLiteral("B_AFilm(1)"))->click();
+    QCOMPARE(etats, QStringList{QStringLiteral("Ouverture de %1 avec le programme du bureau.").arg(fichier)});
+    QTRY_COMPARE_WITH_TIMEOUT(p.messages.size(), 1, 30000);
+    QCOMPARE(p.messages[0], QStringLiteral("Aucun programme du bureau n'est associé à %1.").arg(fichier));
+}
+
+void TestEditionFiche::dialogueDeFichier_data()
+{
+    QTest::addColumn<QString>("depart");
+    QTest::addColumn<QString>("dossier");
+    QTest::addColumn<QString>("nom");
+    // "%R" stands for the test's folder, which holds "films/ba.avi".
+    QTest::newRow("folder not made yet") << "%R/movies"
+                                         << "%R"
+                                         << "";
+    QTest::newRow("folder two levels short") << "%R/movies/sous"
+                                             << "%R"
+                                             << "";
+    QTest::newRow("existing folder") << "%R/films"
+                                     << "%R/films"
+                                     << "";
+    QTest::newRow("existing file") << "%R/films/ba.avi"
+                                   << "%R/films"
+                                   << "ba.avi";
+    QTest::newRow("file gone") << "%R/films/parti.avi"
+                               << "%R/films"
+                               << "";
+}
+
+// The chooser opens in the place asked, or the nearest folder that exists: no name of a
+// missing folder or file is left typed in its name box.
+void TestEditionFiche::dialogueDeFichier()
+{
+    QFETCH(QString, depart);
+    QFETCH(QString, dossier);
+    QFETCH(QString, nom);
+    EnvironnementTest env;
+    QVERIFY(QDir().mkpath(env.racine() + QStringLiteral("/films")));
+    QFile f(env.racine() + QStringLiteral("/films/ba.avi"));
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.close();
+    depart.replace(QLatin1String("%R"), env.racine());
+    dossier.replace(QLatin1String("%R"), env.racine());
+    QString ouvert, tape = QStringLiteral("?");
+    QTimer::singleShot(0, this, [&] {
+        if (auto *d = qobject_cast<QFileDialog *>(QApplication::activeModalWidget())) {
+            ouvert = d->directory().absolutePath();
+            if (auto *saisie = d->findChild<QLineEdit *>(QStringLiteral("fileNameEdit")))
+                tape = saisie->text();
+            d->reject();
+        }
+    });
+    QVERIFY(ChoisirFichier(nullptr, QStringLiteral("Fichiers .FILM de Moviecovers|*.film"), depart).isEmpty());
+    QCOMPARE(ouvert, dossier);
+    QCOMPARE(tape, nom);
 }
 
 void TestEditionFiche::echecDitUneFois()

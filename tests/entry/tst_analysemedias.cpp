@@ -45,6 +45,8 @@ private slots:
     void fichiersVideo();
     void dossiersIgnores();
     void dossierDeFilmsLinux();
+    void fluxTransport_data();
+    void fluxTransport();
     void dossierChoisi();
     void liensEtNomsIntransmissibles();
     void arret();
@@ -52,6 +54,7 @@ private slots:
     void lignesDuFichier_data();
     void lignesDuFichier();
     void modele();
+    void ordreFrancais();
 };
 
 void TestAnalyseMedias::fichiersVideo_data()
@@ -135,6 +138,47 @@ void TestAnalyseMedias::dossierDeFilmsLinux()
     trouves.sort();
     QCOMPARE(trouves, (QStringList{QStringLiteral("Alien.mkv"), QStringLiteral("Brazil.MP4"),
                                    QStringLiteral("Séries/Dune.webm")}));
+}
+
+void TestAnalyseMedias::fluxTransport_data()
+{
+    QTest::addColumn<QString>("nom");
+    QTest::addColumn<QByteArray>("contenu");
+    QTest::addColumn<bool>("liste");
+    // Transport stream packets: 188 bytes each, the sync byte first; Blu-ray ones carry a
+    // 4-byte time stamp before each.
+    QByteArray ts(188 * 2 + 1, '\0'), m2ts(192 * 2 + 1, '\0');
+    ts[0] = ts[188] = m2ts[4] = m2ts[196] = 0x47;
+    QByteArray uneSeule = ts;
+    uneSeule[188] = 0;
+    QTest::newRow("recording") << "enregistrement.ts" << ts << true;
+    QTest::newRow("capitals") << "FILM.TS" << ts << true;
+    QTest::newRow("Blu-ray packets") << "00001.m2ts" << m2ts << true;
+    QTest::newRow("TypeScript source") << "main.ts" << QByteArray("import { x } from './y';\n") << false;
+    QTest::newRow("Qt translation") << "app_fr.ts" << QByteArray("<?xml version=\"1.0\"?><TS/>") << false;
+    QTest::newRow("empty") << "vide.ts" << QByteArray() << false;
+    QTest::newRow("one packet only") << "court.ts" << ts.left(188) << false;
+    QTest::newRow("second sync byte missing") << "abime.ts" << uneSeule << false;
+    QTest::newRow("188-byte packets in m2ts") << "autre.m2ts" << ts << true;
+    QTest::newRow("text as m2ts") << "notes.m2ts" << QByteArray(400, 'x') << false;
+    // Other extensions are taken by their name alone.
+    QTest::newRow("empty mkv") << "film.mkv" << QByteArray() << true;
+    QTest::newRow("empty avi") << "film.avi" << QByteArray() << true;
+}
+
+void TestAnalyseMedias::fluxTransport()
+{
+    QFETCH(QString, nom);
+    QFETCH(QByteArray, contenu);
+    QFETCH(bool, liste);
+    QTemporaryDir dossier;
+    QFile f(dossier.filePath(nom));
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    QCOMPARE(f.write(contenu), contenu.size());
+    f.close();
+    QCOMPARE(EstVideoTrouvee(f.fileName()), liste);
+    AnalyseMedias analyse;
+    QCOMPARE(Parcourir(analyse, dossier.path(), dossier.path()), liste ? QStringList{nom} : QStringList());
 }
 
 void TestAnalyseMedias::dossierChoisi()
@@ -277,6 +321,44 @@ void TestAnalyseMedias::modele()
     QCOMPARE(modele.ligneDe(QStringLiteral("/a/2.avi")), 0);
     QCOMPARE(modele.ligneDe(QStringLiteral("/a/1.avi")), -1);
     QVERIFY(!modele.estCoche(0));
+}
+
+// Found files stand in French order of their names whatever the walk's order, the current
+// row and the ticks staying on their files as later ones come in.
+void TestAnalyseMedias::ordreFrancais()
+{
+    ModeleFichiersTrouves modele;
+    QAbstractItemModelTester testeur(&modele, QAbstractItemModelTester::FailureReportingMode::QtTest);
+    auto noms = [&modele] {
+        QStringList n;
+        for (int i = 0; i < modele.rowCount(); ++i)
+            n << modele.data(modele.index(i)).toString();
+        return n;
+    };
+    auto fichier = [](const QString &dossier, const QString &nom) {
+        return FichierTrouve{dossier + QLatin1Char('/') + nom, nom};
+    };
+    QCOMPARE(modele.ajouter({fichier("/b", "zèbre.avi"), fichier("/b", "Bob.avi"), fichier("/b", "été.mkv")}), 3);
+    QCOMPARE(noms(), (QStringList{"Bob.avi", "été.mkv", "zèbre.avi"}));
+    const QPersistentModelIndex bob = modele.index(0);
+    QVERIFY(modele.setData(modele.index(1), Qt::Checked, Qt::CheckStateRole));
+
+    // A later batch interleaves; the same name in two folders follows the folders' order.
+    QCOMPARE(modele.ajouter({fichier("/a", "Élan.avi"), fichier("/a", "arbre.avi"), fichier("/a", "Bob.avi"),
+                             fichier("/c", "Zoé.mp4")}),
+             4);
+    QCOMPARE(noms(), (QStringList{"arbre.avi", "Bob.avi", "Bob.avi", "Élan.avi", "été.mkv", "zèbre.avi", "Zoé.mp4"}));
+    QCOMPARE(modele.chemin(1), QStringLiteral("/a/Bob.avi"));
+    QCOMPARE(bob.row(), 2);
+    QCOMPARE(modele.chemin(bob.row()), QStringLiteral("/b/Bob.avi"));
+    QVERIFY(modele.estCoche(modele.ligneDe(QStringLiteral("/b/été.mkv"))));
+    for (int i = 0; i < modele.rowCount(); ++i)
+        QCOMPARE(modele.ligneDe(modele.chemin(i)), i);
+    QCOMPARE(modele.ligneDe(QStringLiteral("/b/absent.avi")), -1);
+
+    // A list read back from its file is put in the same order.
+    modele.remplir({fichier("/x", "Zorro.avi"), fichier("/x", "Ève.avi"), fichier("/x", "aube.avi")});
+    QCOMPARE(noms(), (QStringList{"aube.avi", "Ève.avi", "Zorro.avi"}));
 }
 
 QTEST_GUILESS_MAIN(TestAnalyseMedias)

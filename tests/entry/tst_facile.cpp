@@ -57,6 +57,11 @@ private slots:
     void abandon();
     void deuxAnalyses();
     void cocherTrois();
+    void dossierChoisiGarde();
+    void racineDemandee_data();
+    void racineDemandee();
+    void exporterSuitLesCoches_data();
+    void exporterSuitLesCoches();
     void exports_data();
     void exports();
     void supportExistant();
@@ -291,6 +296,105 @@ void TestFacile::cocherTrois()
     QCOMPARE(bouton->toolTip(), videos[2]);
 }
 
+// The folder chosen with "..." stays in the drive box, and the analysis button walks it
+// again rather than a whole volume.
+void TestFacile::dossierChoisiGarde()
+{
+    const QString dossier = m_env->racine() + QStringLiteral("/films");
+    const QStringList videos = creerVideos(QStringLiteral("films"), {QStringLiteral("b.avi"), QStringLiteral("a.avi")});
+    auto page = nouvellePage();
+    analyserDossier(*page, dossier + QLatin1Char('/'));
+    auto *drive = controle<QComboBox>(*page, "ListeDrive");
+    QCOMPARE(drive->currentText(), dossier);
+    QCOMPARE(drive->currentData().toString(), dossier);
+    QCOMPARE(page->fichiersTrouves()->rowCount(), 2);
+    QCOMPARE(page->fichiersTrouves()->chemin(0), videos[1]);
+
+    page->hide();
+    page->show();
+    QCOMPARE(drive->currentData().toString(), dossier);
+    const QString nouvelle = creerVideos(QStringLiteral("films"), {QStringLiteral("c.avi")}).value(0);
+    controle<Tessaro::Pavonet>(*page, "Editer(0)")->click();
+    QCOMPARE(page->fichiersTrouves()->rowCount(), 3);
+    QCOMPARE(page->fichiersTrouves()->ligneDe(nouvelle), 2);
+    QVERIFY(m_messages.isEmpty());
+}
+
+void TestFacile::racineDemandee_data()
+{
+    QTest::addColumn<bool>("parLeDossier");
+    QTest::newRow("drive box") << false;
+    QTest::newRow("folder chosen with ...") << true;
+}
+
+// Walking the root of a file system asks first; "Non" walks nothing.
+void TestFacile::racineDemandee()
+{
+    QFETCH(bool, parLeDossier);
+    auto page = nouvellePage();
+    auto *editer = controle<Tessaro::Pavonet>(*page, "Editer(0)");
+    m_reponse = false;
+    if (parLeDossier) {
+        analyserDossier(*page, QStringLiteral("/"));
+    } else {
+        auto *drive = controle<QComboBox>(*page, "ListeDrive");
+        if (drive->findData(QStringLiteral("/")) < 0)
+            drive->addItem(QStringLiteral("/"), QStringLiteral("/"));
+        drive->setCurrentIndex(drive->findData(QStringLiteral("/")));
+        editer->click();
+    }
+    QCOMPARE(m_messages.size(), 1);
+    QCOMPARE(m_messages[0].mode, QStringLiteral("R"));
+    QCOMPARE(
+        m_messages[0].texte,
+        QStringLiteral("L'analyse va parcourir tout le volume / et peut durer longtemps. Voulez-vous la lancer ?"));
+    QVERIFY(!page->analyseEnCours());
+    QCOMPARE(page->fichiersTrouves()->rowCount(), 0);
+    QCOMPARE(editer->Caption(), QStringLiteral("    Analyse des supports"));
+    QVERIFY(controle<Tessaro::Pavonet>(*page, "Boutons(3)")->isEnabled());
+    QVERIFY(!controle<QWidget>(*page, "Chargement")->isVisible());
+}
+
+void TestFacile::exporterSuitLesCoches_data()
+{
+    QTest::addColumn<int>("mode");
+    QTest::newRow("reference bases") << 0;
+    QTest::newRow("film sheet") << 1;
+}
+
+// "Exporter" is on exactly while files are ticked and the mode has its film.
+void TestFacile::exporterSuitLesCoches()
+{
+    QFETCH(int, mode);
+    const QStringList videos = creerVideos(QStringLiteral("films"), {QStringLiteral("a.avi"), QStringLiteral("b.avi")});
+    auto page = nouvellePage();
+    analyserDossier(*page, m_env->racine() + QStringLiteral("/films"));
+    auto *exporter = controle<Tessaro::Pavonet>(*page, "Boutons(1)");
+    cocher(*page, videos[0]);
+    QVERIFY(!exporter->isEnabled());
+    if (mode == 0) {
+        choisirResultat(*page, kMepris);
+    } else {
+        page->Choixx_Click(1);
+        QVERIFY(page->LireFichier(ecrireFiche(0)));
+    }
+    QVERIFY(exporter->isEnabled());
+    cocher(*page, videos[1]);
+    cocher(*page, videos[0], false);
+    QVERIFY(exporter->isEnabled());
+    cocher(*page, videos[1], false);
+    QVERIFY(!exporter->isEnabled());
+    cocher(*page, videos[1]);
+    QVERIFY(exporter->isEnabled());
+    // Without its film the mode has nothing to export: a new search, a new mode.
+    if (mode == 0)
+        controle<Tessaro::Pavonet>(*page, "Boutons(0)")->click();
+    else
+        page->Choixx_Click(1);
+    QVERIFY(!exporter->isEnabled());
+    QVERIFY(m_messages.isEmpty());
+}
+
 void TestFacile::exports_data()
 {
     QTest::addColumn<QString>("source");
@@ -474,7 +578,10 @@ void TestFacile::exportRefuse()
 
 void TestFacile::lectureDeFiche()
 {
+    const QStringList videos = creerVideos(QStringLiteral("films"), {QStringLiteral("a.avi")});
     auto page = nouvellePage();
+    analyserDossier(*page, m_env->racine() + QStringLiteral("/films"));
+    cocher(*page, videos[0]);
     page->Choixx_Click(1);
     QVERIFY(page->LireFichier(ecrireFiche(1)));
     const FilmTrouve &film = page->filmTrouve();

@@ -84,6 +84,7 @@ private:
     std::unique_ptr<Programme> m_programme;
     QList<Message> m_messages;
     QList<QString> m_informations;
+    QStringList m_etats;
     bool m_reponse = true;
 };
 
@@ -121,11 +122,14 @@ void TestWebCreator::init()
         m_informations.append(texte);
         return true;
     });
+    m_etats.clear();
+    mMain::DefinirEcouteEtat([this](const QString &texte) { m_etats << texte; });
 }
 
 void TestWebCreator::cleanup()
 {
     mMain::DefinirRepondeur({});
+    mMain::DefinirEcouteEtat({});
     m_programme.reset();
     m_env.reset();
 }
@@ -500,6 +504,8 @@ void TestWebCreator::exportQuatrePhotos()
     QVERIFY(page->lignesFichiers()->definirFichier(0, QStringLiteral("/films/br.mkv")));
     page->Valider_Click();
     QVERIFY2(m_informations.isEmpty(), qPrintable(m_informations.join(QLatin1Char('\n'))));
+    // No message of its own: the status line says the film is in.
+    QCOMPARE(m_etats, QStringList{QStringLiteral("Le film « Blade/Runner » est ajouté au catalogue (n° 1).")});
 
     const QString base = m_env->dossierProgramme() + QStringLiteral("/covers/Blade_Runner_");
     Base catalogue = Base::ouvrir(m_programme->catalogue());

@@ -11,6 +11,8 @@ class TestClasseurXlsx : public QObject {
 private slots:
     void init();
     void cellulesEnTexte();
+    void entiersEnNombres_data();
+    void entiersEnNombres();
     void celluleTropLongue();
     void remplacement();
     void destinationImpossible();
@@ -58,10 +60,57 @@ void TestClasseurXlsx::cellulesEnTexte()
         {QStringLiteral("A3"), QStringLiteral("=1+1")},
         {QStringLiteral("B3"), QStringLiteral("A - B")},
         {QStringLiteral("A4"), QStringLiteral("L'été & <b>東京</b>")},
-        {QStringLiteral("B4"), QStringLiteral("1983")},
     };
     QCOMPARE(feuille.textes, attendu);
-    // Neither a formula nor a number: what was written is what is read.
+    // Never a formula: what was written is what is read; the year is a number.
+    QCOMPARE(feuille.nombres, (QMap<QString, QString>{{QStringLiteral("B4"), QStringLiteral("1983")}}));
+    QVERIFY(feuille.formules.isEmpty());
+    QVERIFY(feuille.autres.isEmpty());
+}
+
+void TestClasseurXlsx::entiersEnNombres_data()
+{
+    QTest::addColumn<QString>("valeur");
+    QTest::addColumn<bool>("nombre");
+    QTest::newRow("year") << "1957" << true;
+    QTest::newRow("zero") << "0" << true;
+    QTest::newRow("negative") << "-12" << true;
+    QTest::newRow("15 digits") << "123456789012345" << true;
+    QTest::newRow("16 digits") << "1234567890123456" << false;
+    QTest::newRow("leading zero") << "007" << false;
+    QTest::newRow("plus sign") << "+5" << false;
+    QTest::newRow("minus zero") << "-0" << false;
+    QTest::newRow("lone minus") << "-" << false;
+    QTest::newRow("exponent") << "1e5" << false;
+    QTest::newRow("decimal") << "12.0" << false;
+    QTest::newRow("decimal comma") << "12,5" << false;
+    QTest::newRow("grouped") << "1 000" << false;
+    QTest::newRow("blank before") << " 1957" << false;
+    QTest::newRow("duration") << "95 min" << false;
+    QTest::newRow("other digits") << "١٩٥٧" << false;
+    QTest::newRow("formula") << "=1957" << false;
+}
+
+// A value that is a whole number becomes a number cell holding that number; any other
+// stays text as typed.
+void TestClasseurXlsx::entiersEnNombres()
+{
+    QFETCH(QString, valeur);
+    QFETCH(bool, nombre);
+    QCOMPARE(ClasseurXlsx::EntierDuTableur(valeur).has_value(), nombre);
+    ClasseurXlsx classeur(m_chemin);
+    QVERIFY(classeur.ouvrir());
+    classeur.ecrire(0, 0, valeur);
+    QVERIFY(classeur.terminer());
+    const FeuilleLue feuille = LireFeuilleXlsx(m_chemin);
+    QVERIFY2(feuille.ok, qPrintable(feuille.erreur));
+    if (nombre) {
+        QCOMPARE(feuille.nombres.value(QStringLiteral("A1")), valeur);
+        QVERIFY(feuille.textes.isEmpty());
+    } else {
+        QCOMPARE(feuille.textes.value(QStringLiteral("A1")), valeur);
+        QVERIFY(feuille.nombres.isEmpty());
+    }
     QVERIFY(feuille.formules.isEmpty());
     QVERIFY(feuille.autres.isEmpty());
 }

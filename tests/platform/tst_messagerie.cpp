@@ -8,6 +8,8 @@
 #include <QUrl>
 #include <QUrlQuery>
 
+#include <optional>
+
 class TestMessagerie : public QObject {
     Q_OBJECT
 private slots:
@@ -92,22 +94,23 @@ private slots:
         const QString chemin = m_env.racine() + QStringLiteral("/Video.ctg");
         QFile(chemin).open(QIODevice::WriteOnly);
         arguments.replaceInStrings(QStringLiteral("%P"), chemin);
-        m_bureau.ouverts.clear();
+        BureauFactice bureau{{"mailto"}};
 
-        bool fini = false;
-        bool lienOuvert = false;
-        EnvoyerCourrier({adresse, sujet, texte, pieceJointe ? chemin : QString()}, [&](bool l) {
-            fini = true;
-            lienOuvert = l;
-        });
-        QTRY_VERIFY(fini);
+        std::optional<IssueCourrier> issue;
+        EnvoyerCourrier({adresse, sujet, texte, pieceJointe ? chemin : QString()},
+                        [&](const IssueCourrier &i) { issue = i; });
+        QTRY_VERIFY(issue);
 
         QCOMPARE(xdgEmail.arguments(), arguments);
-        QCOMPARE(lienOuvert, !lien.isEmpty());
-        QCOMPARE(m_bureau.ouverts.size(), lien.isEmpty() ? 0 : 1);
-        if (lien.isEmpty())
+        QCOMPARE(issue->voie, lien.isEmpty() ? IssueCourrier::Voie::ProgrammeCourrier : IssueCourrier::Voie::Lien);
+        QCOMPARE(bureau.ouverts.size(), lien.isEmpty() ? 0 : 1);
+        if (lien.isEmpty()) {
+            QVERIFY(issue->raison.isEmpty());
             return;
-        const QUrl ouvert = m_bureau.ouverts.first();
+        }
+        // Why the mail program did not take it, for the user.
+        QVERIFY2(issue->raison.contains(QLatin1String("xdg-email")), qPrintable(issue->raison));
+        const QUrl ouvert = bureau.ouverts.first();
         QCOMPARE(QString::fromLatin1(ouvert.toEncoded()), lien);
         // Each value comes back whole from the link, line breaks as CR LF.
         const QUrlQuery requete(ouvert);
@@ -119,9 +122,25 @@ private slots:
         QCOMPARE(requete.queryItemValue(QStringLiteral("body"), QUrl::FullyDecoded), crLf);
     }
 
+    // Neither the mail program nor the link: the issue says so, naming both.
+    void niProgrammeNiLien()
+    {
+        XdgEmailFactice xdgEmail(m_env.racine() + QStringLiteral("/bin"));
+        xdgEmail.definirCode(3);
+        BureauFactice refus{{}};
+        std::optional<IssueCourrier> issue;
+        EnvoyerCourrier({QStringLiteral("ami@example.org"), QStringLiteral("Sujet"), QStringLiteral("Texte"), {}},
+                        [&](const IssueCourrier &i) { issue = i; });
+        QTRY_VERIFY(issue);
+        QCOMPARE(issue->voie, IssueCourrier::Voie::Aucune);
+        QCOMPARE(issue->raison,
+                 QStringLiteral("Le programme de courrier n'a pas pu prendre le message (xdg-email, code "
+                                "3). Aucun programme n'a pu ouvrir mailto:?subject=Sujet&to=ami@example."
+                                "org&body=Texte."));
+    }
+
 private:
     EnvironnementTest m_env;
-    BureauFactice m_bureau{{"mailto"}};
 };
 
 QTEST_MAIN(TestMessagerie)

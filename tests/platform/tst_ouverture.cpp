@@ -1,11 +1,15 @@
 #include "BureauFactice.h"
 #include "OutilsTest.h"
 #include "Ouverture.h"
+#include "XdgEmailFactice.h"
 
 #include <QDir>
 #include <QFile>
+#include <QScopeGuard>
 #include <QTest>
 #include <QUrl>
+
+#include <optional>
 
 class TestOuverture : public QObject {
     Q_OBJECT
@@ -59,23 +63,94 @@ private slots:
         QFETCH(QString, attendu);
         demande.replace(QLatin1String("%R"), m_env.racine());
         attendu.replace(QLatin1String("%R"), m_env.racine());
-        m_bureau.ouverts.clear();
+        BureauFactice bureau{{"file", "http", "https", "mailto", "ftp", "smb", "javascript", "c"}};
         QString raison;
         const bool ouvert = OuvrirAvecProgrammeAssocie(demande, &raison);
         QCOMPARE(ouvert, !attendu.isEmpty());
         if (ouvert) {
-            QCOMPARE(m_bureau.ouverts.size(), 1);
-            QCOMPARE(QString::fromLatin1(m_bureau.ouverts.first().toEncoded()), attendu);
+            QCOMPARE(bureau.ouverts.size(), 1);
+            QCOMPARE(QString::fromLatin1(bureau.ouverts.first().toEncoded()), attendu);
         } else {
-            QVERIFY(m_bureau.ouverts.isEmpty());
+            QVERIFY(bureau.ouverts.isEmpty());
             QVERIFY(!raison.isEmpty());
         }
     }
 
+    // The desktop's opener as Debian ships it answers by its exit code; the program says what
+    // it learns, naming the program the desktop could not start. Stand-ins of xdg-open and
+    // xdg-mime on PATH; "%F" stands for the file opened.
+    void programmeDuBureau_data()
+    {
+        QTest::addColumn<QString>("xdgOpen");
+        QTest::addColumn<QString>("xdgMime");
+        QTest::addColumn<bool>("lance");
+        QTest::addColumn<QString>("echec");
+        QTest::newRow("a program took it") << "exit 0"
+                                           << "" << true << "";
+        QTest::newRow("no program for the type") << "echo 'xdg-open: no method available' >&2; exit 3"
+                                                 << "" << true << "Aucun programme du bureau n'est associé à %F.";
+        QTest::newRow("the associated program failed, named")
+            << "exit 4"
+            << "echo visionneuse.desktop" << true
+            << "Le programme « Visionneuse de films (visionneuse) », que le bureau associe à %F, n'a pas pu être "
+               "lancé.";
+        QTest::newRow("the associated program failed, no association known")
+            << "exit 4"
+            << "exit 0" << true << "Le programme que le bureau associe à %F n'a pas pu l'ouvrir.";
+        QTest::newRow("killed") << "kill -9 $$"
+                                << "" << true << "Le programme xdg-open s'est arrêté sans ouvrir %F.";
+        QTest::newRow("no xdg-open") << ""
+                                     << "" << false
+                                     << "Le programme xdg-open (paquet xdg-utils), qui ouvre %F avec le programme du "
+                                        "bureau, est introuvable.";
+    }
+    void programmeDuBureau()
+    {
+        QFETCH(QString, xdgOpen);
+        QFETCH(QString, xdgMime);
+        QFETCH(bool, lance);
+        QFETCH(QString, echec);
+        const QString fichier = m_env.racine() + QStringLiteral("/bande annonce #1.avi");
+        echec.replace(QLatin1String("%F"), fichier);
+        const QString recu = m_env.racine() + QStringLiteral("/recu");
+        // Alone on PATH with the stand-ins of the row.
+        XdgEmailFactice seul(m_env.racine() + QStringLiteral("/bin%1").arg(QTest::currentDataTag()));
+        if (!xdgOpen.isEmpty())
+            QVERIFY(seul.ajouterProgramme(QStringLiteral("xdg-open"), "printf '%s|%s' \"$#\" \"$1\" > '" +
+                                                                          QFile::encodeName(recu) + "'\n" +
+                                                                          xdgOpen.toUtf8()));
+        if (!xdgMime.isEmpty())
+            QVERIFY(seul.ajouterProgramme(QStringLiteral("xdg-mime"), xdgMime.toUtf8()));
+        const QString applications = m_env.racine() + QStringLiteral("/share/applications");
+        QVERIFY(QDir().mkpath(applications));
+        QFile entree(applications + QStringLiteral("/visionneuse.desktop"));
+        QVERIFY(entree.open(QIODevice::WriteOnly));
+        entree.write("[Desktop Entry]\nName=Visionneuse de films\nExec=visionneuse %f\n[Desktop Action x]\nName=X\n");
+        entree.close();
+        const QByteArray donnees = qgetenv("XDG_DATA_HOME");
+        qputenv("XDG_DATA_HOME", QFile::encodeName(m_env.racine() + QStringLiteral("/share")));
+        const auto rendre = qScopeGuard([&donnees] { qputenv("XDG_DATA_HOME", donnees); });
+
+        std::optional<QString> suite;
+        QString raison;
+        const bool ouvert = OuvrirAvecProgrammeAssocie(fichier, &raison, [&suite](const QString &e) { suite = e; });
+        if (lance)
+            QTRY_VERIFY_WITH_TIMEOUT(suite.has_value(), 30000);
+        QCOMPARE(ouvert, lance);
+        if (!lance) {
+            QCOMPARE(raison, echec);
+            QVERIFY(!suite);
+            return;
+        }
+        QCOMPARE(*suite, echec);
+        // The file goes alone, by its path.
+        QFile r(recu);
+        QVERIFY(r.open(QIODevice::ReadOnly));
+        QCOMPARE(QString::fromUtf8(r.readAll()), QStringLiteral("1|") + fichier);
+    }
+
 private:
     EnvironnementTest m_env;
-    // Every scheme a row may reach lands here, so no real program is ever started.
-    BureauFactice m_bureau{{"file", "http", "https", "mailto", "ftp", "smb", "javascript", "c"}};
 };
 
 QTEST_MAIN(TestOuverture)

@@ -30,6 +30,8 @@ private slots:
     void dvdPuisVhs();
     void maquetteAcoteDesBoutons_data();
     void maquetteAcoteDesBoutons();
+    void valeursSousLeursLegendes_data();
+    void valeursSousLeursLegendes();
     void faceSeule();
     void zoneVideEtTropPetite();
     void deuxPassesDonnentLaMemePlace();
@@ -75,10 +77,10 @@ void TestDisposition::pageBasseEtLarge_data()
     QTest::newRow("année") << "Dataa(1)" << Emplacement{3480, 960, 735, 255};
     QTest::newRow("durée") << "Dataa(4)" << Emplacement{2695, 960, 735, 255};
     QTest::newRow("pays") << "Comb(0)" << Emplacement{2695, 2040, 1520, 1305};
-    QTest::newRow("acteurs") << "Comb(1)" << Emplacement{-180, 960, 2775, 2055};
+    QTest::newRow("acteurs") << "Comb(1)" << Emplacement{120, 960, 2475, 2055};
     QTest::newRow("éditeur") << "Dataa(2)" << Emplacement{120, 5760, 4095, 255};
     QTest::newRow("légende éditeur") << "Lib(7)" << Emplacement{120, 5520, 4455, 240};
-    QTest::newRow("histoire") << "Dataa(5)" << Emplacement{120, 2745, 4095, 2775};
+    QTest::newRow("histoire") << "Dataa(5)" << Emplacement{120, 3360, 4095, 2160};
     QTest::newRow("légende du papier") << "TPapier" << Emplacement{120, 0, 10815, 330};
     QTest::newRow("bouton d'impression") << "Impr2" << Emplacement{10935, 50, 615, 615};
     QTest::newRow("bascule DVD/VHS") << "Dividi" << Emplacement{10935, 1280, 615, 615};
@@ -94,6 +96,8 @@ void TestDisposition::pageBasseEtLarge_data()
     QTest::newRow("genres du CD") << "Dataa(10)" << Emplacement{3938, 1440, 1695, 375};
     QTest::newRow("année du CD") << "Dataa(9)" << Emplacement{4858, 960, 735, 255};
     QTest::newRow("éditeur du CD") << "Dataa(7)" << Emplacement{1365, 4652, 4268, 240};
+    QTest::newRow("acteurs du CD") << "Comb(3)" << Emplacement{480, 960, 3428, 1455};
+    QTest::newRow("histoire du CD") << "Dataa(6)" << Emplacement{480, 2640, 5153, 2012};
 }
 
 void TestDisposition::pageBasseEtLarge()
@@ -170,6 +174,30 @@ void TestDisposition::maquetteAcoteDesBoutons()
     const QSize conception = CataloguePapier::Integre().taille(vhs ? "DVD:VHS" : "DVD").value_or(QSize());
     QVERIFY(qAbs(double(dvd.largeur) / dvd.hauteur - double(conception.width()) / conception.height()) < 0.002);
     QVERIFY(p.value("droit").droite() <= dvd.largeur);
+}
+
+void TestDisposition::valeursSousLeursLegendes_data() { maquetteAcoteDesBoutons_data(); }
+
+// On both jackets the actors and the story start under their captions whatever the size,
+// and end where the layout puts their ends: the actors before the next column, the story
+// at the distributors.
+void TestDisposition::valeursSousLeursLegendes()
+{
+    QFETCH(QSize, zone);
+    QFETCH(bool, vhs);
+    const Emplacements p = disposer(zone, vhs);
+    const struct {
+        const char *legende, *valeur;
+    } paires[] = {{"Lib(5)", "Comb(1)"}, {"Lib(6)", "Dataa(5)"}, {"Lib(10)", "Comb(3)"}, {"Lib(9)", "Dataa(6)"}};
+    for (const auto &[legende, valeur] : paires) {
+        const Emplacement l = p.value(legende), v = p.value(valeur);
+        QVERIFY2(v.gauche == l.gauche && v.haut == l.bas(), valeur);
+        QVERIFY2(v.largeur > 0 && v.hauteur > 0, valeur);
+    }
+    QCOMPARE(p.value("Comb(1)").droite(), p.value("Comb(0)").gauche - 100);
+    QCOMPARE(p.value("Dataa(5)").bas(), p.value("Lib(7)").haut);
+    QCOMPARE(p.value("Comb(3)").droite(), p.value("Dataa(10)").gauche - 30);
+    QCOMPARE(p.value("Dataa(6)").bas(), p.value("Dataa(7)").haut);
 }
 
 void TestDisposition::faceSeule()

@@ -39,6 +39,7 @@ private slots:
     void catalogueVide();
     void dossierOuFichierImpossible_data();
     void dossierOuFichierImpossible();
+    void aucunProgrammePourOuvrir_data();
     void aucunProgrammePourOuvrir();
     void pasDeSecondTravail();
     void pageImpression();
@@ -80,6 +81,7 @@ void TestSousPageListe::init()
 void TestSousPageListe::cleanup()
 {
     mMain::DefinirRepondeur({});
+    mMain::DefinirEcouteEtat({});
     m_testeur.reset();
     m_frame.reset();
     m_bureau.reset();
@@ -258,7 +260,6 @@ void TestSousPageListe::tableur()
     const QMap<QString, QString> attendu = {
         {"Titre du film", "L'ÉTÉ MEURTRIER"},
         {"Acteur(s)", "Alain Souchon - Isabelle Adjani"},
-        {"Année", "1983"},
         {"Durée", "95 min"},
         {"Genre de film", "Drame - Policier & <b>noir</b>"},
         {"Collection", "Films d'été"},
@@ -267,6 +268,12 @@ void TestSousPageListe::tableur()
     const int ligne = titresAffiches(*page).indexOf("L'ÉTÉ MEURTRIER") + 3;
     for (auto i = attendu.cbegin(); i != attendu.cend(); ++i)
         QCOMPARE(feuille.textes.value(lettres[entetes.indexOf(i.key())] + QString::number(ligne)), i.value());
+    // The year is a number that the spreadsheet sorts and sums; no other column holds one.
+    const QString annees = lettres[entetes.indexOf("Année")];
+    QCOMPARE(feuille.nombres.value(annees + QString::number(ligne)), QStringLiteral("1983"));
+    QVERIFY(!feuille.nombres.isEmpty());
+    for (auto i = feuille.nombres.cbegin(); i != feuille.nombres.cend(); ++i)
+        QVERIFY2(i.key().startsWith(annees), qPrintable(i.key()));
     const int formule = titresAffiches(*page).indexOf("=1+1") + 3;
     QCOMPARE(feuille.textes.value("A" + QString::number(formule)), QStringLiteral("=1+1"));
 
@@ -384,18 +391,55 @@ void TestSousPageListe::dossierOuFichierImpossible()
     QVERIFY(page->Editer(bouton)->Enabled());
 }
 
+void TestSousPageListe::aucunProgrammePourOuvrir_data()
+{
+    QTest::addColumn<int>("bouton");
+    QTest::addColumn<QString>("xdgOpen");
+    QTest::addColumn<QString>("raison");
+    // "%F" stands for the file written; an empty script: no xdg-open at all.
+    QTest::newRow("text, no xdg-open")
+        << int(SousPageListe::ListeTxt) << ""
+        << "Le programme xdg-open (paquet xdg-utils), qui ouvre %F avec le programme du bureau, est introuvable.";
+    QTest::newRow("HTML, no program for it") << int(SousPageListe::ListeHtml) << "exit 3"
+                                             << "Aucun programme du bureau n'est associé à %F.";
+    QTest::newRow("spreadsheet, opened") << int(SousPageListe::ListeExcel) << "exit 0"
+                                         << "";
+}
+
+// Each export ends with the file named on the status line; when the desktop cannot open it,
+// a message says so and why.
 void TestSousPageListe::aucunProgrammePourOuvrir()
 {
+    QFETCH(int, bouton);
+    QFETCH(QString, xdgOpen);
+    QFETCH(QString, raison);
     m_bureau.reset();
-    // Nothing on PATH could open a document either.
-    XdgEmailFactice seul(m_env->racine() + QStringLiteral("/chemin"));
+    // Nothing else on PATH could open a document.
+    const QString bin = m_env->racine() + QStringLiteral("/chemin");
+    XdgEmailFactice seul(bin);
+    if (!xdgOpen.isEmpty())
+        QVERIFY(seul.ajouterProgramme(QStringLiteral("xdg-open"), xdgOpen.toUtf8()));
+    QStringList etats;
+    mMain::DefinirEcouteEtat([&etats](const QString &texte) { etats << texte; });
     const auto page = nouvelleSousPage();
     page->Editer_Click(SousPageListe::VoirListe);
-    page->Editer_Click(SousPageListe::ListeTxt);
-    const QString chemin = m_env->dossierProgramme() + QStringLiteral("/print/Liste.txt");
+    page->Editer_Click(bouton);
+    const QString chemin =
+        m_env->dossierProgramme() + (bouton == SousPageListe::ListeTxt    ? QStringLiteral("/print/Liste.txt")
+                                     : bouton == SousPageListe::ListeHtml ? QStringLiteral("/print/Liste.htm")
+                                                                          : QStringLiteral("/print/Liste.xlsx"));
     QVERIFY(QFile::exists(chemin));
-    QCOMPARE(m_messages.size(), 1);
-    QVERIFY2(m_messages[0].contains(chemin), qPrintable(m_messages[0]));
+    QCOMPARE(etats, QStringList{QStringLiteral("La liste est écrite dans le fichier %1.").arg(chemin)});
+    if (raison.isEmpty()) {
+        // Handed to the desktop: nothing more to tell (what it answers is the opener's test).
+        QVERIFY2(m_messages.isEmpty(), qPrintable(m_messages.join('\n')));
+        return;
+    }
+    QTRY_COMPARE_WITH_TIMEOUT(m_messages.size(), 1, 30000);
+    QCOMPARE(
+        m_messages[0],
+        QStringLiteral("La liste a été écrite dans le fichier %1, mais elle n'a pas pu être ouverte. ").arg(chemin) +
+            raison.replace(QLatin1String("%F"), chemin));
 }
 
 void TestSousPageListe::pasDeSecondTravail()

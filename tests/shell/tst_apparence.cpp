@@ -341,9 +341,16 @@ void TestApparence::police()
     std::optional<QFont> reponse;
     mMain::DefinirChoixPolice([&reponse](QWidget *, const QFont &) { return reponse; });
 
+    // Offered with the other look commands, after their separator, before the text colours.
+    QCOMPARE(f->commandes().barre(QStringLiteral("PARAM"))->commandes,
+             (QStringList{"STYLE", "SKINS", "FOND", "ONGLET", "FMT:FONT:SEPARATOR", "FONT", "COLOUR"}));
+    const QList<QAction *> menu = f->commandes().menu(QStringLiteral("PARAM"))->actions();
+    QCOMPARE(menu.indexOf(commande(*f, "FONT")), 5);
+    QCOMPARE(menu[5]->text(), QStringLiteral("Police..."));
+
     // Cancelled: nothing stored, nothing restyled.
     int restylages = video->restylages;
-    commande(*f, "FONT")->trigger();
+    menu[5]->trigger();
     QVERIFY(!reglages().existe(QStringLiteral("Fonts"), QStringLiteral("Font")));
     QCOMPARE(video->restylages, restylages);
 

@@ -14,6 +14,7 @@
 #include "Questions.h"
 #include "StyleProgramme.h"
 #include "Texte1252.h"
+#include "Vb.h"
 
 #include <QAccessible>
 #include <QCalendarWidget>
@@ -323,6 +324,12 @@ void TestDialogues::aPropos()
              QStringLiteral("Cinelarix :  Pour gérer votre Ririvovava avec un maximum de confort !"));
     QCOMPARE(boite.Titre(0)->font().pointSize(), 14);
     QVERIFY(boite.Titre(0)->font().bold());
+    // Its wrapped lines stand inside the box, the last one clear of the bottom edge.
+    const Panneau3D *slogan = boite.Titre(0);
+    const int basDuTexte = slogan->y() + (slogan->height() + slogan->HauteurTexte(slogan->width())) / 2;
+    QVERIFY2(basDuTexte + PixelsDepuisTwips(90) <= boite.Fond(8)->y(),
+             qPrintable(QStringLiteral("%1 %2").arg(basDuTexte).arg(boite.Fond(8)->y())));
+    QCOMPARE(boite.Fond(8)->geometry().bottom(), boite.height() - 1);
     QVERIFY(boite.Fond(1)->isHidden());
     // The link area shows its underline only under the pointer.
     emit boite.Ss()->entree();

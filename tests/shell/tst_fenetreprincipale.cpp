@@ -17,6 +17,7 @@
 #include "Partage.h"
 #include "Programme.h"
 #include "Questions.h"
+#include "Vb.h"
 #include "Verrous.h"
 
 #include <QAccessible>
@@ -34,6 +35,7 @@
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
+#include <QToolBar>
 #include <QToolButton>
 
 namespace {
@@ -55,6 +57,8 @@ private slots:
     void initTestCase();
     void init();
     void cleanup();
+    void barreEntiereFenetreEtroite_data();
+    void barreEntiereFenetreEtroite();
     void disposition_data();
     void disposition();
     void aiguillage_data();
@@ -104,6 +108,57 @@ void TestFenetrePrincipale::cleanup()
 }
 
 std::unique_ptr<FrmMain> TestFenetrePrincipale::nouvelleFenetre() { return ChargerFenetreEssai(*m_programme); }
+
+void TestFenetrePrincipale::barreEntiereFenetreEtroite_data()
+{
+    QTest::addColumn<int>("largeur");
+    QTest::addColumn<bool>("etroite");
+    QTest::newRow("wide") << 1400 << false;
+    QTest::newRow("900 pixels") << 900 << true;
+    QTest::newRow("the smallest window") << 800 << true;
+}
+
+// However narrow the window, every command of the main toolbar stays in view: the last ones
+// show their icon alone, their caption still their tooltip and accessible name.
+void TestFenetrePrincipale::barreEntiereFenetreEtroite()
+{
+    QFETCH(int, largeur);
+    QFETCH(bool, etroite);
+    auto f = nouvelleFenetre();
+    f->show();
+    f->resize(largeur, 700);
+    auto *barre = f->cmdBar(0)->findChild<QToolBar *>();
+    QVERIFY(barre);
+    auto bouton = [&](int i) {
+        return qobject_cast<QToolButton *>(
+            barre->widgetForAction(f->commandes().commande(QStringLiteral("A:%1").arg(i))));
+    };
+    // The commands showing their icon alone, in bar order.
+    auto iconesSeules = [&] {
+        QStringList cles;
+        for (int i = 0; i <= 7; ++i)
+            if (bouton(i)->toolButtonStyle() == Qt::ToolButtonIconOnly)
+                cles << QStringLiteral("A:%1").arg(i);
+        return cles;
+    };
+    QTRY_COMPARE(barre->width(), largeur);
+    QTRY_VERIFY(iconesSeules().isEmpty() != etroite);
+    // The captions go from the right: the last commands, up to "Aide".
+    const QStringList seules = iconesSeules();
+    for (qsizetype k = 0; k < seules.size(); ++k)
+        QCOMPARE(seules[k], QStringLiteral("A:%1").arg(8 - seules.size() + k));
+    for (int i = 0; i <= 7; ++i) {
+        Commande *c = f->commandes().commande(QStringLiteral("A:%1").arg(i));
+        QTRY_VERIFY(bouton(i)->isVisible());
+        QTRY_VERIFY2(bouton(i)->geometry().right() < largeur - PixelsDepuisTwips(90), qPrintable(c->Key()));
+        QVERIFY(!bouton(i)->toolTip().isEmpty());
+        QCOMPARE(QAccessible::queryAccessibleInterface(bouton(i))->text(QAccessible::Name),
+                 DeclarationLibelles::TexteAffiche(c->Caption()).trimmed());
+    }
+    // Wide again, every caption is back.
+    f->resize(1400, 700);
+    QTRY_COMPARE(iconesSeules(), QStringList());
+}
 
 void TestFenetrePrincipale::disposition_data()
 {

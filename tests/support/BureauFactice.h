@@ -5,8 +5,9 @@
 #include <QStringList>
 #include <QUrl>
 
-// Stands for the desktop while it lives: what the program opens with these schemes is
-// recorded here and never reaches a real program.
+// Stands for the desktop while it lives: what the program opens with these schemes, by
+// itself or through Qt, is recorded here and never reaches a real program; any other
+// scheme is refused as no program would take it.
 class BureauFactice : public QObject {
     Q_OBJECT
 public:

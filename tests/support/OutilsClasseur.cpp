@@ -13,7 +13,7 @@ FeuilleLue LireFeuilleXlsx(const QString &chemin)
         return feuille;
     }
     QXmlStreamReader xml(unzip.readAllStandardOutput());
-    QString cellule, type, texte;
+    QString cellule, type, texte, valeur;
     bool formule = false;
     while (!xml.atEnd()) {
         xml.readNext();
@@ -22,17 +22,22 @@ FeuilleLue LireFeuilleXlsx(const QString &chemin)
                 cellule = xml.attributes().value(QLatin1String("r")).toString();
                 type = xml.attributes().value(QLatin1String("t")).toString();
                 texte.clear();
+                valeur.clear();
                 formule = false;
             } else if (xml.name() == QLatin1String("f")) {
                 formule = true;
             } else if (xml.name() == QLatin1String("t")) {
                 texte += xml.readElementText();
+            } else if (xml.name() == QLatin1String("v")) {
+                valeur = xml.readElementText();
             }
         } else if (xml.isEndElement() && xml.name() == QLatin1String("c")) {
             if (formule)
                 feuille.formules << cellule;
             else if (type == QLatin1String("inlineStr") || type == QLatin1String("str"))
                 feuille.textes.insert(cellule, texte);
+            else if (type.isEmpty() || type == QLatin1String("n"))
+                feuille.nombres.insert(cellule, valeur);
             else
                 feuille.autres << cellule;
         }

@@ -36,6 +36,13 @@ void XdgEmailFactice::definirCode(int code)
 
 void XdgEmailFactice::oublier() { QFile::remove(Journal(m_dossier)); }
 
+bool XdgEmailFactice::ajouterProgramme(const QString &nom, const QByteArray &corps) const
+{
+    QFile f(m_dossier + QLatin1Char('/') + nom);
+    return f.open(QIODevice::WriteOnly) && f.write("#!/bin/sh\n" + corps + "\n") > 0 &&
+           f.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+}
+
 bool XdgEmailFactice::appele() const { return QFile::exists(Journal(m_dossier)); }
 
 QStringList XdgEmailFactice::arguments() const

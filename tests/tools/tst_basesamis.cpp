@@ -1,6 +1,7 @@
 #include "ActionsAccessibles.h"
 #include "Base.h"
 #include "BaseAmis.h"
+#include "BureauFactice.h"
 #include "CataloguesAbimes.h"
 #include "CataloguesAmis.h"
 #include "Comparaison.h"
@@ -70,6 +71,8 @@ private slots:
     void dialogueEtatsValider_data();
     void dialogueEtatsValider();
     void dialogueEnvoi();
+    void finDeLEnvoi_data();
+    void finDeLEnvoi();
     void titreDuDialogueEntier();
     void dialogueEnvoiCatalogueEndommage();
 
@@ -107,6 +110,7 @@ void TestBasesAmis::init()
 void TestBasesAmis::cleanup()
 {
     mMain::DefinirRepondeur({});
+    mMain::DefinirEcouteEtat({});
     m_page.reset();
     m_programme.reset();
     m_env.reset();
@@ -645,6 +649,60 @@ void TestBasesAmis::dialogueEnvoi()
         Base base = Base::ouvrir(copie);
         QCOMPARE(base.valeur(QStringLiteral("PRAGMA integrity_check")).toString(), QStringLiteral("ok"));
         QCOMPARE(base.valeur(QStringLiteral("SELECT TFilm FROM LFilms")).toString(), QStringLiteral("ALIEN"));
+    }
+}
+
+void TestBasesAmis::finDeLEnvoi_data()
+{
+    QTest::addColumn<int>("code");
+    QTest::addColumn<bool>("lienOuvert");
+    QTest::addColumn<QString>("etat");
+    QTest::addColumn<QString>("message");
+    // "%C" stands for the copy sent.
+    QTest::newRow("taken with its attachment")
+        << 0 << false
+        << "Le message pour moi@example.org est ouvert dans le programme de courrier, avec la copie du catalogue %C "
+           "en pièce jointe."
+        << "";
+    QTest::newRow("link without the attachment")
+        << 3 << true
+        << "Le message pour moi@example.org est ouvert sans pièce jointe : joignez-y la copie du catalogue %C."
+        << "";
+    QTest::newRow("neither") << 3 << false << ""
+                             << "Le catalogue n'a pas pu être envoyé. Le programme de courrier n'a pas pu prendre le "
+                                "message (xdg-email, code 3). Aucun programme n'a pu ouvrir mailto:?subject=";
+}
+
+// The send ends with a sentence on the status line, or a message when nothing took the mail.
+void TestBasesAmis::finDeLEnvoi()
+{
+    QFETCH(int, code);
+    QFETCH(bool, lienOuvert);
+    QFETCH(QString, etat);
+    QFETCH(QString, message);
+    const QString catalogue = m_env->dossierProgramme() + QStringLiteral("/Video.ctg");
+    QVERIFY(!CopierCatalogueVide(catalogue).isEmpty());
+    const QString copie = m_env->dossierProgramme() + QStringLiteral("/envoi/Video.ctg");
+    etat.replace(QLatin1String("%C"), copie);
+    QStringList etats;
+    mMain::DefinirEcouteEtat([&etats](const QString &texte) { etats << texte; });
+    XdgEmailFactice xdgEmail(m_env->racine() + QStringLiteral("/bin"));
+    xdgEmail.definirCode(code);
+    BureauFactice bureau(lienOuvert ? QStringList{QStringLiteral("mailto")} : QStringList());
+    FrmEnvoiMail f(*m_programme);
+    f.show();
+    f.Email()->setText(QStringLiteral("moi@example.org"));
+    f.Valider_Click();
+    QTRY_VERIFY_WITH_TIMEOUT(!etats.isEmpty() || !m_messages.isEmpty(), 30000);
+    QCOMPARE(bureau.ouverts.size(), lienOuvert ? 1 : 0);
+    if (message.isEmpty()) {
+        QCOMPARE(etats, QStringList{etat});
+        QVERIFY(m_messages.isEmpty());
+    } else {
+        QVERIFY(etats.isEmpty());
+        QCOMPARE(m_messages.size(), 1);
+        QVERIFY2(m_messages[0].texte.startsWith(message), qPrintable(m_messages[0].texte));
+        QVERIFY(m_messages[0].texte.endsWith(QStringLiteral("La copie à joindre est %1.").arg(copie)));
     }
 }
 

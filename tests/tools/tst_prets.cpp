@@ -65,7 +65,7 @@ private slots:
     void cleanup();
     void ouverture();
     void avantLePremierAffichage();
-    void boitesInactivesAuxCouleursDuStyle();
+    void boitesInactivesLisibles();
     void parcours();
     void ecritureRefusee_data();
     void ecritureRefusee();
@@ -205,9 +205,10 @@ void TestPrets::ouverture()
     }
 }
 
-// A disabled detail box is drawn in the style's disabled colours, not as a dark bar; a box
-// being typed in is the page's dark grey.
-void TestPrets::boitesInactivesAuxCouleursDuStyle()
+// A disabled detail box is drawn on the style's disabled background, not as a dark bar, its
+// text in the style's text colour so that the borrower's details read; a box being typed in
+// is the page's dark grey.
+void TestPrets::boitesInactivesLisibles()
 {
     auto page = nouvellePage();
     const auto fond = [](QLineEdit *boite) {
@@ -223,6 +224,9 @@ void TestPrets::boitesInactivesAuxCouleursDuStyle()
         QCOMPARE(boite->palette().color(QPalette::Disabled, QPalette::Base), style);
         QCOMPARE(fond(boite), style);
         QVERIFY2(fond(boite) != sombre, qPrintable(boite->objectName()));
+        const QColor texte = boite->palette().color(QPalette::Disabled, QPalette::Text);
+        QCOMPARE(texte, QApplication::palette(boite).color(QPalette::Active, QPalette::Text));
+        QVERIFY2(qAbs(texte.lightnessF() - style.lightnessF()) > 0.5, qPrintable(boite->objectName()));
     }
     page->BoutonPret(0);
     for (int i = 0; i < 4; ++i)
@@ -352,10 +356,11 @@ void TestPrets::parcours()
     QCOMPARE(page->Liste(0)->ligneChoisie(), -1);
     QCOMPARE(etats(*page), QStringLiteral("1111"));
 
-    // The new loan has no date until one is chosen.
+    // The new loan has no date until one is chosen, and its box says so.
     page->Liste(2)->choisirLigne(2);
     page->Liste_Click(2);
     QCOMPARE(page->Txt_Pret(4)->text(), QString());
+    QCOMPARE(page->Txt_Pret(4)->placeholderText(), QStringLiteral("à choisir"));
     QVERIFY(page->ModifDate()->isEnabled());
 
     // Every loan ended: back in the available list in its place; the last one takes the
@@ -369,6 +374,7 @@ void TestPrets::parcours()
         QCOMPARE(etats(*page).right(1), QStringLiteral("0"));
         QVERIFY(!page->ModifDate()->isEnabled());
         QVERIFY(page->Txt_Pret(4)->text().isEmpty());
+        QVERIFY(page->Txt_Pret(4)->placeholderText().isEmpty());
         QCOMPARE(Textes(page->Modele(0)), Disponibles(m_programme->catalogue()));
     }
     QCOMPARE(Textes(page->Modele(0)), QStringLiteral("Alien;Brazil;Casino;Dune;Eraserhead;Fargo"));
@@ -440,11 +446,18 @@ void TestPrets::dates()
     QVERIFY(page->fondCentre()->isEnabled());
     QCOMPARE(lire(QStringLiteral("SELECT DatePret FROM Support WHERE NSupport = 1")), QStringLiteral("05/03/2024"));
 
-    // Fargo has no date yet: today.
+    // Fargo has no date yet: its box says so and opens the calendar, on today, by a click or
+    // the keyboard as well as by its button.
     page->Liste(2)->choisirLigne(1);
     page->Liste_Click(2);
     QCOMPARE(page->Txt_Pret(4)->text(), QString());
-    page->ModifDate_Click();
+    QCOMPARE(page->Txt_Pret(4)->placeholderText(), QStringLiteral("à choisir"));
+    QTest::mouseClick(page->Txt_Pret(4), Qt::LeftButton);
+    QVERIFY(panel->isVisible());
+    QTest::mouseClick(panel->Im_Commande(), Qt::LeftButton);
+    QVERIFY(!panel->isVisible());
+    QTest::keyClick(page->Txt_Pret(4), Qt::Key_Return);
+    QVERIFY(panel->isVisible());
     QCOMPARE(calendrier->selectedDate(), QDate::currentDate());
     emit calendrier->clicked(QDate(2025, 12, 24));
     QVERIFY(!panel->isVisible());
