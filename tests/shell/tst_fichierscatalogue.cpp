@@ -5,6 +5,7 @@
 #include "General.h"
 #include "GenerateurCatalogue.h"
 #include "OutilsTest.h"
+#include "ReconstructionCatalogue.h"
 
 #include <QCryptographicHash>
 #include <QDir>
@@ -33,6 +34,16 @@ bool integre(const QString &chemin)
 {
     Base base = Base::ouvrir(chemin);
     return base.valeur(QStringLiteral("PRAGMA integrity_check")).toString() == QLatin1String("ok");
+}
+
+// The schema of a file, as SQLite keeps it: every table, index, trigger and view with its text.
+QString schema(const QString &chemin)
+{
+    Base base = Base::ouvrir(chemin, ModeOuverture::LectureSeule);
+    return base
+        .valeur(QStringLiteral("SELECT group_concat(type || ' ' || name || ' ' || ifnull(sql, ''), char(10)) FROM "
+                               "(SELECT * FROM sqlite_schema ORDER BY name)"))
+        .toString();
 }
 
 bool ajouterFilm(const QString &chemin, const QString &titre)
@@ -127,7 +138,7 @@ void TestFichiersCatalogue::restaurationRefusee_data()
     QTest::newRow("another program's database") << "etrangere"
                                                 << "la table Film manque";
     QTest::newRow("damaged") << "endommagee"
-                             << "intègre";
+                             << "la source est endommagée (l'espace libre du fichier est mal compté)";
     QTest::newRow("the live catalogue") << "catalogue"
                                         << "catalogue en service";
     QTest::newRow("the live catalogue in capitals") << "majuscules"
@@ -205,9 +216,10 @@ void TestFichiersCatalogue::reconstructionImpossible()
     QCOMPARE(contenuDossier(), dossierAvant);
 }
 
-// One page of the films' titles lost among 10,000 films: SQLite's recovery gives back every
-// other film in a new checked file; the live file is only read until the user's answer puts
-// the new one in place, the damaged one kept aside byte for byte.
+// One page of the films' titles lost among 10,000 films: the rebuild gives back every other
+// film in a new checked file, tells the titles lost, and settles the films left without one;
+// the live file is only read until the user's answer puts the new one in place, the damaged
+// one kept aside byte for byte.
 void TestFichiersCatalogue::recuperationDUnePageEndommagee()
 {
     QVERIFY(QFile::remove(catalogue()));
@@ -220,17 +232,23 @@ void TestFichiersCatalogue::recuperationDUnePageEndommagee()
     // The rebuild of a sound file cannot read it.
     QVERIFY(!General::ReconstruireCatalogue(*m_dossier, QString(), &erreur));
 
-    const General::CatalogueRecupere recupere = General::RecupererCatalogue(*m_dossier, &erreur);
+    const General::CatalogueRecupere recupere = General::RecupererCatalogue(*m_dossier, nullptr, &erreur);
     QVERIFY2(!recupere.chemin.isEmpty(), qPrintable(erreur));
     QCOMPARE(recupere.films, qint64(10000 - perdus));
+    QCOMPARE(recupere.filmsSansTitre, qint64(perdus));
+    QCOMPARE(General::PertesReconstruction(recupere), QStringLiteral("%1 titres de films").arg(perdus));
     QCOMPARE(QFileInfo(recupere.chemin).absolutePath(), m_dossier->chemin());
     QCOMPARE(empreinte(catalogue()), endommage);
     QVERIFY(integre(recupere.chemin));
+    QCOMPARE(schema(recupere.chemin), schema(CopierCatalogueVide(m_env->racine() + QStringLiteral("/vide.ctg"))));
     {
         Base base = Base::ouvrir(recupere.chemin);
-        // The recovery's table of rows it could not place is not a table of the catalogue.
-        QCOMPARE(base.valeur(QStringLiteral("SELECT count(*) FROM sqlite_schema WHERE name LIKE 'lost%'")).toInt(), 0);
-        QCOMPARE(base.valeur(QStringLiteral("SELECT count(*) FROM Film")).toInt(), 10000);
+        // Their film cards went with their titles, as the repair's film step removes them.
+        QCOMPARE(base.valeur(QStringLiteral("SELECT count(*) FROM Film")).toInt(), 10000 - perdus);
+        QCOMPARE(base.valeur(QStringLiteral("SELECT count(*) FROM ActeurFilms WHERE NFilm NOT IN (SELECT NFilm "
+                                            "FROM LFilms)"))
+                     .toInt(),
+                 0);
     }
 
     const QString garde = General::NomCatalogueEndommage(*m_dossier);
@@ -246,7 +264,7 @@ void TestFichiersCatalogue::recuperationDUnePageEndommagee()
     // Declined: the rebuilt file goes, nothing else changes.
     QVERIFY(EcraserPageDeTable(catalogue(), QStringLiteral("LFilms"), 0.2) > 0);
     const QStringList avantAbandon = contenuDossier();
-    const General::CatalogueRecupere refuse = General::RecupererCatalogue(*m_dossier, &erreur);
+    const General::CatalogueRecupere refuse = General::RecupererCatalogue(*m_dossier, nullptr, &erreur);
     QVERIFY2(!refuse.chemin.isEmpty(), qPrintable(erreur));
     General::AbandonnerCatalogueRecupere(refuse);
     QCOMPARE(contenuDossier(), avantAbandon);
@@ -258,7 +276,7 @@ void TestFichiersCatalogue::recuperationImpossible_data()
     QTest::addColumn<QString>("genre");
     QTest::addColumn<QString>("raison");
     QTest::newRow("not a database") << "dechets"
-                                    << "table Film manque";
+                                    << "ce n'est pas une base de données";
     QTest::newRow("the films' table lost") << "sans films"
                                            << "LFilms";
 }
@@ -277,7 +295,7 @@ void TestFichiersCatalogue::recuperationImpossible()
     const QByteArray avant = empreinte(catalogue());
     const QStringList dossierAvant = contenuDossier();
     QString erreur;
-    const General::CatalogueRecupere recupere = General::RecupererCatalogue(*m_dossier, &erreur);
+    const General::CatalogueRecupere recupere = General::RecupererCatalogue(*m_dossier, nullptr, &erreur);
     QVERIFY(recupere.chemin.isEmpty());
     QVERIFY2(erreur.startsWith(QStringLiteral("Le catalogue ne peut pas être reconstruit")), qPrintable(erreur));
     QVERIFY2(erreur.contains(raison), qPrintable(erreur));
