@@ -337,7 +337,7 @@ private:
         for (;;) {
             if (annulee())
                 return std::nullopt;
-            const qint64 v = kRowidMax - bas < pas ? kRowidMax : bas + pas;
+            const qint64 v = bas > kRowidMax - pas ? kRowidMax : bas + pas;
             if (lisible(v)) {
                 haut = v;
                 break;
@@ -348,8 +348,9 @@ private:
             if (pas < kRowidMax / 2)
                 pas *= 2;
         }
-        while (haut - bas > 1) {
-            const qint64 milieu = bas + (haut - bas) / 2;
+        // The span may exceed what a signed number holds (from the smallest row number on).
+        while (quint64(haut) - quint64(bas) > 1) {
+            const qint64 milieu = qint64(quint64(bas) + (quint64(haut) - quint64(bas)) / 2);
             (lisible(milieu) ? haut : bas) = milieu;
         }
         return haut;

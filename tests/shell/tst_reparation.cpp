@@ -370,6 +370,8 @@ void TestReparation::rienNEcritPendantLaReparation()
     QVERIFY(page->bouton()->isEnabled());
     QCOMPARE(compter(catalogue(), "Genre"), 1);
     QCOMPARE(compter(catalogue(), "GenreFilms"), 1);
+    // Its end is told on the status line.
+    QCOMPARE(fenetre->SB()->Caption(), QStringLiteral("      Réparation du catalogue terminée : Genres de films."));
 }
 
 // OPEN replaces the catalogue by a checked copy and every page reloads; a file that is not a
@@ -395,6 +397,8 @@ void TestReparation::ouvrirEtSauvegarderParLesCommandes()
 
     QVERIFY(fenetre->ExecuterCommande(QStringLiteral("SAVE")));
     QCOMPARE(compter(copie, "LFilms"), 1);
+    // Each end is told on the status line: what was done and where.
+    QCOMPARE(fenetre->SB()->Caption(), QStringLiteral("      Catalogue sauvegardé dans %1.").arg(copie));
     QVERIFY(Base::ouvrir(catalogue()).executer(QStringLiteral("DELETE FROM LFilms")));
 
     const int rechargements = video->rechargements;
@@ -410,6 +414,9 @@ void TestReparation::ouvrirEtSauvegarderParLesCommandes()
     Partage::DefinirStatsCalculees(true);
     QVERIFY(fenetre->ExecuterCommande(QStringLiteral("OPEN")));
     QCOMPARE(compter(catalogue(), "LFilms"), 1);
+    QCOMPARE(fenetre->SB()->Caption(), QStringLiteral("      Catalogue restauré depuis %1 ; le catalogue remplacé est "
+                                                      "gardé sous le nom Video.ctg.avant-restauration.")
+                                           .arg(copie));
     QCOMPARE(video->rechargements, rechargements + 1);
     QVERIFY(Partage::PretsARecharger());
     QVERIFY(Partage::PlaylistAMettreAJour());
