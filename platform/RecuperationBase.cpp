@@ -495,7 +495,9 @@ Recuperation RecupererFichierBase(const QString &source, const QString &schema, 
         return echec(QStringLiteral("le nouveau fichier ne peut pas être écrit (%1)").arg(TexteSqlite(ecriture.db)));
     sqlite3_set_authorizer(ecriture.db, nullptr, nullptr);
     {
-        Instruction verification(ecriture.db, QStringLiteral("PRAGMA integrity_check(1)"));
+        // Its indexes were just built from its tables: the check of the pages and the rows is
+        // the one that tells (the cross-check of indexes and tables would repeat their build).
+        Instruction verification(ecriture.db, QStringLiteral("PRAGMA quick_check(1)"));
         rc = verification.ok() ? sqlite3_step(*verification) : verification.rc();
         if (rc != SQLITE_ROW || qstrcmp(reinterpret_cast<const char *>(sqlite3_column_text(*verification, 0)), "ok"))
             return echec(QStringLiteral("le nouveau fichier n'est pas intègre"));

@@ -181,17 +181,18 @@ CatalogueRecupere RecupererCatalogue(const DossierProgramme &dossier, SuiviRecup
             return echec();
         }
     {
-        // Films that lost their title are in no list: settled as the repair's film step does.
+        // Films that lost their title are in no list: removed with their rows, as the repair's
+        // film step removes them.
         Base base = Base::ouvrirAPart(r.chemin);
         const QVariant sansTitre = base.valeur(
             QStringLiteral("SELECT count(*) FROM (SELECT NFilm FROM LFilms WHERE TFilm IS NULL UNION SELECT NFilm "
                            "FROM Film WHERE NFilm IS NULL OR NFilm NOT IN (SELECT NFilm FROM LFilms WHERE TFilm IS "
                            "NOT NULL AND NFilm IS NOT NULL))"));
-        if (!sansTitre.isValid() || !ReparerDatabaseFilms(base)) {
+        r.filmsSansTitre = sansTitre.toLongLong();
+        if (!sansTitre.isValid() || (r.filmsSansTitre > 0 && !RetirerFilmsSansTitre(base))) {
             raison = QStringLiteral("ses films ne peuvent pas être comptés");
             return echec();
         }
-        r.filmsSansTitre = sansTitre.toLongLong();
         const QVariant films = base.valeur(QStringLiteral("SELECT count(*) FROM LFilms"));
         if (!films.isValid()) {
             raison = QStringLiteral("ses films ne peuvent pas être comptés");
@@ -203,8 +204,9 @@ CatalogueRecupere RecupererCatalogue(const DossierProgramme &dossier, SuiviRecup
         r.annulee = true;
         return echec();
     }
-    // What came out must be a catalogue the program can use, not only a sound file.
-    const VerificationCatalogue v = VerifierCatalogue(r.chemin);
+    // What came out must be a catalogue the program can use, not only a sound file (the file's
+    // own check was made as it was written; its columns are the format's, typed).
+    const VerificationCatalogue v = VerifierCatalogue(r.chemin, true);
     if (!v.sain()) {
         raison = v.raison;
         return echec();

@@ -94,8 +94,10 @@ void FrmReconstruction::showEvent(QShowEvent *evenement)
     connect(m_fil, &QThread::finished, this, &FrmReconstruction::terminer, Qt::QueuedConnection);
     m_fil->start();
     m_minuterie.start();
+    // Once the window's event loop runs: a window closed before it would never end it.
     if (observateur())
-        observateur()(*this);
+        QMetaObject::invokeMethod(
+            this, [this] { observateur()(*this); }, Qt::QueuedConnection);
 }
 
 void FrmReconstruction::suivre()

@@ -126,8 +126,10 @@ IssueReconstruction ProposerReconstruction(const DossierProgramme &dossier, cons
     const QString pertes = General::PertesReconstruction(recupere);
     bilan += pertes.isEmpty() ? QStringLiteral("\nTout ce que le catalogue contenait a pu être lu.")
                               : QStringLiteral("\nCe qui n'a pas pu être lu est perdu : %1.").arg(pertes);
-    if (recupere.filmsSansTitre > 0)
-        bilan += QStringLiteral("\n%1 film(s) resté(s) sans titre ont été retirés, comme le fait la réparation.")
+    if (recupere.filmsSansTitre == 1)
+        bilan += QStringLiteral("\nLe film resté sans titre a été retiré, comme le fait la réparation.");
+    else if (recupere.filmsSansTitre > 1)
+        bilan += QStringLiteral("\nLes %1 films restés sans titre ont été retirés, comme le fait la réparation.")
                      .arg(recupere.filmsSansTitre);
     bilan += QStringLiteral("\nMettre le catalogue reconstruit à la place de l'ancien ? L'ancien est gardé à côté "
                             "sous le nom %1.")

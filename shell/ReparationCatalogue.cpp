@@ -312,6 +312,28 @@ void RecompterDurees(Etapes &etapes)
 
 } // namespace
 
+namespace {
+
+// Films without a title leave, with every row of theirs: LFilms rows without a title, then
+// Film rows without their LFilms row, then the rows of every film-keyed table whose film has
+// no LFilms row.
+void RetirerFilmsSansTitre(Etapes &etapes)
+{
+    etapes.executer(QStringLiteral("DELETE FROM LFilms WHERE TFilm IS NULL"));
+    etapes.executer(QStringLiteral("DELETE FROM Film WHERE ") +
+                    FilmSansTitre(QStringLiteral("Film"), QStringLiteral("NFilm")));
+    // Rows left by a film that is gone would be inherited by the next film of that number.
+    for (const TableFilm &t : kTablesFilm) {
+        const QString table = QLatin1String(t.table);
+        if (table == QLatin1String("LFilms") || table == QLatin1String("Film") || !etapes.base().tableExiste(table))
+            continue;
+        etapes.executer(QStringLiteral("DELETE FROM %1 WHERE %2")
+                            .arg(Identifiant(table), FilmSansTitre(table, QLatin1String(t.colonne))));
+    }
+}
+
+} // namespace
+
 bool ReparerDatabaseFilms(Base &base)
 {
     if (!base.estOuverte())
@@ -320,19 +342,21 @@ bool ReparerDatabaseFilms(Base &base)
     if (!transaction.active())
         return false;
     Etapes etapes(base);
-    etapes.executer(QStringLiteral("DELETE FROM LFilms WHERE TFilm IS NULL"));
+    RetirerFilmsSansTitre(etapes);
     etapes.remplirVides(QStringLiteral("LFilms"));
-    etapes.executer(QStringLiteral("DELETE FROM Film WHERE ") +
-                    FilmSansTitre(QStringLiteral("Film"), QStringLiteral("NFilm")));
     etapes.remplirVides(QStringLiteral("Film"));
-    // Rows left by a film that is gone would be inherited by the next film of that number.
-    for (const TableFilm &t : kTablesFilm) {
-        const QString table = QLatin1String(t.table);
-        if (table == QLatin1String("LFilms") || table == QLatin1String("Film") || !base.tableExiste(table))
-            continue;
-        etapes.executer(QStringLiteral("DELETE FROM %1 WHERE %2")
-                            .arg(Identifiant(table), FilmSansTitre(table, QLatin1String(t.colonne))));
-    }
+    return transaction.valider();
+}
+
+bool RetirerFilmsSansTitre(Base &base)
+{
+    if (!base.estOuverte())
+        return false;
+    Transaction transaction(base);
+    if (!transaction.active())
+        return false;
+    Etapes etapes(base);
+    RetirerFilmsSansTitre(etapes);
     return transaction.valider();
 }
 

@@ -7,7 +7,9 @@
 #include "FormatCatalogue.h"
 #include "FrmReconstruction.h"
 #include "General.h"
+#include "GenerateurCatalogue.h"
 #include "Libelles.h"
+#include "OutilsAccessibilite.h"
 #include "OutilsTest.h"
 #include "Partage.h"
 #include "Questions.h"
@@ -16,12 +18,14 @@
 #include "VerificationCatalogue.h"
 #include "Verrous.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QMap>
 #include <QMessageBox>
+#include <QProgressBar>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
@@ -151,6 +155,7 @@ private slots:
     void verification();
     void catalogueAuDemarrage_data();
     void catalogueAuDemarrage();
+    void attenteDeLaReconstruction();
     void sceau_data();
     void sceau();
     void premierDemarrage();
@@ -363,6 +368,33 @@ void TestDemarrage::catalogueAuDemarrage()
         QCOMPARE(Base::ouvrir(chemin).valeur(QStringLiteral("SELECT count(*) FROM LFilms")).toInt(), 0);
     if (genre == QLatin1String("libere"))
         QCOMPARE(empreinte(chemin), avant);
+}
+
+// The rebuild's window: its progress and its button have names a screen reader reads, Escape
+// cancels it while it runs, and the cancel leaves the damaged catalogue and its folder as
+// they were.
+void TestDemarrage::attenteDeLaReconstruction()
+{
+    QVERIFY(GenererCatalogue(catalogue(), 3000));
+    QVERIFY(EcraserPageDeTable(catalogue(), QStringLiteral("LFilms")) > 0);
+    const QByteArray avant = empreinte(catalogue());
+    const QStringList dossierAvant = QDir(m_dossier->chemin()).entryList(QDir::Files | QDir::Hidden);
+    QStringList sansNom{QStringLiteral("pas vu")};
+    QString progression;
+    FrmReconstruction::DefinirObservateur([&](FrmReconstruction &attente) {
+        QVERIFY(attente.isVisible());
+        sansNom = BoutonsSansNom(attente);
+        progression = QAccessible::queryAccessibleInterface(attente.progression())->text(QAccessible::Name);
+        QTest::keyClick(&attente, Qt::Key_Escape);
+    });
+    FrmReconstruction attente(*m_dossier, m_programme->reglages());
+    QCOMPARE(attente.exec(), int(QDialog::Rejected));
+    QVERIFY(attente.annulee());
+    QVERIFY(attente.resultat().chemin.isEmpty());
+    QVERIFY(sansNom.isEmpty());
+    QCOMPARE(progression, QStringLiteral("Progression de la reconstruction"));
+    QCOMPARE(empreinte(catalogue()), avant);
+    QCOMPARE(QDir(m_dossier->chemin()).entryList(QDir::Files | QDir::Hidden), dossierAvant);
 }
 
 void TestDemarrage::sceau_data()
