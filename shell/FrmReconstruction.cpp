@@ -29,14 +29,7 @@ FrmReconstruction::FrmReconstruction(const DossierProgramme &dossier, const Regl
     : FenetreHabillee(QStringLiteral("FrmReconstruction"), kLargeur, kHauteur, parent), m_dossier(dossier)
 {
     setWindowTitle(QStringLiteral("Reconstruction du catalogue"));
-    QPalette p = palette();
-    p.setColor(QPalette::Window, QColor(224, 224, 224));
-    setPalette(p);
-    setAutoFillBackground(true);
-    aligner(2, Haut);
-    aligner(3, Droite);
-    aligner(4, Gauche);
-    aligner(8, Bas);
+    preparerBoite(QColor(224, 224, 224));
 
     QWidget *centre = Fond(0);
     m_etat = new QLabel(centre);

@@ -332,32 +332,34 @@ void RetirerFilmsSansTitre(Etapes &etapes)
     }
 }
 
+// The steps in one transaction; false when the catalogue is not open or the transaction
+// cannot start.
+template <typename Pas> bool EnUneTransaction(Base &base, Pas pas)
+{
+    if (!base.estOuverte())
+        return false;
+    Transaction transaction(base);
+    if (!transaction.active())
+        return false;
+    Etapes etapes(base);
+    pas(etapes);
+    return transaction.valider();
+}
+
 } // namespace
 
 bool ReparerDatabaseFilms(Base &base)
 {
-    if (!base.estOuverte())
-        return false;
-    Transaction transaction(base);
-    if (!transaction.active())
-        return false;
-    Etapes etapes(base);
-    RetirerFilmsSansTitre(etapes);
-    etapes.remplirVides(QStringLiteral("LFilms"));
-    etapes.remplirVides(QStringLiteral("Film"));
-    return transaction.valider();
+    return EnUneTransaction(base, [](Etapes &etapes) {
+        RetirerFilmsSansTitre(etapes);
+        etapes.remplirVides(QStringLiteral("LFilms"));
+        etapes.remplirVides(QStringLiteral("Film"));
+    });
 }
 
 bool RetirerFilmsSansTitre(Base &base)
 {
-    if (!base.estOuverte())
-        return false;
-    Transaction transaction(base);
-    if (!transaction.active())
-        return false;
-    Etapes etapes(base);
-    RetirerFilmsSansTitre(etapes);
-    return transaction.valider();
+    return EnUneTransaction(base, [](Etapes &etapes) { RetirerFilmsSansTitre(etapes); });
 }
 
 bool ReparerDatabaseTotal(Base &base, const QString &tagDonne)
