@@ -355,8 +355,7 @@ void Reparation::reconstruireEndommage(const QString &raison)
         Occupation occupation(*this, false);
         issue = mMain::ProposerReconstruction(
             m_programme.dossier(), m_programme.reglages(), window(),
-            QStringLiteral("Le catalogue est endommagé : ses tables ne peuvent pas être réparées sans risque (%1).")
-                .arg(raison));
+            QStringLiteral("Le catalogue ne peut pas être réparé sans risque : %1.").arg(raison));
     }
     switch (issue.genre) {
     case mMain::IssueReconstruction::Genre::Refusee: return;

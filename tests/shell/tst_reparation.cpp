@@ -283,7 +283,8 @@ void TestReparation::catalogueEndommage()
     Partage::DefinirListeARecharger(QString());
     m_page->Valider();
 
-    QVERIFY2(m_messages.value(0).startsWith(QStringLiteral("Le catalogue est endommagé")) &&
+    QVERIFY2(m_messages.value(0).startsWith(
+                 QStringLiteral("Le catalogue ne peut pas être réparé sans risque : le fichier est endommagé")) &&
                  m_messages.value(0).contains(QStringLiteral("reconstruire")),
              qPrintable(m_messages.value(0)));
     QVERIFY(m_titres.isEmpty());
