@@ -127,6 +127,52 @@ void ReparationDesTables(benchmark::State &etat)
     etat.counters["table_max_ms"] = double(tableMax);
 }
 
+// One leaf page of a table overwritten, as a disk loses one; false when it cannot be done.
+bool EcraserUnePage(const QString &chemin, const QString &table)
+{
+    qint64 page = 0, taille = 0;
+    {
+        Base base = Base::ouvrir(chemin);
+        const qint64 feuilles =
+            base.valeur(QStringLiteral("SELECT count(*) FROM dbstat WHERE name = ? AND pagetype = 'leaf'"), {table})
+                .toLongLong();
+        page = base.valeur(QStringLiteral("SELECT pageno FROM dbstat WHERE name = ? AND pagetype = 'leaf' "
+                                          "ORDER BY pageno LIMIT 1 OFFSET ?"),
+                           {table, feuilles / 2})
+                   .toLongLong();
+        taille = base.valeur(QStringLiteral("PRAGMA page_size")).toLongLong();
+    }
+    QFile f(chemin);
+    return page > 1 && taille > 0 && f.open(QIODevice::ReadWrite) && f.seek((page - 1) * taille) &&
+           f.write(QByteArray(int(taille), '\x5A')) == taille;
+}
+
+// The rebuild of the catalogue with a page of titles and a page of audio tracks lost: every
+// readable row read into a new file made from the format, its indexes built, checked and
+// counted, the films left without a title settled.
+void RecuperationPagesPerdues(benchmark::State &etat)
+{
+    static Banc banc;
+    static const bool pret = [] {
+        const QString c = banc.dossier.filePath(QStringLiteral("perdu.ctg"));
+        return GenererCatalogue(c, kFilms) && EcraserUnePage(c, QStringLiteral("LFilms")) &&
+               EcraserUnePage(c, QStringLiteral("TSonoreFilms")) && Copier(c, banc.catalogue());
+    }();
+    if (!pret) {
+        etat.SkipWithError("catalogue indisponible");
+        return;
+    }
+    for (auto _ : etat) {
+        QString erreur;
+        const General::CatalogueRecupere r = General::RecupererCatalogue(banc.programme, nullptr, &erreur);
+        if (r.chemin.isEmpty())
+            etat.SkipWithError(erreur.toUtf8().constData());
+        etat.PauseTiming();
+        General::AbandonnerCatalogueRecupere(r);
+        etat.ResumeTiming();
+    }
+}
+
 void Reconstruction(benchmark::State &etat)
 {
     Banc *b = LeBanc(etat);
@@ -144,6 +190,7 @@ void Reconstruction(benchmark::State &etat)
 BENCHMARK(VerificationComplete)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
 BENCHMARK(ReparationDesTables)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
 BENCHMARK(Reconstruction)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
+BENCHMARK(RecuperationPagesPerdues)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
 
 int main(int argc, char **argv)
 {

@@ -7,9 +7,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QProcess>
 #include <QRegularExpression>
-#include <QStandardPaths>
 
 #include <sqlite3.h>
 
@@ -72,14 +70,33 @@ public:
     sqlite3 *db = nullptr;
 };
 
-// The first fault a check reports, without SQLite's heading lines ("*** in database main ***").
-QString premierDefaut(const QString &rapport)
+// What a check's report says, in the program's words, empty when it says nothing a user can
+// read: SQLite's own lines ("Page 12: btreeInitPage() returns error code 11") go to the log.
+QString defautEnClair(const QString &rapport)
 {
+    qCWarning(lcPlateforme).noquote() << "contrôle de SQLite :" << rapport.left(2000);
+    static const QRegularExpression page(QStringLiteral(R"((?:^|\W)[Pp]age (\d+))"));
     const QStringList lignes = rapport.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
-    for (const QString &ligne : lignes)
-        if (!ligne.startsWith(QLatin1String("***")))
-            return ligne.trimmed().left(120);
-    return rapport.left(120);
+    for (const QString &ligne : lignes) {
+        if (ligne.startsWith(QLatin1String("***")))
+            continue;
+        if (ligne.contains(QLatin1String("never used")) || ligne.startsWith(QLatin1String("Freelist")) ||
+            ligne.startsWith(QLatin1String("Fragmentation")))
+            return QStringLiteral("l'espace libre du fichier est mal compté");
+        if (ligne.contains(QLatin1String(" index ")) || ligne.endsWith(QLatin1String(" index")))
+            return QStringLiteral("un index ne correspond plus à sa table");
+        if (const QRegularExpressionMatch m = page.match(ligne); m.hasMatch())
+            return QStringLiteral("la page %1 est abîmée").arg(m.captured(1));
+        return {};
+    }
+    return {};
+}
+
+// "le fichier est endommagé" and what the report says of it.
+QString fichierEndommage(const QString &rapport, const QString &endommage = QStringLiteral("le fichier est endommagé"))
+{
+    const QString defaut = defautEnClair(rapport);
+    return defaut.isEmpty() ? endommage : QStringLiteral("%1 (%2)").arg(endommage, defaut);
 }
 
 bool verrouille(int rc) { return (rc & 0xff) == SQLITE_BUSY || (rc & 0xff) == SQLITE_LOCKED; }
@@ -115,13 +132,13 @@ QString raisonSqlite(int rc, sqlite3 *db)
 }
 
 // Why a connection's file fails its integrity check, empty when it passes; a failure before
-// the check (rc) is the reason instead.
-QString defautIntegrite(Poignee &base, int rc)
+// the check (rc) is the reason instead. endommage names the damaged file.
+QString defautIntegrite(Poignee &base, int rc, const QString &endommage = QStringLiteral("le fichier est endommagé"))
 {
     const QString verification = rc == SQLITE_OK ? base.premier("PRAGMA integrity_check(1)", &rc) : QString();
     if (rc != SQLITE_OK)
         return raisonSqlite(rc, base.db);
-    return verification == QLatin1String("ok") ? QString() : premierDefaut(verification);
+    return verification == QLatin1String("ok") ? QString() : fichierEndommage(verification, endommage);
 }
 
 EtatFichierBase etatDe(int rc)
@@ -274,52 +291,6 @@ bool destinationReelle(const QString &source, const QString &cible, QString *des
     return true;
 }
 
-// Runs the sqlite3 program's commande (".recover" or ".dump") on source and the SQL it writes
-// into the new database cible, through a second sqlite3. A dump that met damage ends with
-// "ROLLBACK; -- due to errors": what it could read is kept all the same. Neither program
-// reads the user's ~/.sqliterc; full paths, so no name reads as an option. True when the
-// reading program went to its end.
-bool TranscrireBase(const QString &programme, const QString &source, const QString &cible, const QString &commande)
-{
-    QProcess lecteur, ecrivain;
-    lecteur.setStandardInputFile(QProcess::nullDevice());
-    ecrivain.setStandardOutputFile(QProcess::nullDevice());
-    lecteur.start(programme,
-                  {QStringLiteral("-init"), QProcess::nullDevice(), QStringLiteral("-readonly"), source, commande});
-    ecrivain.start(programme, {QStringLiteral("-init"), QProcess::nullDevice(), QStringLiteral("-batch"), cible});
-    if (!lecteur.waitForStarted(-1) || !ecrivain.waitForStarted(-1))
-        return false;
-    // Whole lines are passed on, the last one held back until the end.
-    QByteArray retenue, partielle;
-    const auto transmettre = [&](bool fin) {
-        partielle += lecteur.readAllStandardOutput();
-        const qsizetype coupure = fin ? partielle.size() - 1 : partielle.lastIndexOf('\n');
-        if (coupure < 0)
-            return;
-        QByteArray lignes = retenue + partielle.left(coupure + 1);
-        partielle.remove(0, coupure + 1);
-        const qsizetype derniere = lignes.lastIndexOf('\n', lignes.size() - 2);
-        retenue = lignes.mid(derniere + 1);
-        ecrivain.write(lignes.left(derniere + 1));
-        ecrivain.waitForBytesWritten(-1);
-    };
-    while (lecteur.waitForReadyRead(-1))
-        transmettre(false);
-    lecteur.waitForFinished(-1);
-    transmettre(true);
-    const bool lu = lecteur.exitStatus() == QProcess::NormalExit && lecteur.exitCode() == 0;
-    if (retenue.startsWith("ROLLBACK;"))
-        retenue = "COMMIT;\n";
-    if (lu)
-        ecrivain.write(retenue);
-    ecrivain.closeWriteChannel();
-    ecrivain.waitForFinished(-1);
-    const QByteArray erreurs = lecteur.readAllStandardError() + ecrivain.readAllStandardError();
-    if (!erreurs.isEmpty())
-        qCInfo(lcPlateforme) << commande << source << ":" << erreurs.left(2000);
-    return lu && ecrivain.exitStatus() == QProcess::NormalExit;
-}
-
 } // namespace
 
 ExamenFichierBase ExaminerFichierBase(const QString &chemin, Verification verification)
@@ -360,8 +331,7 @@ ExamenFichierBase ExaminerFichierBase(const QString &chemin, Verification verifi
     if (rc != SQLITE_OK)
         return etat(etatDe(rc), raisonSqlite(rc, base.db));
     if (resultat != QLatin1String("ok"))
-        return etat(EtatFichierBase::Endommagee,
-                    QStringLiteral("le fichier est endommagé (%1)").arg(premierDefaut(resultat)));
+        return etat(EtatFichierBase::Endommagee, fichierEndommage(resultat));
     if (!e.lectureSeule) {
         // Readers leave the file free; a writer of another program does not.
         rc = base.executer("BEGIN IMMEDIATE");
@@ -441,6 +411,18 @@ int NettoyerProvisoiresAbandonnes(const QString &dossier)
     return traites;
 }
 
+QString CreerFichierProvisoire(const QString &dossier, const QString &nom, QString *raison)
+{
+    FichierProvisoire provisoire(dossier, nom);
+    if (provisoire.chemin().isEmpty()) {
+        Echec(raison,
+              QStringLiteral("le dossier refuse un nouveau fichier (%1)").arg(RaisonSysteme(provisoire.erreur())));
+        return {};
+    }
+    provisoire.garder();
+    return provisoire.chemin();
+}
+
 bool CopierFichierBase(const QString &source, const QString &cible, QString *raison)
 {
     // The reasons name the source or the destination, never repeat their paths.
@@ -492,9 +474,10 @@ bool CopierFichierBase(const QString &source, const QString &cible, QString *rai
                 return lectureImpossible(rcDepart);
             return ecritureImpossible(rc);
         }
-        const QString defaut = defautIntegrite(arrivee, SQLITE_OK);
+        // The copy is the source page for page: a copy that fails its check tells a damaged source.
+        const QString defaut = defautIntegrite(arrivee, SQLITE_OK, QStringLiteral("la source est endommagée"));
         if (!defaut.isEmpty())
-            return Echec(raison, QStringLiteral("la copie n'est pas intègre (%1)").arg(defaut));
+            return Echec(raison, defaut);
     }
     QFile::setPermissions(provisoire.chemin(), remplace ? QFile::permissions(destination)
                                                         : QFile::permissions(source) | QFileDevice::WriteOwner);
@@ -545,71 +528,7 @@ QString CompacterFichierBase(const QString &source, QString *raison)
         Poignee copie;
         const QString defaut = defautIntegrite(copie, copie.ouvrir(provisoire.chemin(), SQLITE_OPEN_READONLY));
         if (!defaut.isEmpty())
-            return echec(QStringLiteral("la copie reconstruite n'est pas intègre (%1)").arg(defaut));
-    }
-    QFile::setPermissions(provisoire.chemin(), QFile::permissions(source) | QFileDevice::WriteOwner);
-    provisoire.garder();
-    return provisoire.chemin();
-}
-
-QString RecupererFichierBase(const QString &source, QString *raison)
-{
-    auto echec = [raison](const QString &texte) {
-        if (raison)
-            *raison = texte;
-        return QString();
-    };
-    const QFileInfo info(source);
-    if (!info.isFile())
-        return echec(QStringLiteral("la source est introuvable"));
-    const QString programme = QStandardPaths::findExecutable(QStringLiteral("sqlite3"));
-    if (programme.isEmpty())
-        return echec(QStringLiteral("le programme sqlite3 est introuvable (paquet Debian sqlite3)"));
-    const QFileInfo reel(info.canonicalFilePath());
-    FichierProvisoire provisoire(reel.absolutePath(), reel.fileName());
-    if (provisoire.chemin().isEmpty())
-        return echec(
-            QStringLiteral("le dossier refuse un nouveau fichier (%1)").arg(RaisonSysteme(provisoire.erreur())));
-    // ".recover" reads every page it can; where the SQLite library lacks what it needs (Debian's
-    // has no sqlite_dbpage), ".dump" reads each table forward and, past a damaged page, back
-    // from its end: a single damaged page loses only its own rows.
-    bool transcrit = false;
-    for (const char *commande : {".recover", ".dump"}) {
-        for (const char *suffixe : {"", "-journal", "-wal", "-shm"})
-            QFile::remove(provisoire.chemin() + QLatin1String(suffixe));
-        if (TranscrireBase(programme, reel.absoluteFilePath(), provisoire.chemin(), QLatin1String(commande))) {
-            transcrit = true;
-            break;
-        }
-    }
-    if (!transcrit)
-        return echec(QStringLiteral("la récupération n'a pas pu lire le fichier"));
-    {
-        Poignee copie;
-        int rc = copie.ouvrir(provisoire.chemin(), SQLITE_OPEN_READWRITE);
-        // Rows whose table could not be told are kept aside by the recovery in tables of its
-        // own: they stay in the damaged file, not in the new one.
-        QStringList orphelines;
-        if (rc == SQLITE_OK) {
-            sqlite3_stmt *instruction = nullptr;
-            rc = sqlite3_prepare_v2(copie.db,
-                                    "SELECT name FROM sqlite_schema WHERE type = 'table' AND name LIKE "
-                                    "'lost\\_and\\_found%' ESCAPE '\\'",
-                                    -1, &instruction, nullptr);
-            while (rc == SQLITE_OK && sqlite3_step(instruction) == SQLITE_ROW)
-                orphelines << QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(instruction, 0)));
-            sqlite3_finalize(instruction);
-        }
-        for (const QString &table : orphelines) {
-            const QByteArray sql = "DROP TABLE \"" + table.toUtf8().replace('"', "\"\"") + "\"";
-            if (rc == SQLITE_OK)
-                rc = copie.executer(sql.constData());
-        }
-        if (rc == SQLITE_OK)
-            rc = copie.executer("VACUUM");
-        const QString defaut = defautIntegrite(copie, rc);
-        if (!defaut.isEmpty())
-            return echec(QStringLiteral("le fichier récupéré n'est pas intègre (%1)").arg(defaut));
+            return echec(QStringLiteral("la copie reconstruite n'est pas intègre : %1").arg(defaut));
     }
     QFile::setPermissions(provisoire.chemin(), QFile::permissions(source) | QFileDevice::WriteOwner);
     provisoire.garder();

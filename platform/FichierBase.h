@@ -50,6 +50,11 @@ bool MemeFichier(const QString &a, const QString &b);
 // its name when that name is free); never those of a running process. The number handled.
 int NettoyerProvisoiresAbandonnes(const QString &dossier);
 
+// A new empty file of that scheme for a copy on its way to nom in dossier (its kind
+// "copie"), for work that writes a database file of its own before it takes its place. Its
+// path, or empty with the reason; the caller removes it (and its journals) when it is not used.
+QString CreerFichierProvisoire(const QString &dossier, const QString &nom, QString *raison = nullptr);
+
 // Copies the database source to cible: SQLite's backup into a temporary file beside cible,
 // the copy checked (integrity_check), then renamed over cible in one step. A target that
 // is a symbolic link is replaced at the place it names. Refused, with cible untouched:
@@ -62,13 +67,6 @@ bool CopierFichierBase(const QString &source, const QString &cible, QString *rai
 // copy's path, or empty with the reason (no copy is left then). Only reads source; opens its
 // own connection, so it may run on any thread.
 QString CompacterFichierBase(const QString &source, QString *raison = nullptr);
-
-// What SQLite's recovery (the sqlite3 program's ".recover") reads out of the damaged database
-// source, written into a new hidden file beside it: every row still readable, in the tables
-// of the source's schema; rows it cannot place are left out (they stay in source). The new
-// file is checked (integrity_check). Its path, or empty with the reason (no file is left
-// then). Only reads source; may run on any thread.
-QString RecupererFichierBase(const QString &source, QString *raison = nullptr);
 
 // Puts the database file nouveau (in cible's folder) in place of cible in one rename. cible
 // is held meanwhile, so that no other program is in the middle of a write and a write of its

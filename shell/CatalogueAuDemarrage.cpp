@@ -1,11 +1,14 @@
 #include "CatalogueAuDemarrage.h"
 
+#include "Demarrage.h"
 #include "DossierProgramme.h"
 #include "FichierBase.h"
 #include "FichiersCatalogue.h"
 #include "General.h"
+#include "Programme.h"
 #include "Questions.h"
 #include "RaisonsSysteme.h"
+#include "ReconstructionCatalogue.h"
 #include "VerificationCatalogue.h"
 
 #include <QFile>
@@ -44,8 +47,9 @@ bool commencerAvecUnCatalogueVide(const DossierProgramme &dossier)
 
 } // namespace
 
-IssueCatalogue PreparerCatalogue(const DossierProgramme &dossier, bool dossierInscriptible)
+IssueCatalogue PreparerCatalogue(Programme &programme, bool dossierInscriptible)
 {
+    const DossierProgramme &dossier = programme.dossier();
     const QString catalogue = dossier.fichier(QLatin1String(General::kNomCatalogue));
     // The box is small: the catalogue goes by its name, its folder is the program's.
     const QString nom = QFileInfo(catalogue).fileName();
@@ -101,30 +105,18 @@ IssueCatalogue PreparerCatalogue(const DossierProgramme &dossier, bool dossierIn
                 Informer(message + kFermeture);
                 return IssueCatalogue::Quitter;
             }
-            // A damaged file may still give most of its films back: SQLite's recovery reads them
-            // into a new file, put in place only on the user's answer.
+            // A damaged file may still give most of its films back: the rows that can still be
+            // read go into a new file, put in place only on the user's answer.
             QString erreur;
-            if (ExaminerFichierBase(catalogue).etat == EtatFichierBase::Endommagee) {
-                const General::CatalogueRecupere recupere = General::RecupererCatalogue(dossier, &erreur);
-                if (!recupere.chemin.isEmpty()) {
-                    const QString garde = General::NomCatalogueEndommage(dossier);
-                    if (DemanderConfirmation(
-                            QStringLiteral("Le catalogue %1 est endommagé.\nSa reconstruction retrouve %2 "
-                                           "film(s) : la mettre à sa place ? L'original est gardé "
-                                           "à côté.\n(Non : autres choix)")
-                                .arg(nom)
-                                .arg(recupere.films))) {
-                        if (General::RemplacerCatalogue(dossier, recupere.chemin, garde, &erreur))
-                            break;
-                        Informer(erreur);
-                    } else {
-                        General::AbandonnerCatalogueRecupere(recupere);
-                    }
-                    erreur.clear();
-                } else {
-                    message += QLatin1Char('\n') + erreur;
-                    erreur.clear();
-                }
+            if (v.endommage) {
+                const IssueReconstruction reconstruction = ProposerReconstruction(
+                    dossier, programme.reglages(), nullptr, message, QStringLiteral("(Non : autres choix)"));
+                if (ArretEffectue())
+                    return IssueCatalogue::Quitter;
+                if (reconstruction.genre == IssueReconstruction::Genre::Remplace)
+                    break;
+                if (reconstruction.genre == IssueReconstruction::Genre::Echec)
+                    message += QLatin1Char('\n') + reconstruction.erreur;
             }
             // Nothing is renamed unless the empty catalogue can take its place.
             if (!General::CatalogueVideUtilisable(dossier, &erreur)) {

@@ -1,6 +1,6 @@
 #pragma once
 
-class DossierProgramme;
+class Programme;
 
 namespace mMain {
 
@@ -13,9 +13,10 @@ enum class IssueCatalogue {
 
 // Looks at "Video.ctg" before anything writes into it and tells the user what is wrong:
 // a missing catalogue is made again from the empty one only if the user says so, a
-// damaged one is offered rebuilt (with the number of films it still holds), a damaged or
-// foreign one is set aside under another name only if the user says so, a locked one is
-// tried again while the user asks. Questions go through the question box.
-IssueCatalogue PreparerCatalogue(const DossierProgramme &dossier, bool dossierInscriptible);
+// damaged one is offered rebuilt (the question first, then the rebuild with its progress,
+// then what it holds and lost), a damaged or foreign one is set aside under another name
+// only if the user says so, a locked one is tried again while the user asks. Questions go
+// through the question box.
+IssueCatalogue PreparerCatalogue(Programme &programme, bool dossierInscriptible);
 
 } // namespace mMain

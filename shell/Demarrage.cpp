@@ -5,7 +5,7 @@
 #include "ClesRejouees.h"
 #include "CommandesApparence.h"
 #include "DossierProgramme.h"
-#include "FichierBase.h"
+#include "FichiersCatalogue.h"
 #include "General.h"
 #include "GestionSkins.h"
 #include "Libelles.h"
@@ -135,8 +135,7 @@ int Main(QApplication &application, const QByteArrayList &arguments, const FrmMa
     if (dossierInscriptible) {
         // What the copies of a run that was stopped left beside the catalogue and the friends'
         // copies ("amis") goes; the folder's lock says no other run is using them.
-        for (const QString &lieu : {dossier.chemin(), dossier.fichier(QStringLiteral("amis"))})
-            NettoyerProvisoiresAbandonnes(lieu);
+        General::NettoyerProvisoires(dossier);
         prepare = General::PreparerDossierProgramme(dossier, DossierProgramme::dossierLivre(), &erreur);
         textesLus = DeclarationLibelles::ChargerLibelles(dossier, &erreurTextes);
     }
@@ -175,7 +174,7 @@ int Main(QApplication &application, const QByteArrayList &arguments, const FrmMa
         Informer(erreurTextes);
 
     // The catalogue is looked at, then brought to the current format, before anything reads it.
-    const IssueCatalogue issue = PreparerCatalogue(dossier, dossierInscriptible);
+    const IssueCatalogue issue = PreparerCatalogue(programme, dossierInscriptible);
     if (issue == IssueCatalogue::Quitter || g_arrete) {
         SupprimerMarqueur();
         return 0;

@@ -77,6 +77,18 @@ FenetreHabillee::FenetreHabillee(const QString &nom, qint64 largeurTw, qint64 ha
     connect(this, &FenetreHabillee::fermetureDemandee, this, &QDialog::reject);
 }
 
+void FenetreHabillee::preparerBoite(const QColor &fond)
+{
+    QPalette p = palette();
+    p.setColor(QPalette::Window, fond);
+    setPalette(p);
+    setAutoFillBackground(true);
+    aligner(2, Haut);
+    aligner(3, Droite);
+    aligner(4, Gauche);
+    aligner(8, Bas);
+}
+
 Panneau3D *FenetreHabillee::ajouterTitre0()
 {
     if (!m_titre0) {

@@ -27,6 +27,9 @@ public:
     Panneau3D *Ic(int i) const { return m_ic[size_t(i)]; }
 
     void aligner(int fond, Alignement alignement) { m_alignement[size_t(fond)] = alignement; }
+    // The small boxes' frame: its edge panels 2, 3, 4 and 8 kept on their sides, the box
+    // painted with fond.
+    void preparerBoite(const QColor &fond);
     Alignement alignement(int fond) const { return m_alignement[size_t(fond)]; }
     // Adds a second title strip (the About box's lower line), which also moves the dialog.
     Panneau3D *ajouterTitre0();

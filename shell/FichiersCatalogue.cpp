@@ -3,8 +3,10 @@
 #include "Base.h"
 #include "DossierProgramme.h"
 #include "FichierBase.h"
+#include "FormatCatalogue.h"
 #include "General.h"
 #include "Questions.h"
+#include "ReparationCatalogue.h"
 #include "TravailAPart.h"
 #include "VerificationCatalogue.h"
 
@@ -75,14 +77,16 @@ bool RestaurerCatalogue(const DossierProgramme &dossier, const QString &choisi, 
                          .arg(nom, raison));
     };
 
-    // The copy is checked and upgraded beside the catalogue, never in place of it.
-    const QString provisoire = dossier.chemin() + QStringLiteral("/.Video.ctg.restauration");
+    // The copy is checked and upgraded beside the catalogue, never in place of it, under a name
+    // that the next start sweeps when this one is stopped on the way.
+    QString raison;
+    const QString provisoire = CreerFichierProvisoire(dossier.chemin(), QLatin1String(kNomCatalogue), &raison);
+    if (provisoire.isEmpty())
+        return refus(raison);
     struct Nettoyage {
         QString chemin;
         ~Nettoyage() { SupprimerBase(chemin); }
     } nettoyage{provisoire};
-    SupprimerBase(provisoire);
-    QString raison;
     if (!CopierBaseAPart(choisi, provisoire, nullptr, &raison))
         return refus(raison);
     // The copy is the program's alone until it takes the catalogue's place: checked and
@@ -142,42 +146,86 @@ bool ReconstruireCatalogue(const DossierProgramme &dossier, const QString &garde
     return RemplacerCatalogue(dossier, copie, garde, erreur);
 }
 
-CatalogueRecupere RecupererCatalogue(const DossierProgramme &dossier, QString *erreur)
+CatalogueRecupere RecupererCatalogue(const DossierProgramme &dossier, SuiviRecuperation *suivi, QString *erreur)
 {
-    const QString catalogue = dossier.fichier(QLatin1String(kNomCatalogue));
+    CatalogueRecupere r;
     QString raison;
-    const CatalogueRecupere recupere = ExecuterAPart([&catalogue, &raison] {
-        CatalogueRecupere r;
-        const QString chemin = RecupererFichierBase(catalogue, &raison);
-        if (chemin.isEmpty())
-            return r;
-        // What came out must be a catalogue the program can use, not only a sound file.
-        const VerificationCatalogue v = VerifierCatalogue(chemin);
-        qint64 films = -1;
-        if (v.sain()) {
-            Base base = Base::ouvrirAPart(chemin);
-            const QVariant n = base.valeur(QStringLiteral("SELECT count(*) FROM LFilms"));
-            if (n.isValid())
-                films = n.toLongLong();
-        }
-        if (films < 0) {
-            raison = v.sain() ? QStringLiteral("ses films ne peuvent pas être comptés") : v.raison;
-            SupprimerBase(chemin);
-            return r;
-        }
-        r.chemin = chemin;
-        r.films = films;
+    auto echec = [&r, &raison, erreur]() {
+        if (!r.chemin.isEmpty())
+            SupprimerBase(r.chemin);
+        r.chemin.clear();
+        if (erreur && !r.annulee)
+            *erreur = QStringLiteral("Le catalogue ne peut pas être reconstruit : %1.").arg(raison);
         return r;
-    });
-    if (recupere.chemin.isEmpty() && erreur)
-        *erreur = QStringLiteral("Le catalogue ne peut pas être reconstruit : %1.").arg(raison);
-    return recupere;
+    };
+    // The new file is made from the program's own format; only rows come from the damaged one.
+    QFile schema(QStringLiteral(":/format/catalogue.sql"));
+    if (!schema.open(QIODevice::ReadOnly)) {
+        raison = QStringLiteral("le format du catalogue est introuvable");
+        return echec();
+    }
+    QList<TableARecuperer> tables;
+    for (const TableFormat &t : FormatCatalogue())
+        tables.append({t.nom, t.colonnes});
+    const Recuperation recuperation = RecupererFichierBase(dossier.fichier(QLatin1String(kNomCatalogue)),
+                                                           QString::fromUtf8(schema.readAll()), tables, suivi, &raison);
+    r.chemin = recuperation.chemin;
+    r.tables = recuperation.tables;
+    r.annulee = recuperation.annulee;
+    if (r.chemin.isEmpty())
+        return echec();
+    // Without its films and their titles, the damaged file was not a catalogue of the program.
+    for (const BilanTable &t : std::as_const(r.tables))
+        if (!t.presente && (t.nom == QLatin1String("Film") || t.nom == QLatin1String("LFilms"))) {
+            raison = QStringLiteral("ce n'est pas un catalogue de Cinelarix (la table %1 manque)").arg(t.nom);
+            return echec();
+        }
+    {
+        // Films that lost their title are in no list: removed with their rows, as the repair's
+        // film step removes them.
+        Base base = Base::ouvrirAPart(r.chemin);
+        const QVariant sansTitre = base.valeur(
+            QStringLiteral("SELECT count(*) FROM (SELECT NFilm FROM LFilms WHERE TFilm IS NULL UNION SELECT NFilm "
+                           "FROM Film WHERE NFilm IS NULL OR NFilm NOT IN (SELECT NFilm FROM LFilms WHERE TFilm IS "
+                           "NOT NULL AND NFilm IS NOT NULL))"));
+        r.filmsSansTitre = sansTitre.toLongLong();
+        if (!sansTitre.isValid() || (r.filmsSansTitre > 0 && !RetirerFilmsSansTitre(base))) {
+            raison = QStringLiteral("ses films ne peuvent pas être comptés");
+            return echec();
+        }
+        const QVariant films = base.valeur(QStringLiteral("SELECT count(*) FROM LFilms"));
+        if (!films.isValid()) {
+            raison = QStringLiteral("ses films ne peuvent pas être comptés");
+            return echec();
+        }
+        r.films = films.toLongLong();
+    }
+    if (suivi && suivi->annulee) {
+        r.annulee = true;
+        return echec();
+    }
+    // What came out must be a catalogue the program can use, not only a sound file (the file's
+    // own check was made as it was written; its columns are the format's, typed).
+    const VerificationCatalogue v = VerifierCatalogue(r.chemin, true);
+    if (!v.sain()) {
+        raison = v.raison;
+        return echec();
+    }
+    return r;
 }
 
 void AbandonnerCatalogueRecupere(const CatalogueRecupere &recupere)
 {
     if (!recupere.chemin.isEmpty())
         SupprimerBase(recupere.chemin);
+}
+
+void NettoyerProvisoires(const DossierProgramme &dossier)
+{
+    for (const QString &lieu : {dossier.chemin(), dossier.fichier(QStringLiteral("amis"))})
+        NettoyerProvisoiresAbandonnes(lieu);
+    // Earlier versions checked a restored copy under one fixed name.
+    SupprimerBase(dossier.fichier(QStringLiteral(".Video.ctg.restauration")));
 }
 
 } // namespace General

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "RecuperationBase.h"
+
+#include <QList>
 #include <QString>
 
 class DossierProgramme;
@@ -44,17 +47,30 @@ bool RemplacerCatalogue(const DossierProgramme &dossier, const QString &nouveau,
 bool ReconstruireCatalogue(const DossierProgramme &dossier, const QString &garde = QString(),
                            QString *erreur = nullptr);
 
-// A damaged catalogue rebuilt by SQLite's recovery: the new file beside the catalogue, checked
-// (a sound SQLite file with the catalogue's tables), and how many films it holds.
+// A damaged catalogue rebuilt: the new file beside the catalogue, checked (a sound SQLite file
+// with the catalogue's tables), how many films it holds and what it could not take over.
 struct CatalogueRecupere {
-    QString chemin; // empty when nothing could be rebuilt
+    QString chemin; // empty when nothing could be rebuilt, or when the rebuild was cancelled
     qint64 films = 0;
+    QList<BilanTable> tables; // what each table of the format gave, in the format's order
+    // Films left without their title row (or with an empty one), removed with their rows as the
+    // repair's film step removes them.
+    qint64 filmsSansTitre = 0;
+    bool annulee = false;
 };
-// Reads what can still be read of the live catalogue into a new file (off the window thread,
-// which keeps painting). The live file is only read. Empty chemin with the reason, in the
-// user's words, when nothing usable came out.
-CatalogueRecupere RecupererCatalogue(const DossierProgramme &dossier, QString *erreur = nullptr);
+// Reads what can still be read of the live catalogue into a new file made from the catalogue's
+// own format; nothing the damaged file carries runs. The live file is only read. Long: runs
+// off the window thread (it touches no widget and no shared connection); suivi, when given,
+// follows it and cancels it. Empty chemin with the reason, in the user's words, when nothing
+// usable came out; nothing is left behind then, nor after a cancel.
+CatalogueRecupere RecupererCatalogue(const DossierProgramme &dossier, SuiviRecuperation *suivi = nullptr,
+                                     QString *erreur = nullptr);
 // Removes a rebuilt file that the user did not put in place.
 void AbandonnerCatalogueRecupere(const CatalogueRecupere &recupere);
+
+// What the copies and the restores of a run that was stopped left in the program folder and
+// in "amis" goes (never those of a running process), and the restore's intermediate file of
+// earlier versions with it. Run at start, while the folder's lock is held.
+void NettoyerProvisoires(const DossierProgramme &dossier);
 
 } // namespace General

@@ -38,14 +38,7 @@ FrmQuestion::FrmQuestion(Programme &programme, std::function<void()> arret, QWid
 {
     setWindowTitle(QStringLiteral(" Question !"));
     setWindowFlag(Qt::WindowStaysOnTopHint);
-    QPalette p = palette();
-    p.setColor(QPalette::Window, QColor(224, 224, 224));
-    setPalette(p);
-    setAutoFillBackground(true);
-    aligner(2, Haut);
-    aligner(3, Droite);
-    aligner(4, Gauche);
-    aligner(8, Bas);
+    preparerBoite(QColor(224, 224, 224));
 
     QWidget *centre = Fond(0);
     m_bande = new Panneau3D(centre);

@@ -3,6 +3,7 @@
 #include "Base.h"
 #include "FichierBase.h"
 #include "FichiersCatalogue.h"
+#include "FrmMain.h"
 #include "General.h"
 #include "ImagesBoutons.h"
 #include "Libelles.h"
@@ -11,6 +12,7 @@
 #include "Pavonet.h"
 #include "Programme.h"
 #include "Questions.h"
+#include "ReconstructionCatalogue.h"
 #include "ReparationCatalogue.h"
 #include "TravailAPart.h"
 #include "Vb.h"
@@ -48,13 +50,16 @@ void Placer(QWidget *controle, const CadreReparation &c)
 // nothing.
 class Reparation::Occupation {
 public:
-    explicit Occupation(Reparation &page) : m_page(page), m_actif(!page.m_occupee)
+    // sablier: the wait pointer, unless a window of its own shows the wait.
+    explicit Occupation(Reparation &page, bool sablier = true)
+        : m_page(page), m_actif(!page.m_occupee), m_sablier(sablier && m_actif)
     {
         if (!m_actif)
             return;
         m_page.m_occupee = true;
         basculer(false);
-        QApplication::setOverrideCursor(Qt::WaitCursor);
+        if (m_sablier)
+            QApplication::setOverrideCursor(Qt::WaitCursor);
         emit m_page.occupationChangee(true);
     }
     ~Occupation()
@@ -62,7 +67,8 @@ public:
         if (!m_actif)
             return;
         emit m_page.occupationChangee(false);
-        QApplication::restoreOverrideCursor();
+        if (m_sablier)
+            QApplication::restoreOverrideCursor();
         basculer(true);
         m_page.m_occupee = false;
     }
@@ -77,6 +83,7 @@ private:
     }
     Reparation &m_page;
     bool m_actif;
+    bool m_sablier;
 };
 
 Reparation::Reparation(Programme &programme, QWidget *parent) : PageReparation(programme, parent)
@@ -173,6 +180,7 @@ Reparation::IssueSauvegarde Reparation::SauvegarderCatalogue()
         mMain::Informer(erreur);
         return IssueSauvegarde::Echouee;
     }
+    direFin(QStringLiteral("Catalogue sauvegardé dans %1.").arg(QDir::toNativeSeparators(cible)));
     return IssueSauvegarde::Faite;
 }
 
@@ -189,19 +197,34 @@ bool Reparation::Restaurer()
         Occupation occupation(*this);
         restauree = General::RestaurerCatalogue(m_programme.dossier(), choisi, &erreur);
     }
-    if (!restauree)
+    if (!restauree) {
         mMain::Informer(erreur);
-    return restauree;
+        return false;
+    }
+    direFin(QStringLiteral("Catalogue restauré depuis %1 ; le catalogue remplacé est gardé sous le nom %2.")
+                .arg(QDir::toNativeSeparators(choisi), QLatin1String(General::kNomAvantRestauration)));
+    return true;
 }
 
 void Reparation::Valider()
 {
     if (m_occupee)
         return;
+    if (aucuneCase()) {
+        // Nothing to repair: the advice and the backup all the same.
+        if (mMain::DemanderConfirmation(Lib()[kPrudence]))
+            SauvegarderCatalogue();
+        return;
+    }
+    // A damaged file goes straight to the offer of a rebuild: a backup of it would fail, and
+    // the rebuild keeps it anyway.
+    const ExamenFichierBase examen = examinerCatalogue();
+    if (!reparable(examen))
+        return;
     // A backup the user wanted and did not get stops the repair; a cancelled one does not.
     if (mMain::DemanderConfirmation(Lib()[kPrudence]) && SauvegarderCatalogue() == IssueSauvegarde::Echouee)
         return;
-    ReparerDatabase();
+    reparer();
 }
 
 void Reparation::afficherCommentaire(const QString &texte)
@@ -210,32 +233,57 @@ void Reparation::afficherCommentaire(const QString &texte)
     m_commentaire->repaint();
 }
 
-void Reparation::ReparerDatabase()
+void Reparation::direFin(const QString &texte)
 {
-    if (m_occupee)
-        return;
-    bool rien = true;
-    for (QCheckBox *c : m_selections)
-        rien = rien && !c->isChecked();
-    if (rien)
-        return;
+    if (auto *fenetre = qobject_cast<FrmMain *>(window()))
+        fenetre->texteEtat(texte);
+}
+
+bool Reparation::aucuneCase() const
+{
+    return std::none_of(m_selections.begin(), m_selections.end(), [](QCheckBox *c) { return c->isChecked(); });
+}
+
+ExamenFichierBase Reparation::examinerCatalogue()
+{
     Occupation occupation(*this);
     const QString catalogue = m_programme.catalogue();
-
-    // Rows are only repaired in a sound file: in a damaged one, a repair could spread the damage.
     afficherCommentaire(QStringLiteral("Vérification du catalogue en cours, veuillez patienter ..."));
     const ExamenFichierBase examen =
         ExecuterAPart([&catalogue] { return ExaminerFichierBase(catalogue, Verification::Complete); });
     afficherCommentaire(QString());
-    if (examen.etat == EtatFichierBase::Endommagee)
-        return reconstruireEndommage();
+    return examen;
+}
+
+bool Reparation::reparable(const ExamenFichierBase &examen)
+{
+    // Rows are only repaired in a sound file: in a damaged one, a repair could spread the damage.
+    if (examen.etat == EtatFichierBase::Endommagee) {
+        reconstruireEndommage(examen.raison);
+        return false;
+    }
     if (examen.etat != EtatFichierBase::Saine || examen.lectureSeule) {
         mMain::Informer(
             QStringLiteral("Le catalogue ne peut pas être réparé : %1.")
                 .arg(examen.lectureSeule ? QStringLiteral("le fichier est en lecture seule") : examen.raison));
-        return;
+        return false;
     }
-    if (!reparerTables())
+    return true;
+}
+
+void Reparation::ReparerDatabase()
+{
+    if (m_occupee || aucuneCase())
+        return;
+    if (reparable(examinerCatalogue()))
+        reparer();
+}
+
+void Reparation::reparer()
+{
+    Occupation occupation(*this);
+    const QStringList reparees = reparerTables();
+    if (reparees.isEmpty())
         return;
     // Entries were merged or removed: no page keeps keys it read before.
     Partage::ToutARecharger();
@@ -243,12 +291,15 @@ void Reparation::ReparerDatabase()
     QString erreur;
     const bool reconstruit = General::ReconstruireCatalogue(m_programme.dossier(), QString(), &erreur);
     afficherCommentaire(QString());
-    if (!reconstruit)
+    if (!reconstruit) {
         mMain::Informer(QStringLiteral("Les tables ont été réparées, mais le fichier n'a pas pu être réécrit.\n") +
                         erreur);
+        return;
+    }
+    direFin(QStringLiteral("Réparation du catalogue terminée : %1.").arg(reparees.join(QStringLiteral(", "))));
 }
 
-bool Reparation::reparerTables()
+QStringList Reparation::reparerTables()
 {
     // The films first, then the other tables in box order.
     std::vector<int> cases;
@@ -263,12 +314,12 @@ bool Reparation::reparerTables()
     // A whole table is one long statement: it runs on a thread of its own, the window painting
     // and answering meanwhile (what would write into the catalogue is disabled).
     QString erreurOuverture;
-    const QStringList echecs = ExecuterAPart([&cases, &rubriques, &catalogue, &erreurOuverture, page] {
-        QStringList tables;
+    QStringList echecs, reparees;
+    ExecuterAPart([&cases, &rubriques, &catalogue, &erreurOuverture, &echecs, &reparees, page] {
         Base base = Base::ouvrirAPart(catalogue);
         if (!base.estOuverte()) {
             erreurOuverture = base.erreur();
-            return tables;
+            return 0;
         }
         for (const int i : cases) {
             const QString texte = DeclarationLibelles::RemplacerValeur(Lib()[kReparationEnCours], rubriques[size_t(i)]);
@@ -276,52 +327,44 @@ bool Reparation::reparerTables()
                 page, [page, texte] { page->afficherCommentaire(texte); }, Qt::QueuedConnection);
             const bool ok = i == kRubriqueFilm ? ReparerDatabaseFilms(base)
                                                : ReparerDatabaseTotal(base, QLatin1String(kRubriques[size_t(i)]));
-            if (!ok)
-                tables << rubriques[size_t(i)].trimmed() + QStringLiteral(" (") + base.derniereErreur() +
+            if (ok)
+                reparees << rubriques[size_t(i)].trimmed();
+            else
+                echecs << rubriques[size_t(i)].trimmed() + QStringLiteral(" (") + base.derniereErreur() +
                               QLatin1Char(')');
         }
-        return tables;
+        return 0;
     });
     afficherCommentaire(QString());
     if (!erreurOuverture.isEmpty()) {
         mMain::Informer(QStringLiteral("Le catalogue ne peut pas être réparé : %1").arg(erreurOuverture));
-        return false;
+        return {};
     }
     if (!echecs.isEmpty())
         mMain::Informer(
             QStringLiteral("Ces tables n'ont pas pu être réparées : %1.").arg(echecs.join(QStringLiteral(", "))));
-    return echecs.size() < qsizetype(cases.size());
+    return reparees;
 }
 
-void Reparation::reconstruireEndommage()
+void Reparation::reconstruireEndommage(const QString &raison)
 {
-    const QString endommage =
-        QStringLiteral("Le catalogue est endommagé : ses tables ne peuvent pas être réparées sans risque.");
     const QString inchange = QStringLiteral("\nLe catalogue est resté tel qu'il était.");
-    // SQLite's recovery reads what it still can into a new file; the user sees what it holds
-    // before anything replaces the catalogue.
-    afficherCommentaire(QStringLiteral("Reconstruction du catalogue en cours, veuillez patienter ..."));
-    QString erreur;
-    const General::CatalogueRecupere recupere = General::RecupererCatalogue(m_programme.dossier(), &erreur);
-    afficherCommentaire(QString());
-    if (recupere.chemin.isEmpty()) {
-        mMain::Informer(endommage + QLatin1Char('\n') + erreur + inchange);
-        return;
+    mMain::IssueReconstruction issue;
+    {
+        // The rebuild shows its own wait; meanwhile nothing else writes into the catalogue.
+        Occupation occupation(*this, false);
+        issue = mMain::ProposerReconstruction(
+            m_programme.dossier(), m_programme.reglages(), window(),
+            QStringLiteral("Le catalogue ne peut pas être réparé sans risque : %1.").arg(raison));
     }
-    if (!mMain::DemanderConfirmation(endommage + QStringLiteral("\nSa reconstruction retrouve %1 film(s) : la mettre "
-                                                                "à sa place ? L'original est gardé à côté.")
-                                                     .arg(recupere.films))) {
-        General::AbandonnerCatalogueRecupere(recupere);
-        return;
-    }
-    const QString garde = General::NomCatalogueEndommage(m_programme.dossier());
-    if (!General::RemplacerCatalogue(m_programme.dossier(), recupere.chemin, garde, &erreur)) {
-        mMain::Informer(erreur + inchange);
-        return;
+    switch (issue.genre) {
+    case mMain::IssueReconstruction::Genre::Refusee: return;
+    case mMain::IssueReconstruction::Genre::Echec: mMain::Informer(issue.erreur + inchange); return;
+    case mMain::IssueReconstruction::Genre::Remplace: break;
     }
     Partage::ToutARecharger();
     mMain::Informer(QStringLiteral("Le catalogue a été reconstruit : il contient %1 film(s).\nL'original endommagé "
                                    "est conservé sous le nom %2.")
-                        .arg(recupere.films)
-                        .arg(QFileInfo(garde).fileName()));
+                        .arg(issue.films)
+                        .arg(QFileInfo(issue.garde).fileName()));
 }

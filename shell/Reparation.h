@@ -1,6 +1,7 @@
 #pragma once
 
 #include "DispositionReparation.h"
+#include "FichierBase.h"
 #include "Pages.h"
 
 #include <array>
@@ -28,7 +29,8 @@ public:
     enum class IssueSauvegarde { Faite, Annulee, Echouee };
     IssueSauvegarde SauvegarderCatalogue();
 
-    // "Valider": the question, the backup on yes, then the repair.
+    // "Valider": the file's own check, the question, the backup on yes, then the repair; a
+    // damaged file is offered rebuilt instead.
     void Valider();
     // The ticked tables repaired, after the file's own check; then the file rebuilt.
     void ReparerDatabase();
@@ -53,9 +55,18 @@ private:
     QString choisirFichier(const QString &titre, bool enregistrer);
     // The progress line, redrawn at once.
     void afficherCommentaire(const QString &texte);
-    // Row repair of the ticked boxes; true when at least one table was repaired.
-    bool reparerTables();
-    void reconstruireEndommage();
+    // What was done and where, on the main window's status line.
+    void direFin(const QString &texte);
+    bool aucuneCase() const;
+    // The file's own check (integrity_check), off the window thread.
+    ExamenFichierBase examinerCatalogue();
+    // True for a sound file; otherwise the user is told, and a damaged file is offered rebuilt.
+    bool reparable(const ExamenFichierBase &examen);
+    // The ticked tables repaired, then the file written anew.
+    void reparer();
+    // Row repair of the ticked boxes; the captions of the tables repaired.
+    QStringList reparerTables();
+    void reconstruireEndommage(const QString &raison);
 
     ModeleReparation m_modele;
     QFrame *m_panel;

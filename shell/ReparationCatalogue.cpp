@@ -312,7 +312,29 @@ void RecompterDurees(Etapes &etapes)
 
 } // namespace
 
-bool ReparerDatabaseFilms(Base &base)
+namespace {
+
+// Films without a title leave, with every row of theirs: LFilms rows without a title, then
+// Film rows without their LFilms row, then the rows of every film-keyed table whose film has
+// no LFilms row.
+void RetirerFilmsSansTitre(Etapes &etapes)
+{
+    etapes.executer(QStringLiteral("DELETE FROM LFilms WHERE TFilm IS NULL"));
+    etapes.executer(QStringLiteral("DELETE FROM Film WHERE ") +
+                    FilmSansTitre(QStringLiteral("Film"), QStringLiteral("NFilm")));
+    // Rows left by a film that is gone would be inherited by the next film of that number.
+    for (const TableFilm &t : kTablesFilm) {
+        const QString table = QLatin1String(t.table);
+        if (table == QLatin1String("LFilms") || table == QLatin1String("Film") || !etapes.base().tableExiste(table))
+            continue;
+        etapes.executer(QStringLiteral("DELETE FROM %1 WHERE %2")
+                            .arg(Identifiant(table), FilmSansTitre(table, QLatin1String(t.colonne))));
+    }
+}
+
+// The steps in one transaction; false when the catalogue is not open or the transaction
+// cannot start.
+template <typename Pas> bool EnUneTransaction(Base &base, Pas pas)
 {
     if (!base.estOuverte())
         return false;
@@ -320,20 +342,24 @@ bool ReparerDatabaseFilms(Base &base)
     if (!transaction.active())
         return false;
     Etapes etapes(base);
-    etapes.executer(QStringLiteral("DELETE FROM LFilms WHERE TFilm IS NULL"));
-    etapes.remplirVides(QStringLiteral("LFilms"));
-    etapes.executer(QStringLiteral("DELETE FROM Film WHERE ") +
-                    FilmSansTitre(QStringLiteral("Film"), QStringLiteral("NFilm")));
-    etapes.remplirVides(QStringLiteral("Film"));
-    // Rows left by a film that is gone would be inherited by the next film of that number.
-    for (const TableFilm &t : kTablesFilm) {
-        const QString table = QLatin1String(t.table);
-        if (table == QLatin1String("LFilms") || table == QLatin1String("Film") || !base.tableExiste(table))
-            continue;
-        etapes.executer(QStringLiteral("DELETE FROM %1 WHERE %2")
-                            .arg(Identifiant(table), FilmSansTitre(table, QLatin1String(t.colonne))));
-    }
+    pas(etapes);
     return transaction.valider();
+}
+
+} // namespace
+
+bool ReparerDatabaseFilms(Base &base)
+{
+    return EnUneTransaction(base, [](Etapes &etapes) {
+        RetirerFilmsSansTitre(etapes);
+        etapes.remplirVides(QStringLiteral("LFilms"));
+        etapes.remplirVides(QStringLiteral("Film"));
+    });
+}
+
+bool RetirerFilmsSansTitre(Base &base)
+{
+    return EnUneTransaction(base, [](Etapes &etapes) { RetirerFilmsSansTitre(etapes); });
 }
 
 bool ReparerDatabaseTotal(Base &base, const QString &tagDonne)

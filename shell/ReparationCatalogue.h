@@ -20,6 +20,9 @@ extern const std::array<const char *, kNombreRubriques> kRubriques;
 // every film-keyed table whose film has no LFilms row; text columns left Null become " ".
 // One transaction. False when the catalogue is not open or the transaction cannot start.
 bool ReparerDatabaseFilms(Base &base);
+// The first half of it alone: the films without a title removed with their rows, the other
+// rows untouched. One transaction.
+bool RetirerFilmsSansTitre(Base &base);
 
 // One table of entries (a tag of kRubriques other than "film") with its link table: orphan
 // links, entries without links or without a name, entries with the same name merged into the

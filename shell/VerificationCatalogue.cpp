@@ -77,7 +77,10 @@ VerificationCatalogue VerifierCatalogue(const QString &chemin, bool dejaVerifie)
     case EtatFichierBase::Absente: v.etat = Etat::Absent; return v;
     case EtatFichierBase::LienCasse: v.etat = Etat::LienCasse; return v;
     case EtatFichierBase::Verrouillee: v.etat = Etat::Verrouille; return v;
-    default: v.etat = Etat::Inutilisable; return v;
+    default:
+        v.etat = Etat::Inutilisable;
+        v.endommage = examen.etat == EtatFichierBase::Endommagee;
+        return v;
     }
 
     Base base = Base::ouvrir(chemin, ModeOuverture::LectureSeule);

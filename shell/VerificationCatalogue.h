@@ -15,6 +15,7 @@ struct VerificationCatalogue {
     Etat etat = Etat::Sain;
     QString raison;            // in the program's words, names the cause
     bool lectureSeule = false; // sound, but the program must not write into it
+    bool endommage = false;    // unusable because the file's own check fails: a rebuild may give its rows back
     bool sain() const { return etat == Etat::Sain; }
 };
 

@@ -1,7 +1,9 @@
 #include "Base.h"
+#include "CataloguesAbimes.h"
 #include "FichierBase.h"
 #include "OutilsTest.h"
 #include "RaisonsSysteme.h"
+#include "RecuperationBase.h"
 
 #include <QCryptographicHash>
 #include <QDir>
@@ -75,6 +77,8 @@ private slots:
     void copieArretee();
     void provisoiresAbandonnes_data();
     void provisoiresAbandonnes();
+    void recuperation_data();
+    void recuperation();
 
 private:
     // A database as a program that crashed in the middle of a write leaves it: pages of the
@@ -371,6 +375,89 @@ void TestFichierBase::provisoiresAbandonnes()
     QCOMPARE(Caches(m_dossier), reste);
     if (genre == QLatin1String("garde"))
         QCOMPARE(QFile(m_dossier + QStringLiteral("/cible.ctg")).size(), nomPris ? 4 : 10);
+}
+
+namespace {
+
+// The schema of the rebuilt file: t holds numbered texts over some 150 pages, u a few rows.
+const char *kSchemaEssai = "-- the test's format\n"
+                           "CREATE TABLE \"t\" (\n  \"n\" INTEGER,\n  \"texte\" TEXT\n) STRICT;\n"
+                           "CREATE TABLE \"u\" (\n  \"n\" INTEGER\n) STRICT;\n"
+                           "CREATE INDEX \"t_n\" ON \"t\" (\"n\");\n"
+                           "CREATE INDEX \"u_n\" ON \"u\" (\"n\");\n";
+
+} // namespace
+
+// The rows of the pages that can still be read come back, with their numbers; the rows of
+// a damaged page are counted as lost; the damaged file is only read; nothing is left of a
+// cancelled rebuild.
+void TestFichierBase::recuperation_data()
+{
+    QTest::addColumn<QString>("abime"); // the table or index whose pages are damaged
+    QTest::addColumn<QList<double>>("pages");
+    QTest::addColumn<bool>("annulee");
+    QTest::newRow("sound") << "" << QList<double>{} << false;
+    QTest::newRow("one page in the middle") << "t" << QList<double>{0.5} << false;
+    QTest::newRow("the first page") << "t" << QList<double>{0.0} << false;
+    QTest::newRow("the last page") << "t" << QList<double>{1.0} << false;
+    QTest::newRow("two pages apart") << "t" << QList<double>{0.2, 0.7} << false;
+    QTest::newRow("a page of its index") << "t_n" << QList<double>{0.5} << false;
+    QTest::newRow("cancelled") << "t" << QList<double>{0.5} << true;
+}
+
+void TestFichierBase::recuperation()
+{
+    QFETCH(QString, abime);
+    QFETCH(QList<double>, pages);
+    QFETCH(bool, annulee);
+    const QString source = m_dossier + QStringLiteral("/abimee.db");
+    ecrire(source, {});
+    QVERIFY(Base::ouvrir(source).executerScript(
+        QString::fromUtf8(kSchemaEssai) +
+        QStringLiteral("WITH RECURSIVE c(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM c WHERE i < 5000) "
+                       "INSERT INTO t SELECT i, printf('%0100d', i) FROM c;"
+                       "INSERT INTO u VALUES (1), (2), (3);")));
+    const int perdues = abime.isEmpty() ? 0 : EcraserPagesDeTable(source, abime, pages);
+    QVERIFY(perdues >= 0);
+    const int perduesDeT = abime == QLatin1String("t") ? perdues : 0;
+    const QByteArray avant = empreinte(source);
+    const QStringList dossierAvant = Caches(m_dossier);
+
+    SuiviRecuperation suivi;
+    suivi.annulee = annulee;
+    QString raison;
+    const Recuperation r = RecupererFichierBase(source, QString::fromUtf8(kSchemaEssai),
+                                                {{QStringLiteral("t"), {QStringLiteral("n"), QStringLiteral("texte")}},
+                                                 {QStringLiteral("u"), {QStringLiteral("n")}}},
+                                                &suivi, &raison);
+    QCOMPARE(empreinte(source), avant);
+    if (annulee) {
+        QVERIFY(r.annulee);
+        QVERIFY(r.chemin.isEmpty());
+        QCOMPARE(Caches(m_dossier), dossierAvant);
+        return;
+    }
+    QVERIFY2(!r.chemin.isEmpty(), qPrintable(raison));
+    QVERIFY2(QFileInfo(r.chemin).fileName().startsWith(
+                 QStringLiteral(".abimee.db.cinelarix-copie-%1-").arg(QCoreApplication::applicationPid())),
+             qPrintable(r.chemin));
+    QCOMPARE(r.tables.size(), 2);
+    QCOMPARE(r.tables[0].reprises, qint64(5000 - perduesDeT));
+    QCOMPARE(r.tables[0].perdues, qint64(perduesDeT));
+    QCOMPARE(r.tables[1].reprises, qint64(3));
+    QCOMPARE(r.tables[1].perdues, qint64(0));
+    QCOMPARE(suivi.lignesFaites.load(), qint64(5003 - perduesDeT));
+    QVERIFY(integre(r.chemin));
+    {
+        Base base = Base::ouvrir(r.chemin);
+        // Each row keeps its number and its values; no row comes twice.
+        QCOMPARE(base.valeur(QStringLiteral("SELECT count(DISTINCT n) FROM t WHERE rowid = n AND texte = "
+                                            "printf('%0100d', n)"))
+                     .toInt(),
+                 5000 - perduesDeT);
+        QCOMPARE(base.valeur(QStringLiteral("SELECT count(*) FROM sqlite_schema WHERE type = 'index'")).toInt(), 2);
+    }
+    QVERIFY(QFile::remove(r.chemin));
 }
 
 QTEST_GUILESS_MAIN(TestFichierBase)

@@ -5,8 +5,11 @@
 #include "DossierProgramme.h"
 #include "FenetreEssai.h"
 #include "FormatCatalogue.h"
+#include "FrmReconstruction.h"
 #include "General.h"
+#include "GenerateurCatalogue.h"
 #include "Libelles.h"
+#include "OutilsAccessibilite.h"
 #include "OutilsTest.h"
 #include "Partage.h"
 #include "Questions.h"
@@ -16,12 +19,14 @@
 #include "Verrous.h"
 #include "VueWeb.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QMap>
 #include <QMessageBox>
+#include <QProgressBar>
 #include <QRegularExpression>
 #include <QScopeGuard>
 #include <QSignalSpy>
@@ -153,6 +158,7 @@ private slots:
     void verification();
     void catalogueAuDemarrage_data();
     void catalogueAuDemarrage();
+    void attenteDeLaReconstruction();
     void sceau_data();
     void sceau();
     void premierDemarrage();
@@ -169,6 +175,7 @@ private:
     QString catalogue() const { return m_dossier->fichier(QStringLiteral("Video.ctg")); }
     std::unique_ptr<EnvironnementTest> m_env;
     std::unique_ptr<DossierProgramme> m_dossier;
+    std::unique_ptr<Programme> m_programme;
     QStringList m_messages, m_modes;
 };
 
@@ -179,6 +186,8 @@ void TestDemarrage::init()
     m_env = std::make_unique<EnvironnementTest>();
     Partage::Reinitialiser();
     m_dossier = std::make_unique<DossierProgramme>(m_env->dossierProgramme());
+    m_programme = std::make_unique<Programme>(
+        *m_dossier, std::make_unique<Reglages>(Reglages::fichierDe(QStringLiteral("Cinelarix"))));
     // Of the shipped files, only the empty catalogue matters here.
     QVERIFY(QFile::copy(DossierLivreTest() + QStringLiteral("/NEW.Z"), m_dossier->fichier(QStringLiteral("NEW.Z"))));
     DeclarationLibelles::ChargerLibelles(*m_dossier);
@@ -189,7 +198,9 @@ void TestDemarrage::init()
 void TestDemarrage::cleanup()
 {
     mMain::DefinirRepondeur({});
+    FrmReconstruction::DefinirObservateur({});
     mMain::LibererVerrous();
+    m_programme.reset();
     m_dossier.reset();
     m_env.reset();
 }
@@ -268,10 +279,17 @@ void TestDemarrage::catalogueAuDemarrage_data()
                                         << "pas une base de données";
     QTest::newRow("garbage, no usable empty catalogue") << "dechets sans NEW.Z" << oui << true << int(I::Quitter) << "I"
                                                         << "NEW.Z";
-    QTest::newRow("damaged page, rebuilt") << "page" << oui << true << int(I::Continuer) << "R"
-                                           << "retrouve 1 film(s)";
+    // The question comes first, with the reason in French; the count and the losses after.
+    QTest::newRow("damaged page, rebuilt") << "page" << QList<bool>{true, true} << true << int(I::Continuer) << "RR"
+                                           << "endommagé (la page";
     QTest::newRow("damaged page, rebuild declined, quit")
         << "page" << QList<bool>{false, false} << true << int(I::Quitter) << "RR"
+        << "endommagé";
+    QTest::newRow("damaged page, rebuilt but not put in place, quit")
+        << "page" << QList<bool>{true, false, false} << true << int(I::Quitter) << "RRR"
+        << "endommagé";
+    QTest::newRow("damaged page, rebuild cancelled, quit")
+        << "page annulee" << QList<bool>{true, false} << true << int(I::Quitter) << "RR"
         << "endommagé";
     QTest::newRow("number as text, quit") << "texte" << non << true << int(I::Quitter) << "R"
                                           << "abc";
@@ -294,6 +312,9 @@ void TestDemarrage::catalogueAuDemarrage_data()
 void TestDemarrage::catalogueAuDemarrage()
 {
     QFETCH(QString, genre);
+    const bool annuler = genre == QLatin1String("page annulee");
+    if (annuler)
+        genre = QStringLiteral("page");
     QFETCH(QList<bool>, reponses);
     QFETCH(bool, inscriptible);
     QFETCH(int, issue);
@@ -308,7 +329,9 @@ void TestDemarrage::catalogueAuDemarrage()
         tenue.executer(QStringLiteral("ROLLBACK"));
         tenue.fermer();
     });
-    QCOMPARE(int(mMain::PreparerCatalogue(*m_dossier, inscriptible)), issue);
+    if (genre == QLatin1String("page") && annuler)
+        FrmReconstruction::DefinirObservateur([](FrmReconstruction &attente) { attente.reject(); });
+    QCOMPARE(int(mMain::PreparerCatalogue(*m_programme, inscriptible)), issue);
     QCOMPARE(m_modes.join(QString()), modes);
     if (!motif.isEmpty())
         QVERIFY2(m_messages.value(0).contains(motif), qPrintable(m_messages.value(0)));
@@ -333,6 +356,10 @@ void TestDemarrage::catalogueAuDemarrage()
         QVERIFY2(provisoires.isEmpty() || provisoires == QStringList{QStringLiteral(".Video.ctg.verifie")},
                  qPrintable(provisoires.join(QLatin1Char(' '))));
         if (issue == int(mMain::IssueCatalogue::Continuer)) {
+            // What the rebuild kept and what it lost, before the user lets it take the place.
+            QVERIFY2(m_messages.value(1).contains(QStringLiteral("retrouve 1 film(s)")) &&
+                         m_messages.value(1).contains(QStringLiteral("30 genres")),
+                     qPrintable(m_messages.value(1)));
             QCOMPARE(gardes.size(), 1);
             QVERIFY(gardes.first().startsWith(QStringLiteral("Video.ctg.endommage-")));
             QCOMPARE(empreinte(m_dossier->fichier(gardes.first())), avant);
@@ -346,6 +373,33 @@ void TestDemarrage::catalogueAuDemarrage()
         QCOMPARE(Base::ouvrir(chemin).valeur(QStringLiteral("SELECT count(*) FROM LFilms")).toInt(), 0);
     if (genre == QLatin1String("libere"))
         QCOMPARE(empreinte(chemin), avant);
+}
+
+// The rebuild's window: its progress and its button have names a screen reader reads, Escape
+// cancels it while it runs, and the cancel leaves the damaged catalogue and its folder as
+// they were.
+void TestDemarrage::attenteDeLaReconstruction()
+{
+    QVERIFY(GenererCatalogue(catalogue(), 3000));
+    QVERIFY(EcraserPageDeTable(catalogue(), QStringLiteral("LFilms")) > 0);
+    const QByteArray avant = empreinte(catalogue());
+    const QStringList dossierAvant = QDir(m_dossier->chemin()).entryList(QDir::Files | QDir::Hidden);
+    QStringList sansNom{QStringLiteral("pas vu")};
+    QString progression;
+    FrmReconstruction::DefinirObservateur([&](FrmReconstruction &attente) {
+        QVERIFY(attente.isVisible());
+        sansNom = BoutonsSansNom(attente);
+        progression = QAccessible::queryAccessibleInterface(attente.progression())->text(QAccessible::Name);
+        QTest::keyClick(&attente, Qt::Key_Escape);
+    });
+    FrmReconstruction attente(*m_dossier, m_programme->reglages());
+    QCOMPARE(attente.exec(), int(QDialog::Rejected));
+    QVERIFY(attente.annulee());
+    QVERIFY(attente.resultat().chemin.isEmpty());
+    QVERIFY(sansNom.isEmpty());
+    QCOMPARE(progression, QStringLiteral("Progression de la reconstruction"));
+    QCOMPARE(empreinte(catalogue()), avant);
+    QCOMPARE(QDir(m_dossier->chemin()).entryList(QDir::Files | QDir::Hidden), dossierAvant);
 }
 
 void TestDemarrage::sceau_data()
@@ -397,7 +451,7 @@ void TestDemarrage::sceau()
     // A number made text behind the program's back is still found at the next start.
     if (apres == QLatin1String("texte")) {
         repondre({false});
-        QCOMPARE(mMain::PreparerCatalogue(*m_dossier, true), mMain::IssueCatalogue::Quitter);
+        QCOMPARE(mMain::PreparerCatalogue(*m_programme, true), mMain::IssueCatalogue::Quitter);
         QVERIFY2(m_messages.value(0).contains(QLatin1String("abc")), qPrintable(m_messages.value(0)));
     }
 }
@@ -423,7 +477,8 @@ void TestDemarrage::premierDemarrage()
     QVERIFY(General::PreparerDossierProgramme(neuf, DossierLivreTest()));
     QVERIFY(!QFile::exists(catalogueNeuf));
     repondre({false});
-    QCOMPARE(mMain::PreparerCatalogue(neuf, true), mMain::IssueCatalogue::Quitter);
+    Programme programmeNeuf(neuf, std::make_unique<Reglages>(Reglages::fichierDe(QStringLiteral("Cinelarix"))));
+    QCOMPARE(mMain::PreparerCatalogue(programmeNeuf, true), mMain::IssueCatalogue::Quitter);
     QVERIFY(!QFile::exists(catalogueNeuf));
 
     // A folder of an earlier version, with its catalogue: kept, and marked as started.

@@ -5,14 +5,23 @@
 #include "General.h"
 #include "GenerateurCatalogue.h"
 #include "OutilsTest.h"
+#include "ReconstructionCatalogue.h"
 
 #include <QCryptographicHash>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QProcess>
+#include <QStandardPaths>
 #include <QTest>
+#include <QThread>
 
 #include <memory>
+
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace {
 
@@ -35,6 +44,16 @@ bool integre(const QString &chemin)
     return base.valeur(QStringLiteral("PRAGMA integrity_check")).toString() == QLatin1String("ok");
 }
 
+// The schema of a file, as SQLite keeps it: every table, index, trigger and view with its text.
+QString schema(const QString &chemin)
+{
+    Base base = Base::ouvrir(chemin, ModeOuverture::LectureSeule);
+    return base
+        .valeur(QStringLiteral("SELECT group_concat(type || ' ' || name || ' ' || ifnull(sql, ''), char(10)) FROM "
+                               "(SELECT * FROM sqlite_schema ORDER BY name)"))
+        .toString();
+}
+
 bool ajouterFilm(const QString &chemin, const QString &titre)
 {
     return Base::ouvrir(chemin).executer(QStringLiteral("INSERT INTO LFilms (NFilm, TFilm) VALUES (1, ?)"), {titre});
@@ -50,11 +69,16 @@ private slots:
     void restauration();
     void restaurationRefusee_data();
     void restaurationRefusee();
+    void restaurationArretee();
     void reconstructionDUnCatalogueEndommage();
     void reconstructionImpossible();
     void recuperationDUnePageEndommagee();
     void recuperationImpossible_data();
     void recuperationImpossible();
+    void recuperationSansRienExecuter_data();
+    void recuperationSansRienExecuter();
+    void pertesDites_data();
+    void pertesDites();
     void remplacementRefuseQuandLeCatalogueEstOuvert();
 
 private:
@@ -115,6 +139,50 @@ void TestFichiersCatalogue::restauration()
     QCOMPARE(contenuDossier(), (QStringList{"Video.ctg", QLatin1String(General::kNomAvantRestauration)}));
 }
 
+// A restore stopped as a kill stops it leaves its copy under the copies' hidden name, which the
+// next start removes, with the fixed-name copy an earlier version left; the catalogue is as it was.
+void TestFichiersCatalogue::restaurationArretee()
+{
+    const QString ancien = CopierCatalogueVide(m_env->racine() + QStringLiteral("/ancien.Ctg"));
+    QVERIFY(ajouterFilm(ancien, QStringLiteral("BRAZIL")));
+    const QByteArray avant = empreinte(catalogue());
+    // Another program holds the chosen file: the restore waits there, its copy begun.
+    const QString sqlite3 = QStandardPaths::findExecutable(QStringLiteral("sqlite3"));
+    if (sqlite3.isEmpty())
+        QSKIP("the sqlite3 program holds the file");
+    QProcess autre;
+    autre.start(sqlite3, {QStringLiteral("-batch"), ancien});
+    QVERIFY(autre.waitForStarted());
+    autre.write("BEGIN EXCLUSIVE;\nSELECT 'tenu';\n");
+    while (!autre.readAllStandardOutput().contains("tenu"))
+        QVERIFY(autre.waitForReadyRead(20000));
+    const pid_t restauration = ::fork();
+    if (restauration == 0) {
+        General::RestaurerCatalogue(*m_dossier, ancien);
+        ::_exit(0);
+    }
+    QVERIFY(restauration > 0);
+    const QString prefixe = QStringLiteral(".Video.ctg.cinelarix-copie-%1-").arg(restauration);
+    QElapsedTimer attente;
+    attente.start();
+    while (!contenuDossier().join(QLatin1Char('|')).contains(prefixe) && attente.elapsed() < 20000)
+        QThread::msleep(1);
+    ::kill(restauration, SIGKILL);
+    ::waitpid(restauration, nullptr, 0);
+    autre.write("ROLLBACK;\n.quit\n");
+    autre.closeWriteChannel();
+    QVERIFY(autre.waitForFinished(20000));
+    QVERIFY2(contenuDossier().join(QLatin1Char('|')).contains(prefixe), qPrintable(contenuDossier().join(' ')));
+
+    for (const char *reste : {".Video.ctg.restauration", ".Video.ctg.restauration-journal"}) {
+        QFile f(m_dossier->fichier(QLatin1String(reste)));
+        QVERIFY(f.open(QIODevice::WriteOnly));
+    }
+    General::NettoyerProvisoires(*m_dossier);
+    QCOMPARE(contenuDossier(), QStringList{QStringLiteral("Video.ctg")});
+    QCOMPARE(empreinte(catalogue()), avant);
+}
+
 // Nothing is replaced, the user is told why, and nothing is left behind.
 void TestFichiersCatalogue::restaurationRefusee_data()
 {
@@ -127,7 +195,7 @@ void TestFichiersCatalogue::restaurationRefusee_data()
     QTest::newRow("another program's database") << "etrangere"
                                                 << "la table Film manque";
     QTest::newRow("damaged") << "endommagee"
-                             << "intègre";
+                             << "la source est endommagée (l'espace libre du fichier est mal compté)";
     QTest::newRow("the live catalogue") << "catalogue"
                                         << "catalogue en service";
     QTest::newRow("the live catalogue in capitals") << "majuscules"
@@ -205,9 +273,10 @@ void TestFichiersCatalogue::reconstructionImpossible()
     QCOMPARE(contenuDossier(), dossierAvant);
 }
 
-// One page of the films' titles lost among 10,000 films: SQLite's recovery gives back every
-// other film in a new checked file; the live file is only read until the user's answer puts
-// the new one in place, the damaged one kept aside byte for byte.
+// One page of the films' titles lost among 10,000 films: the rebuild gives back every other
+// film in a new checked file, tells the titles lost, and settles the films left without one;
+// the live file is only read until the user's answer puts the new one in place, the damaged
+// one kept aside byte for byte.
 void TestFichiersCatalogue::recuperationDUnePageEndommagee()
 {
     QVERIFY(QFile::remove(catalogue()));
@@ -220,17 +289,23 @@ void TestFichiersCatalogue::recuperationDUnePageEndommagee()
     // The rebuild of a sound file cannot read it.
     QVERIFY(!General::ReconstruireCatalogue(*m_dossier, QString(), &erreur));
 
-    const General::CatalogueRecupere recupere = General::RecupererCatalogue(*m_dossier, &erreur);
+    const General::CatalogueRecupere recupere = General::RecupererCatalogue(*m_dossier, nullptr, &erreur);
     QVERIFY2(!recupere.chemin.isEmpty(), qPrintable(erreur));
     QCOMPARE(recupere.films, qint64(10000 - perdus));
+    QCOMPARE(recupere.filmsSansTitre, qint64(perdus));
+    QCOMPARE(General::PertesReconstruction(recupere), QStringLiteral("%1 titres de films").arg(perdus));
     QCOMPARE(QFileInfo(recupere.chemin).absolutePath(), m_dossier->chemin());
     QCOMPARE(empreinte(catalogue()), endommage);
     QVERIFY(integre(recupere.chemin));
+    QCOMPARE(schema(recupere.chemin), schema(CopierCatalogueVide(m_env->racine() + QStringLiteral("/vide.ctg"))));
     {
         Base base = Base::ouvrir(recupere.chemin);
-        // The recovery's table of rows it could not place is not a table of the catalogue.
-        QCOMPARE(base.valeur(QStringLiteral("SELECT count(*) FROM sqlite_schema WHERE name LIKE 'lost%'")).toInt(), 0);
-        QCOMPARE(base.valeur(QStringLiteral("SELECT count(*) FROM Film")).toInt(), 10000);
+        // Their film cards went with their titles, as the repair's film step removes them.
+        QCOMPARE(base.valeur(QStringLiteral("SELECT count(*) FROM Film")).toInt(), 10000 - perdus);
+        QCOMPARE(base.valeur(QStringLiteral("SELECT count(*) FROM ActeurFilms WHERE NFilm NOT IN (SELECT NFilm "
+                                            "FROM LFilms)"))
+                     .toInt(),
+                 0);
     }
 
     const QString garde = General::NomCatalogueEndommage(*m_dossier);
@@ -246,7 +321,7 @@ void TestFichiersCatalogue::recuperationDUnePageEndommagee()
     // Declined: the rebuilt file goes, nothing else changes.
     QVERIFY(EcraserPageDeTable(catalogue(), QStringLiteral("LFilms"), 0.2) > 0);
     const QStringList avantAbandon = contenuDossier();
-    const General::CatalogueRecupere refuse = General::RecupererCatalogue(*m_dossier, &erreur);
+    const General::CatalogueRecupere refuse = General::RecupererCatalogue(*m_dossier, nullptr, &erreur);
     QVERIFY2(!refuse.chemin.isEmpty(), qPrintable(erreur));
     General::AbandonnerCatalogueRecupere(refuse);
     QCOMPARE(contenuDossier(), avantAbandon);
@@ -258,7 +333,7 @@ void TestFichiersCatalogue::recuperationImpossible_data()
     QTest::addColumn<QString>("genre");
     QTest::addColumn<QString>("raison");
     QTest::newRow("not a database") << "dechets"
-                                    << "table Film manque";
+                                    << "ce n'est pas une base de données";
     QTest::newRow("the films' table lost") << "sans films"
                                            << "LFilms";
 }
@@ -277,12 +352,90 @@ void TestFichiersCatalogue::recuperationImpossible()
     const QByteArray avant = empreinte(catalogue());
     const QStringList dossierAvant = contenuDossier();
     QString erreur;
-    const General::CatalogueRecupere recupere = General::RecupererCatalogue(*m_dossier, &erreur);
+    const General::CatalogueRecupere recupere = General::RecupererCatalogue(*m_dossier, nullptr, &erreur);
     QVERIFY(recupere.chemin.isEmpty());
     QVERIFY2(erreur.startsWith(QStringLiteral("Le catalogue ne peut pas être reconstruit")), qPrintable(erreur));
     QVERIFY2(erreur.contains(raison), qPrintable(erreur));
     QCOMPARE(empreinte(catalogue()), avant);
     QCOMPARE(contenuDossier(), dossierAvant);
+}
+
+// A damaged catalogue made to run something when it is rebuilt, as a hostile file put in a
+// program folder would be: a schema line that ends with a statement of its own, a trigger, a
+// view in a table's place. The rebuild runs none of it (the file the statement would write
+// never appears) and carries none of it: the new file's schema is the empty catalogue's.
+void TestFichiersCatalogue::recuperationSansRienExecuter_data()
+{
+    QTest::addColumn<QString>("piege"); // the SQL that sets it, %1 the file it would write
+    QTest::newRow("schema line") << "PRAGMA writable_schema = ON; UPDATE sqlite_schema SET sql = sql || '; SELECT "
+                                    "writefile(''%1'', ''pris'')' WHERE name = 'LFilms';";
+    QTest::newRow("trigger") << "CREATE TRIGGER piege AFTER INSERT ON LFilms BEGIN SELECT writefile('%1', 'pris'); "
+                                "DELETE FROM Film; END;";
+    QTest::newRow("view in a table's place")
+        << "DROP TABLE Genre; CREATE VIEW Genre AS SELECT writefile('%1', 'pris') AS NGenre, 'x' AS Nom;";
+}
+
+void TestFichiersCatalogue::recuperationSansRienExecuter()
+{
+    QFETCH(QString, piege);
+    const QString pris = m_env->racine() + QStringLiteral("/pris");
+    const QString sqlite3 = QStandardPaths::findExecutable(QStringLiteral("sqlite3"));
+    if (sqlite3.isEmpty())
+        QSKIP("the sqlite3 program makes the hostile file");
+    QVERIFY(QFile::remove(catalogue()));
+    QVERIFY(GenererCatalogue(catalogue(), 600));
+    QProcess outil;
+    outil.start(sqlite3, {QStringLiteral("-batch"), catalogue(), piege.arg(pris)});
+    QVERIFY(outil.waitForFinished(60000) && outil.exitCode() == 0);
+    // What the sqlite3 program writes out of the file holds the statement.
+    outil.start(sqlite3, {QStringLiteral("-batch"), QStringLiteral("-readonly"), catalogue(), QStringLiteral(".dump")});
+    QVERIFY(outil.waitForFinished(60000));
+    QVERIFY(outil.readAllStandardOutput().contains("writefile("));
+    const int perdues = EcraserPageDeTable(catalogue(), QStringLiteral("TSonoreFilms"));
+    QVERIFY(perdues > 0);
+
+    QString erreur;
+    const General::CatalogueRecupere recupere = General::RecupererCatalogue(*m_dossier, nullptr, &erreur);
+    QVERIFY2(!recupere.chemin.isEmpty(), qPrintable(erreur));
+    QVERIFY(!QFileInfo::exists(pris));
+    QCOMPARE(recupere.films, qint64(600));
+    QCOMPARE(schema(recupere.chemin), schema(CopierCatalogueVide(m_env->racine() + QStringLiteral("/vide.ctg"))));
+    QVERIFY(General::PertesReconstruction(recupere).contains(QStringLiteral("%1 pistes audio").arg(perdues)));
+    QVERIFY(General::RemplacerCatalogue(*m_dossier, recupere.chemin, QString(), &erreur));
+    QVERIFY(Base::ouvrir(catalogue()).executer(QStringLiteral("INSERT INTO LFilms (NFilm, TFilm) VALUES (601, 'Z')")));
+    QCOMPARE(Base::ouvrir(catalogue()).valeur(QStringLiteral("SELECT count(*) FROM Film")).toInt(), 600);
+    QVERIFY(!QFileInfo::exists(pris));
+}
+
+// What each damaged table lost is told in words a user reads; the other tables lose nothing.
+void TestFichiersCatalogue::pertesDites_data()
+{
+    QTest::addColumn<QString>("table");
+    QTest::addColumn<QString>("mots");
+    QTest::newRow("audio tracks") << "TSonoreFilms"
+                                  << "pistes audio";
+    QTest::newRow("actors of the films") << "ActeurFilms"
+                                         << "acteurs des films";
+    QTest::newRow("film cards") << "Film"
+                                << "fiches de films";
+}
+
+void TestFichiersCatalogue::pertesDites()
+{
+    QFETCH(QString, table);
+    QFETCH(QString, mots);
+    QVERIFY(QFile::remove(catalogue()));
+    QVERIFY(GenererCatalogue(catalogue(), 3000));
+    const int perdues = EcraserPageDeTable(catalogue(), table);
+    QVERIFY(perdues > 1);
+    QString erreur;
+    const General::CatalogueRecupere recupere = General::RecupererCatalogue(*m_dossier, nullptr, &erreur);
+    QVERIFY2(!recupere.chemin.isEmpty(), qPrintable(erreur));
+    QCOMPARE(General::PertesReconstruction(recupere), QStringLiteral("%1 %2").arg(perdues).arg(mots));
+    // A film that keeps its title is still listed, whatever else it lost.
+    QCOMPARE(recupere.films, qint64(3000));
+    QCOMPARE(recupere.filmsSansTitre, qint64(0));
+    General::AbandonnerCatalogueRecupere(recupere);
 }
 
 // While this program holds the catalogue open, it is never renamed away under the handle.

@@ -264,7 +264,8 @@ void TestReparation::valider()
     QVERIFY(m_page->bouton()->isEnabled());
 }
 
-// A damaged file gets no row repair: the user is offered a rebuild, which keeps the original.
+// A damaged file gets no row repair and no advice to back it up: the user is offered a
+// rebuild straight away, which keeps the original.
 void TestReparation::catalogueEndommage_data()
 {
     QTest::addColumn<bool>("reconstruire");
@@ -278,20 +279,24 @@ void TestReparation::catalogueEndommage()
     QVERIFY(PerdrePagesLibres(catalogue()));
     const QByteArray endommage = empreinte(catalogue());
     m_page->toutSelectionner()->setChecked(true);
-    repondre({false, reconstruire});
+    repondre({reconstruire, true});
     Partage::DefinirListeARecharger(QString());
     m_page->Valider();
 
-    QVERIFY2(m_messages.value(1).contains(QStringLiteral("Le catalogue est endommagé")),
-             qPrintable(m_messages.value(1)));
+    QVERIFY2(m_messages.value(0).startsWith(
+                 QStringLiteral("Le catalogue ne peut pas être réparé sans risque : le fichier est endommagé")) &&
+                 m_messages.value(0).contains(QStringLiteral("reconstruire")),
+             qPrintable(m_messages.value(0)));
+    QVERIFY(m_titres.isEmpty());
     const QStringList gardes =
         QDir(m_env->dossierProgramme()).entryList({QStringLiteral("Video.ctg.endommage-*")}, QDir::Files);
     if (!reconstruire) {
-        QCOMPARE(m_messages.size(), 2);
+        QCOMPARE(m_messages.size(), 1);
         QCOMPARE(empreinte(catalogue()), endommage);
         QVERIFY(gardes.isEmpty());
         return;
     }
+    QCOMPARE(m_messages.size(), 3);
     QCOMPARE(gardes.size(), 1);
     QCOMPARE(empreinte(m_env->dossierProgramme() + QLatin1Char('/') + gardes.first()), endommage);
     QVERIFY2(m_messages.value(2).contains(gardes.first()), qPrintable(m_messages.value(2)));
@@ -303,7 +308,7 @@ void TestReparation::catalogueEndommage()
 }
 
 // A page of titles lost: the films still readable are rebuilt into a new catalogue, whose
-// count the user reads before it takes the damaged one's place.
+// count and losses the user reads, in French, before it takes the damaged one's place.
 void TestReparation::pageEndommagee()
 {
     QVERIFY(QFile::remove(catalogue()));
@@ -313,11 +318,16 @@ void TestReparation::pageEndommagee()
     const QByteArray endommage = empreinte(catalogue());
     const QString restants = QStringLiteral("%1 film(s)").arg(3000 - perdus);
     m_page->toutSelectionner()->setChecked(true);
-    repondre({false, true, true});
+    repondre({true, true});
     m_page->Valider();
 
     QCOMPARE(m_messages.size(), 3);
-    QVERIFY2(m_messages[1].contains(QStringLiteral("Le catalogue est endommagé")) && m_messages[1].contains(restants),
+    // SQLite's own words and the file's path stay in the log.
+    QVERIFY2(m_messages[0].contains(QStringLiteral("endommagé (la page ")) &&
+                 !m_messages[0].contains(QLatin1String("btree")) && !m_messages[0].contains(m_env->dossierProgramme()),
+             qPrintable(m_messages[0]));
+    QVERIFY2(m_messages[1].contains(restants) &&
+                 m_messages[1].contains(QStringLiteral("%1 titres de films").arg(perdus)),
              qPrintable(m_messages[1]));
     const QStringList gardes =
         QDir(m_env->dossierProgramme()).entryList({QStringLiteral("Video.ctg.endommage-*")}, QDir::Files);
@@ -354,12 +364,15 @@ void TestReparation::rienNEcritPendantLaReparation()
     repondre({false});
     page->selection(9)->setChecked(true);
     page->Valider();
-    QCOMPARE(etats, (QList<bool>{false, false, false, true, false, false}));
+    // The file's check, then the repair.
+    QCOMPARE(etats, (QList<bool>{false, false, false, true, false, false, false, false, false, true, false, false}));
     QCOMPARE(m_messages.size(), 1);
     QVERIFY(nouvelle->isEnabled() && ouvrir->isEnabled() && fenetre->page(0)->isEnabled());
     QVERIFY(page->bouton()->isEnabled());
     QCOMPARE(compter(catalogue(), "Genre"), 1);
     QCOMPARE(compter(catalogue(), "GenreFilms"), 1);
+    // Its end is told on the status line.
+    QCOMPARE(fenetre->SB()->Caption(), QStringLiteral("      Réparation du catalogue terminée : Genres de films."));
 }
 
 // OPEN replaces the catalogue by a checked copy and every page reloads; a file that is not a
@@ -385,6 +398,8 @@ void TestReparation::ouvrirEtSauvegarderParLesCommandes()
 
     QVERIFY(fenetre->ExecuterCommande(QStringLiteral("SAVE")));
     QCOMPARE(compter(copie, "LFilms"), 1);
+    // Each end is told on the status line: what was done and where.
+    QCOMPARE(fenetre->SB()->Caption(), QStringLiteral("      Catalogue sauvegardé dans %1.").arg(copie));
     QVERIFY(Base::ouvrir(catalogue()).executer(QStringLiteral("DELETE FROM LFilms")));
 
     const int rechargements = video->rechargements;
@@ -400,6 +415,9 @@ void TestReparation::ouvrirEtSauvegarderParLesCommandes()
     Partage::DefinirStatsCalculees(true);
     QVERIFY(fenetre->ExecuterCommande(QStringLiteral("OPEN")));
     QCOMPARE(compter(catalogue(), "LFilms"), 1);
+    QCOMPARE(fenetre->SB()->Caption(), QStringLiteral("      Catalogue restauré depuis %1 ; le catalogue remplacé est "
+                                                      "gardé sous le nom Video.ctg.avant-restauration.")
+                                           .arg(copie));
     QCOMPARE(video->rechargements, rechargements + 1);
     QVERIFY(Partage::PretsARecharger());
     QVERIFY(Partage::PlaylistAMettreAJour());

@@ -40,27 +40,43 @@ bool EcraserTable(const QString &chemin, const QString &table)
 
 int EcraserPageDeTable(const QString &chemin, const QString &table, double position)
 {
-    qint64 page = 0, taille = 0;
-    int lignes = -1;
+    return EcraserPagesDeTable(chemin, table, {position});
+}
+
+int EcraserPagesDeTable(const QString &chemin, const QString &table, const QList<double> &positions)
+{
+    // Every page is found before any is overwritten: a damaged page stops the page list.
+    QList<qint64> pages;
+    qint64 taille = 0;
+    int lignes = 0;
     {
         Base base = Base::ouvrir(chemin);
-        const qint64 feuilles =
-            base.valeur(QStringLiteral("SELECT count(*) FROM dbstat WHERE name = ? AND pagetype = 'leaf'"), {table})
-                .toLongLong();
-        if (feuilles <= 0)
+        QList<qint64> feuilles;
+        QList<int> cellules;
+        Requete r = base.requete(
+            QStringLiteral("SELECT pageno, ncell FROM dbstat WHERE name = ? AND pagetype = 'leaf' ORDER BY pageno"),
+            {table});
+        while (r.suivant()) {
+            feuilles << r.valeur(0).toLongLong();
+            cellules << r.valeur(1).toInt();
+        }
+        if (feuilles.isEmpty())
             return -1;
-        const qint64 rang = std::clamp(qint64(position * double(feuilles)), qint64(0), feuilles - 1);
-        page = base.valeur(QStringLiteral("SELECT pageno FROM dbstat WHERE name = ? AND pagetype = 'leaf' "
-                                          "ORDER BY pageno LIMIT 1 OFFSET ?"),
-                           {table, rang})
-                   .toLongLong();
-        lignes = base.valeur(QStringLiteral("SELECT ncell FROM dbstat WHERE name = ? AND pageno = ?"), {table, page})
-                     .toInt();
+        for (const double position : positions) {
+            const qsizetype rang =
+                std::clamp(qsizetype(position * double(feuilles.size())), qsizetype(0), feuilles.size() - 1);
+            if (pages.contains(feuilles[rang]))
+                continue;
+            pages << feuilles[rang];
+            lignes += cellules[rang];
+        }
         taille = base.valeur(QStringLiteral("PRAGMA page_size")).toLongLong();
     }
     QFile f(chemin);
-    if (page <= 1 || taille <= 0 || !f.open(QIODevice::ReadWrite) || !f.seek((page - 1) * taille) ||
-        f.write(QByteArray(int(taille), '\x5A')) != taille)
+    if (taille <= 0 || !f.open(QIODevice::ReadWrite))
         return -1;
+    for (const qint64 page : std::as_const(pages))
+        if (page <= 1 || !f.seek((page - 1) * taille) || f.write(QByteArray(int(taille), '\x5A')) != taille)
+            return -1;
     return lignes;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QList>
 #include <QString>
 
 // Catalogue files damaged the ways a disk or a crash damages them, for the tests of the
@@ -16,3 +17,5 @@ bool EcraserTable(const QString &chemin, const QString &table);
 // the rows it held cannot be read any more, the table's other rows still can. The number
 // of rows the page held, -1 when it could not be done.
 int EcraserPageDeTable(const QString &chemin, const QString &table, double position = 0.5);
+// The same for several leaf pages of one table (or index) at once; the rows they held in all.
+int EcraserPagesDeTable(const QString &chemin, const QString &table, const QList<double> &positions);

@@ -1,0 +1,56 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include <atomic>
+
+// The rebuild of a damaged database file. The new file is made from the program's own schema
+// text; only rows cross from the damaged file, read through SQLite as data (read-only, its
+// schema untrusted, no trigger nor view, no function) and written with bound values on a
+// connection that refuses ATTACH and every function. Nothing the damaged file carries (its
+// schema text, its triggers, its views) is ever run. Owns its two private connections; touches
+// the damaged file only by reading it, and its folder only through the new hidden file.
+
+// A table to take from the damaged file, with the new file's columns (by name: a column the
+// damaged file lacks stays Null in the new one; one it has beyond these is not taken).
+struct TableARecuperer {
+    QString nom;
+    QStringList colonnes;
+};
+
+// What the rebuild made of one table.
+struct BilanTable {
+    QString nom;
+    bool presente = false; // the damaged file holds it as an ordinary table
+    qint64 reprises = 0;   // rows written into the new file
+    // Rows the damaged file holds (as its indexes count them) that the new file lacks: rows
+    // on pages that cannot be read, and rows refused by the new file's columns. -1 when rows
+    // were lost and nothing tells how many.
+    qint64 perdues = 0;
+};
+
+// Shared with the thread that runs the rebuild: annulee is read between rows, the counts
+// are written as the rows go.
+struct SuiviRecuperation {
+    std::atomic<bool> annulee{false};
+    std::atomic<qint64> lignesFaites{0};
+    std::atomic<qint64> lignesPrevues{0}; // 0 until the damaged file's rows are counted
+};
+
+struct Recuperation {
+    QString chemin; // the new file; empty on a failure or a cancel (nothing is left then)
+    QList<BilanTable> tables;
+    bool annulee = false;
+};
+
+// Reads every row still readable of the tables of source into a new hidden file beside it
+// (named as the copies' temporary files, so that one left by a stopped process is swept),
+// made from schema (CREATE TABLE and CREATE INDEX statements, the program's own): each table
+// is read forward in rowid order and, past a damaged page, again from the first row after it
+// that can be reached. The new file is checked (integrity_check) and synced to the disk.
+// source is only read. May run on any thread; suivi, when given, lets another thread follow
+// and cancel. Empty chemin with the reason in the program's words when it fails.
+Recuperation RecupererFichierBase(const QString &source, const QString &schema, const QList<TableARecuperer> &tables,
+                                  SuiviRecuperation *suivi = nullptr, QString *raison = nullptr);
