@@ -13,7 +13,8 @@
 
 namespace {
 
-constexpr qint64 kLargeur = 5730, kHauteur = 2805;
+// The question box's design size: the wait follows its question in the same place.
+constexpr qint64 kLargeurAttente = 5730, kHauteurAttente = 2805;
 
 std::function<void(FrmReconstruction &)> &observateur()
 {
@@ -26,7 +27,7 @@ std::function<void(FrmReconstruction &)> &observateur()
 void FrmReconstruction::DefinirObservateur(std::function<void(FrmReconstruction &)> o) { observateur() = std::move(o); }
 
 FrmReconstruction::FrmReconstruction(const DossierProgramme &dossier, const Reglages &reglages, QWidget *parent)
-    : FenetreHabillee(QStringLiteral("FrmReconstruction"), kLargeur, kHauteur, parent), m_dossier(dossier)
+    : FenetreHabillee(QStringLiteral("FrmReconstruction"), kLargeurAttente, kHauteurAttente, parent), m_dossier(dossier)
 {
     setWindowTitle(QStringLiteral("Reconstruction du catalogue"));
     preparerBoite(QColor(224, 224, 224));
