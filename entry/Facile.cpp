@@ -11,6 +11,7 @@
 #include "ImportFilm.h"
 #include "Libelles.h"
 #include "LignesFichiers.h"
+#include "ListeACocher.h"
 #include "ListeDeroulante.h"
 #include "ModeleResultats.h"
 #include "Panneau3D.h"
@@ -179,7 +180,10 @@ void Facile::creerColonneGauche()
     creerBouton(3, fond);
 
     m_trouves = new ModeleFichiersTrouves(this);
-    m_listeA = CreerListeUneColonne(fond, QStringLiteral("ListeA(0)"));
+    // A file is ticked by its box, Space or a screen reader's "Toggle" on its row alike.
+    m_listeA = new ListeACocher(fond);
+    m_listeA->setObjectName(QStringLiteral("ListeA(0)"));
+    m_listeA->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_listeA->setModel(m_trouves);
     connect(m_trouves, &ModeleFichiersTrouves::cocheModifiee, this, [this](const QString &chemin, bool coche) {
         if (coche)
@@ -270,6 +274,7 @@ void Facile::creerPanelDroit()
     connect(m_liste1->selectionModel(), &QItemSelectionModel::selectionChanged, this, &Facile::ActiverExporter);
     connect(m_liste1->selectionModel(), &QItemSelectionModel::currentChanged, this, &Facile::ActiverExporter);
     connect(m_liste1, &QTreeView::clicked, this, &Facile::selectionnerResultat);
+    connect(m_liste1, &VueColonne::ligneDeplacee, this, [this] { selectionnerResultat(m_liste1->currentIndex()); });
     connect(m_liste1, &QTreeView::activated, this, &Facile::selectionnerResultat);
 
     // Sheet mode: the sheet read.

@@ -12,6 +12,7 @@
 
 class CadreChoix;
 class LignesFichiers;
+class ListeACocher;
 class ModeleResultats;
 class Panneau3D;
 class QAbstractProxyModel;
@@ -23,6 +24,7 @@ class QLineEdit;
 class QProgressBar;
 class QRadioButton;
 class QTreeView;
+class VueColonne;
 namespace Tessaro {
 class Pavonet;
 }
@@ -109,7 +111,7 @@ private:
 
     // Left column.
     QComboBox *m_listeDrive;
-    QTreeView *m_listeA;
+    ListeACocher *m_listeA;
     ModeleFichiersTrouves *m_trouves;
     Panneau3D *m_titreFichiers;
     LignesFichiers *m_ss;
@@ -133,7 +135,7 @@ private:
     Panneau3D *m_titreListe;
     QLabel *m_nombre;
     QWidget *m_ombre;
-    QTreeView *m_liste1;
+    VueColonne *m_liste1;
     ModeleResultats *m_resultats;
     QAbstractProxyModel *m_sansCoches;
     QLineEdit *m_nomFic;

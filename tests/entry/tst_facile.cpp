@@ -72,6 +72,7 @@ private slots:
     void modesEtReglages();
     void modesSansSouris_data();
     void modesSansSouris();
+    void listesSansSouris();
     void disposition();
 
 private:
@@ -681,6 +682,42 @@ void TestFacile::modesSansSouris()
         QCOMPARE(controle<QWidget>(*page, "SousPanel")->isEnabled(), !modeFiches);
         QCOMPARE(r.lire(QStringLiteral("Facile"), QStringLiteral("Util")), modeFiches ? "1" : "0");
     }
+}
+
+// The found files are ticked by a screen reader or Space as by their box, and the film shown
+// follows the result the keys highlight.
+void TestFacile::listesSansSouris()
+{
+    const QStringList videos = creerVideos(QStringLiteral("films"), {QStringLiteral("a.avi"), QStringLiteral("b.avi")});
+    auto page = nouvellePage();
+    page->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(page.get()));
+    analyserDossier(*page, m_env->racine() + QStringLiteral("/films"));
+    auto *fichiers = controle<QTreeView>(*page, "ListeA(0)");
+    LignesFichiers *lignes = page->lignesFichiers();
+    const int ligneB = page->fichiersTrouves()->ligneDe(videos[1]);
+    QVERIFY(ligneB >= 0);
+    const QString nomB = fichiers->model()->index(ligneB, 0).data().toString();
+    ActionAccessible(RangeeAccessible(fichiers, nomB), QAccessibleActionInterface::toggleAction());
+    QCOMPARE(lignes->fichiers().size(), 1);
+    QCOMPARE(lignes->fichiers()[0].nom, videos[1]);
+    fichiers->setFocus();
+    fichiers->setCurrentIndex(fichiers->model()->index(1 - ligneB, 0));
+    QTest::keyClick(fichiers, Qt::Key_Space);
+    QCOMPARE(lignes->fichiers().size(), 2);
+
+    controle<Tessaro::Pavonet>(*page, "Boutons(0)")->click();
+    auto *resultats = controle<QTreeView>(*page, "Liste1");
+    QVERIFY(resultats->model()->rowCount() >= 2);
+    resultats->setFocus();
+    QTest::keyClick(resultats, Qt::Key_Home);
+    const QString premier = page->filmTrouve().saisie[kChampTitre];
+    QVERIFY(!premier.isEmpty());
+    QTest::keyClick(resultats, Qt::Key_Down);
+    QCOMPARE(resultats->currentIndex().row(), 1);
+    QVERIFY(!page->filmTrouve().saisie[kChampTitre].isEmpty());
+    QVERIFY(page->filmTrouve().saisie[kChampTitre] != premier);
+    QVERIFY(controle<Tessaro::Pavonet>(*page, "Boutons(1)")->isEnabled());
 }
 
 void TestFacile::disposition()
