@@ -698,6 +698,8 @@ void TestFacile::listesSansSouris()
     const int ligneB = page->fichiersTrouves()->ligneDe(videos[1]);
     QVERIFY(ligneB >= 0);
     const QString nomB = fichiers->model()->index(ligneB, 0).data().toString();
+    // The rows reach a screen reader once the list has laid them out.
+    QTRY_VERIFY(RangeeAccessible(fichiers, nomB));
     ActionAccessible(RangeeAccessible(fichiers, nomB), QAccessibleActionInterface::toggleAction());
     QCOMPARE(lignes->fichiers().size(), 1);
     QCOMPARE(lignes->fichiers()[0].nom, videos[1]);
@@ -710,13 +712,13 @@ void TestFacile::listesSansSouris()
     auto *resultats = controle<QTreeView>(*page, "Liste1");
     QVERIFY(resultats->model()->rowCount() >= 2);
     resultats->setFocus();
-    QTest::keyClick(resultats, Qt::Key_Home);
-    const QString premier = page->filmTrouve().saisie[kChampTitre];
-    QVERIFY(!premier.isEmpty());
-    QTest::keyClick(resultats, Qt::Key_Down);
-    QCOMPARE(resultats->currentIndex().row(), 1);
+    QTest::keyClick(resultats, Qt::Key_End);
+    const QString dernier = page->filmTrouve().saisie[kChampTitre];
+    QVERIFY(!dernier.isEmpty());
+    QTest::keyClick(resultats, Qt::Key_Up);
+    QCOMPARE(resultats->currentIndex().row(), resultats->model()->rowCount() - 2);
     QVERIFY(!page->filmTrouve().saisie[kChampTitre].isEmpty());
-    QVERIFY(page->filmTrouve().saisie[kChampTitre] != premier);
+    QVERIFY(page->filmTrouve().saisie[kChampTitre] != dernier);
     QVERIFY(controle<Tessaro::Pavonet>(*page, "Boutons(1)")->isEnabled());
 }
 
