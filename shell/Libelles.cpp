@@ -105,6 +105,7 @@ bool TableLibelles::LireFichierLangue(const QString &chemin, QString *erreur)
     }
     // Read on a copy: a file without a single text leaves the table as it was.
     TableLibelles lue = *this;
+    lue.m_propres.clear();
     if (lue.LireLignesLangue(lu.lignes) == 0) {
         if (erreur)
             *erreur = QStringLiteral("Le fichier de langue %1 ne contient aucun texte lisible.").arg(nom);
@@ -124,7 +125,11 @@ int TableLibelles::LireLignesLangue(const QStringList &lignes)
             continue;
         bool ok = false;
         const int index = TrimVb(parties[0]).toInt(&ok, 10);
-        if (!ok || index < 0 || index >= kNombreLibelles)
+        // A key that begins like a number is a label's, good or bad.
+        const QString cle = parties[0].trimmed();
+        const bool propre = !ok && !cle.isEmpty() && !cle[0].isDigit() && cle[0] != QLatin1Char('-') &&
+                            cle[0] != QLatin1Char('+');
+        if (!propre && (!ok || index < 0 || index >= kNombreLibelles))
             continue;
         QString texte = parties[1];
         texte.remove(QLatin1Char('\t'));
@@ -133,6 +138,10 @@ int TableLibelles::LireLignesLangue(const QStringList &lignes)
         qsizetype debut = 0;
         while (debut < texte.size() && texte[debut] == QLatin1Char(' '))
             ++debut;
+        if (propre) {
+            m_propres.insert(cle, texte.mid(debut));
+            continue;
+        }
         m_textes[index] = texte.mid(debut);
         ++lues;
     }
@@ -141,10 +150,17 @@ int TableLibelles::LireLignesLangue(const QStringList &lignes)
 
 void TableLibelles::LibellesParDefaut()
 {
+    m_propres.clear();
     const TextesIntegres &textes = Integres();
     for (int i = 0; i < kNombreLibelles; ++i)
         if (textes[i])
             m_textes[i] = *textes[i];
+}
+
+QString TableLibelles::Propre(QStringView francais) const
+{
+    const auto trouve = m_propres.constFind(francais.toString());
+    return trouve == m_propres.cend() || trouve->isEmpty() ? francais.toString() : *trouve;
 }
 
 std::array<QString, 8> TableLibelles::LibMenuPrincipal() const
@@ -327,6 +343,8 @@ bool CopierLangue(const DossierProgramme &dossier, const QString &legende, QStri
     }
     return true;
 }
+
+QString TextePropre(QStringView francais) { return TableEnVigueur().Propre(francais); }
 
 QString RemplacerValeur(const QString &texte, const QString &valeur)
 {

@@ -1,5 +1,6 @@
 #include "Prets.h"
 
+#include "AccessibiliteControles.h"
 #include "Apparence.h"
 #include "BoutonRuban.h"
 #include "Commandes.h"
@@ -19,9 +20,11 @@
 #include "VueColonne.h"
 
 #include <QCalendarWidget>
+#include <QItemSelectionModel>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScopedValueRollback>
 
 namespace {
 
@@ -120,7 +123,12 @@ void Prets::creerListes()
         // Only the lent media show their column's title.
         vue->setHeaderHidden(i != 2);
         connect(vue, &QAbstractItemView::clicked, this, [this, i] { Liste_Click(i); });
-        connect(vue, &VueColonne::toucheRelachee, this, [this, i] { Liste_Click(i); });
+        // A row chosen otherwise than by a click (arrow keys, type-ahead, Space, a screen
+        // reader) is taken as the click would take it; the page's own choices are not.
+        connect(vue->selectionModel(), &QItemSelectionModel::selectionChanged, this, [this, i] {
+            if (!m_choixParCode && ligneChoisie(i) >= 0)
+                Liste_Click(i);
+        });
         connect(vue, &QAbstractItemView::doubleClicked, this, [this, i] { Liste_DblClick(i); });
         m_listes[size_t(i)] = vue;
         m_modeles[size_t(i)] = modele;
@@ -201,6 +209,8 @@ void Prets::ChargerLib()
     m_txt[4]->setAccessibleName(Lib()[110].trimmed());
     m_email->setAccessibleName(Lib()[113].trimmed());
     m_modifDate->setAccessibleName(Lib()[115].trimmed());
+    m_panelPret->Calendar1()->setAccessibleName(Lib()[115].trimmed());
+    NommerCalendrier(*m_panelPret->Calendar1());
     DisposerBouton(m_ok, ImageOui());
     DisposerBouton(m_modifDate, ImageCalendrier());
 }
@@ -409,7 +419,11 @@ std::optional<qint64> Prets::numeroChoisi(int i) const
     return e->numero;
 }
 
-void Prets::choisirLigne(int i, int ligne) { m_listes[size_t(i)]->choisirLigne(ligne); }
+void Prets::choisirLigne(int i, int ligne)
+{
+    const QScopedValueRollback parCode(m_choixParCode, true);
+    m_listes[size_t(i)]->choisirLigne(ligne);
+}
 
 void Prets::Liste_Click(int i)
 {
