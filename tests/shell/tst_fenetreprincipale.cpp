@@ -72,6 +72,8 @@ private slots:
     void fermetureParLeGestionnaire();
     void uneSeuleInstance();
     void raccourciEditionWeb();
+    void texteEtatTelQueTape_data();
+    void texteEtatTelQueTape();
     void deroulantesOuvertes_data();
     void deroulantesOuvertes();
     void boutonsNommes();
@@ -510,6 +512,32 @@ void TestFenetrePrincipale::raccourciEditionWeb()
     QCOMPARE(f->PageCourante(), 9);
 }
 
+void TestFenetrePrincipale::texteEtatTelQueTape_data()
+{
+    // A text given as it stands (a title the film-sheet page downloads) shows as typed; a
+    // text of the labels reads as its menu does.
+    QTest::addColumn<QString>("texte");
+    QTest::addColumn<bool>("libelle");
+    QTest::addColumn<QString>("montre");
+    QTest::newRow("title") << "ROCK & ROLL" << false << "ROCK & ROLL";
+    QTest::newRow("title with two") << "A && B&" << false << "A && B&";
+    QTest::newRow("label with its access key") << "A &Propos de ..." << true << "A Propos de ...";
+    QTest::newRow("label with a literal one") << "N&&B" << true << "N&B";
+}
+
+void TestFenetrePrincipale::texteEtatTelQueTape()
+{
+    QFETCH(QString, texte);
+    QFETCH(bool, libelle);
+    QFETCH(QString, montre);
+    auto f = nouvelleFenetre();
+    if (libelle)
+        f->texteEtat([texte] { return texte; });
+    else
+        f->texteEtat(texte);
+    QCOMPARE(f->SB()->Caption(), QStringLiteral("      ") + montre);
+}
+
 void TestFenetrePrincipale::deroulantesOuvertes_data()
 {
     QTest::addColumn<QString>("cle");
@@ -561,6 +589,15 @@ void TestFenetrePrincipale::deroulantesOuvertes()
     }
     QTRY_VERIFY(vue);
     QCOMPARE(vue, f->commandes().commande(premiere));
+    // Readers find the drop-down under its button, its items named.
+    QAccessibleInterface *lu = QAccessible::queryAccessibleInterface(bouton);
+    QCOMPARE(lu->childCount(), 1);
+    QAccessibleInterface *menu = lu->child(0);
+    QCOMPARE(menu->object(), f->commandes().commande(cle)->menu());
+    QCOMPARE(menu->role(), QAccessible::PopupMenu);
+    QCOMPARE(lu->indexOfChild(menu), 0);
+    QCOMPARE(menu->child(0)->text(QAccessible::Name),
+             DeclarationLibelles::TexteAffiche(f->commandes().commande(premiere)->Caption()));
 }
 
 void TestFenetrePrincipale::boutonsNommes()
