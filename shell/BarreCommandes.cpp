@@ -48,8 +48,11 @@ void BarreCommandes::Traduire()
         if (auto *suite = m_menu->findChild<QToolButton *>(QStringLiteral("qt_menubar_ext_button")))
             suite->setAccessibleName(DeclarationLibelles::TextePropre(u"Autres menus"));
     if (m_outils)
-        if (auto *suite = m_outils->findChild<QToolButton *>(QStringLiteral("qt_toolbar_ext_button")))
+        if (auto *suite = m_outils->findChild<QToolButton *>(QStringLiteral("qt_toolbar_ext_button"))) {
             suite->setAccessibleName(DeclarationLibelles::TextePropre(u"Autres commandes"));
+            // The commands a narrow window leaves out stay within reach of the keyboard.
+            suite->setFocusPolicy(Qt::TabFocus);
+        }
 }
 
 void BarreCommandes::afficherBarre(const QString &cle)

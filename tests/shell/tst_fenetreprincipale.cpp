@@ -77,6 +77,7 @@ private slots:
     void deroulantesOuvertes_data();
     void deroulantesOuvertes();
     void boutonsNommes();
+    void commandesCacheesAuClavier();
     void couleursNommees();
     void barreSuitLaPage_data();
     void barreSuitLaPage();
@@ -607,6 +608,38 @@ void TestFenetrePrincipale::boutonsNommes()
     f->show();
     QVERIFY(QTest::qWaitForWindowExposed(f.get()));
     QCOMPARE(BoutonsSansNom(*f), QStringList());
+}
+
+// In a window too narrow for its toolbar, the commands left out are reached with Tab and Space.
+void TestFenetrePrincipale::commandesCacheesAuClavier()
+{
+    auto f = nouvelleFenetre();
+    f->show();
+    QVERIFY(QTest::qWaitForWindowActive(f.get()));
+    f->Restaurer();
+    f->resize(500, f->height());
+    auto *suite = f->cmdBar(0)->findChild<QToolButton *>(QStringLiteral("qt_toolbar_ext_button"));
+    QVERIFY(suite);
+    QTRY_VERIFY(suite->isVisible());
+    QVERIFY(suite->focusPolicy() & Qt::TabFocus);
+    suite->setFocus();
+    QTRY_VERIFY(suite->hasFocus());
+    QAction *aide = f->commandes().commande(QStringLiteral("A:7"));
+    bool choisi = false;
+    QTimer attente;
+    connect(&attente, &QTimer::timeout, f.get(), [&] {
+        auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+        if (!menu || !menu->isVisible())
+            return;
+        attente.stop();
+        choisi = menu->actions().contains(aide);
+        menu->setActiveAction(aide);
+        QTest::keyClick(menu, Qt::Key_Return);
+    });
+    attente.start(20);
+    QTest::keyClick(suite, Qt::Key_Space);
+    QTRY_VERIFY(choisi);
+    QTRY_COMPARE(f->PageCourante(), 7);
 }
 
 // The palette's swatches read as their colours, and a reader chooses one as a click does.
