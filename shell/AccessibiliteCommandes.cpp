@@ -1,5 +1,6 @@
 #include "AccessibiliteCommandes.h"
 
+#include "AccessibiliteControles.h"
 #include "Commandes.h"
 #include "Libelles.h"
 
@@ -201,11 +202,4 @@ QAccessibleInterface *fabrique(const QString &classe, QObject *objet)
 
 } // namespace
 
-void ExposerCommandes()
-{
-    static const bool installee = [] {
-        QAccessible::installFactory(fabrique);
-        return true;
-    }();
-    Q_UNUSED(installee);
-}
+void ExposerCommandes() { InstallerFabriqueUneFois(fabrique); }

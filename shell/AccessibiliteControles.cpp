@@ -66,7 +66,8 @@ public:
 
     QAccessibleInterface *childAt(int x, int y) const override
     {
-        if (liste()->isEditable() && liste()->lineEdit()->rect().contains(liste()->lineEdit()->mapFromGlobal(QPoint(x, y))))
+        if (liste()->isEditable() &&
+            liste()->lineEdit()->rect().contains(liste()->lineEdit()->mapFromGlobal(QPoint(x, y))))
             return child(1);
         return nullptr;
     }
@@ -105,14 +106,16 @@ QAccessibleInterface *fabrique(const QString &classe, QObject *objet)
 
 } // namespace
 
-void ExposerControles()
+void InstallerFabriqueUneFois(QAccessible::InterfaceFactory fabrique)
 {
-    static const bool installee = [] {
-        QAccessible::installFactory(fabrique);
-        return true;
-    }();
-    Q_UNUSED(installee);
+    static QList<QAccessible::InterfaceFactory> installees;
+    if (installees.contains(fabrique))
+        return;
+    installees << fabrique;
+    QAccessible::installFactory(fabrique);
 }
+
+void ExposerControles() { InstallerFabriqueUneFois(fabrique); }
 
 void NommerCalendrier(QCalendarWidget &calendrier)
 {

@@ -100,7 +100,8 @@ void BarreCommandes::afficherBarre(const QString &cle)
                 // The drop-down took the pointer away: the button is told where it is now,
                 // once its menu has closed, or it keeps its hover look on every later page.
                 connect(c->menu(), &QMenu::aboutToHide, bouton, [bouton] {
-                    QMetaObject::invokeMethod(bouton, [bouton] { RelireSurvol(*bouton); }, Qt::QueuedConnection);
+                    QMetaObject::invokeMethod(
+                        bouton, [bouton] { RelireSurvol(*bouton); }, Qt::QueuedConnection);
                 });
             }
         }

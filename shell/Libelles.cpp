@@ -127,8 +127,8 @@ int TableLibelles::LireLignesLangue(const QStringList &lignes)
         const int index = TrimVb(parties[0]).toInt(&ok, 10);
         // A key that begins like a number is a label's, good or bad.
         const QString cle = parties[0].trimmed();
-        const bool propre = !ok && !cle.isEmpty() && !cle[0].isDigit() && cle[0] != QLatin1Char('-') &&
-                            cle[0] != QLatin1Char('+');
+        const bool propre =
+            !ok && !cle.isEmpty() && !cle[0].isDigit() && cle[0] != QLatin1Char('-') && cle[0] != QLatin1Char('+');
         if (!propre && (!ok || index < 0 || index >= kNombreLibelles))
             continue;
         QString texte = parties[1];

@@ -1,20 +1,21 @@
-#include "BarreCommandes.h"
 #include "Aiguillage.h"
+#include "BarreCommandes.h"
 #include "Base.h"
 #include "Commandes.h"
+#include "Emprunts.h"
 #include "FabriquePages.h"
 #include "FenetreEssai.h"
+#include "FenetreOuverte.h"
 #include "FixtureCatalogue.h"
 #include "FondCentre.h"
-#include "ModeleListe.h"
-#include "Emprunts.h"
 #include "ModeleEmprunts.h"
-#include "Questions.h"
-#include "Texte1252.h"
+#include "ModeleListe.h"
 #include "PanelDatePret.h"
 #include "Panneau3D.h"
 #include "Pavonet.h"
 #include "Prets.h"
+#include "Questions.h"
+#include "Texte1252.h"
 #include "VueColonne.h"
 #include "VueListe.h"
 
@@ -70,7 +71,8 @@ QList<QPair<QString, QString>> TextesMontres(const QWidget &fenetre)
             for (int i = 0; i < h->count(); ++i)
                 ajouter(w, h->model()->headerData(i, h->orientation()).toString());
         // What screen readers say of it, when it ever shows.
-        if (QAccessibleInterface *lu = w->isHidden() ? nullptr : QAccessible::queryAccessibleInterface(const_cast<QWidget *>(w)))
+        if (QAccessibleInterface *lu =
+                w->isHidden() ? nullptr : QAccessible::queryAccessibleInterface(const_cast<QWidget *>(w)))
             for (const QAccessible::Text t : {QAccessible::Name, QAccessible::Description})
                 ajouter(w, lu->text(t));
     }
@@ -105,25 +107,6 @@ bool TabulerVers(const QWidget *cible, Qt::KeyboardModifiers modificateurs = Qt:
         QTest::keyClick(focus, Qt::Key_Tab, modificateurs);
     }
     return QApplication::focusWidget() == cible;
-}
-
-// Keys typed into the modal box that a step opens, once it is up.
-void RepondreAuClavier(std::function<void()> etape, Qt::Key touche)
-{
-    bool repondu = false;
-    QTimer attente;
-    attente.setInterval(20);
-    QObject::connect(&attente, &QTimer::timeout, [&] {
-        QWidget *boite = QApplication::activeModalWidget();
-        if (!boite || !boite->isVisible() || !boite->isAncestorOf(QApplication::focusWidget()))
-            return;
-        attente.stop();
-        repondu = true;
-        QTest::keyClick(QApplication::focusWidget(), touche);
-    });
-    attente.start();
-    etape();
-    QVERIFY(repondu);
 }
 
 } // namespace
@@ -308,11 +291,16 @@ void TestFenetreComplete::boutonsDePageParLeLecteur_data()
     QTest::addColumn<QString>("cle");
     QTest::addColumn<QString>("facon");
     QTest::addColumn<int>("page");
-    QTest::newRow("catalogue, Press") << "A:0" << "Press" << 0;
-    QTest::newRow("catalogue, Toggle") << "A:0" << "Toggle" << 0;
-    QTest::newRow("scanner, Press") << "A:5" << "Press" << 5;
-    QTest::newRow("repair, the button's own toggle()") << "A:6" << "toggle()" << 6;
-    QTest::newRow("the page shown, Toggle") << "A:3" << "Toggle" << 3;
+    QTest::newRow("catalogue, Press") << "A:0"
+                                      << "Press" << 0;
+    QTest::newRow("catalogue, Toggle") << "A:0"
+                                       << "Toggle" << 0;
+    QTest::newRow("scanner, Press") << "A:5"
+                                    << "Press" << 5;
+    QTest::newRow("repair, the button's own toggle()") << "A:6"
+                                                       << "toggle()" << 6;
+    QTest::newRow("the page shown, Toggle") << "A:3"
+                                            << "Toggle" << 3;
 }
 
 void TestFenetreComplete::boutonsDePageParLeLecteur()
@@ -333,7 +321,7 @@ void TestFenetreComplete::boutonsDePageParLeLecteur()
         bouton->toggle();
     else
         lu->actionInterface()->doAction(facon == QLatin1String("Press") ? QAccessibleActionInterface::pressAction()
-                                                                       : QAccessibleActionInterface::toggleAction());
+                                                                        : QAccessibleActionInterface::toggleAction());
     QTRY_COMPARE(m_fenetre->PageCourante(), page);
     QVERIFY(m_fenetre->page(page)->isVisible());
     for (int i = 0; i < 8; ++i) {
@@ -351,19 +339,14 @@ void TestFenetreComplete::boutonsDePageParLeLecteur()
 void TestFenetreComplete::deroulantesSansMarqueRestante()
 {
     QVERIFY(QTest::qWaitForWindowActive(m_fenetre.get()));
-    const std::pair<const char *, const char *> choix[] = {{"A:1", "SM:0"}, {"A:2", "PM:0"}, {"A:4", "ED:0"}};
-    for (const auto &[deroulante, commande] : choix) {
+    const std::pair<const char *, const char *> pages[] = {{"A:1", "SM:0"}, {"A:2", "PM:0"}, {"A:4", "ED:0"}};
+    for (const auto &[deroulante, commande] : pages) {
         QToolButton *bouton = BoutonDe(*m_fenetre, 0, QLatin1String(deroulante));
         QVERIFY(bouton);
         QAction *element = m_fenetre->commandes().commande(QLatin1String(commande));
-        bool choisi = false;
-        QTimer attente;
-        connect(&attente, &QTimer::timeout, this, [&] {
-            auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
-            if (!menu || !menu->isVisible())
-                return;
-            attente.stop();
-            choisi = true;
+        const QuandFenetreOuverte choix([element, bouton](QWidget &fenetre) {
+            auto *menu = qobject_cast<QMenu *>(&fenetre);
+            QVERIFY(menu);
             const QPoint place = menu->actionGeometry(element).center();
             QCursor::setPos(menu->mapToGlobal(place));
             QTest::mouseMove(menu, place);
@@ -371,10 +354,9 @@ void TestFenetreComplete::deroulantesSansMarqueRestante()
             bouton->setAttribute(Qt::WA_UnderMouse, true);
             QTest::mouseClick(menu, Qt::LeftButton, {}, place);
         });
-        attente.start(20);
         QTest::mouseMove(bouton, bouton->rect().center());
         QTest::mouseClick(bouton, Qt::LeftButton, {}, bouton->rect().center());
-        QTRY_VERIFY(choisi);
+        QTRY_VERIFY(choix.faite());
         QTRY_COMPARE(m_fenetre->commandes().commande(QLatin1String(deroulante))->isChecked(), true);
         QTRY_VERIFY2(!bouton->underMouse(), deroulante);
     }
@@ -430,7 +412,9 @@ void TestFenetreComplete::pretAuClavier()
     QToolButton *ajouterPret = BoutonDe(*m_fenetre, 6, QStringLiteral("P:3"));
     QVERIFY(ajouterPret->isEnabled());
     QVERIFY(TabulerVers(ajouterPret));
-    RepondreAuClavier([&] { QTest::keyClick(ajouterPret, Qt::Key_Space); }, Qt::Key_Return);
+    const QuandFenetreOuverte oui([](QWidget &) { QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return); });
+    QTest::keyClick(ajouterPret, Qt::Key_Space);
+    QVERIFY(oui.faite());
     // The window manager gives the window back its activation once the box is gone.
     m_fenetre->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(m_fenetre.get()));

@@ -1,5 +1,5 @@
-#include "BoutonRuban.h"
 #include "AccessibiliteControles.h"
+#include "BoutonRuban.h"
 #include "FenetreHabillee.h"
 #include "FrancaisQt.h"
 #include "FrmAP.h"
@@ -22,24 +22,24 @@
 #include <QDesktopServices>
 #include <QFileDialog>
 #include <QFileSystemModel>
-#include <QLibraryInfo>
-#include <QPrintDialog>
-#include <QPrinter>
-#include <QSpinBox>
-#include <QTranslator>
-#include <QTreeView>
 #include <QHelpEvent>
 #include <QLabel>
+#include <QLibraryInfo>
 #include <QMessageBox>
+#include <QPrintDialog>
+#include <QPrinter>
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollBar>
+#include <QSpinBox>
 #include <QStyleFactory>
 #include <QTableView>
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
 #include <QToolTip>
+#include <QTranslator>
+#include <QTreeView>
 
 namespace {
 

@@ -7,6 +7,7 @@
 #include "Disposition.h"
 #include "DossierProgramme.h"
 #include "FenetreEssai.h"
+#include "FenetreOuverte.h"
 #include "FrmMain.h"
 #include "Imprimante.h"
 #include "Libelles.h"
@@ -625,20 +626,17 @@ void TestFenetrePrincipale::commandesCacheesAuClavier()
     suite->setFocus();
     QTRY_VERIFY(suite->hasFocus());
     QAction *aide = f->commandes().commande(QStringLiteral("A:7"));
-    bool choisi = false;
-    QTimer attente;
-    connect(&attente, &QTimer::timeout, f.get(), [&] {
-        auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
-        if (!menu || !menu->isVisible())
-            return;
-        attente.stop();
-        choisi = menu->actions().contains(aide);
+    bool offerte = false;
+    const QuandFenetreOuverte choix([aide, &offerte](QWidget &fenetre) {
+        auto *menu = qobject_cast<QMenu *>(&fenetre);
+        QVERIFY(menu);
+        offerte = menu->actions().contains(aide);
         menu->setActiveAction(aide);
         QTest::keyClick(menu, Qt::Key_Return);
     });
-    attente.start(20);
     QTest::keyClick(suite, Qt::Key_Space);
-    QTRY_VERIFY(choisi);
+    QTRY_VERIFY(choix.faite());
+    QVERIFY(offerte);
     QTRY_COMPARE(f->PageCourante(), 7);
 }
 

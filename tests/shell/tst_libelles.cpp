@@ -109,14 +109,16 @@ void TestLibelles::textesPropres_data()
     QTest::newRow("blanks around the key, closing blank kept")
         << QStringList{QStringLiteral("  Mois précédent \t:#:  Previous month ")} << "Mois précédent"
         << "Previous month ";
-    QTest::newRow("placeholder kept") << QStringList{QStringLiteral("Photo N°0%1:#:Photo No. 0%1")}
-                                      << "Photo N°0%1" << "Photo No. 0%1";
+    QTest::newRow("placeholder kept") << QStringList{QStringLiteral("Photo N°0%1:#:Photo No. 0%1")} << "Photo N°0%1"
+                                      << "Photo No. 0%1";
     QTest::newRow("not given: the French text") << QStringList{QStringLiteral("Mois:#:Month")} << "Navigateur"
                                                 << "Navigateur";
     QTest::newRow("an empty translation keeps the French text")
-        << QStringList{QStringLiteral("Navigateur:#:")} << "Navigateur" << "Navigateur";
+        << QStringList{QStringLiteral("Navigateur:#:")} << "Navigateur"
+        << "Navigateur";
     QTest::newRow("a bad label index is no own text")
-        << QStringList{QStringLiteral("12.5:#:x"), QStringLiteral("-1:#:x")} << "12.5" << "12.5";
+        << QStringList{QStringLiteral("12.5:#:x"), QStringLiteral("-1:#:x")} << "12.5"
+        << "12.5";
 }
 
 void TestLibelles::textesPropres()
