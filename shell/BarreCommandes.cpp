@@ -91,19 +91,19 @@ void BarreCommandes::afficherBarre(const QString &cle)
         if (auto *bouton = qobject_cast<QToolButton *>(m_outils->widgetForAction(c))) {
             // Every command of a bar can be reached with Tab; a click leaves the focus where it is.
             bouton->setFocusPolicy(Qt::TabFocus);
+            // A drop-down takes the pointer away: the button is told where it is now, once its
+            // menu has closed, or it keeps its hover look on every later page.
+            if (QMenu *deroulante = c->menu())
+                connect(deroulante, &QMenu::aboutToHide, bouton, [bouton] {
+                    QMetaObject::invokeMethod(
+                        bouton, [bouton] { RelireSurvol(*bouton); }, Qt::QueuedConnection);
+                });
             bouton->setToolButtonStyle(c->ShowCaptionInToolbar() && !c->icon().isNull() ? Qt::ToolButtonTextBesideIcon
                                        : c->icon().isNull()                             ? Qt::ToolButtonTextOnly
                                                                                         : Qt::ToolButtonIconOnly);
             // A command with a drop-down has nothing else to do: the whole button opens it.
-            if (c->menu()) {
+            if (c->menu())
                 bouton->setPopupMode(QToolButton::InstantPopup);
-                // The drop-down took the pointer away: the button is told where it is now,
-                // once its menu has closed, or it keeps its hover look on every later page.
-                connect(c->menu(), &QMenu::aboutToHide, bouton, [bouton] {
-                    QMetaObject::invokeMethod(
-                        bouton, [bouton] { RelireSurvol(*bouton); }, Qt::QueuedConnection);
-                });
-            }
         }
     }
     updateGeometry();

@@ -123,15 +123,16 @@ void Prets::creerListes()
         // Only the lent media show their column's title.
         vue->setHeaderHidden(i != 2);
         connect(vue, &QAbstractItemView::clicked, this, [this, i] { Liste_Click(i); });
-        // A row chosen otherwise than by a click (arrow keys, type-ahead, Space, a screen
-        // reader) is taken as the click would take it; the page's own choices are not.
+        connect(vue, &VueColonne::toucheRelachee, this, [this, i] { Liste_Click(i); });
+        connect(vue, &QAbstractItemView::doubleClicked, this, [this, i] { Liste_DblClick(i); });
+        m_listes[size_t(i)] = vue;
+        m_modeles[size_t(i)] = modele;
+        // A row chosen without a click or a move of the highlight (Space on the only row of a
+        // list) is taken as the click would take it; the page's own choices are not.
         connect(vue->selectionModel(), &QItemSelectionModel::selectionChanged, this, [this, i] {
             if (!m_choixParCode && ligneChoisie(i) >= 0)
                 Liste_Click(i);
         });
-        connect(vue, &QAbstractItemView::doubleClicked, this, [this, i] { Liste_DblClick(i); });
-        m_listes[size_t(i)] = vue;
-        m_modeles[size_t(i)] = modele;
     }
     m_modeles[2]->setTitre(QStringLiteral("Nom Support"));
 }

@@ -33,7 +33,6 @@
 #include <QMenu>
 #include <QRegularExpression>
 #include <QTest>
-#include <QTimer>
 #include <QToolButton>
 #include <QWebEngineView>
 
@@ -117,15 +116,15 @@ class TestFenetreComplete : public QObject {
 private slots:
     void init();
     void cleanup();
-    void textesApresChangementDeLangue();
-    void readmeNommeCeQueMontreLaFenetre();
-    void etatApresLaListeDuBas();
-    void raccourcisDepuisLaVueWeb();
     void boutonsDePageParLeLecteur_data();
     void boutonsDePageParLeLecteur();
     void deroulantesSansMarqueRestante();
     void pretAuClavier();
     void listesDeroulantesNommees();
+    void textesApresChangementDeLangue();
+    void readmeNommeCeQueMontreLaFenetre();
+    void etatApresLaListeDuBas();
+    void raccourcisDepuisLaVueWeb();
 
 private:
     std::unique_ptr<EnvironnementTest> m_env;
