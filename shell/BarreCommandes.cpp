@@ -4,7 +4,6 @@
 #include "Commandes.h"
 #include "Libelles.h"
 
-#include <QCursor>
 #include <QMenu>
 #include <QMenuBar>
 #include <QToolBar>

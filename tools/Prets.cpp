@@ -20,7 +20,6 @@
 #include "VueColonne.h"
 
 #include <QCalendarWidget>
-#include <QItemSelectionModel>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -196,6 +195,8 @@ void Prets::ChargerLib()
     m_legendes[2]->setText(QStringLiteral(" ") + Lib()[113] + QStringLiteral("       : "));
     m_legendes[3]->setText(QStringLiteral(" ") + Lib()[114] + QStringLiteral("     : "));
     m_panelPret->Titre()->setCaption(Lib()[115]);
+    m_panelPret->Calendar1()->setAccessibleName(Lib()[115].trimmed());
+    NommerCalendrier(*m_panelPret->Calendar1());
     m_panelPret->Im_Commande()->setToolTip(DeclarationLibelles::TexteAffiche(Lib()[76]).trimmed());
     m_panelPret->Im_Commande()->setAccessibleName(m_panelPret->Im_Commande()->toolTip());
     m_modifDate->setCaption(Lib()[116]);
@@ -210,8 +211,6 @@ void Prets::ChargerLib()
     m_txt[4]->setAccessibleName(Lib()[110].trimmed());
     m_email->setAccessibleName(Lib()[113].trimmed());
     m_modifDate->setAccessibleName(Lib()[115].trimmed());
-    m_panelPret->Calendar1()->setAccessibleName(Lib()[115].trimmed());
-    NommerCalendrier(*m_panelPret->Calendar1());
     DisposerBouton(m_ok, ImageOui());
     DisposerBouton(m_modifDate, ImageCalendrier());
 }
