@@ -39,7 +39,7 @@
 namespace {
 
 // Every text a window shows of itself (captions, labels, buttons, headers, list items of
-// its own, tooltips), with the control that shows it.
+// its own, tooltips, its actions' texts) or gives screen readers, with the control it is on.
 QList<QPair<QString, QString>> TextesMontres(const QWidget &fenetre)
 {
     QList<QPair<QString, QString>> textes;
