@@ -96,7 +96,7 @@ private:
     QString valeur() const { return liste()->isEditable() ? liste()->lineEdit()->text() : liste()->currentText(); }
 };
 
-QAccessibleInterface *fabrique(const QString &classe, QObject *objet)
+QAccessibleInterface *fabriqueControles(const QString &classe, QObject *objet)
 {
     if (classe == QLatin1String("QComboBox"))
         if (auto *liste = qobject_cast<QComboBox *>(objet))
@@ -106,16 +106,16 @@ QAccessibleInterface *fabrique(const QString &classe, QObject *objet)
 
 } // namespace
 
-void InstallerFabriqueUneFois(QAccessible::InterfaceFactory fabrique)
+void InstallerFabriqueUneFois(QAccessible::InterfaceFactory aInstaller)
 {
     static QList<QAccessible::InterfaceFactory> installees;
-    if (installees.contains(fabrique))
+    if (installees.contains(aInstaller))
         return;
-    installees << fabrique;
-    QAccessible::installFactory(fabrique);
+    installees << aInstaller;
+    QAccessible::installFactory(aInstaller);
 }
 
-void ExposerControles() { InstallerFabriqueUneFois(fabrique); }
+void ExposerControles() { InstallerFabriqueUneFois(fabriqueControles); }
 
 void NommerCalendrier(QCalendarWidget &calendrier)
 {

@@ -6,7 +6,7 @@ class QCalendarWidget;
 
 // Installs an accessibility factory once for the program's life, however often asked (the
 // windows and bars that need one ask as they are made).
-void InstallerFabriqueUneFois(QAccessible::InterfaceFactory fabrique);
+void InstallerFabriqueUneFois(QAccessible::InterfaceFactory aInstaller);
 
 // What screen readers get of Qt's own controls where Qt's reading leaves out what the
 // control is for. On Linux Qt reads a drop-down list (QComboBox) by its value alone and
