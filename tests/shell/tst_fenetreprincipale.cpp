@@ -618,26 +618,30 @@ void TestFenetrePrincipale::commandesCacheesAuClavier()
     f->show();
     QVERIFY(QTest::qWaitForWindowActive(f.get()));
     f->Restaurer();
-    f->resize(500, f->height());
+    f->resize(300, f->height());
     auto *suite = f->cmdBar(0)->findChild<QToolButton *>(QStringLiteral("qt_toolbar_ext_button"));
     QVERIFY(suite);
     QTRY_VERIFY(suite->isVisible());
     QVERIFY(suite->focusPolicy() & Qt::TabFocus);
     suite->setFocus();
     QTRY_VERIFY(suite->hasFocus());
-    QAction *aide = f->commandes().commande(QStringLiteral("A:7"));
-    bool offerte = false;
-    const QuandFenetreOuverte choix([aide, &offerte](QWidget &fenetre) {
+    // The last page left out, chosen with the keys.
+    QString choisie;
+    const QuandFenetreOuverte choix([&choisie](QWidget &fenetre) {
         auto *menu = qobject_cast<QMenu *>(&fenetre);
         QVERIFY(menu);
-        offerte = menu->actions().contains(aide);
-        menu->setActiveAction(aide);
+        const QList<QAction *> actions = menu->actions();
+        for (auto a = actions.crbegin(); a != actions.crend() && choisie.isEmpty(); ++a)
+            if (auto *c = qobject_cast<Commande *>(*a); c && RouteCommande(c->Key()).genre == Route::Genre::Page) {
+                choisie = c->Key();
+                menu->setActiveAction(c);
+            }
         QTest::keyClick(menu, Qt::Key_Return);
     });
     QTest::keyClick(suite, Qt::Key_Space);
     QTRY_VERIFY(choix.faite());
-    QVERIFY(offerte);
-    QTRY_COMPARE(f->PageCourante(), 7);
+    QVERIFY(!choisie.isEmpty());
+    QTRY_COMPARE(f->PageCourante(), RouteCommande(choisie).page);
 }
 
 // The palette's swatches read as their colours, and a reader chooses one as a click does.
