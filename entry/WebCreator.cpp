@@ -66,18 +66,33 @@ QToolBar *BarreOutils(QWidget *parent, const QString &nom, const BoutonOutil *bo
 {
     auto *barre = new QToolBar(parent);
     barre->setObjectName(nom);
-    barre->setAccessibleName(nom);
     barre->setIconSize(QSize(20, 20));
     barre->setMovable(false);
     for (int i = 0; i < nombre; ++i) {
         const BoutonOutil &b = boutons[i];
         QAction *a = barre->addAction(parent->style()->standardIcon(b.icone), QString::fromUtf8(b.texte));
         a->setObjectName(QLatin1String(b.cle));
-        a->setToolTip(QString::fromUtf8(b.texte));
+        // The French text, from which ChargerLib gives the text in force.
+        a->setProperty("texteFrancais", QString::fromUtf8(b.texte));
         const QString cle = QLatin1String(b.cle);
         QObject::connect(a, &QAction::triggered, barre, [clic, cle] { clic(cle); });
     }
     return barre;
+}
+
+// The browser's buttons in the language in force; "Aide" is the label of help.
+void TraduireBarreOutils(QToolBar *barre, const QString &nom)
+{
+    barre->setAccessibleName(nom);
+    const QList<QAction *> actions = barre->actions();
+    for (QAction *a : actions) {
+        const QString francais = a->property("texteFrancais").toString();
+        const QString texte = a->objectName() == QLatin1String("Aide")
+                                  ? DeclarationLibelles::TexteAffiche(Lib()[286]).trimmed()
+                                  : DeclarationLibelles::TextePropre(francais);
+        a->setText(DeclarationLibelles::EsperluettesLitterales(texte));
+        a->setToolTip(texte);
+    }
 }
 
 } // namespace
@@ -152,9 +167,7 @@ void WebCreator::creerNavigateur()
                        [this](const QString &cle) { Go_ButtonClick(cle); });
     m_listeSites = new QComboBox(m_detail2);
     m_listeSites->setObjectName(QStringLiteral("Listesites"));
-    m_listeSites->setAccessibleName(QStringLiteral("Adresse"));
     m_listeSites->setEditable(true);
-    m_listeSites->lineEdit()->setAccessibleName(m_listeSites->accessibleName());
     m_listeSites->setInsertPolicy(QComboBox::NoInsert);
     m_listeSites->setStyleSheet(QStringLiteral("QComboBox { background-color: #404040; color: white; } "
                                                "QComboBox QAbstractItemView { background-color: #404040; color: white; "
@@ -172,7 +185,7 @@ NavigateurWeb *WebCreator::navigateur()
     DemarrerMoteurWeb();
     m_web = new NavigateurWeb(m_detail2);
     m_web->setObjectName(QStringLiteral("Web"));
-    m_web->setAccessibleName(QStringLiteral("Navigateur"));
+    m_web->setAccessibleName(DeclarationLibelles::TextePropre(u"Navigateur"));
     m_web->definirPageAide(m_pageAide);
     connect(m_web, &QWebEngineView::loadFinished, this, [this] {
         const QUrl url = m_web->url();
@@ -200,10 +213,18 @@ void WebCreator::definirBoiteSysteme(BoiteSysteme boite) { m_boite = std::move(b
 void WebCreator::ChargerLib()
 {
     const TableLibelles &lib = Lib();
-    m_onglets[0]->setText(QStringLiteral("Navigateur"));
+    m_onglets[0]->setText(DeclarationLibelles::TextePropre(u"Navigateur"));
     m_onglets[1]->setText(lib[120]);
     for (size_t i = 0; i < m_onglets.size(); ++i)
         m_onglets[i]->setAccessibleName(m_onglets[i]->text());
+    // The browser's own controls.
+    TraduireBarreOutils(m_tbToolBar, DeclarationLibelles::TextePropre(u"Navigation"));
+    TraduireBarreOutils(m_go, DeclarationLibelles::TextePropre(u"Adresse et aide"));
+    m_listeSites->setAccessibleName(DeclarationLibelles::TexteAffiche(lib[112]).trimmed());
+    m_listeSites->lineEdit()->setAccessibleName(m_listeSites->accessibleName());
+    if (m_web)
+        m_web->setAccessibleName(m_onglets[0]->text());
+    nommerFormulaire();
     for (const WebCreatorFormulaire::Champ &c : WebCreatorFormulaire::kChamps) {
         QLabel *l = m_legendes.at(c.legende);
         l->setText(DeclarationLibelles::TexteAffiche(lib[c.libelle]));

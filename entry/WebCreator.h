@@ -98,6 +98,8 @@ private:
     void creerNavigateur();
     void creerFormulaire();
     void creerMenu();
+    // The names screen readers give the form's list and pictures, in the language in force.
+    void nommerFormulaire();
     void MontrerMenu(const QPoint &global, const QString &selection, const QUrl &image);
     void Timer1_Timer();
     void Naviguer(const QString &adresse);

@@ -58,7 +58,7 @@ int LibelleEtape(EtapeTelechargement etape)
     return 148;
 }
 
-QString TitrePhoto(int k) { return QStringLiteral("Photo N°0%1").arg(k + 1); }
+QString TitrePhoto(int k) { return DeclarationLibelles::TextePropre(u"Photo N°0%1").arg(k + 1); }
 
 } // namespace
 
@@ -106,7 +106,6 @@ void WebCreator::creerFormulaire()
 
     m_listeFilm = new QComboBox(m_detail);
     m_listeFilm->setObjectName(QStringLiteral("ListeFILM"));
-    m_listeFilm->setAccessibleName(QStringLiteral("Fiches de films"));
     BornerListeDeroulante(m_listeFilm);
     m_listeFilm->hide();
     m_listeFilm->installEventFilter(this);
@@ -123,12 +122,10 @@ void WebCreator::creerFormulaire()
         cadre->setFrameShape(QFrame::Panel);
         cadre->setFrameShadow(QFrame::Sunken);
         cadre->setAcceptDrops(true);
-        cadre->setAccessibleName(TitrePhoto(k));
         cadre->installEventFilter(this);
         m_cPhoto[size_t(k)] = cadre;
         auto *photo = new QLabel(cadre);
         photo->setObjectName(QStringLiteral("Photo(%1)").arg(k));
-        photo->setAccessibleName(TitrePhoto(k));
         m_photo[size_t(k)] = photo;
     }
 
@@ -159,6 +156,15 @@ void WebCreator::creerFormulaire()
     m_timer1.setInterval(kDelaiCollage);
     m_timer1.setSingleShot(true);
     connect(&m_timer1, &QTimer::timeout, this, &WebCreator::Timer1_Timer);
+}
+
+void WebCreator::nommerFormulaire()
+{
+    m_listeFilm->setAccessibleName(DeclarationLibelles::TextePropre(u"Fiches de films"));
+    for (int k = 0; k < kNombrePhotos; ++k) {
+        m_cPhoto[size_t(k)]->setAccessibleName(TitrePhoto(k));
+        m_photo[size_t(k)]->setAccessibleName(TitrePhoto(k));
+    }
 }
 
 void WebCreator::creerMenu()

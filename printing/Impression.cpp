@@ -94,8 +94,7 @@ Impression::Impression(Programme &programme, QWidget *parent)
 void Impression::creerDesigner()
 {
     QWidget *f = m_frames[1];
-    auto *legende = BandeTitre(f, QStringLiteral("TPapier"));
-    legende->setAccessibleName(QStringLiteral("Papier"));
+    BandeTitre(f, QStringLiteral("TPapier"));
     m_impr2 = controle<BoutonRuban>(f, QStringLiteral("Impr2"));
     const QSize cote(px(615), px(615));
     const ImagesBouton images = ImagesBoutonDesigner(QStringLiteral("imprimer"), cote);
@@ -151,6 +150,10 @@ void Impression::ChargerLib()
         titreListe->setCaption(QStringLiteral("  ") + lib[347]);
     m_jaquettes->ChargerLib(lib);
     m_couleurs->ChargerLib(lib);
+    // The mock-up's caption panel reads as the paper until a sheet gives it its caption.
+    if (auto *papier = fondCentre()->findChild<Panneau3D *>(QStringLiteral("TPapier"));
+        papier && papier->Caption().isEmpty())
+        papier->setAccessibleName(lib[342].trimmed());
     if (m_impr2) {
         m_impr2->setAccessibleName(DeclarationLibelles::TexteAffiche(lib[3]));
         m_impr2->setToolTip(m_impr2->accessibleName());

@@ -1,6 +1,8 @@
 #include "AccessibiliteCommandes.h"
 
+#include "AccessibiliteControles.h"
 #include "Commandes.h"
+#include "Libelles.h"
 
 #include <QAccessibleWidget>
 #include <QKeyEvent>
@@ -9,17 +11,22 @@
 
 namespace {
 
-// A toolbar button whose whole face opens its command's drop-down: Qt gives such a
-// button no action at all.
-class DeroulanteAccessible : public QAccessibleWidget {
+// A toolbar button of a command. Qt reads a check command's button as a check box whose
+// "Toggle" only ticks it, and gives a button that opens a drop-down no action at all. Here
+// the button runs its command whatever the reader asks, its mark is its state (the page
+// shown), and the drop-down it opens is its child, so that readers find the menu.
+class BoutonCommandeAccessible : public QAccessibleWidget {
 public:
-    explicit DeroulanteAccessible(QToolButton *bouton) : QAccessibleWidget(bouton, QAccessible::ButtonMenu) {}
+    explicit BoutonCommandeAccessible(QToolButton *bouton) : QAccessibleWidget(bouton, QAccessible::Button) {}
+
+    QAccessible::Role role() const override { return menu() ? QAccessible::ButtonMenu : QAccessible::Button; }
 
     QString text(QAccessible::Text t) const override
     {
         switch (t) {
         case QAccessible::Name:
-            return bouton()->accessibleName().isEmpty() ? bouton()->text() : bouton()->accessibleName();
+            return bouton()->accessibleName().isEmpty() ? DeclarationLibelles::TexteAffiche(bouton()->text())
+                                                        : bouton()->accessibleName();
         case QAccessible::Description:
             return bouton()->accessibleDescription().isEmpty() ? bouton()->toolTip()
                                                                : bouton()->accessibleDescription();
@@ -30,37 +37,55 @@ public:
     QAccessible::State state() const override
     {
         QAccessible::State s = QAccessibleWidget::state();
-        s.hasPopup = true;
         s.pressed = bouton()->isDown();
-        // The drop-down of the page shown carries its mark.
         s.checkable = bouton()->isCheckable();
         s.checked = bouton()->isChecked();
+        if (QMenu *m = menu()) {
+            s.hasPopup = true;
+            s.expandable = true;
+            s.expanded = m->isVisible();
+        }
         return s;
+    }
+
+    int childCount() const override { return menu() ? 1 : 0; }
+    QAccessibleInterface *child(int index) const override
+    {
+        QMenu *m = menu();
+        return index == 0 && m ? QAccessible::queryAccessibleInterface(m) : nullptr;
+    }
+    int indexOfChild(const QAccessibleInterface *enfant) const override
+    {
+        return enfant && menu() && enfant->object() == menu() ? 0 : -1;
     }
 
     QStringList actionNames() const override
     {
         if (!bouton()->isEnabled())
             return {};
-        return {showMenuAction(), pressAction()};
+        if (menu())
+            return {showMenuAction(), pressAction()};
+        return {pressAction()};
     }
 
     void doAction(const QString &action) override
     {
         if (!bouton()->isEnabled())
             return;
-        // The drop-down runs its own loop: never inside the reader's call.
-        const bool menuSeul = bouton()->popupMode() == QToolButton::InstantPopup;
-        if (action == showMenuAction() || (action == pressAction() && menuSeul))
+        // The command may open a dialog or a drop-down, each with its own loop: never
+        // inside the reader's call.
+        if (menu() && (action == showMenuAction() ||
+                       (action == pressAction() && bouton()->popupMode() == QToolButton::InstantPopup)))
             QMetaObject::invokeMethod(bouton(), &QToolButton::showMenu, Qt::QueuedConnection);
-        else if (action == pressAction())
-            bouton()->click();
+        else if (action == pressAction() || action == toggleAction())
+            QMetaObject::invokeMethod(bouton(), &QAbstractButton::click, Qt::QueuedConnection);
         else
             QAccessibleWidget::doAction(action);
     }
 
 private:
     QToolButton *bouton() const { return static_cast<QToolButton *>(widget()); }
+    QMenu *menu() const { return bouton()->defaultAction() ? bouton()->defaultAction()->menu() : bouton()->menu(); }
 };
 
 // A colour command of a menu, drawn as a swatch without a caption: its name is the
@@ -163,10 +188,10 @@ private:
 QAccessibleInterface *fabrique(const QString &classe, QObject *objet)
 {
     if (classe == QLatin1String("QToolButton")) {
+        // Asked as soon as the bar makes the button, once it carries its command.
         auto *bouton = qobject_cast<QToolButton *>(objet);
-        // Asked as soon as the button is made, before the bar sets how it opens its menu.
-        if (bouton && bouton->defaultAction() && bouton->defaultAction()->menu())
-            return new DeroulanteAccessible(bouton);
+        if (bouton && qobject_cast<Commande *>(bouton->defaultAction()))
+            return new BoutonCommandeAccessible(bouton);
     } else if (classe == QLatin1String("Commande")) {
         auto *commande = qobject_cast<Commande *>(objet);
         if (commande && !commande->isSeparator() && commande->text().isEmpty() && !commande->toolTip().isEmpty())
@@ -177,11 +202,4 @@ QAccessibleInterface *fabrique(const QString &classe, QObject *objet)
 
 } // namespace
 
-void ExposerCommandes()
-{
-    static const bool installee = [] {
-        QAccessible::installFactory(fabrique);
-        return true;
-    }();
-    Q_UNUSED(installee);
-}
+void ExposerCommandes() { InstallerFabriqueUneFois(fabrique); }

@@ -2,6 +2,7 @@
 
 #include "AccessibiliteCommandes.h"
 #include "Commandes.h"
+#include "Libelles.h"
 #include "Vb.h"
 
 #include <QLayout>
@@ -12,6 +13,21 @@
 #include <QToolBar>
 #include <QToolButton>
 
+namespace {
+
+// Qt sends no leave to the button a popup was opened from: its hover state is read again
+// from where the pointer is.
+void RelireSurvol(QToolButton &bouton)
+{
+    const bool dessous = bouton.isVisible() && bouton.rect().contains(bouton.mapFromGlobal(QCursor::pos()));
+    if (bouton.underMouse() == dessous)
+        return;
+    bouton.setAttribute(Qt::WA_UnderMouse, dessous);
+    bouton.update();
+}
+
+} // namespace
+
 BarreCommandes::BarreCommandes(Commandes &commandes, Genre genre, int tailleIcones, QWidget *parent)
     : QWidget(parent), m_commandes(commandes), m_genre(genre), m_tailleIcones(tailleIcones)
 {
@@ -19,17 +35,27 @@ BarreCommandes::BarreCommandes(Commandes &commandes, Genre genre, int tailleIcon
     if (genre == Genre::MenuPrincipal) {
         m_menu = new QMenuBar(this);
         m_menu->setNativeMenuBar(false);
-        if (auto *suite = m_menu->findChild<QToolButton *>(QStringLiteral("qt_menubar_ext_button")))
-            suite->setAccessibleName(QStringLiteral("Autres menus"));
     } else {
         m_outils = new QToolBar(this);
         m_outils->setIconSize(QSize(tailleIcones, tailleIcones));
         m_outils->setMovable(false);
         m_outils->setFloatable(false);
-        // The button that shows the commands a narrow window leaves out.
-        if (auto *suite = m_outils->findChild<QToolButton *>(QStringLiteral("qt_toolbar_ext_button")))
-            suite->setAccessibleName(QStringLiteral("Autres commandes"));
     }
+    Traduire();
+}
+
+void BarreCommandes::Traduire()
+{
+    // The button that shows the commands or menus a narrow window leaves out.
+    if (m_menu)
+        if (auto *suite = m_menu->findChild<QToolButton *>(QStringLiteral("qt_menubar_ext_button")))
+            suite->setAccessibleName(DeclarationLibelles::TextePropre(u"Autres menus"));
+    if (m_outils)
+        if (auto *suite = m_outils->findChild<QToolButton *>(QStringLiteral("qt_toolbar_ext_button"))) {
+            suite->setAccessibleName(DeclarationLibelles::TextePropre(u"Autres commandes"));
+            // The commands a narrow window leaves out stay within reach of the keyboard.
+            suite->setFocusPolicy(Qt::TabFocus);
+        }
 }
 
 void BarreCommandes::afficherBarre(const QString &cle)
@@ -66,6 +92,15 @@ void BarreCommandes::afficherBarre(const QString &cle)
         }
         m_outils->addAction(c);
         if (auto *bouton = qobject_cast<QToolButton *>(m_outils->widgetForAction(c))) {
+            // Every command of a bar can be reached with Tab; a click leaves the focus where it is.
+            bouton->setFocusPolicy(Qt::TabFocus);
+            // A drop-down takes the pointer away: the button is told where it is now, once its
+            // menu has closed, or it keeps its hover look on every later page.
+            if (QMenu *deroulante = c->menu())
+                connect(deroulante, &QMenu::aboutToHide, bouton, [bouton] {
+                    QMetaObject::invokeMethod(
+                        bouton, [bouton] { RelireSurvol(*bouton); }, Qt::QueuedConnection);
+                });
             bouton->setToolButtonStyle(c->ShowCaptionInToolbar() && !c->icon().isNull() ? Qt::ToolButtonTextBesideIcon
                                        : c->icon().isNull()                             ? Qt::ToolButtonTextOnly
                                                                                         : Qt::ToolButtonIconOnly);

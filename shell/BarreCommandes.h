@@ -19,6 +19,8 @@ public:
     // Shows the bar of that key in place of the one shown; an empty key shows none.
     void afficherBarre(const QString &cle);
     QString barreAffichee() const { return m_cle; }
+    // The bar's own names in the language in force.
+    void Traduire();
     int tailleIcones() const { return m_tailleIcones; }
     QSize sizeHint() const override;
 

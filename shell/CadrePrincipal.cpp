@@ -1,5 +1,6 @@
 #include "CadrePrincipal.h"
 
+#include "AccessibiliteControles.h"
 #include "Apparence.h"
 #include "BoutonRuban.h"
 #include "Panneau3D.h"
@@ -71,13 +72,6 @@ void HabillerCadre(QWidget &fenetre)
     }
 }
 
-void ExposerFenetrePrincipale()
-{
-    static const bool installee = [] {
-        QAccessible::installFactory(fabriqueAccessible);
-        return true;
-    }();
-    Q_UNUSED(installee);
-}
+void ExposerFenetrePrincipale() { InstallerFabriqueUneFois(fabriqueAccessible); }
 
 } // namespace mMain

@@ -221,7 +221,10 @@ void modeleWeb(FrmMain &f, Commande &c)
     r.ecrire(QStringLiteral("SKINS"), QStringLiteral("INTERFACEWEBIndex"), c.Key());
     c.setChecked(true);
     Partage::DefinirNomInterfaceWeb(nom);
-    f.texteEtat([nom] { return Lib()[33] + QStringLiteral(" - ") + Lib()[53] + QStringLiteral(" : ") + nom; });
+    f.texteEtat([nom] {
+        return Lib()[33] + QStringLiteral(" - ") + Lib()[53] + QStringLiteral(" : ") +
+               DeclarationLibelles::EsperluettesLitterales(nom);
+    });
     // The page is made again only by its refresh command.
     mMain::Informer(Lib()[74] + QLatin1Char(' ') + DeclarationLibelles::TexteAffiche(Lib()[52]) + QLatin1Char(' ') +
                     Lib()[75]);

@@ -1,5 +1,6 @@
 #include "FrmMain.h"
 
+#include "AccessibiliteControles.h"
 #include "Apparence.h"
 #include "BarreCommandes.h"
 #include "Base.h"
@@ -80,6 +81,7 @@ FrmMain::FrmMain(Programme &programme, const FabriquePage &fabrique, const Fenet
 {
     setObjectName(QStringLiteral("FrmMain"));
     mMain::ExposerFenetrePrincipale();
+    ExposerControles();
     setAttribute(Qt::WA_DeleteOnClose, false);
     QPalette p = palette();
     p.setColor(QPalette::Window, QColor(0xE0, 0xE0, 0xE0));
@@ -120,6 +122,7 @@ FrmMain::FrmMain(Programme &programme, const FabriquePage &fabrique, const Fenet
         m_cmdBar[size_t(i)]->raise();
     for (QWidget *w : {m_gauche, m_droit, m_bas, m_basGauche, m_basDroit})
         w->raise();
+    Traduire();
 }
 
 FrmMain::~FrmMain() = default;
@@ -146,7 +149,6 @@ void FrmMain::creerCadre()
     m_basDroit = panneau("BasDroit", nullptr);
     m_sb = panneau("SB", nullptr);
     m_sb->setAlignementTexte(Qt::AlignLeft | Qt::AlignVCenter);
-    m_sb->setAccessibleName(QStringLiteral("Barre d'état"));
     mMain::DefinirTitreFenetrePrincipale(m_meHaut);
 
     auto bouton = [this](const char *nom, int gauche) {
@@ -159,9 +161,6 @@ void FrmMain::creerCadre()
     m_mini = bouton("Mini", 600);
     m_maxi = bouton("Maxi", 1000);
     m_closed = bouton("Closed", 1400);
-    m_mini->setAccessibleName(QStringLiteral("Minimiser"));
-    m_maxi->setAccessibleName(QStringLiteral("Maximiser"));
-    m_closed->setAccessibleName(QStringLiteral("Fermer"));
 
     connect(m_closed, &QAbstractButton::clicked, this, [this] {
         if (m_closed->Value())
@@ -248,6 +247,11 @@ void FrmMain::Traduire()
     m_mini->setToolTip(DeclarationLibelles::TexteAffiche(Lib()[77]));
     m_closed->setAccessibleName(m_closed->toolTip());
     m_mini->setAccessibleName(m_mini->toolTip());
+    m_maxi->setAccessibleName(DeclarationLibelles::TextePropre(u"Maximiser"));
+    m_sb->setAccessibleName(DeclarationLibelles::TexteAffiche(Lib()[13]).trimmed());
+    for (BarreCommandes *barre : m_cmdBar)
+        if (barre)
+            barre->Traduire();
 }
 
 bool FrmMain::Charger(const ListesApparence &listes)
@@ -297,6 +301,7 @@ bool FrmMain::Charger(const ListesApparence &listes)
     for (int i = 0; i < 8; ++i)
         if (Commande *c = m_commandes->commande(QStringLiteral("A:%1").arg(i)))
             c->setCheckable(true);
+    suivreMarquesDesPages();
     addActions(QList<QAction *>(m_commandes->toutes().cbegin(), m_commandes->toutes().cend()));
     m_cmdBar[1]->afficherBarre(QStringLiteral("MENU2"));
     m_cmdBar[0]->afficherBarre(QStringLiteral("MENU"));
@@ -443,7 +448,7 @@ void FrmMain::CacherCmdBar()
 
 void FrmMain::texteEtat(const QString &texte)
 {
-    texteEtat([texte] { return texte; });
+    texteEtat([texte] { return DeclarationLibelles::EsperluettesLitterales(texte); });
 }
 
 void FrmMain::texteEtat(std::function<QString()> texte)
@@ -497,7 +502,8 @@ void FrmMain::cmdBar_ButtonClick(int index, Commande *commande)
             Partage::DefinirNomInterfaceWeb(modele);
             if (!modele.isEmpty())
                 texte = [modele] {
-                    return Lib()[33] + QStringLiteral(" - ") + Lib()[53] + QStringLiteral(" : ") + modele;
+                    return Lib()[33] + QStringLiteral(" - ") + Lib()[53] + QStringLiteral(" : ") +
+                           DeclarationLibelles::EsperluettesLitterales(modele);
                 };
         }
         texteEtat(std::move(texte));
@@ -539,6 +545,28 @@ void FrmMain::cmdBar_ButtonClick(int index, Commande *commande)
     case Route::Genre::Aucune: break;
     }
     terminerCommande(cle, policeChangee);
+}
+
+void FrmMain::suivreMarquesDesPages()
+{
+    // A mark set or taken otherwise than by the command (a reader's "Toggle" on the button,
+    // QAbstractButton::toggle(), which Qt passes on to the command without running it) runs
+    // the command, as a click would: its page opens and the marks follow the page shown.
+    for (int i = 0; i < 8; ++i) {
+        Commande *c = m_commandes->commande(QStringLiteral("A:%1").arg(i));
+        if (!c)
+            continue;
+        connect(c, &QAction::toggled, this, [this, c] {
+            // Once the command that set it, if any, has ended.
+            QMetaObject::invokeMethod(
+                this,
+                [this, c = QPointer<Commande>(c)] {
+                    if (c && c->isChecked() != (c->Key() == CommandeDePage(m_pageCourante)))
+                        c->trigger();
+                },
+                Qt::QueuedConnection);
+        });
+    }
 }
 
 void FrmMain::marquerPageCourante()

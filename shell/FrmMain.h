@@ -67,9 +67,10 @@ public:
     Panneau3D *SB() const { return m_sb; }
     Panneau3D *Trait() const { return m_trait; }
     Panneau3D *Tube() const { return m_tube; }
-    // The status text: six blanks, then the text as it reads.
+    // The status text: six blanks, then the text exactly as typed (a title's "&" stays).
     void texteEtat(const QString &texte);
-    // The same, made again from the texts in force at each language change.
+    // The same from the texts in force, made again at each language change; their
+    // access-key markers read as a menu shows them ("A &Propos" -> "A Propos").
     void texteEtat(std::function<QString()> texte);
     int PageCourante() const { return m_pageCourante; }
     Programme &programme() { return m_programme; }
@@ -101,6 +102,7 @@ private:
     void terminerCommande(const QString &cle, bool policeChangee);
     // The main toolbar's command of the page shown carries the mark, and only it.
     void marquerPageCourante();
+    void suivreMarquesDesPages();
     MesuresFenetre mesures() const;
 
     Programme &m_programme;

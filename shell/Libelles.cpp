@@ -108,6 +108,7 @@ bool TableLibelles::LireFichierLangue(const QString &chemin, QString *erreur)
     }
     // Read on a copy: a file without a single text leaves the table as it was.
     TableLibelles lue = *this;
+    lue.m_propres.clear();
     if (lue.LireLignesLangue(lu.lignes) == 0) {
         qCWarning(lcShell).noquote() << "fichier de langue sans texte :" << QDir::toNativeSeparators(chemin);
         if (erreur)
@@ -128,7 +129,11 @@ int TableLibelles::LireLignesLangue(const QStringList &lignes)
             continue;
         bool ok = false;
         const int index = TrimVb(parties[0]).toInt(&ok, 10);
-        if (!ok || index < 0 || index >= kNombreLibelles)
+        // A key that begins like a number is a label's, good or bad.
+        const QString cle = parties[0].trimmed();
+        const bool propre =
+            !ok && !cle.isEmpty() && !cle[0].isDigit() && cle[0] != QLatin1Char('-') && cle[0] != QLatin1Char('+');
+        if (!propre && (!ok || index < 0 || index >= kNombreLibelles))
             continue;
         QString texte = parties[1];
         texte.remove(QLatin1Char('\t'));
@@ -137,6 +142,10 @@ int TableLibelles::LireLignesLangue(const QStringList &lignes)
         qsizetype debut = 0;
         while (debut < texte.size() && texte[debut] == QLatin1Char(' '))
             ++debut;
+        if (propre) {
+            m_propres.insert(cle, texte.mid(debut));
+            continue;
+        }
         m_textes[index] = texte.mid(debut);
         ++lues;
     }
@@ -145,10 +154,17 @@ int TableLibelles::LireLignesLangue(const QStringList &lignes)
 
 void TableLibelles::LibellesParDefaut()
 {
+    m_propres.clear();
     const TextesIntegres &textes = Integres();
     for (int i = 0; i < kNombreLibelles; ++i)
         if (textes[i])
             m_textes[i] = *textes[i];
+}
+
+QString TableLibelles::Propre(QStringView francais) const
+{
+    const auto trouve = m_propres.constFind(francais.toString());
+    return trouve == m_propres.cend() || trouve->isEmpty() ? francais.toString() : *trouve;
 }
 
 std::array<QString, 8> TableLibelles::LibMenuPrincipal() const
@@ -335,6 +351,8 @@ bool CopierLangue(const DossierProgramme &dossier, const QString &legende, QStri
     }
     return true;
 }
+
+QString TextePropre(QStringView francais) { return TableEnVigueur().Propre(francais); }
 
 QString RemplacerValeur(const QString &texte, const QString &valeur)
 {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QHash>
 #include <QString>
 #include <QStringList>
 
@@ -36,11 +37,17 @@ public:
     bool LireFichierLangue(const QString &chemin, QString *erreur = nullptr);
     // The lines of a language file: "index:#:text"; other lines are skipped. TABs are
     // dropped and the blanks after the separator, never the text's closing blanks.
-    // Returns how many lines gave a text.
+    // A line "French text:#:text" gives one of the program's own texts (see Propre).
+    // Returns how many lines gave a label.
     int LireLignesLangue(const QStringList &lignes);
     // The built-in French texts, outer and double blanks included. Entries without
     // a built-in text are left alone.
     void LibellesParDefaut();
+
+    // A text of the program's own that no label holds (a tooltip, a name for screen
+    // readers), as the language read gives it; the French text itself when it gives none.
+    // Unlike the labels, these start again from French at each language read.
+    QString Propre(QStringView francais) const;
 
     // Captions of the command families and of the repair page's check boxes.
     std::array<QString, 8> LibMenuPrincipal() const; // "A:0".."A:7"; entry 7 also "HELPTOPICS"
@@ -56,6 +63,7 @@ public:
 
 private:
     std::array<QString, kNombreLibelles> m_textes;
+    QHash<QString, QString> m_propres; // French text -> the language's
 };
 
 namespace DeclarationLibelles {
@@ -80,6 +88,9 @@ QStringList NomsLangues(const DossierProgramme &dossier);
 bool CopierLangue(const DossierProgramme &dossier, const QString &legende, QString *erreur = nullptr);
 // "english" -> "English", "LA FRANCE" -> "La France".
 QString EnCasePropre(const QString &texte);
+
+// One of the program's own texts in the language in force (TableLibelles::Propre).
+QString TextePropre(QStringView francais);
 
 // Every "%1" of a text replaced by the value; the value itself is not scanned.
 QString RemplacerValeur(const QString &texte, const QString &valeur);

@@ -1,5 +1,7 @@
 #include "Panneau3D.h"
 
+#include "AccessibiliteControles.h"
+
 #include <QAccessibleWidget>
 #include <QMouseEvent>
 #include <QPainter>
@@ -39,11 +41,7 @@ QAccessibleInterface *fabriquePanneau(const QString &classe, QObject *objet)
 
 Panneau3D::Panneau3D(QWidget *parent) : QWidget(parent)
 {
-    static const bool fabriqueInstallee = [] {
-        QAccessible::installFactory(fabriquePanneau);
-        return true;
-    }();
-    Q_UNUSED(fabriqueInstallee);
+    InstallerFabriqueUneFois(fabriquePanneau);
     setAttribute(Qt::WA_OpaquePaintEvent, false);
 }
 

@@ -1,5 +1,7 @@
 #include "PreparationInterface.h"
 
+#include "AccessibiliteControles.h"
+#include "FrancaisQt.h"
 #include "StyleProgramme.h"
 
 #include <QApplication>
@@ -48,7 +50,10 @@ bool InstallerTraductionsQt(QApplication &application)
         delete traduction;
         return false;
     }
-    return QCoreApplication::installTranslator(traduction);
+    const bool installee = QCoreApplication::installTranslator(traduction);
+    // After Qt's translation, so that the words it lacks are asked of this one first.
+    CompleterFrancaisQt(application);
+    return installee;
 }
 
 QString TexteInfobulle(const QString &texte)
@@ -69,6 +74,7 @@ void InstallerStyle(QApplication &application)
 
 void PreparerInterface(QApplication &application)
 {
+    ExposerControles();
     InstallerTraductionsQt(application);
     InstallerInfobullesLitterales(application);
     InstallerStyle(application);

@@ -9,8 +9,9 @@ namespace mMain {
 
 // French for every date, number and calendar the program shows or writes, whatever the
 // desktop's locale, and Qt's own dialogs and buttons (file chooser, printer set-up,
-// "replace?", OK/Cancel) in French, from Qt's translations. Runs before the first window
-// and web view. False when the translations cannot be found: Qt's dialogs then speak English.
+// "replace?", OK/Cancel) in French, from Qt's translations and the words they lack
+// (FrancaisQt). Runs before the first window and web view. False when Qt's translations
+// cannot be found: Qt's dialogs then speak English.
 bool InstallerTraductionsQt(QApplication &application);
 
 // Tooltips show their text as it stands: a text from a language file that looks

@@ -36,7 +36,6 @@ PanelDatePret::PanelDatePret(QWidget *parent) : QFrame(parent)
     m_fermer = new BoutonRuban(this);
     m_fermer->setObjectName(QStringLiteral("Im_Commande(0)"));
     // Its name, in the language in force, comes with the page's texts.
-    m_fermer->setAccessibleName(QStringLiteral("Fermer"));
     m_fermer->setFocusPolicy(Qt::NoFocus);
     m_fermer->setGeometry(largeur - hautTitre, 0, hautTitre, hautTitre);
     connect(m_fermer, &QAbstractButton::clicked, this, [this] {
@@ -53,7 +52,6 @@ PanelDatePret::PanelDatePret(QWidget *parent) : QFrame(parent)
 
     m_calendrier = new QCalendarWidget(this);
     m_calendrier->setObjectName(QStringLiteral("Calendar1"));
-    m_calendrier->setAccessibleName(QStringLiteral("Calendrier"));
     m_calendrier->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
     m_calendrier->setGeometry(0, hautTitre, largeur, height() - hautTitre);
     connect(m_calendrier, &QCalendarWidget::clicked, this, &PanelDatePret::choisir);

@@ -1,5 +1,6 @@
 #include "Prets.h"
 
+#include "AccessibiliteControles.h"
 #include "Apparence.h"
 #include "BoutonRuban.h"
 #include "Commandes.h"
@@ -24,6 +25,7 @@
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QScopedValueRollback>
 
 namespace {
 
@@ -129,6 +131,12 @@ void Prets::creerListes()
         connect(vue, &QAbstractItemView::doubleClicked, this, [this, i] { Liste_DblClick(i); });
         m_listes[size_t(i)] = vue;
         m_modeles[size_t(i)] = modele;
+        // A row chosen without a click or a move of the highlight (Space on the only row of a
+        // list) is taken as the click would take it; the page's own choices are not.
+        connect(vue->selectionModel(), &QItemSelectionModel::selectionChanged, this, [this, i] {
+            if (!m_choixParCode && ligneChoisie(i) >= 0)
+                Liste_Click(i);
+        });
     }
     m_modeles[2]->setTitre(QStringLiteral("Nom Support"));
 }
@@ -213,6 +221,8 @@ void Prets::ChargerLib()
     m_legendes[2]->setText(QStringLiteral(" ") + Lib()[113] + QStringLiteral("       : "));
     m_legendes[3]->setText(QStringLiteral(" ") + Lib()[114] + QStringLiteral("     : "));
     m_panelPret->Titre()->setCaption(Lib()[115]);
+    m_panelPret->Calendar1()->setAccessibleName(Lib()[115].trimmed());
+    NommerCalendrier(*m_panelPret->Calendar1());
     m_panelPret->Im_Commande()->setToolTip(DeclarationLibelles::TexteAffiche(Lib()[76]).trimmed());
     m_panelPret->Im_Commande()->setAccessibleName(m_panelPret->Im_Commande()->toolTip());
     m_modifDate->setCaption(Lib()[116]);
@@ -438,7 +448,11 @@ std::optional<qint64> Prets::numeroChoisi(int i) const
     return e->numero;
 }
 
-void Prets::choisirLigne(int i, int ligne) { m_listes[size_t(i)]->choisirLigne(ligne); }
+void Prets::choisirLigne(int i, int ligne)
+{
+    const QScopedValueRollback parCode(m_choixParCode, true);
+    m_listes[size_t(i)]->choisirLigne(ligne);
+}
 
 void Prets::Liste_Click(int i)
 {

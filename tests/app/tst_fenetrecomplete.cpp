@@ -1,30 +1,47 @@
+#include "Aiguillage.h"
+#include "BarreCommandes.h"
+#include "Base.h"
 #include "Commandes.h"
+#include "Emprunts.h"
 #include "FabriquePages.h"
 #include "FenetreEssai.h"
+#include "FenetreOuverte.h"
 #include "FixtureCatalogue.h"
 #include "FondCentre.h"
+#include "ModeleEmprunts.h"
 #include "ModeleListe.h"
+#include "PanelDatePret.h"
 #include "Panneau3D.h"
 #include "Pavonet.h"
+#include "Prets.h"
+#include "Questions.h"
+#include "Texte1252.h"
+#include "VueColonne.h"
 #include "VueListe.h"
 
 #include <QAbstractItemView>
+#include <QAccessible>
+#include <QAccessibleActionInterface>
+#include <QCalendarWidget>
 #include <QComboBox>
+#include <QCursor>
 #include <QFile>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPlainTextEdit>
 #include <QRegularExpression>
 #include <QTest>
 #include <QTextEdit>
+#include <QToolButton>
 #include <QWebEngineView>
 
 namespace {
 
 // Every text a window shows of itself (captions, labels, buttons, headers, list items of
-// its own, tooltips), with the control that shows it.
+// its own, tooltips, its actions' texts) or gives screen readers, with the control it is on.
 QList<QPair<QString, QString>> TextesMontres(const QWidget &fenetre)
 {
     QList<QPair<QString, QString>> textes;
@@ -54,8 +71,43 @@ QList<QPair<QString, QString>> TextesMontres(const QWidget &fenetre)
         else if (auto *h = qobject_cast<const QHeaderView *>(w); h && h->model())
             for (int i = 0; i < h->count(); ++i)
                 ajouter(w, h->model()->headerData(i, h->orientation()).toString());
+        // What screen readers say of it, when it ever shows.
+        if (QAccessibleInterface *lu =
+                w->isHidden() ? nullptr : QAccessible::queryAccessibleInterface(const_cast<QWidget *>(w)))
+            for (const QAccessible::Text t : {QAccessible::Name, QAccessible::Description})
+                ajouter(w, lu->text(t));
+    }
+    for (const QAction *a : fenetre.findChildren<QAction *>()) {
+        ajouter(a, a->text());
+        ajouter(a, a->toolTip());
     }
     return textes;
+}
+
+// The toolbar button of a command on the main window's bar of that index.
+QToolButton *BoutonDe(const FrmMain &f, int barre, const QString &cle)
+{
+    Commande *c = const_cast<FrmMain &>(f).commandes().commande(cle);
+    const QList<QToolButton *> boutons = f.cmdBar(barre)->findChildren<QToolButton *>();
+    for (QToolButton *b : boutons)
+        if (b->defaultAction() == c)
+            return b;
+    return nullptr;
+}
+
+// Tab pressed on whatever holds the focus until cible has it; false when a whole turn
+// of the window never reaches it.
+bool TabulerVers(const QWidget *cible, Qt::KeyboardModifiers modificateurs = Qt::NoModifier)
+{
+    for (int i = 0; i < 150; ++i) {
+        if (QApplication::focusWidget() == cible)
+            return true;
+        QWidget *focus = QApplication::focusWidget();
+        if (!focus)
+            return false;
+        QTest::keyClick(focus, Qt::Key_Tab, modificateurs);
+    }
+    return QApplication::focusWidget() == cible;
 }
 
 } // namespace
@@ -66,6 +118,11 @@ class TestFenetreComplete : public QObject {
 private slots:
     void init();
     void cleanup();
+    void boutonsDePageParLeLecteur_data();
+    void boutonsDePageParLeLecteur();
+    void deroulantesSansMarqueRestante();
+    void pretAuClavier();
+    void listesDeroulantesNommees();
     void textesApresChangementDeLangue();
     void readmeNommeCeQueMontreLaFenetre();
     void etatApresLaListeDuBas();
@@ -116,32 +173,50 @@ void TestFenetreComplete::textesApresChangementDeLangue()
     const TableLibelles &anglais = DeclarationLibelles::Libelles();
     QCOMPARE(anglais[6], QStringLiteral("&Quit"));
 
-    // The French texts that the English file gives otherwise, as a control shows them.
-    QList<QPair<int, QString>> restes;
+    // The French texts that the English file gives otherwise, as a control shows them: the
+    // labels, and the program's own texts that the file translates.
+    QList<QPair<QString, QString>> restes;
     for (int i = 0; i < kNombreLibelles; ++i) {
         const QString fr = DeclarationLibelles::TexteAffiche(francais[i]).trimmed();
         if (fr.size() >= 4 && fr != DeclarationLibelles::TexteAffiche(anglais[i]).trimmed())
-            restes.append({i, fr});
+            restes.append({QStringLiteral("label %1").arg(i), fr});
     }
+    const LectureTexte fichier = LireLignes8Bits(DossierLivreTest() + QStringLiteral("/langues/English.lng"));
+    QVERIFY(fichier.ok);
+    int propres = 0;
+    for (const QString &ligne : fichier.lignes) {
+        const QString fr = ligne.section(QLatin1String(kSeparateurLangue), 0, 0).trimmed();
+        if (!ligne.contains(QLatin1String(kSeparateurLangue)) || fr.isEmpty() || fr[0].isDigit())
+            continue;
+        // A word both languages share ("Navigation") cannot be told apart.
+        if (DeclarationLibelles::TextePropre(fr) == fr)
+            continue;
+        ++propres;
+        restes.append({QStringLiteral("own text"), QString(fr).replace(QLatin1String("%1"), QLatin1String("1"))});
+    }
+    QVERIFY(propres > 0);
     // A French text left: the whole text, or a long one inside it (a count's unit).
     auto reste = [&restes](const QString &texte) {
-        for (const auto &[index, fr] : std::as_const(restes))
+        for (const auto &[quoi, fr] : std::as_const(restes))
             if (texte.trimmed() == fr || (fr.size() >= 10 && texte.contains(fr)))
-                return index;
-        return -1;
+                return quoi;
+        return QString();
     };
     QStringList laisses;
     for (const auto &[lieu, texte] : TextesMontres(*m_fenetre)) {
-        // The web capture page's help button: its key and caption are fixed.
-        if (lieu == QLatin1String("Go/") && texte == QLatin1String("Aide"))
+        // The reference page's menu item: its caption is fixed.
+        if (lieu == QLatin1String("Menu/Supprimer") && texte == QLatin1String("Supprimer"))
             continue;
-        if (const int index = reste(texte); index >= 0)
-            laisses << QStringLiteral("label %1: %2 « %3 »").arg(index).arg(lieu, texte);
+        // The catalogue's search boxes: named by their page, not from these texts.
+        if (lieu.startsWith(QLatin1String("PanneauRec")) && texte == QLatin1String("Recherche"))
+            continue;
+        if (const QString quoi = reste(texte); !quoi.isEmpty())
+            laisses << QStringLiteral("%1: %2 « %3 »").arg(quoi, lieu, texte);
     }
     for (Commande *c : m_fenetre->commandes().toutes())
         for (const QString &texte : {DeclarationLibelles::TexteAffiche(c->Caption()), c->toolTip()})
-            if (const int index = reste(texte); index >= 0)
-                laisses << QStringLiteral("label %1: command %2 « %3 »").arg(index).arg(c->Key(), texte);
+            if (const QString quoi = reste(texte); !quoi.isEmpty())
+                laisses << QStringLiteral("%1: command %2 « %3 »").arg(quoi, c->Key(), texte);
     laisses.removeDuplicates();
     QVERIFY2(laisses.isEmpty(), qPrintable(laisses.join(QLatin1Char('\n'))));
 }
@@ -226,6 +301,189 @@ void TestFenetreComplete::raccourcisDepuisLaVueWeb()
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_P, Qt::ControlModifier);
     QCOMPARE(m_fenetre->PageCourante(), 2);
     QVERIFY(m_fenetre->commandes().commande(QStringLiteral("A:2"))->isChecked());
+}
+
+void TestFenetreComplete::boutonsDePageParLeLecteur_data()
+{
+    // What the reader (or a program) does to a page button of the main toolbar, on the
+    // statistics page: the page it names opens, and its button alone carries the mark.
+    QTest::addColumn<QString>("cle");
+    QTest::addColumn<QString>("facon");
+    QTest::addColumn<int>("page");
+    QTest::newRow("catalogue, Press") << "A:0"
+                                      << "Press" << 0;
+    QTest::newRow("catalogue, Toggle") << "A:0"
+                                       << "Toggle" << 0;
+    QTest::newRow("scanner, Press") << "A:5"
+                                    << "Press" << 5;
+    QTest::newRow("repair, the button's own toggle()") << "A:6"
+                                                       << "toggle()" << 6;
+    QTest::newRow("the page shown, Toggle") << "A:3"
+                                            << "Toggle" << 3;
+}
+
+void TestFenetreComplete::boutonsDePageParLeLecteur()
+{
+    QFETCH(QString, cle);
+    QFETCH(QString, facon);
+    QFETCH(int, page);
+    QVERIFY(m_fenetre->ExecuterCommande(QStringLiteral("A:3")));
+    QToolButton *bouton = BoutonDe(*m_fenetre, 0, cle);
+    QVERIFY(bouton);
+    QAccessibleInterface *lu = QAccessible::queryAccessibleInterface(bouton);
+    QVERIFY(lu);
+    // A button that opens its page, not a check box.
+    QCOMPARE(lu->role(), QAccessible::Button);
+    QCOMPARE(lu->text(QAccessible::Name), bouton->text());
+    QVERIFY(lu->actionInterface()->actionNames().contains(QAccessibleActionInterface::pressAction()));
+    if (facon == QLatin1String("toggle()"))
+        bouton->toggle();
+    else
+        lu->actionInterface()->doAction(facon == QLatin1String("Press") ? QAccessibleActionInterface::pressAction()
+                                                                        : QAccessibleActionInterface::toggleAction());
+    QTRY_COMPARE(m_fenetre->PageCourante(), page);
+    QVERIFY(m_fenetre->page(page)->isVisible());
+    for (int i = 0; i < 8; ++i) {
+        const QString k = QStringLiteral("A:%1").arg(i);
+        const bool marquee = CommandeDePage(page) == k;
+        QToolButton *b = BoutonDe(*m_fenetre, 0, k);
+        QVERIFY2(b->isChecked() == marquee, qPrintable(k));
+        QVERIFY2(m_fenetre->commandes().commande(k)->isChecked() == marquee, qPrintable(k));
+        QVERIFY2(QAccessible::queryAccessibleInterface(b)->state().checked == marquee, qPrintable(k));
+    }
+}
+
+// Pages reached through the toolbar's drop-downs, each opened and chosen as a user does: once
+// another page is shown, no drop-down looks current (neither marked nor left under the pointer).
+void TestFenetreComplete::deroulantesSansMarqueRestante()
+{
+    QVERIFY(QTest::qWaitForWindowActive(m_fenetre.get()));
+    const std::pair<const char *, const char *> pages[] = {{"A:1", "SM:0"}, {"A:2", "PM:0"}, {"A:4", "ED:0"}};
+    for (const auto &[deroulante, commande] : pages) {
+        QToolButton *bouton = BoutonDe(*m_fenetre, 0, QLatin1String(deroulante));
+        QVERIFY(bouton);
+        QAction *element = m_fenetre->commandes().commande(QLatin1String(commande));
+        const QuandFenetreOuverte choix([element, bouton](QWidget &fenetre) {
+            auto *menu = qobject_cast<QMenu *>(&fenetre);
+            QVERIFY(menu);
+            const QPoint place = menu->actionGeometry(element).center();
+            QCursor::setPos(menu->mapToGlobal(place));
+            QTest::mouseMove(menu, place);
+            // What X leaves once the menu is gone: no leave reaches the button it came from.
+            bouton->setAttribute(Qt::WA_UnderMouse, true);
+            QTest::mouseClick(menu, Qt::LeftButton, {}, place);
+        });
+        QTest::mouseMove(bouton, bouton->rect().center());
+        QTest::mouseClick(bouton, Qt::LeftButton, {}, bouton->rect().center());
+        QTRY_VERIFY(choix.faite());
+        QTRY_COMPARE(m_fenetre->commandes().commande(QLatin1String(deroulante))->isChecked(), true);
+        QTRY_VERIFY2(!bouton->underMouse(), deroulante);
+    }
+    QToolButton *statistiques = BoutonDe(*m_fenetre, 0, QStringLiteral("A:3"));
+    QTest::mouseMove(statistiques, statistiques->rect().center());
+    QTest::mouseClick(statistiques, Qt::LeftButton, {}, statistiques->rect().center());
+    QCOMPARE(m_fenetre->PageCourante(), 3);
+    for (const char *deroulante : {"A:1", "A:2", "A:4"}) {
+        QToolButton *bouton = BoutonDe(*m_fenetre, 0, QLatin1String(deroulante));
+        QVERIFY2(!bouton->underMouse() && !bouton->isChecked() && !bouton->isDown(), deroulante);
+    }
+    QVERIFY(statistiques->isChecked());
+}
+
+// A medium lent with the keyboard alone: the loans page by its shortcut, a borrower added,
+// chosen, a medium chosen, the loan added through the page's bar and its question, then
+// its date chosen in the calendar.
+void TestFenetreComplete::pretAuClavier()
+{
+    mMain::DefinirRepondeur({});
+    QVERIFY(QTest::qWaitForWindowActive(m_fenetre.get()));
+    m_fenetre->page(0)->setFocus();
+    QTRY_VERIFY(QApplication::focusWidget());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_P, Qt::ControlModifier);
+    QCOMPARE(m_fenetre->PageCourante(), 2);
+    auto *prets = qobject_cast<Prets *>(m_fenetre->page(2));
+    QVERIFY(prets);
+    QTRY_VERIFY(prets->Liste(1)->isVisible());
+    prets->Liste(1)->setFocus();
+    QTRY_COMPARE(QApplication::focusWidget(), prets->Liste(1));
+
+    // The page's bar is in the Tab order; Space runs the focused command.
+    QToolButton *ajouterEmprunteur = BoutonDe(*m_fenetre, 6, QStringLiteral("P:0"));
+    QVERIFY(TabulerVers(ajouterEmprunteur));
+    QTest::keyClick(ajouterEmprunteur, Qt::Key_Space);
+    QCOMPARE(prets->ModeSaisie(), 1);
+    QCOMPARE(QApplication::focusWidget(), prets->Txt_Pret(0));
+    QTest::keyClicks(prets->Txt_Pret(0), QStringLiteral("Zoe"));
+    QVERIFY(TabulerVers(prets->OK()));
+    QTest::keyClick(prets->OK(), Qt::Key_Return);
+    QCOMPARE(prets->ModeSaisie(), 0);
+    QCOMPARE(prets->Modele(1)->nombre(), 2);
+
+    // Lucien, then Zoe below him.
+    QVERIFY(TabulerVers(prets->Liste(1), Qt::ShiftModifier));
+    QTest::keyClick(prets->Liste(1), Qt::Key_Down);
+    QCOMPARE(prets->Modele(1)->element(prets->Liste(1)->ligneChoisie())->texte, QStringLiteral("Zoe"));
+    const qint64 zoe = prets->Modele(1)->element(prets->Liste(1)->ligneChoisie())->numero;
+    QVERIFY(TabulerVers(prets->Liste(0)));
+    QTest::keyClick(prets->Liste(0), Qt::Key_Down);
+    const ElementEmprunt support = *prets->Modele(0)->element(prets->Liste(0)->ligneChoisie());
+
+    QToolButton *ajouterPret = BoutonDe(*m_fenetre, 6, QStringLiteral("P:3"));
+    QVERIFY(ajouterPret->isEnabled());
+    QVERIFY(TabulerVers(ajouterPret));
+    const QuandFenetreOuverte oui([](QWidget &) { QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return); });
+    QTest::keyClick(ajouterPret, Qt::Key_Space);
+    QVERIFY(oui.faite());
+    // The window manager gives the window back its activation once the box is gone.
+    m_fenetre->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(m_fenetre.get()));
+    QTRY_COMPARE(QApplication::focusWidget(), ajouterPret);
+    QCOMPARE(prets->Modele(2)->nombre(), 1);
+    QCOMPARE(prets->Modele(2)->element(0)->numero, support.numero);
+
+    // Its date: the medium lent (Space chooses the only row), the date button, a day.
+    QVERIFY(TabulerVers(prets->Liste(2)));
+    QTest::keyClick(prets->Liste(2), Qt::Key_Space);
+    QVERIFY(prets->ModifDate()->isEnabled());
+    QVERIFY(TabulerVers(prets->ModifDate()));
+    QTest::keyClick(prets->ModifDate(), Qt::Key_Space);
+    QCalendarWidget *calendrier = prets->panelPret()->Calendar1();
+    QTRY_VERIFY(calendrier->isVisible());
+    QTRY_VERIFY(calendrier->isAncestorOf(QApplication::focusWidget()) || QApplication::focusWidget() == calendrier);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right);
+    const QDate jour = calendrier->selectedDate();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QTRY_VERIFY(!prets->panelPret()->isVisible());
+    QCOMPARE(prets->Txt_Pret(4)->text(), jour.toString(QStringLiteral("dd/MM/yyyy")));
+
+    Base base = Base::ouvrir(m_programme->catalogue());
+    QCOMPARE(base.valeur(QStringLiteral("SELECT PersPret || '|' || DatePret FROM Support WHERE NSupport = ?"),
+                         {support.numero})
+                 .toString(),
+             QString::number(zoe) + QLatin1Char('|') + jour.toString(QStringLiteral("dd/MM/yyyy")));
+}
+
+// Every drop-down list of every page reads what it is for and what it holds.
+void TestFenetreComplete::listesDeroulantesNommees()
+{
+    for (const char *cle : {"SM:1", "SM:3", "Playlist", "PM:1", "SM:0"})
+        QVERIFY(m_fenetre->ExecuterCommande(QLatin1String(cle)));
+    QStringList sansNom;
+    const QList<QComboBox *> listes = m_fenetre->findChildren<QComboBox *>();
+    QVERIFY(listes.size() >= 4);
+    for (QComboBox *liste : listes) {
+        if (liste->count() == 0 && !liste->isEditable())
+            liste->addItem(QStringLiteral("valeur"));
+        if (liste->isEditable())
+            liste->setEditText(QStringLiteral("valeur"));
+        QAccessibleInterface *lu = QAccessible::queryAccessibleInterface(liste);
+        QCOMPARE(lu->role(), QAccessible::ComboBox);
+        QCOMPARE(lu->text(QAccessible::Value), liste->isEditable() ? QStringLiteral("valeur") : liste->currentText());
+        const QString nom = lu->text(QAccessible::Name);
+        if (nom.trimmed().isEmpty() || nom == lu->text(QAccessible::Value))
+            sansNom << liste->parentWidget()->objectName() + QLatin1Char('/') + liste->objectName();
+    }
+    QVERIFY2(sansNom.isEmpty(), qPrintable(sansNom.join(QStringLiteral(", "))));
 }
 
 QTEST_MAIN(TestFenetreComplete)

@@ -1,5 +1,7 @@
+#include "AccessibiliteControles.h"
 #include "BoutonRuban.h"
 #include "FenetreHabillee.h"
+#include "FrancaisQt.h"
 #include "FrmAP.h"
 #include "FrmQuestion.h"
 #include "Habillage.h"
@@ -20,18 +22,25 @@
 #include <QCalendarWidget>
 #include <QDesktopServices>
 #include <QFileDialog>
+#include <QFileSystemModel>
 #include <QHelpEvent>
 #include <QLabel>
+#include <QLibraryInfo>
 #include <QMessageBox>
+#include <QPrintDialog>
+#include <QPrinter>
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollBar>
+#include <QSpinBox>
 #include <QStyleFactory>
 #include <QTableView>
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
 #include <QToolTip>
+#include <QTranslator>
+#include <QTreeView>
 
 namespace {
 
@@ -71,6 +80,8 @@ private slots:
     void infobullesLitterales();
     void dialoguesDeQtEnFrancais();
     void datesEtNombresEnFrancais();
+    void choixDeFichierEnFrancais();
+    void calendrierNomme();
     void barresDeDefilement_data();
     void barresDeDefilement();
 
@@ -471,6 +482,107 @@ void TestDialogues::datesEtNombresEnFrancais()
     QCOMPARE(calendrier.firstDayOfWeek(), Qt::Monday);
     const QAbstractItemModel *jours = calendrier.findChild<QTableView *>()->model();
     QCOMPARE(jours->data(jours->index(0, 1)).toString(), QStringLiteral("lun."));
+}
+
+namespace {
+
+// Records the words of Qt that neither Qt's French translation nor the program's gives.
+class TraductionsEspionnes : public QTranslator {
+public:
+    TraductionsEspionnes()
+    {
+        QVERIFY(m_qt.load(QLocale(QLocale::French, QLocale::France), QStringLiteral("qtbase"), QStringLiteral("_"),
+                          QLibraryInfo::path(QLibraryInfo::TranslationsPath)));
+    }
+    QString translate(const char *contexte, const char *source, const char *precision, int n) const override
+    {
+        const QString texte = QString::fromUtf8(source);
+        // Key names and lone symbols are the same in French.
+        static const QRegularExpression mot(QStringLiteral("[a-z]{2}"));
+        if (m_qt.translate(contexte, source, precision, n).isEmpty() &&
+            m_programme.translate(contexte, source, precision, n).isEmpty() && texte.contains(mot))
+            manquants << QLatin1String(contexte) + QStringLiteral(" | ") + texte;
+        return {};
+    }
+    bool isEmpty() const override { return false; }
+    mutable QStringList manquants;
+
+private:
+    QTranslator m_qt;
+    TraductionsManquantes m_programme;
+};
+
+} // namespace
+
+// On a desktop in English, Qt's file chooser and printer dialog speak French like the rest:
+// every word, the folders' type, the sizes and the dates of the list.
+void TestDialogues::choixDeFichierEnFrancais()
+{
+    QCOMPARE(QLocale::system().language(), QLocale::English);
+    QVERIFY(mMain::InstallerTraductionsQt(*qApp));
+    TraductionsEspionnes espion;
+    QCoreApplication::installTranslator(&espion);
+
+    const QString dossier = m_env->racine() + QStringLiteral("/choix");
+    QVERIFY(QDir().mkpath(dossier + QStringLiteral("/films")));
+    QFile fichier(dossier + QStringLiteral("/liste.txt"));
+    QVERIFY(fichier.open(QIODevice::WriteOnly));
+    fichier.write(QByteArray(2000, 'a'));
+    QVERIFY(fichier.flush());
+    const QDateTime modifie(QDate(2004, 12, 25), QTime(10, 30));
+    QVERIFY(fichier.setFileTime(modifie, QFileDevice::FileModificationTime));
+    fichier.close();
+
+    QFileDialog dialogue(nullptr, QStringLiteral("Ouvrir"), dossier);
+    dialogue.setOption(QFileDialog::DontUseNativeDialog);
+    dialogue.setViewMode(QFileDialog::Detail);
+    dialogue.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialogue));
+    auto *vue = dialogue.findChild<QTreeView *>(QStringLiteral("treeView"));
+    QVERIFY(vue);
+    const QAbstractItemModel *liste = vue->model();
+    QTRY_COMPARE(liste->rowCount(vue->rootIndex()), 2);
+    QMap<QString, QStringList> lignes;
+    for (int r = 0; r < 2; ++r) {
+        QStringList colonnes;
+        for (int c = 0; c < 4; ++c)
+            colonnes << liste->index(r, c, vue->rootIndex()).data().toString();
+        lignes.insert(colonnes.takeFirst(), colonnes);
+    }
+    const QLocale francais(QLocale::French, QLocale::France);
+    QCOMPARE(lignes.value(QStringLiteral("films")).value(1), QStringLiteral("Dossier"));
+    QCOMPARE(lignes.value(QStringLiteral("liste.txt")).value(0), francais.formattedDataSize(2000));
+    QCOMPARE(lignes.value(QStringLiteral("liste.txt")).value(2), francais.toString(modifie, QLocale::ShortFormat));
+    dialogue.close();
+
+    QPrinter imprimante;
+    QPrintDialog impression(&imprimante);
+    impression.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&impression));
+    impression.close();
+    QCoreApplication::removeTranslator(&espion);
+    espion.manquants.removeDuplicates();
+    QVERIFY2(espion.manquants.isEmpty(), qPrintable(espion.manquants.join(QLatin1Char('\n'))));
+}
+
+// The calendar's own controls read what they are, in the texts in force.
+void TestDialogues::calendrierNomme()
+{
+    QCalendarWidget calendrier;
+    NommerCalendrier(calendrier);
+    calendrier.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&calendrier));
+    auto lu = [&calendrier](const char *nom) {
+        return QAccessible::queryAccessibleInterface(calendrier.findChild<QWidget *>(QLatin1String(nom)));
+    };
+    QCOMPARE(lu("qt_calendar_prevmonth")->text(QAccessible::Name), QStringLiteral("Mois précédent"));
+    QCOMPARE(lu("qt_calendar_nextmonth")->text(QAccessible::Name), QStringLiteral("Mois suivant"));
+    QCOMPARE(lu("qt_calendar_yearedit")->text(QAccessible::Name), DeclarationLibelles::Libelles()[124]);
+    // The month and the year read as they show.
+    calendrier.setCurrentPage(2004, 12);
+    QCOMPARE(lu("qt_calendar_monthbutton")->text(QAccessible::Name), QStringLiteral("décembre"));
+    QCOMPARE(lu("qt_calendar_monthbutton")->text(QAccessible::Description), QStringLiteral("Mois"));
+    QCOMPARE(lu("qt_calendar_yearbutton")->text(QAccessible::Name), QStringLiteral("2004"));
 }
 
 void TestDialogues::barresDeDefilement_data()

@@ -7,6 +7,7 @@
 #include "Disposition.h"
 #include "DossierProgramme.h"
 #include "FenetreEssai.h"
+#include "FenetreOuverte.h"
 #include "FrmMain.h"
 #include "Imprimante.h"
 #include "Libelles.h"
@@ -76,9 +77,12 @@ private slots:
     void fermetureParLeGestionnaire();
     void uneSeuleInstance();
     void raccourciEditionWeb();
+    void texteEtatTelQueTape_data();
+    void texteEtatTelQueTape();
     void deroulantesOuvertes_data();
     void deroulantesOuvertes();
     void boutonsNommes();
+    void commandesCacheesAuClavier();
     void couleursNommees();
     void barreSuitLaPage_data();
     void barreSuitLaPage();
@@ -565,6 +569,32 @@ void TestFenetrePrincipale::raccourciEditionWeb()
     QCOMPARE(f->PageCourante(), 9);
 }
 
+void TestFenetrePrincipale::texteEtatTelQueTape_data()
+{
+    // A text given as it stands (a title the film-sheet page downloads) shows as typed; a
+    // text of the labels reads as its menu does.
+    QTest::addColumn<QString>("texte");
+    QTest::addColumn<bool>("libelle");
+    QTest::addColumn<QString>("montre");
+    QTest::newRow("title") << "ROCK & ROLL" << false << "ROCK & ROLL";
+    QTest::newRow("title with two") << "A && B&" << false << "A && B&";
+    QTest::newRow("label with its access key") << "A &Propos de ..." << true << "A Propos de ...";
+    QTest::newRow("label with a literal one") << "N&&B" << true << "N&B";
+}
+
+void TestFenetrePrincipale::texteEtatTelQueTape()
+{
+    QFETCH(QString, texte);
+    QFETCH(bool, libelle);
+    QFETCH(QString, montre);
+    auto f = nouvelleFenetre();
+    if (libelle)
+        f->texteEtat([texte] { return texte; });
+    else
+        f->texteEtat(texte);
+    QCOMPARE(f->SB()->Caption(), QStringLiteral("      ") + montre);
+}
+
 void TestFenetrePrincipale::deroulantesOuvertes_data()
 {
     QTest::addColumn<QString>("cle");
@@ -616,6 +646,15 @@ void TestFenetrePrincipale::deroulantesOuvertes()
     }
     QTRY_VERIFY(vue);
     QCOMPARE(vue, f->commandes().commande(premiere));
+    // Readers find the drop-down under its button, its items named.
+    QAccessibleInterface *lu = QAccessible::queryAccessibleInterface(bouton);
+    QCOMPARE(lu->childCount(), 1);
+    QAccessibleInterface *menu = lu->child(0);
+    QCOMPARE(menu->object(), f->commandes().commande(cle)->menu());
+    QCOMPARE(menu->role(), QAccessible::PopupMenu);
+    QCOMPARE(lu->indexOfChild(menu), 0);
+    QCOMPARE(menu->child(0)->text(QAccessible::Name),
+             DeclarationLibelles::TexteAffiche(f->commandes().commande(premiere)->Caption()));
 }
 
 void TestFenetrePrincipale::boutonsNommes()
@@ -625,6 +664,39 @@ void TestFenetrePrincipale::boutonsNommes()
     f->show();
     QVERIFY(QTest::qWaitForWindowExposed(f.get()));
     QCOMPARE(BoutonsSansNom(*f), QStringList());
+}
+
+// In a window too narrow for its toolbar, the commands left out are reached with Tab and Space.
+void TestFenetrePrincipale::commandesCacheesAuClavier()
+{
+    auto f = nouvelleFenetre();
+    f->show();
+    QVERIFY(QTest::qWaitForWindowActive(f.get()));
+    f->Restaurer();
+    f->resize(300, f->height());
+    auto *suite = f->cmdBar(0)->findChild<QToolButton *>(QStringLiteral("qt_toolbar_ext_button"));
+    QVERIFY(suite);
+    QTRY_VERIFY(suite->isVisible());
+    QVERIFY(suite->focusPolicy() & Qt::TabFocus);
+    suite->setFocus();
+    QTRY_VERIFY(suite->hasFocus());
+    // The last page left out, chosen with the keys.
+    QString choisie;
+    const QuandFenetreOuverte choix([&choisie](QWidget &fenetre) {
+        auto *menu = qobject_cast<QMenu *>(&fenetre);
+        QVERIFY(menu);
+        const QList<QAction *> actions = menu->actions();
+        for (auto a = actions.crbegin(); a != actions.crend() && choisie.isEmpty(); ++a)
+            if (auto *c = qobject_cast<Commande *>(*a); c && RouteCommande(c->Key()).genre == Route::Genre::Page) {
+                choisie = c->Key();
+                menu->setActiveAction(c);
+            }
+        QTest::keyClick(menu, Qt::Key_Return);
+    });
+    QTest::keyClick(suite, Qt::Key_Space);
+    QTRY_VERIFY(choix.faite());
+    QVERIFY(!choisie.isEmpty());
+    QTRY_COMPARE(f->PageCourante(), RouteCommande(choisie).page);
 }
 
 // The palette's swatches read as their colours, and a reader chooses one as a click does.

@@ -19,6 +19,8 @@ class TestLibelles : public QObject {
 private slots:
     void lignesLangue_data();
     void lignesLangue();
+    void textesPropres_data();
+    void textesPropres();
     void fichierLangue_data();
     void fichierLangue();
     void langueInutilisable_data();
@@ -94,6 +96,54 @@ void TestLibelles::lignesLangue()
     t.LireLignesLangue(lignes);
     for (int i = 0; i < kNombreLibelles; ++i)
         QCOMPARE(t[i], attendus.value(i, QStringLiteral("avant")));
+}
+
+void TestLibelles::textesPropres_data()
+{
+    // A line whose key is a French text gives that text of the program's own in the
+    // language; the labels are left alone.
+    QTest::addColumn<QStringList>("lignes");
+    QTest::addColumn<QString>("francais");
+    QTest::addColumn<QString>("attendu");
+    QTest::newRow("given") << QStringList{QStringLiteral("Navigateur:#:Browser")} << "Navigateur"
+                           << "Browser";
+    QTest::newRow("blanks around the key, closing blank kept")
+        << QStringList{QStringLiteral("  Mois précédent \t:#:  Previous month ")} << "Mois précédent"
+        << "Previous month ";
+    QTest::newRow("placeholder kept") << QStringList{QStringLiteral("Photo N°0%1:#:Photo No. 0%1")} << "Photo N°0%1"
+                                      << "Photo No. 0%1";
+    QTest::newRow("not given: the French text") << QStringList{QStringLiteral("Mois:#:Month")} << "Navigateur"
+                                                << "Navigateur";
+    QTest::newRow("an empty translation keeps the French text")
+        << QStringList{QStringLiteral("Navigateur:#:")} << "Navigateur"
+        << "Navigateur";
+    QTest::newRow("a bad label index is no own text")
+        << QStringList{QStringLiteral("12.5:#:x"), QStringLiteral("-1:#:x")} << "12.5"
+        << "12.5";
+}
+
+void TestLibelles::textesPropres()
+{
+    QFETCH(QStringList, lignes);
+    QFETCH(QString, francais);
+    QFETCH(QString, attendu);
+    TableLibelles t = TableRemplie(QStringLiteral("avant"));
+    t.LireLignesLangue(lignes);
+    QCOMPARE(t.Propre(francais), attendu);
+    for (int i = 0; i < kNombreLibelles; ++i)
+        QCOMPARE(t[i], QStringLiteral("avant"));
+
+    // Each language starts again from French: one without the text does not keep the last's.
+    const QString chemin = m_env.racine() + QStringLiteral("/autre.lng");
+    QFile f(chemin);
+    QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write("6:#:&Quit\r\n");
+    f.close();
+    QVERIFY(t.LireFichierLangue(chemin));
+    QCOMPARE(t.Propre(francais), francais);
+    t.LireLignesLangue(lignes);
+    t.LibellesParDefaut();
+    QCOMPARE(t.Propre(francais), francais);
 }
 
 void TestLibelles::fichierLangue_data()
@@ -369,19 +419,32 @@ void TestLibelles::languesLivrees()
     QFile f(chemin);
     QVERIFY2(f.open(QIODevice::ReadOnly), qPrintable(chemin));
     const QByteArray octets = f.readAll();
-    QCOMPARE(octets.count("\r\n"), qsizetype(kNombreLibelles));
-    QCOMPARE(octets.count('\n'), qsizetype(kNombreLibelles));
+    QCOMPARE(octets.count("\r\n"), octets.count('\n'));
 
     const LectureTexte lu = LireLignes8Bits(chemin);
     QVERIFY(lu.ok);
     QVERIFY(!lu.utf8);
+    // One line per label; besides them only comments and the program's own texts.
     QSet<int> vus;
+    int lignesLibelles = 0;
     for (const QString &ligne : lu.lignes) {
         const QStringList parties = ligne.split(QLatin1String(kSeparateurLangue));
+        if (parties.size() == 1 && !ligne.trimmed().isEmpty() && !ligne.trimmed()[0].isDigit())
+            continue;
         QCOMPARE(parties.size(), 2);
-        vus.insert(parties[0].toInt());
+        bool index = false;
+        vus.insert(parties[0].toInt(&index));
+        if (index) {
+            ++lignesLibelles;
+            continue;
+        }
+        const QString francais = parties[0].trimmed();
+        QVERIFY2(!francais.isEmpty() && !parties[1].trimmed().isEmpty(), qPrintable(ligne));
+        QCOMPARE(parties[1].count(QLatin1String("%1")), francais.count(QLatin1String("%1")));
     }
-    QCOMPARE(vus.size(), kNombreLibelles);
+    QCOMPARE(lignesLibelles, kNombreLibelles);
+    vus.remove(0);
+    QCOMPARE(vus.size(), kNombreLibelles - 1);
 
     TableLibelles francais;
     francais.LibellesParDefaut();
