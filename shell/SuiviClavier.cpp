@@ -5,19 +5,27 @@
 
 SuiviClavier::SuiviClavier(QAbstractItemView *vue) : QObject(vue), m_vue(vue) { vue->installEventFilter(this); }
 
+bool SuiviClavier::choisie() const
+{
+    const QModelIndex courant = m_vue->currentIndex();
+    return courant.isValid() && m_vue->selectionModel() && m_vue->selectionModel()->isSelected(courant);
+}
+
 bool SuiviClavier::eventFilter(QObject *objet, QEvent *evenement)
 {
     if (objet != m_vue)
         return false;
     if (evenement->type() == QEvent::KeyPress && !m_enCours) {
         m_avant = m_vue->currentIndex();
+        m_choisieAvant = choisie();
         m_enCours = true;
     } else if (evenement->type() == QEvent::KeyRelease) {
         const auto *touche = static_cast<const QKeyEvent *>(evenement);
         if (touche->isAutoRepeat())
             return false;
-        // The presses have moved the row already: it is the one the keys leave.
-        const bool deplacee = m_enCours && m_vue->currentIndex() != m_avant;
+        // The presses have moved the row already: it is the one the keys leave. Space on the
+        // highlighted row, which selects it without a move, counts as a move to it.
+        const bool deplacee = m_enCours && (m_vue->currentIndex() != m_avant || (!m_choisieAvant && choisie()));
         m_enCours = false;
         switch (touche->key()) {
         case Qt::Key_Up:

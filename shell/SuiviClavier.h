@@ -7,7 +7,7 @@ class QAbstractItemView;
 
 // Follows the keys of a list: reports, once the key comes up, Up, Down, Page Up or Page Down
 // released, or any key that moved the highlighted row (Home, End, letters typed to find a
-// row). Not at each repeat: a key held down reports only the row it stops on.
+// row) or selected it (Space). Not at each repeat: a key held down reports only the row it stops on.
 class SuiviClavier : public QObject {
     Q_OBJECT
 public:
@@ -20,8 +20,12 @@ protected:
     bool eventFilter(QObject *objet, QEvent *evenement) override;
 
 private:
+    // Whether the highlighted row is selected.
+    bool choisie() const;
+
     QAbstractItemView *m_vue;
     // The highlighted row when the first key of the run went down.
     QPersistentModelIndex m_avant;
+    bool m_choisieAvant = false;
     bool m_enCours = false;
 };

@@ -25,7 +25,6 @@
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPushButton>
-#include <QScopedValueRollback>
 
 namespace {
 
@@ -131,12 +130,6 @@ void Prets::creerListes()
         connect(vue, &QAbstractItemView::doubleClicked, this, [this, i] { Liste_DblClick(i); });
         m_listes[size_t(i)] = vue;
         m_modeles[size_t(i)] = modele;
-        // A row chosen without a click or a move of the highlight (Space on the only row of a
-        // list) is taken as the click would take it; the page's own choices are not.
-        connect(vue->selectionModel(), &QItemSelectionModel::selectionChanged, this, [this, i] {
-            if (!m_choixParCode && ligneChoisie(i) >= 0)
-                Liste_Click(i);
-        });
     }
     m_modeles[2]->setTitre(QStringLiteral("Nom Support"));
 }
@@ -450,7 +443,6 @@ std::optional<qint64> Prets::numeroChoisi(int i) const
 
 void Prets::choisirLigne(int i, int ligne)
 {
-    const QScopedValueRollback parCode(m_choixParCode, true);
     m_listes[size_t(i)]->choisirLigne(ligne);
 }
 

@@ -113,7 +113,6 @@ private:
 
     RegistrePrets m_registre;
     bool m_charge = false;
-    bool m_choixParCode = false; // the page itself is choosing a row
     int m_modeSaisie = 0;
     std::array<bool, 5> m_etats{true, false, false, false, false}; // "P:0" to "P:4"
     DispositionPrets m_disposition;
