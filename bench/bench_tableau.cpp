@@ -271,22 +271,28 @@ Demarrage demarrer(const QString &dossier, const QString &reglages)
 // film was listed at once.
 constexpr int kCreations = 20;
 
-double memoireResidente()
+// The sum of those lines of the process's status (in MB), -1 when there is none.
+double memoire(std::initializer_list<QByteArrayView> cles)
 {
     QFile statut(QStringLiteral("/proc/self/status"));
     if (!statut.open(QIODevice::ReadOnly))
         return -1;
+    double mo = -1;
     for (const QByteArray &ligne : statut.readAll().split('\n'))
-        if (ligne.startsWith("VmRSS:"))
-            return ligne.mid(6).trimmed().split(' ').first().toDouble() / 1024.0;
-    return -1;
+        for (const QByteArrayView cle : cles)
+            if (ligne.startsWith(cle) && ligne.indexOf(':') == cle.size())
+                mo = std::max(mo, 0.0) + ligne.mid(cle.size() + 1).trimmed().split(' ').first().toDouble() / 1024.0;
+    return mo;
 }
+
+double memoireResidente() { return memoire({"VmRSS"}); }
 
 // The window's ease of use, as the session measures it before any web page and after one.
 struct Aisance {
     double survolMs = -1, survolCpu = -1;   // kSurvols repaints of a toolbar button, all of them
     double basculeMs = -1, basculeCpu = -1; // one switch between the catalogue's lists (median)
     double mo = -1;                         // resident memory of the process (MB)
+    double prive = -1;                      // the same without the pages of files mapped (the libraries' code)
 };
 constexpr int kSurvols = 30;
 constexpr int kBascules = 15;
@@ -337,6 +343,7 @@ Aisance mesurerAisance(FrmMain &fenetre)
     a.basculeCpu = mediane(cpu);
     laisser(500);
     a.mo = memoireResidente();
+    a.prive = memoire({"RssAnon", "RssShmem"});
     return a;
 }
 
@@ -419,7 +426,8 @@ void jouerSeance(FrmMain &fenetre)
         std::printf(" %lld", static_cast<long long>(ligne));
     std::printf(" %d", listes ? 1 : 0);
     for (const Aisance &a : {avant, apres})
-        std::printf(" %.2f %.2f %.2f %.2f %.1f", a.survolMs, a.survolCpu, a.basculeMs, a.basculeCpu, aide ? a.mo : -1);
+        std::printf(" %.2f %.2f %.2f %.2f %.1f %.1f", a.survolMs, a.survolCpu, a.basculeMs, a.basculeCpu,
+                    aide ? a.mo : -1, aide ? a.prive : -1);
     std::printf("\n");
     std::fflush(stdout);
     QApplication::exit(0);
@@ -487,7 +495,7 @@ Seance lancerSeance(const QString &dossier, const QString &reglages)
     close(tube[0]);
     Seance s;
     const QList<QByteArray> champs = lu.trimmed().split(' ');
-    if (champs.size() == 15 + kNombreListes && champs[0] == "seance") {
+    if (champs.size() == 17 + kNombreListes && champs[0] == "seance") {
         s.mo = champs[1].toDouble();
         s.ms = champs[2].toDouble();
         s.cpu = champs[3].toDouble();
@@ -496,7 +504,7 @@ Seance lancerSeance(const QString &dossier, const QString &reglages)
         s.listes = champs[4 + kNombreListes] == "1";
         qsizetype k = 5 + kNombreListes;
         for (Aisance *a : {&s.avantWeb, &s.apresWeb})
-            for (double *v : {&a->survolMs, &a->survolCpu, &a->basculeMs, &a->basculeCpu, &a->mo})
+            for (double *v : {&a->survolMs, &a->survolCpu, &a->basculeMs, &a->basculeCpu, &a->mo, &a->prive})
                 *v = champs[k++].toDouble();
     } else {
         kill(pid, SIGKILL);
@@ -548,6 +556,9 @@ void lignesAisance(Resultats &r, int rang, const Aisance &avantWeb, const Aisanc
          QStringLiteral("CPU ≤ 1.5 × before"), 1.5, 0, &Aisance::basculeMs, &Aisance::basculeCpu},
         {QStringLiteral("Mémoire"), QStringLiteral("resident memory of that window's process then (MB)"),
          QStringLiteral("≤ before + 100 MB"), 1, 100, &Aisance::mo, nullptr},
+        {QStringLiteral("Mémoire hors code"),
+         QStringLiteral("the same without the pages of mapped files, the libraries' code (MB)"),
+         QStringLiteral("≤ before + 100 MB"), 1, 100, &Aisance::prive, nullptr},
     };
     const QString avant = QStringLiteral(" avant une page web");
     for (const Genre &g : genres) {
