@@ -3,6 +3,7 @@
 // Catalogues are taken from the folder CINELARIX_BANC_CATALOGUES (catalogue-10000.ctg,
 // catalogue-100000.ctg, made by bench/run.sh) or generated here.
 
+#include "BarreCommandes.h"
 #include "Base.h"
 #include "ContextePartage.h"
 #include "CreationFilm.h"
@@ -15,6 +16,7 @@
 #include "MesuresBanc.h"
 #include "ModeleListe.h"
 #include "ModeleResultats.h"
+#include "Panneau3D.h"
 #include "PreparationInterface.h"
 #include "Questions.h"
 #include "SaisieAuto.h"
@@ -25,9 +27,15 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QLineEdit>
+#include <QSet>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTimer>
+#include <QToolButton>
+#include <QWebEngineView>
+#include <QWindow>
 
 #include <poll.h>
 #include <signal.h>
@@ -52,6 +60,10 @@ struct Ligne {
     double limite = -1;       // in ms at 100,000 films; -1 when the row has none
     double limiteCpu = -1;    // the same for the processor time
     bool memoire = false;
+    // A target set against another row at 100,000 films: its processor time (or memory)
+    // times facteur, plus ecart.
+    QString selon;
+    double facteur = 1, ecart = 0;
 };
 
 double maintenant()
@@ -259,15 +271,106 @@ Demarrage demarrer(const QString &dossier, const QString &reglages)
 // film was listed at once.
 constexpr int kCreations = 20;
 
-double memoireResidente()
+// The sum of those lines of the process's status (in MB), -1 when there is none.
+double memoire(std::initializer_list<QByteArrayView> cles)
 {
     QFile statut(QStringLiteral("/proc/self/status"));
     if (!statut.open(QIODevice::ReadOnly))
         return -1;
+    double mo = -1;
     for (const QByteArray &ligne : statut.readAll().split('\n'))
-        if (ligne.startsWith("VmRSS:"))
-            return ligne.mid(6).trimmed().split(' ').first().toDouble() / 1024.0;
-    return -1;
+        for (const QByteArrayView cle : cles)
+            if (ligne.startsWith(cle) && ligne.indexOf(':') == cle.size())
+                mo = std::max(mo, 0.0) + ligne.mid(cle.size() + 1).trimmed().split(' ').first().toDouble() / 1024.0;
+    return mo;
+}
+
+double memoireResidente() { return memoire({"VmRSS"}); }
+
+// The window's ease of use, as the session measures it before any web page and after one.
+struct Aisance {
+    double survolMs = -1, survolCpu = -1;   // kSurvols repaints of a toolbar button, all of them
+    double basculeMs = -1, basculeCpu = -1; // one switch between the catalogue's lists (median)
+    double mo = -1;                         // resident memory of the process (MB)
+    double prive = -1;                      // the same without the pages of files mapped (the libraries' code)
+};
+constexpr int kSurvols = 30;
+constexpr int kBascules = 15;
+
+// Lets the event loop run for that long, as an idle user would.
+void laisser(int ms)
+{
+    QElapsedTimer chrono;
+    chrono.start();
+    while (chrono.elapsed() < ms)
+        QApplication::processEvents(QEventLoop::WaitForMoreEvents, 20);
+}
+
+// The pointer goes over a toolbar button and off it kSurvols times, each painted; then the
+// catalogue page goes from list to list, each switch painted.
+Aisance mesurerAisance(FrmMain &fenetre)
+{
+    Aisance a;
+    QWindow *fenetreX = fenetre.windowHandle();
+    QToolButton *bouton = nullptr;
+    for (QToolButton *b : fenetre.cmdBar(0)->findChildren<QToolButton *>())
+        if (b->isVisible() && b->width() > 8 && (!bouton || b->x() > bouton->x()))
+            bouton = b;
+    if (bouton && fenetreX) {
+        const QPoint dessus = fenetre.mapFromGlobal(bouton->mapToGlobal(bouton->rect().center()));
+        const QPoint aCote = fenetre.mapFromGlobal(fenetre.SB()->mapToGlobal(fenetre.SB()->rect().center()));
+        QTest::mouseMove(fenetreX, aCote);
+        laisser(300);
+        const double debut = maintenant(), debutCpu = processeur();
+        for (int i = 0; i < kSurvols; ++i) {
+            QTest::mouseMove(fenetreX, i % 2 == 0 ? dessus : aCote);
+            QApplication::processEvents();
+        }
+        a.survolMs = maintenant() - debut;
+        a.survolCpu = processeur() - debutCpu;
+    }
+    QList<double> temps, cpu;
+    for (int i = 0; i <= kBascules; ++i) {
+        const double debut = maintenant(), debutCpu = processeur();
+        fenetre.ExecuterCommande(QStringLiteral("T:%1").arg(i % 5));
+        QApplication::processEvents();
+        if (i > 0) { // the first switch only finds the catalogue page
+            temps << maintenant() - debut;
+            cpu << processeur() - debutCpu;
+        }
+    }
+    a.basculeMs = mediane(temps);
+    a.basculeCpu = mediane(cpu);
+    laisser(500);
+    a.mo = memoireResidente();
+    a.prive = memoire({"RssAnon", "RssShmem"});
+    return a;
+}
+
+// The command shows a page with a web view; true once one is on screen with its page loaded
+// (and given a moment to draw it).
+bool montrerPageWeb(FrmMain &fenetre, const QString &cle)
+{
+    QSet<QWebEngineView *> suivies;
+    bool chargee = false;
+    fenetre.ExecuterCommande(cle);
+    QElapsedTimer chrono;
+    chrono.start();
+    while (chrono.elapsed() < 300000) {
+        for (QWidget *w : QApplication::allWidgets())
+            if (auto *vue = qobject_cast<QWebEngineView *>(w); vue && !suivies.contains(vue)) {
+                suivies.insert(vue);
+                QObject::connect(vue, &QWebEngineView::loadFinished, vue, [&chargee] { chargee = true; });
+            }
+        bool visible = false;
+        for (QWebEngineView *vue : std::as_const(suivies))
+            visible = visible || vue->isVisible();
+        if (chargee && visible)
+            break;
+        QApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+    }
+    laisser(1500);
+    return chargee;
 }
 
 void jouerSeance(FrmMain &fenetre)
@@ -307,17 +410,35 @@ void jouerSeance(FrmMain &fenetre)
             vu = vu || e.texte == titre;
         listes = listes && vu;
     }
-    std::printf("seance %.1f %.2f %.2f", memoireResidente(), mediane(temps), mediane(cpu));
+    const double memoire = memoireResidente();
+
+    // The window before any web page, then back on the catalogue after the help page.
+    fenetre.ExecuterCommande(QStringLiteral("A:0"));
+    laisser(1000);
+    const Aisance avant = mesurerAisance(fenetre);
+    const bool aide = montrerPageWeb(fenetre, QStringLiteral("A:7"));
+    fenetre.ExecuterCommande(QStringLiteral("A:0"));
+    laisser(3000);
+    const Aisance apres = mesurerAisance(fenetre);
+
+    std::printf("seance %.1f %.2f %.2f", memoire, mediane(temps), mediane(cpu));
     for (const qint64 ligne : avantDernier)
         std::printf(" %lld", static_cast<long long>(ligne));
-    std::printf(" %d\n", listes ? 1 : 0);
+    std::printf(" %d", listes ? 1 : 0);
+    for (const Aisance &a : {avant, apres})
+        std::printf(" %.2f %.2f %.2f %.2f %.1f %.1f", a.survolMs, a.survolCpu, a.basculeMs, a.basculeCpu,
+                    aide ? a.mo : -1, aide ? a.prive : -1);
+    std::printf("\n");
     std::fflush(stdout);
     QApplication::exit(0);
 }
 
 int seance(int argc, char **argv)
 {
+    // As the program starts its web views (app/main.cpp).
     ReserverContextePartage();
+    if (geteuid() == 0 && !qEnvironmentVariableIsSet("QTWEBENGINE_DISABLE_SANDBOX"))
+        qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Cinelarix"));
     QApplication::setQuitOnLastWindowClosed(false);
@@ -342,6 +463,7 @@ struct Seance {
     double mo = -1, ms = -1, cpu = -1;
     std::array<qint64, kNombreListes> avantDernier{};
     bool listes = false;
+    Aisance avantWeb, apresWeb;
 };
 Seance lancerSeance(const QString &dossier, const QString &reglages)
 {
@@ -373,13 +495,17 @@ Seance lancerSeance(const QString &dossier, const QString &reglages)
     close(tube[0]);
     Seance s;
     const QList<QByteArray> champs = lu.trimmed().split(' ');
-    if (champs.size() == 5 + kNombreListes && champs[0] == "seance") {
+    if (champs.size() == 17 + kNombreListes && champs[0] == "seance") {
         s.mo = champs[1].toDouble();
         s.ms = champs[2].toDouble();
         s.cpu = champs[3].toDouble();
         for (int i = 0; i < kNombreListes; ++i)
             s.avantDernier[size_t(i)] = champs[4 + i].toLongLong();
         s.listes = champs[4 + kNombreListes] == "1";
+        qsizetype k = 5 + kNombreListes;
+        for (Aisance *a : {&s.avantWeb, &s.apresWeb})
+            for (double *v : {&a->survolMs, &a->survolCpu, &a->basculeMs, &a->basculeCpu, &a->mo, &a->prive})
+                *v = champs[k++].toDouble();
     } else {
         kill(pid, SIGKILL);
     }
@@ -406,6 +532,52 @@ struct Resultats {
         return lignes.last();
     }
 };
+
+// The session's window before any web page and back on the catalogue page after the help
+// page: each row after is held against its row before.
+void lignesAisance(Resultats &r, int rang, const Aisance &avantWeb, const Aisance &apresWeb)
+{
+    struct Genre {
+        QString mesure, travail, cible;
+        double facteur, ecart;
+        double Aisance::*ms;
+        double Aisance::*cpu; // none for the memory
+    };
+    const Genre genres[] = {
+        {QStringLiteral("Survol d'un bouton (%1 fois)").arg(kSurvols),
+         QStringLiteral("in that session's window, the pointer moved %1 times onto a button of the main toolbar "
+                        "and off it, each repaint painted")
+             .arg(kSurvols),
+         QStringLiteral("CPU ≤ 1.5 × before"), 1.5, 0, &Aisance::survolMs, &Aisance::survolCpu},
+        {QStringLiteral("Changement de liste"),
+         QStringLiteral("in that window, the catalogue page's list commands \"T:0\" to \"T:4\" in turn, each "
+                        "painted; median of %1")
+             .arg(kBascules),
+         QStringLiteral("CPU ≤ 1.5 × before"), 1.5, 0, &Aisance::basculeMs, &Aisance::basculeCpu},
+        {QStringLiteral("Mémoire"), QStringLiteral("resident memory of that window's process then (MB)"),
+         QStringLiteral("≤ before + 100 MB"), 1, 100, &Aisance::mo, nullptr},
+        {QStringLiteral("Mémoire hors code"),
+         QStringLiteral("the same without the pages of mapped files, the libraries' code (MB)"),
+         QStringLiteral("≤ before + 100 MB"), 1, 100, &Aisance::prive, nullptr},
+    };
+    const QString avant = QStringLiteral(" avant une page web");
+    for (const Genre &g : genres) {
+        // A row is filled before the next is made: making one may move the others.
+        Ligne &a = r.ligne(g.mesure + avant, g.travail + QStringLiteral(", before any web page"));
+        a.memoire = !g.cpu;
+        a.ms[rang] = avantWeb.*g.ms;
+        a.cpu[rang] = g.cpu ? avantWeb.*g.cpu : -1;
+        Ligne &b =
+            r.ligne(g.mesure + QStringLiteral(" après une page web"),
+                    QStringLiteral("the same, back on the catalogue page after the help page was shown"), g.cible);
+        b.memoire = !g.cpu;
+        b.ms[rang] = apresWeb.*g.ms;
+        b.cpu[rang] = g.cpu ? apresWeb.*g.cpu : -1;
+        b.selon = g.mesure + avant;
+        b.facteur = g.facteur;
+        b.ecart = g.ecart;
+    }
+}
 
 void mesurerTaille(const Taille &t, int rang, const QTemporaryDir &tmp, Resultats &r)
 {
@@ -659,6 +831,8 @@ void mesurerTaille(const Taille &t, int rang, const QTemporaryDir &tmp, Resultat
         if (seance.ms >= 0 && !seance.listes)
             r.remarques
                 << QStringLiteral("At %1 films a new film was not listed at once after its creation.").arg(t.films);
+
+        lignesAisance(r, rang, seance.avantWeb, seance.apresWeb);
     }
     r.charges[size_t(rang)].second = charge();
 }
@@ -686,16 +860,26 @@ void imprimer(const Resultats &r)
                                  aNu ? QString::number(l.ms[i] / l.nu[i], 'f', 1) : QStringLiteral("—"));
         }
         QString tient = QStringLiteral("—");
-        if (l.ms[1] >= 0) {
+        const Ligne *reference = nullptr;
+        for (const Ligne &autre : r.lignes)
+            if (!l.selon.isEmpty() && autre.mesure == l.selon)
+                reference = &autre;
+        if (reference) {
+            const double avant = l.memoire ? reference->ms[1] : reference->cpu[1];
+            const double apres = l.memoire ? l.ms[1] : l.cpu[1];
+            if (avant >= 0 && apres >= 0)
+                tient = apres <= avant * l.facteur + l.ecart ? QStringLiteral("yes") : QStringLiteral("no: target");
+        } else if (l.ms[1] >= 0 && (!l.cible.isEmpty() || l.nu[1] > 0)) {
             const bool cible = (l.limite < 0 || l.ms[1] <= l.limite) && (l.limiteCpu < 0 || l.cpu[1] <= l.limiteCpu);
             const bool plancher = l.memoire || l.nu[1] <= 0 || l.ms[1] <= 5 * l.nu[1];
             tient = cible && plancher ? QStringLiteral("yes")
                                       : (!cible ? QStringLiteral("no: target") : QStringLiteral("no: 5 × floor"));
         }
-        std::printf("| %s |%s %s | %s |\n", qPrintable(l.mesure), qPrintable(cellules),
-                    qPrintable(l.memoire           ? l.cible
-                               : l.cible.isEmpty() ? QStringLiteral("≤ 5 × floor")
-                                                   : l.cible + QStringLiteral(", ≤ 5 × floor")),
+        const bool plancher = !l.memoire && l.nu[1] > 0;
+        const QString cible = !plancher           ? (l.cible.isEmpty() ? QStringLiteral("—") : l.cible)
+                              : l.cible.isEmpty() ? QStringLiteral("≤ 5 × floor")
+                                                  : l.cible + QStringLiteral(", ≤ 5 × floor");
+        std::printf("| %s |%s %s | %s |\n", qPrintable(l.mesure), qPrintable(cellules), qPrintable(cible),
                     qPrintable(tient));
     }
     std::printf("\nLoad average (1 min) at the start and end of each size: 10,000 films %.1f → %.1f, "

@@ -4,6 +4,7 @@
 #include "CarteArtiste.h"
 #include "FondCentre.h"
 #include "LecteurListes.h"
+#include "MemoireLibre.h"
 #include "ModeleListe.h"
 #include "Programme.h"
 #include "VueListe.h"
@@ -12,23 +13,10 @@
 
 #include <unordered_set>
 
-#ifdef __GLIBC__
-#include <malloc.h>
-#endif
-
 namespace {
 
 // Beyond this many added films the lower list is read again whole.
 constexpr qsizetype kFilmsLiesParLot = 500;
-
-// Memory freed by lists read whole goes back to the system: the next lists are read on
-// another thread, in another allocator arena, and would not reuse it.
-void RendreMemoireLibre()
-{
-#ifdef __GLIBC__
-    malloc_trim(0);
-#endif
-}
 
 } // namespace
 
@@ -65,6 +53,8 @@ void FondCentre::listeLivree(int index)
     for (int i = 0; i < kNombreListes; ++i)
         if (m_lecteur->attendue(i))
             return;
+    // What the reading freed: the next lists are read on another thread, in another
+    // allocator arena, and would not reuse it.
     RendreMemoireLibre();
 }
 

@@ -12,3 +12,8 @@ void ReserverContextePartage();
 // is made already (or when Qt WebEngine made it at the start, as in a program that did not
 // reserve it). False when the system gives no OpenGL: the views then draw without it.
 bool CreerContextePartage();
+
+// True when the shared context (made if need be) draws through a software rasteriser, as
+// Mesa's llvmpipe does on a machine without a GL driver, in a virtual machine or a remote
+// desktop, or when there is no OpenGL at all.
+bool ContextePartageLogiciel();

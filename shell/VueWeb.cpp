@@ -2,11 +2,13 @@
 
 #include "ContextePartage.h"
 #include "JournalShell.h"
+#include "MemoireLibre.h"
 #include "Ouverture.h"
 #include "ServeurParties.h"
 
 #include <QFileInfo>
 #include <QProgressBar>
+#include <QQuickWindow>
 #include <QUrl>
 #include <QWebEngineLoadingInfo>
 #include <QWebEngineNewWindowRequest>
@@ -75,6 +77,37 @@ private:
     QString m_dossierNavigable;
 };
 
+// A view of the program's pages lets its page go while the user is elsewhere: its display
+// process and what the engine holds for it are given back, and the page is read again
+// from its address (the history kept) when the view shows again.
+class MiseEnVeille : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject *objet, QEvent *evenement) override
+    {
+        auto *vue = static_cast<QWebEngineView *>(objet);
+        // Hidden with its page, not by the page itself (which hides it while it loads).
+        if (evenement->type() == QEvent::Hide && !vue->isHidden() && !vue->url().isEmpty())
+            // Once the view has told its page that it is hidden.
+            QMetaObject::invokeMethod(
+                this,
+                [vue] {
+                    if (vue->isVisible())
+                        return;
+                    vue->page()->setLifecycleState(QWebEnginePage::LifecycleState::Discarded);
+                    // With it goes what writing its page freed (a catalogue or a report of
+                    // tens of megabytes), which the allocator would otherwise keep.
+                    RendreMemoireLibre();
+                },
+                Qt::QueuedConnection);
+        else if (evenement->type() == QEvent::Show)
+            vue->page()->setLifecycleState(QWebEnginePage::LifecycleState::Active);
+        return false;
+    }
+};
+
 } // namespace
 
 void PreparerBacASableWeb(bool root)
@@ -94,7 +127,13 @@ void DemarrerMoteurWeb()
     if (demarre)
         return;
     demarre = true;
-    CreerContextePartage();
+    // A view drawn through OpenGL turns the whole main window into a GL-composited surface
+    // for the rest of the session. Where that GL is a software rasteriser, every later
+    // repaint of a button or a list then goes through it (tens of times the processor
+    // time) and the window keeps its textures: there the views draw with Qt Quick's
+    // raster adaptation and the engine's own software compositor, as plain widgets.
+    if (ContextePartageLogiciel())
+        QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
     DeclarerSchemaParties();
     InstallerServeurParties(QWebEngineProfile::defaultProfile());
 }
@@ -118,6 +157,7 @@ void PreparerVueWeb(QWebEngineView *vue, const QString &dossierNavigable)
     // sheet and pictures (the covers). With no script, the page can read nothing with it.
     reglages->setDefaultTextEncoding(QStringLiteral("windows-1252"));
     vue->setPage(page);
+    vue->installEventFilter(new MiseEnVeille(vue));
 }
 
 namespace {

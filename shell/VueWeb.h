@@ -16,7 +16,9 @@ class QWidget;
 void PreparerBacASableWeb(bool root);
 
 // Before the first web view (or a web engine's profile): starts what the views need (the
-// shared OpenGL context, the addresses of the large pages' parts).
+// shared OpenGL context, how the views draw, the addresses of the large pages' parts).
+// Where OpenGL is a software rasteriser the views draw without it, so that the window
+// that shows them keeps its plain painting.
 void DemarrerMoteurWeb();
 
 // A view made ready for the program's own pages (PreparerVueWeb below).
@@ -27,7 +29,8 @@ QWebEngineView *NouvelleVueWeb(QWidget *parent, const QString &dossierNavigable 
 // no charset. A link clicked in a page never takes the view away from it: a web address
 // (http, https) or an existing file opens outside in its own program, any other link does
 // nothing. Only the pages (.htm, .html) of dossierNavigable, when one is given (the help),
-// open in the view itself.
+// open in the view itself. Hidden with its page (not by the page itself), the view lets
+// its page go, its display process with it; it reads the page again when it shows again.
 void PreparerVueWeb(QWebEngineView *vue, const QString &dossierNavigable = QString());
 
 // Shows a local page in a prepared view. The page already shown is read again from its

@@ -78,11 +78,19 @@ private slots:
         const QUrl prets = QUrl::fromLocalFile(m_programme->dossier().fichier(QStringLiteral("aide/prets.htm")));
         vue->setUrl(prets);
         QCOMPARE(FinDeChargement(vue), std::optional<bool>(true));
+        const QString titre = vue->title();
         page.hide();
         page.show();
         QTest::qWait(200);
         QCOMPARE(page.WB(), vue);
         QCOMPARE(vue->url(), prets);
+        // Left for a while, the page lets its display go and reads the page reached again.
+        page.hide();
+        QTRY_COMPARE_WITH_TIMEOUT(vue->page()->lifecycleState(), QWebEnginePage::LifecycleState::Discarded, 10000);
+        page.show();
+        QCOMPARE(FinDeChargement(vue), std::optional<bool>(true));
+        QCOMPARE(vue->url(), prets);
+        QCOMPARE(vue->title(), titre);
         QCOMPARE(m_messages, 0);
     }
 

@@ -19,6 +19,7 @@
 #include <QWebEngineScript>
 #include <QWebEngineSettings>
 #include <QWebEngineView>
+#include <QWindow>
 
 #include <functional>
 #include <memory>
@@ -143,8 +144,14 @@ PetitePage Decouper(const QList<QByteArray> &elements, qint64 taillePartie)
 class TestVueWeb : public QObject {
     Q_OBJECT
 public:
-    // As the program does, before the application is made.
-    static void initMain() { ReserverContextePartage(); }
+    // As the program does, before the application is made, and on the X display when there
+    // is one: there the views' drawing meets the window's.
+    static void initMain()
+    {
+        ReserverContextePartage();
+        if (qEnvironmentVariableIsSet("DISPLAY"))
+            qputenv("QT_QPA_PLATFORM", "xcb");
+    }
 
 private slots:
     void initTestCase()
@@ -306,6 +313,37 @@ private slots:
                                    [&] { Cliquer(vue, QStringLiteral("suite")); }));
         QCOMPARE(vue.url(), QUrl::fromLocalFile(aide + QStringLiteral("/prets.htm")));
         QVERIFY(TexteDe(vue).contains(QStringLiteral("Les prêts")));
+    }
+
+    // A window that showed a web view keeps its plain painting where the system's OpenGL is
+    // drawn in software; a view hidden with its page lets the page go, not one hidden by
+    // its page while it loads, and it shows its page again when it comes back.
+    void fenetreApresUneVue()
+    {
+        QWidget fenetre;
+        fenetre.resize(600, 400);
+        auto *page = new QWidget(&fenetre);
+        page->resize(600, 400);
+        QWebEngineView *vue = NouvelleVueWeb(page);
+        vue->resize(600, 400);
+        fenetre.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&fenetre));
+        QVERIFY(Charger(*vue, m_page));
+        // The widget that draws the page is there.
+        QTRY_VERIFY_WITH_TIMEOUT(vue->focusProxy() && vue->focusProxy()->isVisible(), 10000);
+        if (ContextePartageLogiciel())
+            QCOMPARE(fenetre.windowHandle()->surfaceType(), QSurface::RasterSurface);
+
+        using Etat = QWebEnginePage::LifecycleState;
+        vue->hide();
+        QTest::qWait(100);
+        QCOMPARE(vue->page()->lifecycleState(), Etat::Active);
+        vue->show();
+        page->hide();
+        QTRY_COMPARE_WITH_TIMEOUT(vue->page()->lifecycleState(), Etat::Discarded, 10000);
+        QVERIFY(AttendreChargement(*vue, m_page, [&] { page->show(); }));
+        QCOMPARE(vue->page()->lifecycleState(), Etat::Active);
+        QVERIFY(TexteDe(*vue).contains(QStringLiteral("Nouvelle génération")));
     }
 
     // A part starts at the first item past the size of a part; a part holds at least one item.
