@@ -1,17 +1,29 @@
 // The seven statistics reports on a generated catalogue of 100,000 films: the report built
 // and its file written, beside the bare GROUP BY of the report's link table (the sqlite3 C
-// API called directly, every row read, best of five runs) as its floor.
+// API called directly, every row read, best of five runs) as its floor; and the large
+// reports as the user asks for them on the page, with the longest stall of the window.
 
+#include "ContextePartage.h"
 #include "DossierProgramme.h"
 #include "FichierStatistiques.h"
 #include "GenerateurCatalogue.h"
 #include "Libelles.h"
+#include "Partage.h"
+#include "Programme.h"
+#include "Questions.h"
 #include "RapportStatistiques.h"
+#include "Reglages.h"
+#include "SondeFenetre.h"
+#include "Statistiques.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
+#include <QWebEngineView>
+
+#include <unistd.h>
 
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
@@ -26,7 +38,7 @@ constexpr const char *kLiens[kNombreRapports][2] = {
     {"SupportFilms", "NSupport"}, {"TSonoreFilms", "NtSonore"}, {"TSupportFilms", "NTSupport"}};
 
 // The program folder with its generated catalogue, made on first use.
-const QTemporaryDir &Programme()
+const QTemporaryDir &DossierBanc()
 {
     static QTemporaryDir dossier;
     static const bool fait = GenererCatalogue(dossier.filePath(QStringLiteral("Video.ctg")), kFilms);
@@ -60,7 +72,7 @@ double GroupByNu(const QString &catalogue, int n)
 void Rapport(benchmark::State &etat)
 {
     const int n = int(etat.range(0));
-    const DossierProgramme dossier(Programme().path());
+    const DossierProgramme dossier(DossierBanc().path());
     const QString catalogue = dossier.fichier(QStringLiteral("Video.ctg"));
     if (!QFile::exists(catalogue)) {
         etat.SkipWithError("catalogue indisponible");
@@ -94,12 +106,73 @@ void Rapport(benchmark::State &etat)
     etat.counters["Mo"] = passes ? double(octets) / double(passes) / 1e6 : 0;
 }
 
+// Report n asked for on the page shown, until the view shows it: wall and processor time,
+// and the longest stall of the window meanwhile. Between passes a small report is shown,
+// so that each pass builds report n again.
+void RapportDansLaPage(benchmark::State &etat)
+{
+    const int n = int(etat.range(0));
+    constexpr int kPetit = 6;
+    const DossierProgramme dossier(DossierBanc().path());
+    if (!QFile::exists(dossier.fichier(QStringLiteral("Video.ctg")))) {
+        etat.SkipWithError("catalogue indisponible");
+        return;
+    }
+    qputenv("CINELARIX_REGLAGES", QFile::encodeName(DossierBanc().filePath(QStringLiteral("reglages"))));
+    Programme programme(dossier, std::make_unique<Reglages>(Reglages::fichierDe(QStringLiteral("Cinelarix"))));
+    programme.reglages().ecrire(QStringLiteral("Statistiques"), QStringLiteral("Index"), QString::number(kPetit));
+    Partage::Reinitialiser();
+    Partage::DefinirTailleZone(QStringLiteral("28800-15000"));
+    QStringList messages;
+    mMain::DefinirRepondeur([&messages](const QString &texte, const QString &) {
+        messages << texte;
+        return true;
+    });
+    Statistiques page(programme);
+    page.resize(1920, 1000);
+    page.show();
+    const auto montre = [&page] {
+        auto *vue = page.findChild<QWebEngineView *>();
+        return vue && vue->isVisible() && !page.Occupe();
+    };
+    SondeFenetre sonde;
+    double arretMax = 0, processeur = 0;
+    bool ok = SondeFenetre::attendre(montre, 120000);
+    for (auto _ : etat) {
+        if (!ok)
+            break;
+        const double debut = SondeFenetre::processeur();
+        sonde.demarrer();
+        page.BoutonStat(n);
+        ok = SondeFenetre::attendre(montre, 300000) && page.ChoixCourant() == n;
+        arretMax = std::max(arretMax, sonde.arreter());
+        processeur += SondeFenetre::processeur() - debut;
+        etat.PauseTiming();
+        page.BoutonStat(kPetit);
+        ok = ok && SondeFenetre::attendre(montre, 120000);
+        etat.ResumeTiming();
+    }
+    mMain::DefinirRepondeur({});
+    if (!ok || !messages.isEmpty()) {
+        etat.SkipWithError("rapport non montré");
+        return;
+    }
+    etat.counters["cpu_ms"] = processeur / double(etat.iterations());
+    etat.counters["arret_max_ms"] = arretMax;
+}
+
 } // namespace
 
 BENCHMARK(Rapport)->DenseRange(0, kNombreRapports - 1)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(RapportDansLaPage)->Arg(0)->Arg(4)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
 
 int main(int argc, char **argv)
 {
+    // The page's web view, as the program makes it (run as root, without its sandbox).
+    ReserverContextePartage();
+    if (geteuid() == 0 && !qEnvironmentVariableIsSet("QTWEBENGINE_DISABLE_SANDBOX"))
+        qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
+    QApplication application(argc, argv);
     DeclarationLibelles::ChargerLibelles(DossierProgramme(QDir::tempPath()));
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();

@@ -19,23 +19,26 @@ inline constexpr int kNombreRapports = 7;
 
 struct RapportStatistiques {
     bool ok = false;
-    QByteArray octets; // the page, byte for byte (empty when it went to a writer)
-    QString erreur;    // what failed, for the user
-    int entrees = 0;   // rows of the dictionary, whatever their key
+    bool annule = false; // stopped by its follower before its end
+    QByteArray octets;   // the page, byte for byte (empty when it went to a writer)
+    QString erreur;      // what failed, for the user
+    int entrees = 0;     // rows of the dictionary, whatever their key
     // Where the page can be cut for the web view: its items are the entry rows.
     DecoupagePage decoupage;
 };
 
-// Called with 0 before the first entry row when the dictionary has rows (nombre of them),
-// then with the number of each row done.
-using SuiviStatistiques = std::function<void(int rang, int nombre)>;
+// Called with 0 and the number of rows of the dictionary as soon as it is known, again now
+// and then while they are read and sorted, then with the number of each row done. False
+// stops the report: it ends there, annule, and nothing more is written.
+using SuiviStatistiques = std::function<bool(int rang, int nombre)>;
 // Takes the page in pieces, in order; false stops the report.
 using EcritureStatistiques = std::function<bool(const QByteArray &morceau)>;
 
 // Builds report n (0 to 6) from the catalogue, with the texts in force and the decimal
 // separator of the locale: in octets, or given to ecrire piece by piece when there is one.
 // Fails with the reason when the catalogue cannot be opened or read (ecrire then gets
-// nothing), or when ecrire refuses a piece.
+// nothing), or when ecrire refuses a piece. The catalogue is read on a connection of its
+// own: the report may be built on any thread.
 RapportStatistiques CalculerStatistiques(int n, const QString &cheminCatalogue, const TableLibelles &libelles,
                                          const QLocale &locale = QLocale(), const SuiviStatistiques &suivi = {},
                                          const EcritureStatistiques &ecrire = {});

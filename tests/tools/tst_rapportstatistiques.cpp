@@ -96,6 +96,8 @@ private slots:
     void septRapports();
     void catalogueSansFilm();
     void dictionnaireVide();
+    void arretDemande_data();
+    void arretDemande();
     void partsAuDelaDeCent();
     void nomsHorsWindows1252();
     void ordreFrancais();
@@ -276,30 +278,68 @@ void TestRapportStatistiques::catalogueSansFilm()
     QVERIFY(l->lignes.isEmpty());
 }
 
-// A dictionary without rows: the header only, and the progress never starts.
+// A dictionary without rows: the header only, and the progress never counts a row.
 void TestRapportStatistiques::dictionnaireVide()
 {
     QVERIFY(executer(QStringLiteral("INSERT INTO Film (NFilm) VALUES (1); INSERT INTO ActeurFilms VALUES (1, 1)")));
     QList<std::pair<int, int>> suivi;
-    const RapportStatistiques r =
-        CalculerStatistiques(0, m_catalogue, m_libelles, QLocale::c(), [&](int rang, int nombre) {
-            suivi.append({rang, nombre});
-        });
+    const auto suivre = [&](int rang, int nombre) {
+        suivi.append({rang, nombre});
+        return true;
+    };
+    const RapportStatistiques r = CalculerStatistiques(0, m_catalogue, m_libelles, QLocale::c(), suivre);
     QVERIFY2(r.ok, qPrintable(r.erreur));
     QCOMPARE(r.entrees, 0);
-    QVERIFY(suivi.isEmpty());
+    QVERIFY(!suivi.isEmpty());
+    for (const auto &[rang, nombre] : std::as_const(suivi))
+        QVERIFY(rang == 0 && nombre == 0);
     const std::optional<Lecture> l = Lire(r.octets);
     QVERIFY(l);
     QCOMPARE(l->ligneNombre, QByteArray("Nombre D'Acteurs :  0"));
     QVERIFY(l->lignes.isEmpty());
 
-    // With rows, the progress starts at 0 and ends on the last row.
+    // With rows, the progress knows their number before they are read and ends on the last row.
     QVERIFY(executer(QStringLiteral("INSERT INTO Acteur (NActeur, Nom) VALUES (1, 'A'), (2, 'B'), (3, 'C')")));
     suivi.clear();
-    QVERIFY(CalculerStatistiques(0, m_catalogue, m_libelles, QLocale::c(), [&](int rang, int nombre) {
-                suivi.append({rang, nombre});
-            }).ok);
-    QCOMPARE(suivi, (QList<std::pair<int, int>>{{0, 3}, {1, 3}, {2, 3}, {3, 3}}));
+    QVERIFY(CalculerStatistiques(0, m_catalogue, m_libelles, QLocale::c(), suivre).ok);
+    QCOMPARE(suivi.first(), (std::pair{0, 3}));
+    QCOMPARE(suivi.mid(suivi.size() - 3), (QList<std::pair<int, int>>{{1, 3}, {2, 3}, {3, 3}}));
+    for (const auto &[rang, nombre] : suivi.first(suivi.size() - 3))
+        QVERIFY(rang == 0 && nombre == 3);
+}
+
+void TestRapportStatistiques::arretDemande_data()
+{
+    QTest::addColumn<int>("rangArret");
+    QTest::newRow("avant la lecture") << 0;
+    QTest::newRow("pendant l'écriture") << 2;
+}
+
+// A follower that says stop ends the report there: nothing is handed to the writer.
+void TestRapportStatistiques::arretDemande()
+{
+    QFETCH(int, rangArret);
+    QVERIFY(executer(QStringLiteral("INSERT INTO Film (NFilm) VALUES (1); INSERT INTO Acteur (NActeur, Nom) VALUES "
+                                    "(1, 'A'), (2, 'B'), (3, 'C'); INSERT INTO ActeurFilms VALUES (1, 1)")));
+    int appels = 0, dernierRang = -1, morceaux = 0;
+    const RapportStatistiques r = CalculerStatistiques(
+        0, m_catalogue, m_libelles, QLocale::c(),
+        [&](int rang, int) {
+            ++appels;
+            dernierRang = rang;
+            return rang < rangArret || (rang == 0 && rangArret > 0);
+        },
+        [&](const QByteArray &) {
+            ++morceaux;
+            return true;
+        });
+    QVERIFY(!r.ok);
+    QVERIFY(r.annule);
+    QVERIFY(r.erreur.isEmpty());
+    QCOMPARE(dernierRang, rangArret);
+    QCOMPARE(morceaux, 0);
+    if (rangArret == 0)
+        QCOMPARE(appels, 1);
 }
 
 // One film with two tracks of one sound type: a share above 100.

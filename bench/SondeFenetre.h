@@ -1,0 +1,76 @@
+#pragma once
+
+// What a user feels of long work in the window: the longest time the window's thread went
+// without running its events. A timer asks to run every few milliseconds; the longest gap
+// between two of its runs, less its interval, is the longest stall.
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QTimer>
+
+#include <sys/resource.h>
+
+#include <algorithm>
+#include <functional>
+
+class SondeFenetre {
+public:
+    static constexpr int kIntervalle = 5; // ms
+
+    SondeFenetre()
+    {
+        m_minuterie.setTimerType(Qt::PreciseTimer);
+        m_minuterie.setInterval(kIntervalle);
+        QObject::connect(&m_minuterie, &QTimer::timeout, [this] { tic(); });
+    }
+
+    void demarrer()
+    {
+        m_plusLong = 0;
+        m_chrono.start();
+        m_minuterie.start();
+    }
+
+    // The longest stall since demarrer(), in ms.
+    double arreter()
+    {
+        tic();
+        m_minuterie.stop();
+        return m_plusLong;
+    }
+
+    // Runs the window's events until condition holds; false after delaiMs.
+    static bool attendre(const std::function<bool()> &condition, qint64 delaiMs)
+    {
+        QElapsedTimer t;
+        t.start();
+        while (!condition()) {
+            if (t.elapsed() > delaiMs)
+                return false;
+            // The probe's timer wakes the loop: no busy wait.
+            QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
+        }
+        return true;
+    }
+
+    // Processor time of the whole process (user + system, every thread), in ms.
+    static double processeur()
+    {
+        rusage u{};
+        getrusage(RUSAGE_SELF, &u);
+        return double(u.ru_utime.tv_sec + u.ru_stime.tv_sec) * 1e3 +
+               double(u.ru_utime.tv_usec + u.ru_stime.tv_usec) / 1e3;
+    }
+
+private:
+    void tic()
+    {
+        const double ecart = double(m_chrono.nsecsElapsed()) / 1e6;
+        m_chrono.start();
+        m_plusLong = std::max(m_plusLong, ecart - kIntervalle);
+    }
+
+    QTimer m_minuterie;
+    QElapsedTimer m_chrono;
+    double m_plusLong = 0;
+};
