@@ -1,28 +1,50 @@
-// Times the HTML catalogue of a catalogue of 100,000 films with the shipped template "01".
+// Times the HTML catalogue of a catalogue of 100,000 films with the shipped template "01":
+// the page written alone, and the page made and shown on its page as the user asks for it,
+// with the longest stall of the window meanwhile.
 
+#include "ContextePartage.h"
 #include "DossierProgramme.h"
+#include "EditWeb.h"
 #include "GenerateurCatalogue.h"
 #include "Libelles.h"
 #include "PageWeb.h"
+#include "Partage.h"
+#include "Programme.h"
+#include "Questions.h"
+#include "Reglages.h"
+#include "SondeFenetre.h"
 
+#include <QApplication>
 #include <QFileInfo>
 #include <QTemporaryDir>
+#include <QWebEngineView>
 
 #include <benchmark/benchmark.h>
+
+#include <unistd.h>
 
 namespace {
 
 constexpr int kFilms = 100000;
 
+// The program folder with its shipped files and a generated catalogue, made on first use;
+// empty when either is unavailable.
+QString DossierBanc()
+{
+    static QTemporaryDir dossier;
+    static const bool pret = DossierProgramme(dossier.path()).amorcer(QStringLiteral(CINELARIX_PARTAGE_BUILD)) &&
+                             GenererCatalogue(dossier.filePath(QStringLiteral("Video.ctg")), kFilms);
+    return pret ? dossier.path() : QString();
+}
+
 void CatalogueWeb(benchmark::State &etat)
 {
-    QTemporaryDir dossier;
-    const DossierProgramme programme(dossier.path());
-    const QString catalogue = programme.fichier(QStringLiteral("Video.ctg"));
-    if (!programme.amorcer(QStringLiteral(CINELARIX_PARTAGE_BUILD)) || !GenererCatalogue(catalogue, kFilms)) {
+    if (DossierBanc().isEmpty()) {
         etat.SkipWithError("dossier du programme ou catalogue indisponible");
         return;
     }
+    const DossierProgramme programme(DossierBanc());
+    const QString catalogue = programme.fichier(QStringLiteral("Video.ctg"));
     TableLibelles libelles;
     libelles.LibellesParDefaut();
     ResultatPageWeb r;
@@ -36,8 +58,65 @@ void CatalogueWeb(benchmark::State &etat)
     etat.counters["Mo"] = double(QFileInfo(r.chemin).size()) / (1024 * 1024);
 }
 
+// "Raffraichir" on the page shown, until the view shows the new page: wall and processor
+// time, and the longest stall of the window meanwhile.
+void CatalogueWebDansLaPage(benchmark::State &etat)
+{
+    if (DossierBanc().isEmpty()) {
+        etat.SkipWithError("dossier du programme ou catalogue indisponible");
+        return;
+    }
+    const DossierProgramme dossier(DossierBanc());
+    qputenv("CINELARIX_REGLAGES", QFile::encodeName(dossier.fichier(QStringLiteral("reglages"))));
+    Programme programme(dossier, std::make_unique<Reglages>(Reglages::fichierDe(QStringLiteral("Cinelarix"))));
+    Partage::Reinitialiser();
+    Partage::DefinirTailleZone(QStringLiteral("28800-15000"));
+    QStringList messages;
+    mMain::DefinirRepondeur([&messages](const QString &texte, const QString &) {
+        messages << texte;
+        return true;
+    });
+    EditWeb page(programme);
+    page.resize(1920, 1000);
+    page.show();
+    const auto montre = [&page] { return page.WB() && page.WB()->isVisible() && !page.GenerationEnCours(); };
+    SondeFenetre sonde;
+    double arretMax = 0, processeur = 0;
+    bool ok = SondeFenetre::attendre(montre, 300000);
+    for (auto _ : etat) {
+        if (!ok)
+            break;
+        const double debut = SondeFenetre::processeur();
+        sonde.demarrer();
+        page.ChargerTemplate();
+        ok = SondeFenetre::attendre(montre, 300000);
+        arretMax = std::max(arretMax, sonde.arreter());
+        processeur += SondeFenetre::processeur() - debut;
+    }
+    mMain::DefinirRepondeur({});
+    if (!ok || !messages.isEmpty()) {
+        etat.SkipWithError("page non montrée");
+        return;
+    }
+    etat.counters["cpu_ms"] = processeur / double(etat.iterations());
+    etat.counters["arret_max_ms"] = arretMax;
+}
+
 } // namespace
 
 BENCHMARK(CatalogueWeb)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
+BENCHMARK(CatalogueWebDansLaPage)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
 
-BENCHMARK_MAIN();
+int main(int argc, char **argv)
+{
+    // The page's web view, as the program makes it (run as root, without its sandbox).
+    ReserverContextePartage();
+    if (geteuid() == 0 && !qEnvironmentVariableIsSet("QTWEBENGINE_DISABLE_SANDBOX"))
+        qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
+    QApplication application(argc, argv);
+    DeclarationLibelles::ChargerLibelles(DossierProgramme(QDir::tempPath()));
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

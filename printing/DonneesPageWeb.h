@@ -62,8 +62,9 @@ class DonneesPageWeb {
 public:
     enum class Ordre { Croissant, Decroissant, Enregistre };
 
-    // respirer is called now and then while rows are read.
-    void lire(Base &base, const std::function<void()> &respirer = {});
+    // respirer is called now and then while rows are read, and between tables; when it
+    // says false the reading stops there and lire() says false.
+    bool lire(Base &base, const std::function<bool()> &respirer = {});
 
     // The LFilms rows in title order (the program's French order; a Null title first).
     const std::vector<TitreWeb> &titres() const { return m_titres; }
@@ -84,9 +85,10 @@ private:
     LiensWeb lireLiens(Base &base, const char *table, Ordre ordre);
     void lirePistes(Base &base);
     void lireSupports(Base &base);
-    void respirerSiBesoin();
+    bool respirerSiBesoin();
 
-    std::function<void()> m_respirer;
+    std::function<bool()> m_respirer;
+    bool m_arrete = false;
     qint64 m_lignesLues = 0;
     QHash<qint64, int> m_placeFilm; // film number -> place in the per-film tables
     std::vector<TitreWeb> m_titres;

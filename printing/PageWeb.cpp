@@ -255,26 +255,33 @@ ResultatPageWeb GenererPageWeb(const DossierProgramme &dossier, const QString &n
     decoupeur.navigation(o.size());
     decoupeur.finEntete(o.size());
 
-    if (suivi)
-        suivi(0, 0);
+    // Stopped by the follower: the page in place stays (the new one is never committed).
+    const auto continuer = [&suivi, &resultat](qint64 fait, qint64 total) {
+        if (!suivi || suivi(fait, total))
+            return true;
+        resultat.annulee = true;
+        resultat.films = 0;
+        return false;
+    };
+    if (!continuer(0, 0))
+        return resultat;
 
     // From here on a part that cannot be read is left out: the page is still written.
     DonneesPageWeb donnees;
-    Base base = Base::ouvrir(cheminCatalogue);
-    if (base.estOuverte())
-        donnees.lire(base, [&suivi] {
-            if (suivi)
-                suivi(0, 0);
-        });
-    else
+    Base base = Base::ouvrirAPart(cheminCatalogue);
+    if (base.estOuverte()) {
+        if (!donnees.lire(base, [&continuer] { return continuer(0, 0); }))
+            return resultat;
+    } else {
         qCWarning(lcImpression) << "Catalogue web : catalogue illisible" << cheminCatalogue << base.erreur();
+    }
     base.fermer();
 
     Redacteur redacteur(donnees, libelles, dossier.fichier(QLatin1String(kNomPasPhoto)));
     const qint64 total = qint64(donnees.titres().size());
     for (const TitreWeb &t : donnees.titres()) {
-        if (suivi)
-            suivi(resultat.films, total);
+        if (!continuer(resultat.films, total))
+            return resultat;
         const FilmWeb &f = donnees.film(t.film);
         decoupeur.element(ecrits + o.size());
         redacteur.ecrire(t, f.existe ? morceaux.avecFilm : morceaux.sansFilm, o);

@@ -14,14 +14,16 @@ inline constexpr const char *kPageWebGeneree = "templates/temp.htm";
 inline constexpr const char *kModeleWebParDefaut = "01";
 
 // How far a generation is: films written out of total, for every film; (0, 0) at the start
-// and now and then while the catalogue is read. A window keeps itself alive from it.
-using SuiviPageWeb = std::function<void(qint64 fait, qint64 total)>;
+// and now and then while the catalogue is read. False stops the generation there: the page
+// in place stays as it was.
+using SuiviPageWeb = std::function<bool(qint64 fait, qint64 total)>;
 
 struct ResultatPageWeb {
     bool ok = false;
-    QString erreur;   // for the user, naming the file
-    QString chemin;   // the page
-    qint64 films = 0; // film blocks written
+    bool annulee = false; // stopped by its follower
+    QString erreur;       // for the user, naming the file
+    QString chemin;       // the page
+    qint64 films = 0;     // film blocks written
     // Where the page can be cut for the web view: its items are the film blocks.
     DecoupagePage decoupage;
 };
@@ -31,7 +33,8 @@ struct ResultatPageWeb {
 // template once per film in title order with its placeholders filled (values written as
 // text, never as markup), then "</BODY>". The page is replaced in one step: a template
 // that cannot be read or a page that cannot be written leaves the last page as it was.
-// A catalogue that cannot be read gives a page without films.
+// A catalogue that cannot be read gives a page without films. The catalogue is read on a
+// connection of its own: the page may be written on any thread.
 ResultatPageWeb GenererPageWeb(const DossierProgramme &dossier, const QString &nomModele,
                                const QString &cheminCatalogue, const TableLibelles &libelles,
                                const SuiviPageWeb &suivi = {});

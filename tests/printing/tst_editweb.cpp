@@ -9,9 +9,11 @@
 #include "Libelles.h"
 #include "OutilsTest.h"
 #include "Partage.h"
+#include "Pavonet.h"
 #include "Programme.h"
 #include "Questions.h"
 
+#include <QDir>
 #include <QFile>
 #include <QProgressBar>
 #include <QTest>
@@ -73,6 +75,7 @@ private slots:
     void pageAfficheeEtLiens();
     void uneSeuleGeneration();
     void generationAvantLePremierAffichage();
+    void annulation();
     void catalogueEnParties();
 
 private:
@@ -80,6 +83,11 @@ private:
     void preparerDossier();
     std::unique_ptr<FrmMain> fenetre();
     EditWeb *page(FrmMain &f) { return qobject_cast<EditWeb *>(f.page(9)); }
+    // Runs the window's events until the generation under way has ended.
+    static bool fini(const EditWeb *p)
+    {
+        return QTest::qWaitFor([p] { return !p->GenerationEnCours(); }, 60000);
+    }
 
     std::unique_ptr<EnvironnementTest> m_env;
     std::unique_ptr<Programme> m_programme;
@@ -224,6 +232,8 @@ void TestEditWeb::pageAfficheeEtLiens()
     QCOMPARE(Partage::NomInterfaceWeb(), QStringLiteral("02"));
     QVERIFY(PremiereLigne(generee).contains("/templates/images_01/style.css"));
     QVERIFY(f->ExecuterCommande("GENERWEB"));
+    QVERIFY(p->GenerationEnCours());
+    QVERIFY(fini(p));
     QVERIFY(PremiereLigne(generee).contains("/templates/images_02/style.css"));
     QVERIFY(f->commandes().commande("GENERWEB")->isEnabled());
     QVERIFY(f->commandes().commande("INTERFACEWEB2")->isEnabled());
@@ -240,6 +250,7 @@ void TestEditWeb::pageAfficheeEtLiens()
     const QString modele = m_programme->dossier().fichier("templates/02.htm");
     QVERIFY(QFile::remove(modele));
     QVERIFY(f->ExecuterCommande("GENERWEB"));
+    QVERIFY(fini(p));
     QCOMPARE(m_messages.size(), 2);
     QVERIFY2(m_messages[1].contains(QStringLiteral("02.htm")) && !m_messages[1].contains(modele),
              qPrintable(m_messages[1]));
@@ -256,26 +267,26 @@ void TestEditWeb::uneSeuleGeneration()
     preparerDossier();
     auto f = fenetre();
     QVERIFY(f);
-    QVERIFY(f->ExecuterCommande("ED:1"));
     EditWeb *p = page(*f);
-    // Runs at the generation's first pause.
-    bool pendant = false, commandesInactives = false, encoreEnCours = false, pageMontree = false;
-    QTimer::singleShot(0, f.get(), [&] {
-        pendant = p->GenerationEnCours();
+    {
+        // Another program writing the catalogue holds the generation in its reading.
+        Base autre = Base::ouvrirAPart(m_programme->catalogue());
+        QVERIFY(autre.executer(QStringLiteral("BEGIN EXCLUSIVE")));
+        QVERIFY(f->ExecuterCommande("ED:1"));
+        QTRY_VERIFY_WITH_TIMEOUT(p->GenerationEnCours(), 10000);
         f->ExecuterCommande("A:0");
         f->ExecuterCommande("ED:1");
-        pageMontree = p->isVisible();
+        QVERIFY(p->isVisible());
         p->ChargerTemplate();
+        QVERIFY(f->ExecuterCommande("GENERWEB"));
         QCoreApplication::processEvents();
-        encoreEnCours = p->GenerationEnCours();
-        commandesInactives =
-            !f->commandes().commande("GENERWEB")->isEnabled() && !f->commandes().commande("INTERFACEWEB2")->isEnabled();
-    });
+        QVERIFY(p->GenerationEnCours());
+        QVERIFY(!f->commandes().commande("GENERWEB")->isEnabled());
+        QVERIFY(!f->commandes().commande("INTERFACEWEB2")->isEnabled());
+        QVERIFY(autre.executer(QStringLiteral("COMMIT")));
+    }
+    QVERIFY(fini(p));
     QTRY_VERIFY_WITH_TIMEOUT(!p->WB()->isHidden(), 30000);
-    QVERIFY(pendant);
-    QVERIFY(pageMontree);
-    QVERIFY(encoreEnCours);
-    QVERIFY(commandesInactives);
     QVERIFY(f->commandes().commande("GENERWEB")->isEnabled());
     QVERIFY(f->commandes().commande("INTERFACEWEB2")->isEnabled());
     QVERIFY(m_messages.isEmpty());
@@ -293,11 +304,66 @@ void TestEditWeb::generationAvantLePremierAffichage()
     QVERIFY(!p->WB());
     QVERIFY(f->ExecuterCommande("GENERWEB"));
     QVERIFY(p->WB());
+    QVERIFY(fini(p));
     QVERIFY(PremiereLigne(m_programme->dossier().fichier("templates/temp.htm")).contains("images_01"));
     QVERIFY(f->ExecuterCommande("ED:1"));
     QTRY_VERIFY_WITH_TIMEOUT(p->WB()->isVisible(), 30000);
     QTRY_VERIFY_WITH_TIMEOUT(TexteDe(p->WB()).contains("PLAYTIME"), 30000);
     QVERIFY(m_messages.isEmpty());
+    f->AccepterFermeture();
+}
+
+// "Annuler" stops the generation: the page on view and its file stay as they were, and
+// nothing half-written is left beside it.
+void TestEditWeb::annulation()
+{
+    preparerDossier();
+    auto f = fenetre();
+    QVERIFY(f);
+    QVERIFY(f->ExecuterCommande("ED:1"));
+    EditWeb *p = page(*f);
+    QTRY_VERIFY_WITH_TIMEOUT(!p->WB()->isHidden(), 30000);
+    const QString generee = m_programme->dossier().fichier("templates/temp.htm");
+    QFile fichier(generee);
+    QVERIFY(fichier.open(QIODevice::ReadOnly));
+    const QByteArray avant = fichier.readAll();
+    fichier.close();
+    QVERIFY(avant.contains("PLAYTIME"));
+    const QStringList fichiers =
+        QDir(QFileInfo(generee).absolutePath()).entryList(QDir::Files | QDir::Hidden, QDir::Name);
+
+    auto *chargement = p->findChild<QWidget *>("Chargement");
+    auto *annuler = p->findChild<Tessaro::Pavonet *>("Annuler");
+    QVERIFY(annuler);
+    {
+        Base autre = Base::ouvrirAPart(m_programme->catalogue());
+        QVERIFY(autre.executer(QStringLiteral("BEGIN EXCLUSIVE")));
+        QVERIFY(autre.executer(QStringLiteral("UPDATE LFilms SET TFilm = 'NOUVEAU' WHERE NFilm = 2")));
+        QVERIFY(f->ExecuterCommande("GENERWEB"));
+        QVERIFY(p->GenerationEnCours());
+        QVERIFY(chargement->isVisible());
+        QVERIFY(annuler->isVisible());
+        QVERIFY(p->WB()->isHidden());
+        // By the keyboard, as the button is reached.
+        QTest::keyClick(annuler, Qt::Key_Space);
+        QVERIFY(autre.executer(QStringLiteral("COMMIT")));
+    }
+    QVERIFY(fini(p));
+    QVERIFY(fichier.open(QIODevice::ReadOnly));
+    QCOMPARE(fichier.readAll(), avant);
+    QCOMPARE(QDir(QFileInfo(generee).absolutePath()).entryList(QDir::Files | QDir::Hidden, QDir::Name), fichiers);
+    QVERIFY(!p->WB()->isHidden());
+    QVERIFY(!chargement->isVisible());
+    QVERIFY(f->commandes().commande("GENERWEB")->isEnabled());
+    QVERIFY(f->commandes().commande("INTERFACEWEB2")->isEnabled());
+    QVERIFY(m_messages.isEmpty());
+
+    // "Raffraichir" afterwards writes the page.
+    QVERIFY(f->ExecuterCommande("GENERWEB"));
+    QVERIFY(fini(p));
+    fichier.close();
+    QVERIFY(fichier.open(QIODevice::ReadOnly));
+    QVERIFY(fichier.readAll().contains("NOUVEAU"));
     f->AccepterFermeture();
 }
 

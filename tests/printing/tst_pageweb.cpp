@@ -80,6 +80,8 @@ private slots:
     void modeleIllisible();
     void pageNonEcrite();
     void suiviDesFilms();
+    void arretDemande_data();
+    void arretDemande();
     void decoupagePourLaVue();
 
 private:
@@ -215,10 +217,49 @@ void TestPageWeb::suiviDesFilms()
     QList<std::pair<qint64, qint64>> appels;
     const ResultatPageWeb r = generer(QStringLiteral("01"), [&appels](qint64 fait, qint64 total) {
         appels.append({fait, total});
+        return true;
     });
     QVERIFY(r.ok);
-    QCOMPARE(appels, (QList<std::pair<qint64, qint64>>{{0, 0}, {0, 3}, {1, 3}, {2, 3}}));
+    // While the catalogue is read, (0, 0) between its tables.
+    QVERIFY(appels.size() > 4);
+    for (const auto &appel : appels.first(appels.size() - 3))
+        QCOMPARE(appel, (std::pair<qint64, qint64>{0, 0}));
+    QCOMPARE(appels.mid(appels.size() - 3), (QList<std::pair<qint64, qint64>>{{0, 3}, {1, 3}, {2, 3}}));
     QVERIFY(Lire(page()).contains("<p>FILM 1</p><p>FILM 2</p><p>FILM 3</p>\r\n</BODY>"));
+}
+
+void TestPageWeb::arretDemande_data()
+{
+    QTest::addColumn<int>("appelsAvantArret");
+    QTest::addColumn<qint64>("faitArret");
+    QTest::newRow("au départ") << 0 << qint64(0);
+    QTest::newRow("pendant la lecture") << 3 << qint64(0);
+    QTest::newRow("pendant l'écriture") << 0 << qint64(2);
+}
+
+// A follower that says stop ends the generation there: the last page stays, and nothing
+// half-written is left beside it.
+void TestPageWeb::arretDemande()
+{
+    QFETCH(int, appelsAvantArret);
+    QFETCH(qint64, faitArret);
+    QVERIFY(Ecrire(m_dossier->chemin() + QStringLiteral("/templates/01.htm"), "<p>#Titre#</p>"));
+    {
+        Base base = Base::ouvrir(catalogue());
+        QVERIFY(base.executer(QStringLiteral("INSERT INTO LFilms (NFilm, TFilm) VALUES (1, 'A'), (2, 'B'), (3, 'C')")));
+    }
+    QVERIFY(Ecrire(page(), "ancienne page"));
+    int appels = 0;
+    const ResultatPageWeb r = generer(QStringLiteral("01"), [&](qint64 fait, qint64) {
+        return fait < faitArret || (faitArret == 0 && appels++ < appelsAvantArret);
+    });
+    QVERIFY(!r.ok);
+    QVERIFY(r.annulee);
+    QVERIFY(r.erreur.isEmpty());
+    QCOMPARE(r.films, 0);
+    QCOMPARE(Lire(page()), "ancienne page");
+    QCOMPARE(QDir(m_dossier->chemin() + QStringLiteral("/templates")).entryList(QDir::Files | QDir::Hidden),
+             (QStringList{QStringLiteral("01.htm"), QStringLiteral("temp.htm")}));
 }
 
 // Where the page can be cut for the view: each part from the start of a film's block,
