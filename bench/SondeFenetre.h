@@ -39,6 +39,17 @@ public:
         return m_plusLong;
     }
 
+    // The longest stall while the window does nothing but its events for dureeMs: what the
+    // machine's load alone gives, the floor of the figure.
+    double repos(qint64 dureeMs)
+    {
+        demarrer();
+        QElapsedTimer t;
+        t.start();
+        attendre([&t, dureeMs] { return t.elapsed() >= dureeMs; }, dureeMs + 1000);
+        return arreter();
+    }
+
     // Runs the window's events until condition holds; false after delaiMs.
     static bool attendre(const std::function<bool()> &condition, qint64 delaiMs)
     {

@@ -138,6 +138,8 @@ void RapportDansLaPage(benchmark::State &etat)
     SondeFenetre sonde;
     double arretMax = 0, processeur = 0;
     bool ok = SondeFenetre::attendre(montre, 120000);
+    // The page shown and idle: the floor of the figure on this machine at this moment.
+    const double repos = ok ? sonde.repos(3000) : 0;
     for (auto _ : etat) {
         if (!ok)
             break;
@@ -159,6 +161,7 @@ void RapportDansLaPage(benchmark::State &etat)
     }
     etat.counters["cpu_ms"] = processeur / double(etat.iterations());
     etat.counters["arret_max_ms"] = arretMax;
+    etat.counters["arret_repos_ms"] = repos;
 }
 
 } // namespace

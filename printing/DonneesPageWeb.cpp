@@ -70,56 +70,59 @@ std::pair<const qint64 *, const qint64 *> LiensWeb::duFilm(int film) const
     return {d + debut[size_t(film)], d + debut[size_t(film) + 1]};
 }
 
-bool DonneesPageWeb::lire(Base &base, const std::function<bool()> &respirer)
+bool DonneesPageWeb::lire(Base &base, const Respiration &respirer)
 {
     m_respirer = respirer;
     m_arrete = false;
-    // One table after the other; the follower may stop the reading between any two.
-    const auto etape = [this](auto &&lecture) {
-        if (!m_arrete && m_respirer && !m_respirer())
-            m_arrete = true;
-        if (!m_arrete)
-            lecture();
+    // One table after the other; the follower hears which, and may stop the reading
+    // between any two.
+    const std::function<void()> etapes[] = {
+        [&] { lireTitres(base); },
+        [&] { lireFilms(base); },
+        [&] { genres = lireNoms(base, "Genre"); },
+        [&] { pays = lireNoms(base, "Pays"); },
+        [&] { paysEnCasePropre = lireNoms(base, "Pays", true); },
+        [&] { acteurs = lireNoms(base, "Acteur"); },
+        [&] { realisateurs = lireNoms(base, "Realis"); },
+        [&] { formatsCinema = lireNoms(base, "FormatCinema"); },
+        [&] { distributeurs = lireNoms(base, "Distr"); },
+        [&] { musiciens = lireNoms(base, "Musicien"); },
+        [&] { scenaristes = lireNoms(base, "Scen"); },
+        [&] { producteurs = lireNoms(base, "Prod"); },
+        [&] { monteurs = lireNoms(base, "Monteur"); },
+        [&] { effets = lireNoms(base, "Effets"); },
+        [&] { typesSonores = lireNoms(base, "TSonore", true); },
+        [&] { liensGenres = lireLiens(base, "GenreFilms", Ordre::Croissant); },
+        [&] { liensPays = lireLiens(base, "PaysFilms", Ordre::Croissant); },
+        [&] { liensActeurs = lireLiens(base, "ActeurFilms", Ordre::Decroissant); },
+        [&] { liensRealisateurs = lireLiens(base, "RealisFilms", Ordre::Decroissant); },
+        [&] { liensFormatsCinema = lireLiens(base, "FormatCinemaFilms", Ordre::Enregistre); },
+        [&] { liensDistributeurs = lireLiens(base, "DistrFilms", Ordre::Croissant); },
+        [&] { liensMusiciens = lireLiens(base, "MusicienFilms", Ordre::Croissant); },
+        [&] { liensScenaristes = lireLiens(base, "ScenFilms", Ordre::Croissant); },
+        [&] { liensProducteurs = lireLiens(base, "ProdFilms", Ordre::Croissant); },
+        [&] { liensMonteurs = lireLiens(base, "MonteurFilms", Ordre::Croissant); },
+        [&] { liensEffets = lireLiens(base, "EffetsFilms", Ordre::Croissant); },
+        [&] { liensSupports = lireLiens(base, "SupportFilms", Ordre::Croissant); },
+        [&] { liensTypes = lireLiens(base, "TSupportFilms", Ordre::Enregistre); },
+        [&] { liensSousTitres = lireLiens(base, "SousTitreFilms", Ordre::Croissant); },
+        [&] { lirePistes(base); },
+        [&] { lireSupports(base); },
     };
-    etape([&] { lireTitres(base); });
-    etape([&] { lireFilms(base); });
-    etape([&] { genres = lireNoms(base, "Genre"); });
-    etape([&] { pays = lireNoms(base, "Pays"); });
-    etape([&] { paysEnCasePropre = lireNoms(base, "Pays", true); });
-    etape([&] { acteurs = lireNoms(base, "Acteur"); });
-    etape([&] { realisateurs = lireNoms(base, "Realis"); });
-    etape([&] { formatsCinema = lireNoms(base, "FormatCinema"); });
-    etape([&] { distributeurs = lireNoms(base, "Distr"); });
-    etape([&] { musiciens = lireNoms(base, "Musicien"); });
-    etape([&] { scenaristes = lireNoms(base, "Scen"); });
-    etape([&] { producteurs = lireNoms(base, "Prod"); });
-    etape([&] { monteurs = lireNoms(base, "Monteur"); });
-    etape([&] { effets = lireNoms(base, "Effets"); });
-    etape([&] { typesSonores = lireNoms(base, "TSonore", true); });
-    etape([&] { liensGenres = lireLiens(base, "GenreFilms", Ordre::Croissant); });
-    etape([&] { liensPays = lireLiens(base, "PaysFilms", Ordre::Croissant); });
-    etape([&] { liensActeurs = lireLiens(base, "ActeurFilms", Ordre::Decroissant); });
-    etape([&] { liensRealisateurs = lireLiens(base, "RealisFilms", Ordre::Decroissant); });
-    etape([&] { liensFormatsCinema = lireLiens(base, "FormatCinemaFilms", Ordre::Enregistre); });
-    etape([&] { liensDistributeurs = lireLiens(base, "DistrFilms", Ordre::Croissant); });
-    etape([&] { liensMusiciens = lireLiens(base, "MusicienFilms", Ordre::Croissant); });
-    etape([&] { liensScenaristes = lireLiens(base, "ScenFilms", Ordre::Croissant); });
-    etape([&] { liensProducteurs = lireLiens(base, "ProdFilms", Ordre::Croissant); });
-    etape([&] { liensMonteurs = lireLiens(base, "MonteurFilms", Ordre::Croissant); });
-    etape([&] { liensEffets = lireLiens(base, "EffetsFilms", Ordre::Croissant); });
-    etape([&] { liensSupports = lireLiens(base, "SupportFilms", Ordre::Croissant); });
-    etape([&] { liensTypes = lireLiens(base, "TSupportFilms", Ordre::Enregistre); });
-    etape([&] { liensSousTitres = lireLiens(base, "SousTitreFilms", Ordre::Croissant); });
-    etape([&] { lirePistes(base); });
-    etape([&] { lireSupports(base); });
-    etape([] {}); // and the word after the last one
+    m_etapes = int(std::size(etapes));
+    for (m_etape = 0; m_etape <= m_etapes && !m_arrete; ++m_etape) {
+        if (m_respirer && !m_respirer(m_etape, m_etapes))
+            m_arrete = true;
+        else if (m_etape < m_etapes)
+            etapes[m_etape]();
+    }
     m_respirer = {};
     return !m_arrete;
 }
 
 bool DonneesPageWeb::respirerSiBesoin()
 {
-    if (!m_arrete && m_respirer && ++m_lignesLues % 8192 == 0 && !m_respirer())
+    if (!m_arrete && m_respirer && ++m_lignesLues % 8192 == 0 && !m_respirer(m_etape, m_etapes))
         m_arrete = true;
     return !m_arrete;
 }

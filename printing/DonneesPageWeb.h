@@ -62,9 +62,11 @@ class DonneesPageWeb {
 public:
     enum class Ordre { Croissant, Decroissant, Enregistre };
 
-    // respirer is called now and then while rows are read, and between tables; when it
-    // says false the reading stops there and lire() says false.
-    bool lire(Base &base, const std::function<bool()> &respirer = {});
+    // Told before each table which one of how many is read next (etapes, etapes at the
+    // end), and again now and then while its rows are read; false stops the reading.
+    using Respiration = std::function<bool(int etape, int etapes)>;
+    // Reads the catalogue; false when respirer stopped it.
+    bool lire(Base &base, const Respiration &respirer = {});
 
     // The LFilms rows in title order (the program's French order; a Null title first).
     const std::vector<TitreWeb> &titres() const { return m_titres; }
@@ -87,8 +89,9 @@ private:
     void lireSupports(Base &base);
     bool respirerSiBesoin();
 
-    std::function<bool()> m_respirer;
+    Respiration m_respirer;
     bool m_arrete = false;
+    int m_etape = 0, m_etapes = 0;
     qint64 m_lignesLues = 0;
     QHash<qint64, int> m_placeFilm; // film number -> place in the per-film tables
     std::vector<TitreWeb> m_titres;

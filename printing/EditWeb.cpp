@@ -21,6 +21,8 @@
 #include <QProgressBar>
 #include <QWebEngineView>
 
+#include <limits>
+
 namespace {
 
 // Interface texts of the page.
@@ -169,7 +171,9 @@ void EditWeb::ChargerTemplate()
 
 void EditWeb::GenererPageWeb()
 {
-    m_pb->setRange(0, 0);
+    // A bar that says how far, never the busy one: its endless repaints cost more than the work.
+    m_pb->setRange(0, 1);
+    m_pb->setValue(0);
     m_chargement->show();
     m_chargement->raise();
     m_annuler->show();
@@ -192,8 +196,8 @@ void EditWeb::GenererPageWeb()
 void EditWeb::suivre(qint64 fait, qint64 total)
 {
     if (total <= 0)
-        return; // the catalogue is being read: the bar says it is busy
-    const int maximum = int(std::min<qint64>(total - 1, std::numeric_limits<int>::max()));
+        return;
+    const int maximum = int(std::min<qint64>(total, std::numeric_limits<int>::max()));
     if (m_pb->maximum() != maximum)
         m_pb->setRange(0, maximum);
     m_pb->setValue(int(std::min<qint64>(fait, maximum)));

@@ -14,6 +14,7 @@
 #include <QFileInfo>
 #include <QSaveFile>
 
+#include <algorithm>
 #include <array>
 
 namespace {
@@ -270,7 +271,11 @@ ResultatPageWeb GenererPageWeb(const DossierProgramme &dossier, const QString &n
     DonneesPageWeb donnees;
     Base base = Base::ouvrirAPart(cheminCatalogue);
     if (base.estOuverte()) {
-        if (!donnees.lire(base, [&continuer] { return continuer(0, 0); }))
+        // The films counted first, so that the reading moves the progress too.
+        const qint64 films = base.valeur(QStringLiteral("SELECT count(*) FROM LFilms")).toLongLong();
+        if (!donnees.lire(base, [&continuer, films](int etape, int etapes) {
+                return continuer(films * etape / std::max(etapes, 1), 2 * films);
+            }))
             return resultat;
     } else {
         qCWarning(lcImpression) << "Catalogue web : catalogue illisible" << cheminCatalogue << base.erreur();
@@ -280,7 +285,7 @@ ResultatPageWeb GenererPageWeb(const DossierProgramme &dossier, const QString &n
     Redacteur redacteur(donnees, libelles, dossier.fichier(QLatin1String(kNomPasPhoto)));
     const qint64 total = qint64(donnees.titres().size());
     for (const TitreWeb &t : donnees.titres()) {
-        if (!continuer(resultat.films, total))
+        if (!continuer(total + resultat.films, 2 * total))
             return resultat;
         const FilmWeb &f = donnees.film(t.film);
         decoupeur.element(ecrits + o.size());

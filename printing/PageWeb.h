@@ -13,9 +13,10 @@ class TableLibelles;
 inline constexpr const char *kPageWebGeneree = "templates/temp.htm";
 inline constexpr const char *kModeleWebParDefaut = "01";
 
-// How far a generation is: films written out of total, for every film; (0, 0) at the start
-// and now and then while the catalogue is read. False stops the generation there: the page
-// in place stays as it was.
+// How far a generation is: fait of total steps, two per film (the catalogue's tables read,
+// counted as half of the work, then each film written). (0, 0) at the start, then again
+// and again up to (total - 1, total) before the last film. False stops the generation
+// there: the page in place stays as it was.
 using SuiviPageWeb = std::function<bool(qint64 fait, qint64 total)>;
 
 struct ResultatPageWeb {

@@ -5,7 +5,7 @@
 namespace {
 
 // The window looks at the report's progress this often.
-constexpr int kReleveMs = 50;
+constexpr int kReleveMs = 100;
 
 } // namespace
 

@@ -212,9 +212,9 @@ RapportStatistiques CalculerStatistiques(int n, const QString &cheminCatalogue, 
     const QString cle = Identifiant(QLatin1String(genre.cle));
 
     // The follower may stop the report between any two steps.
-    int nombreLignes = 0;
-    const auto continuer = [&](int rang) {
-        if (!suivi || suivi(rang, nombreLignes))
+    qint64 nombreLignes = 0;
+    const auto continuer = [&](qint64 fait) {
+        if (!suivi || suivi(fait, 3 * nombreLignes))
             return true;
         rapport.annule = true;
         return false;
@@ -243,15 +243,15 @@ RapportStatistiques CalculerStatistiques(int n, const QString &cheminCatalogue, 
         }
         total = (*films)[0];
         nombreCles = (*cles)[0];
-        nombreLignes = int((*cles)[1]);
+        nombreLignes = (*cles)[1];
         if (!continuer(0))
             return rapport;
 
         Requete liens = base.requete(QStringLiteral("SELECT %1, count(*) FROM %2 WHERE %1 IS NOT NULL GROUP BY %1")
                                          .arg(cle, Identifiant(QLatin1String(genre.lien))));
-        for (int lu = 1; liens.suivant(); ++lu) {
+        for (qint64 lu = 1; liens.suivant(); ++lu) {
             filmsParCle.insert(liens.entier(0), liens.entier(1));
-            if (lu % kLignesParSuivi == 0 && !continuer(0))
+            if (lu % kLignesParSuivi == 0 && !continuer(std::min(lu, nombreLignes)))
                 return rapport;
         }
         if (!liens.ok()) {
@@ -261,9 +261,11 @@ RapportStatistiques CalculerStatistiques(int n, const QString &cheminCatalogue, 
 
         Requete lignes = base.requete(QStringLiteral("SELECT %1, Nom FROM %2").arg(cle, dictionnaire));
         entrees.reserve(size_t(nombreLignes));
-        for (int lu = 1; lignes.suivant(); ++lu) {
+        if (!continuer(nombreLignes))
+            return rapport;
+        for (qint64 lu = 1; lignes.suivant(); ++lu) {
             entrees.push_back({lignes.estNul(0) ? std::nullopt : std::optional(lignes.entier(0)), lignes.texte(1)});
-            if (lu % kLignesParSuivi == 0 && !continuer(0))
+            if (lu % kLignesParSuivi == 0 && !continuer(nombreLignes + std::min(lu, nombreLignes)))
                 return rapport;
         }
         if (!lignes.ok()) {
@@ -273,9 +275,11 @@ RapportStatistiques CalculerStatistiques(int n, const QString &cheminCatalogue, 
     }
     rapport.entrees = int(entrees.size());
     nombreLignes = rapport.entrees;
+    if (!continuer(2 * nombreLignes))
+        return rapport;
     const std::vector<int> ordre =
         OrdreFrancais(rapport.entrees, [&](int i) { return QStringView(entrees[size_t(i)].nom); });
-    if (!continuer(0))
+    if (!continuer(2 * nombreLignes))
         return rapport;
 
     // Given to ecrire in pieces of about a megabyte, the page never has to sit whole in memory.
@@ -348,7 +352,7 @@ RapportStatistiques CalculerStatistiques(int n, const QString &cheminCatalogue, 
             if (!envoyer(kMorceau))
                 return rapport;
         }
-        if (!continuer(rang + 1))
+        if (!continuer(2 * nombreLignes + rang + 1))
             return rapport;
     }
     const qint64 debutFin = position();

@@ -27,10 +27,12 @@ struct RapportStatistiques {
     DecoupagePage decoupage;
 };
 
-// Called with 0 and the number of rows of the dictionary as soon as it is known, again now
-// and then while they are read and sorted, then with the number of each row done. False
-// stops the report: it ends there, annule, and nothing more is written.
-using SuiviStatistiques = std::function<bool(int rang, int nombre)>;
+// How far a report is: fait of total steps, three per row of the dictionary (the counts of
+// the link table read, the row read, the row written; the sort before the writing is a
+// pause). Called with (0, total) as soon as the rows are counted (total 0 when there are
+// none), then now and then up to (total, total). False stops the report: it ends there,
+// annule, and nothing more is written.
+using SuiviStatistiques = std::function<bool(qint64 fait, qint64 total)>;
 // Takes the page in pieces, in order; false stops the report.
 using EcritureStatistiques = std::function<bool(const QByteArray &morceau)>;
 

@@ -23,6 +23,8 @@
 #include <QProgressBar>
 #include <QWebEngineView>
 
+#include <limits>
+
 namespace {
 
 const QString kSectionStatistiques = QStringLiteral("Statistiques");
@@ -238,8 +240,8 @@ void Statistiques::EcrireEtAfficher(int n, int precedent, bool depuisAffichage)
         RapportStatistiques &rapport = construction->rapport;
         rapport = CalculerStatistiques(
             construction->n, catalogue, libelles, locale,
-            [&avancement](int rang, int nombre) {
-                avancement.definir(rang, nombre);
+            [&avancement](qint64 fait, qint64 total) {
+                avancement.definir(fait, total);
                 return !avancement.arretDemande();
             },
             [&fichier](const QByteArray &morceau) { return fichier.ecrire(morceau); });
@@ -262,20 +264,16 @@ void Statistiques::montrerChargement()
         m_annuler->setFocus();
 }
 
-void Statistiques::suivre(qint64 rang, qint64 nombre)
+void Statistiques::suivre(qint64 fait, qint64 total)
 {
     // A dictionary without rows shows no loading panel.
-    if (nombre <= 0)
+    if (total <= 0)
         return;
     montrerChargement();
-    if (rang == 0) {
-        // Read and sorted before the first row is written: the bar says it is busy.
-        m_pb->setRange(0, 0);
-        return;
-    }
-    if (m_pb->maximum() != nombre)
-        m_pb->setRange(0, int(nombre));
-    m_pb->setValue(int(rang));
+    const int maximum = int(std::min<qint64>(total, std::numeric_limits<int>::max()));
+    if (m_pb->maximum() != maximum)
+        m_pb->setRange(0, maximum);
+    m_pb->setValue(int(std::min<qint64>(fait, maximum)));
 }
 
 void Statistiques::conclure()

@@ -60,7 +60,7 @@ private:
     // Builds report n away from the window, then writes it and shows it, or says what
     // failed and gives back the choice precedent.
     void EcrireEtAfficher(int n, int precedent, bool depuisAffichage);
-    void suivre(qint64 rang, qint64 nombre);
+    void suivre(qint64 fait, qint64 total);
     void conclure();
     void montrerChargement();
     void imagesBouton(int n, bool survol);

@@ -220,11 +220,13 @@ void TestPageWeb::suiviDesFilms()
         return true;
     });
     QVERIFY(r.ok);
-    // While the catalogue is read, (0, 0) between its tables.
-    QVERIFY(appels.size() > 4);
-    for (const auto &appel : appels.first(appels.size() - 3))
-        QCOMPARE(appel, (std::pair<qint64, qint64>{0, 0}));
-    QCOMPARE(appels.mid(appels.size() - 3), (QList<std::pair<qint64, qint64>>{{0, 3}, {1, 3}, {2, 3}}));
+    // Two steps a film: the tables read count for the first half, then each film.
+    QCOMPARE(appels.first(), (std::pair<qint64, qint64>{0, 0}));
+    QCOMPARE(appels.mid(appels.size() - 3), (QList<std::pair<qint64, qint64>>{{3, 6}, {4, 6}, {5, 6}}));
+    for (qsizetype i = 1; i < appels.size(); ++i) {
+        QCOMPARE(appels[i].second, 6);
+        QVERIFY(appels[i].first >= appels[i - 1].first);
+    }
     QVERIFY(Lire(page()).contains("<p>FILM 1</p><p>FILM 2</p><p>FILM 3</p>\r\n</BODY>"));
 }
 
@@ -234,7 +236,7 @@ void TestPageWeb::arretDemande_data()
     QTest::addColumn<qint64>("faitArret");
     QTest::newRow("au départ") << 0 << qint64(0);
     QTest::newRow("pendant la lecture") << 3 << qint64(0);
-    QTest::newRow("pendant l'écriture") << 0 << qint64(2);
+    QTest::newRow("pendant l'écriture") << 0 << qint64(4);
 }
 
 // A follower that says stop ends the generation there: the last page stays, and nothing
