@@ -146,6 +146,12 @@ void EditWeb::Afficher()
     // The first show makes the page, once the main window has finished switching to it.
     if (m_pageFaite || GenerationEnCours() || m_generationDemandee)
         return;
+    // Unless the page written last is still true: a start on this page then writes nothing.
+    if (const auto decoupage = PageWebAJour(m_programme.dossier(), ModeleAUtiliser(), m_programme.catalogue(), Lib())) {
+        m_pageFaite = true;
+        montrerPage(*decoupage);
+        return;
+    }
     m_generationDemandee = true;
     QMetaObject::invokeMethod(
         this,
@@ -212,10 +218,7 @@ void EditWeb::conclure()
     const ResultatPageWeb &r = g->resultat;
     if (r.ok) {
         m_pageFaite = true;
-        // The view shows itself once it has the page.
-        m_pb->setRange(0, 100);
-        m_pb->setValue(0);
-        AfficherPageEnParties(m_wb, QStringLiteral("catalogue"), r.chemin, r.decoupage, QStringLiteral("films"));
+        montrerPage(r.decoupage);
     } else {
         // A page that could not be made, or was stopped, leaves the last one on view.
         m_chargement->hide();
@@ -225,6 +228,18 @@ void EditWeb::conclure()
             mMain::Informer(r.erreur);
     }
     activerCommandes(true);
+}
+
+void EditWeb::montrerPage(const DecoupagePage &decoupage)
+{
+    // The view shows itself once it has the page; the panel's bar follows its load.
+    m_pb->setRange(0, 100);
+    m_pb->setValue(0);
+    m_chargement->show();
+    m_chargement->raise();
+    AfficherPageEnParties(m_wb, QStringLiteral("catalogue"),
+                          m_programme.dossier().fichier(QLatin1String(kPageWebGeneree)), decoupage,
+                          QStringLiteral("films"));
 }
 
 void EditWeb::activerCommandes(bool actives)

@@ -48,6 +48,8 @@ private:
     void GenererPageWeb();
     void suivre(qint64 fait, qint64 total);
     void conclure();
+    // The page written, cut as decoupage says, handed to the view.
+    void montrerPage(const DecoupagePage &decoupage);
     void activerCommandes(bool actives);
 
     Panneau3D *m_chargement;

@@ -5,6 +5,7 @@
 #include <QString>
 
 #include <functional>
+#include <optional>
 
 class DossierProgramme;
 class TableLibelles;
@@ -36,6 +37,14 @@ struct ResultatPageWeb {
 // that cannot be read or a page that cannot be written leaves the last page as it was.
 // A catalogue that cannot be read gives a page without films. The catalogue is read on a
 // connection of its own: the page may be written on any thread.
+// The page written is kept with its seal (PageGardee.h) for PageWebAJour.
 ResultatPageWeb GenererPageWeb(const DossierProgramme &dossier, const QString &nomModele,
                                const QString &cheminCatalogue, const TableLibelles &libelles,
                                const SuiviPageWeb &suivi = {});
+
+// Where the page written last can be cut, when it is still what GenererPageWeb would write
+// with these: the same catalogue untouched since, the same template, texts and folders, the
+// covers' folders as they were, the page itself untouched. Nothing otherwise. Looks at
+// files only, and reads the template.
+std::optional<DecoupagePage> PageWebAJour(const DossierProgramme &dossier, const QString &nomModele,
+                                          const QString &cheminCatalogue, const TableLibelles &libelles);

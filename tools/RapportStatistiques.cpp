@@ -2,10 +2,13 @@
 
 #include "Base.h"
 #include "Comparaison.h"
+#include "FichierBase.h"
 #include "Libelles.h"
 #include "Texte1252.h"
 
+#include <QCryptographicHash>
 #include <QDir>
+#include <QFile>
 #include <QHash>
 
 #include <QVarLengthArray>
@@ -38,6 +41,9 @@ constexpr std::array<GenreRapport, kNombreRapports> kGenres{{
 }};
 
 constexpr qsizetype kMorceau = 1 << 20;
+
+// What the report's writing itself is: a change in how it is written makes every kept report old.
+constexpr const char *kFacon = "statistiques 1";
 
 constexpr int kLibelleStatistiques = 7;
 constexpr int kLibelleNombreFilms = 212;
@@ -190,6 +196,29 @@ struct Entree {
 };
 
 } // namespace
+
+QByteArray EmpreinteStatistiques(int n, const QString &cheminCatalogue, const TableLibelles &libelles,
+                                 const QLocale &locale)
+{
+    const QByteArray catalogue = EmpreinteFichierBase(cheminCatalogue);
+    if (n < 0 || n >= kNombreRapports || catalogue.isEmpty())
+        return {};
+    const GenreRapport &genre = kGenres[size_t(n)];
+    QCryptographicHash h(QCryptographicHash::Sha256);
+    const auto ajouter = [&h](const QByteArray &octets) {
+        h.addData(QByteArray::number(octets.size()) + ':');
+        h.addData(octets);
+    };
+    ajouter(kFacon);
+    ajouter(QByteArray::number(n));
+    ajouter(catalogue);
+    ajouter(QFile::encodeName(cheminCatalogue));
+    for (const QString &texte : {libelles[kLibelleStatistiques], libelles[genre.libelleNombre],
+                                 EnteteNom(genre, libelles), libelles[kLibelleNombreFilms], libelles[kLibelleFilms]})
+        ajouter(texte.toUtf8());
+    ajouter(Separateur(locale));
+    return h.result();
+}
 
 QString Pourcentage(qint64 nombre, qint64 total, const QLocale &locale)
 {

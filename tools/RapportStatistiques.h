@@ -45,6 +45,13 @@ RapportStatistiques CalculerStatistiques(int n, const QString &cheminCatalogue, 
                                          const QLocale &locale = QLocale(), const SuiviStatistiques &suivi = {},
                                          const EcritureStatistiques &ecrire = {});
 
+// What report n is made from besides the rows of the catalogue: the catalogue's state, its
+// texts and the decimal separator; empty when the catalogue's state cannot be told (a write
+// under way). Taken before the report reads the catalogue, it seals the report written
+// (PageGardee.h), so that a later show finds it still true.
+QByteArray EmpreinteStatistiques(int n, const QString &cheminCatalogue, const TableLibelles &libelles,
+                                 const QLocale &locale = QLocale());
+
 // The share count / total x 100 written as "##0.00" with the locale's decimal separator
 // and no grouping, halves rounded up; "0.00" when total is 0.
 QString Pourcentage(qint64 nombre, qint64 total, const QLocale &locale);

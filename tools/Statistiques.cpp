@@ -6,6 +6,7 @@
 #include "DispositionStatistiques.h"
 #include "FichierStatistiques.h"
 #include "Libelles.h"
+#include "PageGardee.h"
 #include "Panneau3D.h"
 #include "Partage.h"
 #include "Pavonet.h"
@@ -58,7 +59,7 @@ struct Statistiques::Construction {
     int n = 0, precedent = kAucunRapport;
     bool depuisAffichage = false;
     RapportStatistiques rapport; // without its bytes: they went to the file
-    QString chemin, erreur;
+    QString erreur;
     bool ok = false;
 };
 
@@ -194,6 +195,17 @@ void Statistiques::Afficher()
     for (BoutonRuban *bouton : m_boutons)
         bouton->setValue(false);
     m_boutons[size_t(index)]->setValue(true);
+    // The report written last is shown again while nothing it was made from has changed.
+    if (const auto decoupage =
+            PageAJour(CheminStatistiques(m_programme.dossier()),
+                      EmpreinteStatistiques(index, m_programme.catalogue(), DeclarationLibelles::Libelles()))) {
+        m_choix = index;
+        m_web->hide();
+        montrerRapport(*decoupage, decoupage->elements > 0);
+        Partage::DefinirStatsCalculees(true);
+        Partage::DefinirStatsARecharger(false);
+        return;
+    }
     Boutons_Click(index, true);
 }
 
@@ -236,7 +248,8 @@ void Statistiques::EcrireEtAfficher(int n, int precedent, bool depuisAffichage)
     m_rapport->lancer([construction, dossier = m_programme.dossier(), catalogue = m_programme.catalogue(),
                        libelles = DeclarationLibelles::Libelles(), locale = QLocale()](AvancementRapport &avancement) {
         FichierStatistiques fichier(dossier);
-        construction->chemin = fichier.chemin();
+        // Taken before the catalogue is read: a write after it makes the report kept old.
+        const QByteArray empreinte = EmpreinteStatistiques(construction->n, catalogue, libelles, locale);
         RapportStatistiques &rapport = construction->rapport;
         rapport = CalculerStatistiques(
             construction->n, catalogue, libelles, locale,
@@ -248,7 +261,20 @@ void Statistiques::EcrireEtAfficher(int n, int precedent, bool depuisAffichage)
         // A report stopped or failed half-way is never put in place of the last one.
         construction->ok = rapport.ok && fichier.valider();
         construction->erreur = fichier.erreur().isEmpty() ? rapport.erreur : fichier.erreur();
+        if (construction->ok)
+            ScellerPage(fichier.chemin(), {empreinte, {}, rapport.decoupage});
     });
+}
+
+void Statistiques::montrerRapport(const DecoupagePage &decoupage, bool avecChargement)
+{
+    // The view shows itself once it has the report; the panel's bar follows its load.
+    if (avecChargement)
+        montrerChargement();
+    m_pb->setRange(0, 100);
+    m_pb->setValue(0);
+    AfficherPageEnParties(m_web, QStringLiteral("statistiques"), CheminStatistiques(m_programme.dossier()), decoupage,
+                          QStringLiteral("entrées"));
 }
 
 void Statistiques::montrerChargement()
@@ -284,13 +310,7 @@ void Statistiques::conclure()
         return;
     if (c->ok) {
         m_programme.reglages().ecrire(kSectionStatistiques, kIndex, QString::number(c->n));
-        // The view shows itself once it has the report; the bar now follows its load.
-        if (c->rapport.entrees > 0)
-            montrerChargement();
-        m_pb->setRange(0, 100);
-        m_pb->setValue(0);
-        AfficherPageEnParties(m_web, QStringLiteral("statistiques"), c->chemin, c->rapport.decoupage,
-                              QStringLiteral("entrées"));
+        montrerRapport(c->rapport.decoupage, c->rapport.entrees > 0);
         if (c->depuisAffichage) {
             Partage::DefinirStatsCalculees(true);
             Partage::DefinirStatsARecharger(false);

@@ -63,6 +63,8 @@ private:
     void suivre(qint64 fait, qint64 total);
     void conclure();
     void montrerChargement();
+    // The report written, cut as decoupage says, handed to the view (under the loading panel).
+    void montrerRapport(const DecoupagePage &decoupage, bool avecChargement);
     void imagesBouton(int n, bool survol);
 
     struct Images {

@@ -8,6 +8,7 @@
 #include "GestionSkins.h"
 #include "Libelles.h"
 #include "OutilsTest.h"
+#include "PageGardee.h"
 #include "Partage.h"
 #include "Pavonet.h"
 #include "Programme.h"
@@ -76,6 +77,8 @@ private slots:
     void uneSeuleGeneration();
     void generationAvantLePremierAffichage();
     void annulation();
+    void rejeuAuDemarrage_data();
+    void rejeuAuDemarrage();
     void catalogueEnParties();
 
 private:
@@ -364,6 +367,60 @@ void TestEditWeb::annulation()
     fichier.close();
     QVERIFY(fichier.open(QIODevice::ReadOnly));
     QVERIFY(fichier.readAll().contains("NOUVEAU"));
+    f->AccepterFermeture();
+}
+
+void TestEditWeb::rejeuAuDemarrage_data()
+{
+    QTest::addColumn<QString>("changement");
+    QTest::addColumn<bool>("reecrite");
+    QTest::newRow("rien") << "" << false;
+    QTest::newRow("un film renommé") << "catalogue" << true;
+    QTest::newRow("un autre modèle choisi") << "modele" << true;
+}
+
+// A start on the HTML catalogue shows the page the last session wrote, without writing it
+// again, while nothing it was made from has changed; otherwise the window comes first and
+// the page is written behind the loading panel.
+void TestEditWeb::rejeuAuDemarrage()
+{
+    QFETCH(QString, changement);
+    QFETCH(bool, reecrite);
+    preparerDossier();
+    const QString generee = m_programme->dossier().fichier("templates/temp.htm");
+    // The last session ended on the page.
+    m_programme->reglages().ecrire(QStringLiteral("Tris"), QStringLiteral("Tri"), QStringLiteral("ED:1"));
+    {
+        auto f = fenetre();
+        QVERIFY(f);
+        EditWeb *p = page(*f);
+        QVERIFY(p->isVisible());
+        QTRY_VERIFY_WITH_TIMEOUT(p->WB() && !p->WB()->isHidden() && !p->GenerationEnCours(), 30000);
+        f->AccepterFermeture();
+    }
+    const QByteArray avant = EtatChemin(generee);
+    QVERIFY(!avant.isEmpty());
+    if (changement == QLatin1String("catalogue")) {
+        Base base = Base::ouvrir(m_programme->catalogue());
+        QVERIFY(
+            base.executer(QStringLiteral("UPDATE LFilms SET TFilm = 'PLAYTIME RENOMMÉ', Histoire = ? WHERE NFilm = 2"),
+                          {QString(20000, 'x')}));
+    } else if (changement == QLatin1String("modele")) {
+        m_programme->reglages().ecrire(QStringLiteral("SKINS"), QStringLiteral("INTERFACEWEB"), QStringLiteral("02"));
+    }
+
+    auto f = fenetre();
+    QVERIFY(f);
+    EditWeb *p = page(*f);
+    QCOMPARE(p->GenerationEnCours(), false);
+    QTRY_VERIFY_WITH_TIMEOUT(!p->WB()->isHidden() && !p->GenerationEnCours(), 30000);
+    QTRY_VERIFY_WITH_TIMEOUT(TexteDe(p->WB()).contains("LES VACANCES DE M. HULOT"), 30000);
+    QCOMPARE(EtatChemin(generee) != avant, reecrite);
+    if (changement == QLatin1String("catalogue"))
+        QVERIFY(TexteDe(p->WB()).contains(QStringLiteral("PLAYTIME RENOMMÉ")));
+    if (changement == QLatin1String("modele"))
+        QVERIFY(PremiereLigne(generee).contains("/templates/images_02/style.css"));
+    QVERIFY(m_messages.isEmpty());
     f->AccepterFermeture();
 }
 

@@ -2,6 +2,7 @@
 #include "DossierProgramme.h"
 #include "Libelles.h"
 #include "OutilsTest.h"
+#include "PageGardee.h"
 #include "PageWeb.h"
 
 #include <QDir>
@@ -82,6 +83,8 @@ private slots:
     void suiviDesFilms();
     void arretDemande_data();
     void arretDemande();
+    void pageGardee_data();
+    void pageGardee();
     void decoupagePourLaVue();
 
 private:
@@ -262,6 +265,78 @@ void TestPageWeb::arretDemande()
     QCOMPARE(Lire(page()), "ancienne page");
     QCOMPARE(QDir(m_dossier->chemin() + QStringLiteral("/templates")).entryList(QDir::Files | QDir::Hidden),
              (QStringList{QStringLiteral("01.htm"), QStringLiteral("temp.htm")}));
+}
+
+void TestPageWeb::pageGardee_data()
+{
+    QTest::addColumn<QString>("changement");
+    QTest::addColumn<bool>("aJour");
+    QTest::newRow("rien") << "" << true;
+    QTest::newRow("catalogue écrit") << "catalogue" << false;
+    QTest::newRow("modèle modifié") << "modele" << false;
+    QTest::newRow("autre modèle") << "autre" << false;
+    QTest::newRow("autre texte de couleur") << "libelle" << false;
+    QTest::newRow("dossier de couvertures apparu") << "couvertures" << false;
+    QTest::newRow("page modifiée") << "page" << false;
+    QTest::newRow("sceau effacé") << "sceau" << false;
+    QTest::newRow("sceau abîmé") << "abime" << false;
+}
+
+// The page written last is found again, with its cut, while nothing it was made from has
+// changed; anything it was made from that changes makes it old.
+void TestPageWeb::pageGardee()
+{
+    QFETCH(QString, changement);
+    QFETCH(bool, aJour);
+    const QString templates = m_dossier->chemin() + QStringLiteral("/templates/");
+    QVERIFY(Ecrire(templates + QStringLiteral("01.htm"), "<p>#Titre# #Couleur# <img src=\"#jaquette1#\"></p>"));
+    QVERIFY(Ecrire(templates + QStringLiteral("02.htm"), "<p>#Titre# #Couleur# <img src=\"#jaquette1#\"></p>"));
+    const QString couvertures = racine() + QStringLiteral("/couvertures");
+    {
+        Base base = Base::ouvrir(catalogue());
+        QVERIFY(base.executer(QStringLiteral("INSERT INTO LFilms (NFilm, TFilm, Photo1) VALUES (1, 'A', ?), (2, 'B', "
+                                             "NULL)"),
+                              {couvertures + QStringLiteral("/a.jpg")}));
+        QVERIFY(base.executer(QStringLiteral("INSERT INTO Film (NFilm, Couleur) VALUES (1, 1)")));
+    }
+    // Before any page, nothing is kept.
+    QVERIFY(!PageWebAJour(*m_dossier, QStringLiteral("01"), catalogue(), m_libelles));
+    const ResultatPageWeb r = generer(QStringLiteral("01"));
+    QVERIFY2(r.ok, qPrintable(r.erreur));
+
+    QString modele = QStringLiteral("01");
+    const QString sceau = templates + QStringLiteral(".temp.htm.sceau");
+    if (changement == QLatin1String("catalogue")) {
+        // A long story: the file grows, whatever the clock's grain.
+        Base base = Base::ouvrir(catalogue());
+        QVERIFY(base.executer(QStringLiteral("UPDATE LFilms SET Histoire = ? WHERE NFilm = 2"), {QString(20000, 'x')}));
+    } else if (changement == QLatin1String("modele")) {
+        QVERIFY(Ecrire(templates + QStringLiteral("01.htm"), "<p>#Titre# : #Couleur#</p>"));
+    } else if (changement == QLatin1String("autre")) {
+        modele = QStringLiteral("02");
+    } else if (changement == QLatin1String("libelle")) {
+        m_libelles.definir(161, QStringLiteral("Colour"));
+    } else if (changement == QLatin1String("couvertures")) {
+        QVERIFY(QDir().mkpath(couvertures));
+    } else if (changement == QLatin1String("page")) {
+        QFile page(r.chemin);
+        QVERIFY(page.open(QIODevice::Append));
+        page.write("<!-- retouchée -->");
+    } else if (changement == QLatin1String("sceau")) {
+        QVERIFY(QFile::remove(sceau));
+    } else if (changement == QLatin1String("abime")) {
+        QByteArray octets = Lire(sceau);
+        QVERIFY(octets.contains("\nparties "));
+        QVERIFY(Ecrire(sceau, octets.replace("\nparties ", "\nparties x")));
+    }
+    const std::optional<DecoupagePage> d = PageWebAJour(*m_dossier, modele, catalogue(), m_libelles);
+    QCOMPARE(d.has_value(), aJour);
+    if (d) {
+        QCOMPARE(d->parts, r.decoupage.parts);
+        QCOMPARE(d->premiers, r.decoupage.premiers);
+        QCOMPARE(d->taille, r.decoupage.taille);
+        QCOMPARE(d->elements, 2);
+    }
 }
 
 // Where the page can be cut for the view: each part from the start of a film's block,

@@ -5,6 +5,7 @@
 #include "FichierStatistiques.h"
 #include "Libelles.h"
 #include "OutilsTest.h"
+#include "PageGardee.h"
 #include "Partage.h"
 #include "Pavonet.h"
 #include "Programme.h"
@@ -75,6 +76,8 @@ private slots:
     void echecGardeLeRapport_data();
     void echecGardeLeRapport();
     void annulation();
+    void rapportGardeAuDemarrage_data();
+    void rapportGardeAuDemarrage();
     void panneauDeChargement();
     void rapportEnParties();
     void disposition_data();
@@ -362,6 +365,8 @@ void TestStatistiques::annulation()
     page->BoutonStat(3);
     QVERIFY(fini(*page));
     const QByteArray precedent = Contenu(rapport());
+    const QDir stats(QFileInfo(rapport()).absolutePath());
+    const QStringList fichiers = stats.entryList(QDir::Files | QDir::Hidden, QDir::Name);
     QSignalSpy ecrits(page.get(), &Statistiques::rapportEcrit);
     {
         // Another program writing the catalogue holds the report before its first read.
@@ -379,8 +384,7 @@ void TestStatistiques::annulation()
     QCOMPARE(ecrits.size(), 0);
     QVERIFY(m_messages.isEmpty());
     QCOMPARE(Contenu(rapport()), precedent);
-    QCOMPARE(QDir(QFileInfo(rapport()).absolutePath()).entryList(QDir::Files | QDir::Hidden),
-             QStringList{QStringLiteral("Statistiques.htm")});
+    QCOMPARE(stats.entryList(QDir::Files | QDir::Hidden, QDir::Name), fichiers);
     QCOMPARE(page->ChoixCourant(), 3);
     QCOMPARE(index(), QStringLiteral("3"));
     QVERIFY(page->findChild<BoutonRuban *>(QStringLiteral("Boutons(3)"))->Value());
@@ -393,6 +397,59 @@ void TestStatistiques::annulation()
     QVERIFY(fini(*page));
     QCOMPARE(ecrits.size(), 1);
     QVERIFY(Contenu(rapport()).contains("Nombre D'Acteurs :  2"));
+}
+
+void TestStatistiques::rapportGardeAuDemarrage_data()
+{
+    QTest::addColumn<QString>("changement");
+    QTest::addColumn<bool>("reecrit");
+    QTest::newRow("rien") << "" << false;
+    QTest::newRow("un genre ajouté") << "catalogue" << true;
+    QTest::newRow("un autre rapport enregistré") << "index" << true;
+}
+
+// The first show of a session shows the report the last one wrote, without building it
+// again, while nothing it was made from has changed.
+void TestStatistiques::rapportGardeAuDemarrage()
+{
+    QFETCH(QString, changement);
+    QFETCH(bool, reecrit);
+    m_programme->reglages().ecrire(QStringLiteral("Statistiques"), QStringLiteral("Index"), QStringLiteral("3"));
+    {
+        auto page = nouvellePage();
+        page->show();
+        QVERIFY(fini(*page));
+        QTRY_VERIFY_WITH_TIMEOUT(page->findChild<QWebEngineView *>(QStringLiteral("WebBrowser1"))->isVisible(), 30000);
+    }
+    const QByteArray avant = EtatChemin(rapport());
+    QVERIFY(!avant.isEmpty());
+    if (changement == QLatin1String("catalogue")) {
+        // Long names: the file grows, whatever the clock's grain.
+        QVERIFY(executer(QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 3 UNION ALL SELECT i + 1 FROM n WHERE i < 100) "
+                                        "INSERT INTO Genre (NGenre, Nom) SELECT i, printf('%03d', i) || '%1' FROM n")
+                             .arg(QString(200, 'g'))));
+    } else if (changement == QLatin1String("index")) {
+        m_programme->reglages().ecrire(QStringLiteral("Statistiques"), QStringLiteral("Index"), QStringLiteral("0"));
+    }
+
+    // The next session.
+    Partage::Reinitialiser();
+    auto page = nouvellePage();
+    QSignalSpy ecrits(page.get(), &Statistiques::rapportEcrit);
+    page->show();
+    QCOMPARE(page->Occupe(), reecrit);
+    QVERIFY(fini(*page));
+    QCOMPARE(ecrits.size(), reecrit ? 1 : 0);
+    QCOMPARE(page->ChoixCourant(), changement == QLatin1String("index") ? 0 : 3);
+    QVERIFY(Partage::StatsCalculees());
+    auto *vue = page->findChild<QWebEngineView *>(QStringLiteral("WebBrowser1"));
+    QTRY_VERIFY_WITH_TIMEOUT(vue->isVisible(), 30000);
+    QCOMPARE(EtatChemin(rapport()) != avant, reecrit);
+    const QString texte = TexteDe(*vue);
+    QVERIFY2(
+        texte.contains(changement == QLatin1String("index") ? QStringLiteral("Arletty") : QStringLiteral("Comédie")),
+        qPrintable(texte));
+    QVERIFY(m_messages.isEmpty());
 }
 
 // The loading panel comes only for a dictionary with rows, and goes once the view has the page.
