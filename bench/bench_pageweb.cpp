@@ -7,6 +7,7 @@
 #include "EditWeb.h"
 #include "GenerateurCatalogue.h"
 #include "Libelles.h"
+#include "PageGardee.h"
 #include "PageWeb.h"
 #include "Partage.h"
 #include "Programme.h"
@@ -58,6 +59,34 @@ void CatalogueWeb(benchmark::State &etat)
     etat.counters["Mo"] = double(QFileInfo(r.chemin).size()) / (1024 * 1024);
 }
 
+// The settings of the benchmark's program, in its folder.
+std::unique_ptr<Reglages> ReglagesBanc(const DossierProgramme &dossier)
+{
+    qputenv("CINELARIX_REGLAGES", QFile::encodeName(dossier.fichier(QStringLiteral("reglages"))));
+    return std::make_unique<Reglages>(Reglages::fichierDe(QStringLiteral("Cinelarix")));
+}
+
+// The program of a benchmark on the page: its folder and settings, the page area of a
+// full-HD screen, and the messages it would show kept.
+struct ProgrammeBanc {
+    ProgrammeBanc() : dossier(DossierBanc()), programme(dossier, ReglagesBanc(dossier))
+    {
+        Partage::Reinitialiser();
+        Partage::DefinirTailleZone(QStringLiteral("28800-15000"));
+        mMain::DefinirRepondeur([this](const QString &texte, const QString &) {
+            messages << texte;
+            return true;
+        });
+    }
+    ~ProgrammeBanc() { mMain::DefinirRepondeur({}); }
+
+    DossierProgramme dossier;
+    Programme programme;
+    QStringList messages;
+};
+
+bool Montree(const EditWeb &page) { return page.WB() && page.WB()->isVisible() && !page.GenerationEnCours(); }
+
 // "Raffraichir" on the page shown, until the view shows the new page: wall and processor
 // time, and the longest stall of the window meanwhile.
 void CatalogueWebDansLaPage(benchmark::State &etat)
@@ -66,23 +95,13 @@ void CatalogueWebDansLaPage(benchmark::State &etat)
         etat.SkipWithError("dossier du programme ou catalogue indisponible");
         return;
     }
-    const DossierProgramme dossier(DossierBanc());
-    qputenv("CINELARIX_REGLAGES", QFile::encodeName(dossier.fichier(QStringLiteral("reglages"))));
-    Programme programme(dossier, std::make_unique<Reglages>(Reglages::fichierDe(QStringLiteral("Cinelarix"))));
-    Partage::Reinitialiser();
-    Partage::DefinirTailleZone(QStringLiteral("28800-15000"));
-    QStringList messages;
-    mMain::DefinirRepondeur([&messages](const QString &texte, const QString &) {
-        messages << texte;
-        return true;
-    });
-    EditWeb page(programme);
+    ProgrammeBanc banc;
+    EditWeb page(banc.programme);
     page.resize(1920, 1000);
     page.show();
-    const auto montre = [&page] { return page.WB() && page.WB()->isVisible() && !page.GenerationEnCours(); };
     SondeFenetre sonde;
     double arretMax = 0, processeur = 0;
-    bool ok = SondeFenetre::attendre(montre, 300000);
+    bool ok = SondeFenetre::attendre([&page] { return Montree(page); }, 300000);
     // The page shown and idle: the floor of the figure on this machine at this moment.
     const double repos = ok ? sonde.repos(3000) : 0;
     for (auto _ : etat) {
@@ -91,12 +110,11 @@ void CatalogueWebDansLaPage(benchmark::State &etat)
         const double debut = SondeFenetre::processeur();
         sonde.demarrer();
         page.ChargerTemplate();
-        ok = SondeFenetre::attendre(montre, 300000);
+        ok = SondeFenetre::attendre([&page] { return Montree(page); }, 300000);
         arretMax = std::max(arretMax, sonde.arreter());
         processeur += SondeFenetre::processeur() - debut;
     }
-    mMain::DefinirRepondeur({});
-    if (!ok || !messages.isEmpty()) {
+    if (!ok || !banc.messages.isEmpty()) {
         etat.SkipWithError("page non montrée");
         return;
     }
@@ -105,10 +123,65 @@ void CatalogueWebDansLaPage(benchmark::State &etat)
     etat.counters["arret_repos_ms"] = repos;
 }
 
+// The page's first show, as at a start on it, until the view shows the page: with the page
+// written last still true (1), or made old (0) and so written again.
+void PremierAffichage(benchmark::State &etat)
+{
+    const bool gardee = etat.range(0) == 1;
+    if (DossierBanc().isEmpty()) {
+        etat.SkipWithError("dossier du programme ou catalogue indisponible");
+        return;
+    }
+    ProgrammeBanc banc;
+    const QString catalogue = banc.programme.catalogue();
+    const QString generee = banc.dossier.fichier(QLatin1String(kPageWebGeneree));
+    if (!PageWebAJour(banc.dossier, QStringLiteral("01"), catalogue, DeclarationLibelles::Libelles()) &&
+        !GenererPageWeb(banc.dossier, QStringLiteral("01"), catalogue, DeclarationLibelles::Libelles()).ok) {
+        etat.SkipWithError("page non écrite");
+        return;
+    }
+    {
+        // The web engine started, as the first web view of the session starts it: not this page's work.
+        EditWeb premiere(banc.programme);
+        premiere.show();
+        SondeFenetre::attendre([&premiere] { return Montree(premiere); }, 300000);
+    }
+    SondeFenetre sonde;
+    double arretMax = 0, processeur = 0;
+    bool ok = true;
+    for (auto _ : etat) {
+        etat.PauseTiming();
+        if (!gardee)
+            OublierPage(generee);
+        const QByteArray avant = EtatChemin(generee);
+        etat.ResumeTiming();
+        const double debut = SondeFenetre::processeur();
+        sonde.demarrer();
+        {
+            EditWeb page(banc.programme);
+            page.resize(1920, 1000);
+            page.show();
+            ok = SondeFenetre::attendre([&page] { return Montree(page); }, 300000) && ok;
+            arretMax = std::max(arretMax, sonde.arreter());
+            processeur += SondeFenetre::processeur() - debut;
+            etat.PauseTiming();
+        }
+        ok = ok && (EtatChemin(generee) == avant) == gardee;
+        etat.ResumeTiming();
+    }
+    if (!ok || !banc.messages.isEmpty()) {
+        etat.SkipWithError("page non montrée, ou écrite quand elle ne devait pas l'être");
+        return;
+    }
+    etat.counters["cpu_ms"] = processeur / double(etat.iterations());
+    etat.counters["arret_max_ms"] = arretMax;
+}
+
 } // namespace
 
 BENCHMARK(CatalogueWeb)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
 BENCHMARK(CatalogueWebDansLaPage)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
+BENCHMARK(PremierAffichage)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
 
 int main(int argc, char **argv)
 {
