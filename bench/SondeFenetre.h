@@ -64,6 +64,23 @@ public:
         return true;
     }
 
+    // One timed pass: action, then the window's events until condition holds. Its longest
+    // stall and its processor time add to the passes' figures; false when condition never held.
+    bool passe(const std::function<void()> &action, const std::function<bool()> &condition, qint64 delaiMs)
+    {
+        const double debut = processeur();
+        demarrer();
+        action();
+        const bool ok = attendre(condition, delaiMs);
+        m_arretPasses = std::max(m_arretPasses, arreter());
+        m_processeurPasses += processeur() - debut;
+        ++m_passes;
+        return ok;
+    }
+    // The longest stall of the passes, and their mean processor time (ms).
+    double arretPasses() const { return m_arretPasses; }
+    double processeurParPasse() const { return m_passes ? m_processeurPasses / m_passes : 0; }
+
     // Processor time of the whole process (user + system, every thread), in ms.
     static double processeur()
     {
@@ -84,4 +101,6 @@ private:
     QTimer m_minuterie;
     QElapsedTimer m_chrono;
     double m_plusLong = 0;
+    double m_arretPasses = 0, m_processeurPasses = 0;
+    int m_passes = 0;
 };

@@ -2,17 +2,14 @@
 // the page written alone, and the page made and shown on its page as the user asks for it,
 // with the longest stall of the window meanwhile.
 
-#include "ContextePartage.h"
 #include "DossierProgramme.h"
 #include "EditWeb.h"
 #include "GenerateurCatalogue.h"
+#include "LancementBanc.h"
 #include "Libelles.h"
 #include "PageGardee.h"
 #include "PageWeb.h"
-#include "Partage.h"
-#include "Programme.h"
-#include "Questions.h"
-#include "Reglages.h"
+#include "ProgrammeBanc.h"
 #include "SondeFenetre.h"
 
 #include <QApplication>
@@ -21,8 +18,6 @@
 #include <QWebEngineView>
 
 #include <benchmark/benchmark.h>
-
-#include <unistd.h>
 
 namespace {
 
@@ -59,32 +54,6 @@ void CatalogueWeb(benchmark::State &etat)
     etat.counters["Mo"] = double(QFileInfo(r.chemin).size()) / (1024 * 1024);
 }
 
-// The settings of the benchmark's program, in its folder.
-std::unique_ptr<Reglages> ReglagesBanc(const DossierProgramme &dossier)
-{
-    qputenv("CINELARIX_REGLAGES", QFile::encodeName(dossier.fichier(QStringLiteral("reglages"))));
-    return std::make_unique<Reglages>(Reglages::fichierDe(QStringLiteral("Cinelarix")));
-}
-
-// The program of a benchmark on the page: its folder and settings, the page area of a
-// full-HD screen, and the messages it would show kept.
-struct ProgrammeBanc {
-    ProgrammeBanc() : dossier(DossierBanc()), programme(dossier, ReglagesBanc(dossier))
-    {
-        Partage::Reinitialiser();
-        Partage::DefinirTailleZone(QStringLiteral("28800-15000"));
-        mMain::DefinirRepondeur([this](const QString &texte, const QString &) {
-            messages << texte;
-            return true;
-        });
-    }
-    ~ProgrammeBanc() { mMain::DefinirRepondeur({}); }
-
-    DossierProgramme dossier;
-    Programme programme;
-    QStringList messages;
-};
-
 bool Montree(const EditWeb &page) { return page.WB() && page.WB()->isVisible() && !page.GenerationEnCours(); }
 
 // "Raffraichir" on the page shown, until the view shows the new page: wall and processor
@@ -95,31 +64,23 @@ void CatalogueWebDansLaPage(benchmark::State &etat)
         etat.SkipWithError("dossier du programme ou catalogue indisponible");
         return;
     }
-    ProgrammeBanc banc;
+    ProgrammeBanc banc(DossierBanc());
     EditWeb page(banc.programme);
     page.resize(1920, 1000);
     page.show();
+    const auto montree = [&page] { return Montree(page); };
     SondeFenetre sonde;
-    double arretMax = 0, processeur = 0;
-    bool ok = SondeFenetre::attendre([&page] { return Montree(page); }, 300000);
+    bool ok = SondeFenetre::attendre(montree, 300000);
     // The page shown and idle: the floor of the figure on this machine at this moment.
     const double repos = ok ? sonde.repos(3000) : 0;
-    for (auto _ : etat) {
-        if (!ok)
-            break;
-        const double debut = SondeFenetre::processeur();
-        sonde.demarrer();
-        page.ChargerTemplate();
-        ok = SondeFenetre::attendre([&page] { return Montree(page); }, 300000);
-        arretMax = std::max(arretMax, sonde.arreter());
-        processeur += SondeFenetre::processeur() - debut;
-    }
+    for (auto _ : etat)
+        ok = ok && sonde.passe([&page] { page.ChargerTemplate(); }, montree, 300000);
     if (!ok || !banc.messages.isEmpty()) {
         etat.SkipWithError("page non montrée");
         return;
     }
-    etat.counters["cpu_ms"] = processeur / double(etat.iterations());
-    etat.counters["arret_max_ms"] = arretMax;
+    etat.counters["cpu_ms"] = sonde.processeurParPasse();
+    etat.counters["arret_max_ms"] = sonde.arretPasses();
     etat.counters["arret_repos_ms"] = repos;
 }
 
@@ -132,7 +93,7 @@ void PremierAffichage(benchmark::State &etat)
         etat.SkipWithError("dossier du programme ou catalogue indisponible");
         return;
     }
-    ProgrammeBanc banc;
+    ProgrammeBanc banc(DossierBanc());
     const QString catalogue = banc.programme.catalogue();
     const QString generee = banc.dossier.fichier(QLatin1String(kPageWebGeneree));
     if (!PageWebAJour(banc.dossier, QStringLiteral("01"), catalogue, DeclarationLibelles::Libelles()) &&
@@ -147,7 +108,6 @@ void PremierAffichage(benchmark::State &etat)
         SondeFenetre::attendre([&premiere] { return Montree(premiere); }, 300000);
     }
     SondeFenetre sonde;
-    double arretMax = 0, processeur = 0;
     bool ok = true;
     for (auto _ : etat) {
         etat.PauseTiming();
@@ -155,15 +115,16 @@ void PremierAffichage(benchmark::State &etat)
             OublierPage(generee);
         const QByteArray avant = EtatChemin(generee);
         etat.ResumeTiming();
-        const double debut = SondeFenetre::processeur();
-        sonde.demarrer();
         {
-            EditWeb page(banc.programme);
-            page.resize(1920, 1000);
-            page.show();
-            ok = SondeFenetre::attendre([&page] { return Montree(page); }, 300000) && ok;
-            arretMax = std::max(arretMax, sonde.arreter());
-            processeur += SondeFenetre::processeur() - debut;
+            std::unique_ptr<EditWeb> page;
+            ok = sonde.passe(
+                     [&] {
+                         page = std::make_unique<EditWeb>(banc.programme);
+                         page->resize(1920, 1000);
+                         page->show();
+                     },
+                     [&page] { return Montree(*page); }, 300000) &&
+                 ok;
             etat.PauseTiming();
         }
         ok = ok && (EtatChemin(generee) == avant) == gardee;
@@ -173,8 +134,8 @@ void PremierAffichage(benchmark::State &etat)
         etat.SkipWithError("page non montrée, ou écrite quand elle ne devait pas l'être");
         return;
     }
-    etat.counters["cpu_ms"] = processeur / double(etat.iterations());
-    etat.counters["arret_max_ms"] = arretMax;
+    etat.counters["cpu_ms"] = sonde.processeurParPasse();
+    etat.counters["arret_max_ms"] = sonde.arretPasses();
 }
 
 } // namespace
@@ -183,16 +144,4 @@ BENCHMARK(CatalogueWeb)->Unit(benchmark::kMillisecond)->UseRealTime()->Iteration
 BENCHMARK(CatalogueWebDansLaPage)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
 BENCHMARK(PremierAffichage)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
 
-int main(int argc, char **argv)
-{
-    // The page's web view, as the program makes it (run as root, without its sandbox).
-    ReserverContextePartage();
-    if (geteuid() == 0 && !qEnvironmentVariableIsSet("QTWEBENGINE_DISABLE_SANDBOX"))
-        qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
-    QApplication application(argc, argv);
-    DeclarationLibelles::ChargerLibelles(DossierProgramme(QDir::tempPath()));
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+int main(int argc, char **argv) { return LancerBancsVuesWeb(argc, argv); }

@@ -3,16 +3,13 @@
 // API called directly, every row read, best of five runs) as its floor; and the large
 // reports as the user asks for them on the page, with the longest stall of the window.
 
-#include "ContextePartage.h"
 #include "DossierProgramme.h"
 #include "FichierStatistiques.h"
 #include "GenerateurCatalogue.h"
+#include "LancementBanc.h"
 #include "Libelles.h"
-#include "Partage.h"
-#include "Programme.h"
-#include "Questions.h"
+#include "ProgrammeBanc.h"
 #include "RapportStatistiques.h"
-#include "Reglages.h"
 #include "SondeFenetre.h"
 #include "Statistiques.h"
 
@@ -22,8 +19,6 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <QWebEngineView>
-
-#include <unistd.h>
 
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
@@ -113,22 +108,13 @@ void RapportDansLaPage(benchmark::State &etat)
 {
     const int n = int(etat.range(0));
     constexpr int kPetit = 6;
-    const DossierProgramme dossier(DossierBanc().path());
-    if (!QFile::exists(dossier.fichier(QStringLiteral("Video.ctg")))) {
+    if (!QFile::exists(DossierBanc().filePath(QStringLiteral("Video.ctg")))) {
         etat.SkipWithError("catalogue indisponible");
         return;
     }
-    qputenv("CINELARIX_REGLAGES", QFile::encodeName(DossierBanc().filePath(QStringLiteral("reglages"))));
-    Programme programme(dossier, std::make_unique<Reglages>(Reglages::fichierDe(QStringLiteral("Cinelarix"))));
-    programme.reglages().ecrire(QStringLiteral("Statistiques"), QStringLiteral("Index"), QString::number(kPetit));
-    Partage::Reinitialiser();
-    Partage::DefinirTailleZone(QStringLiteral("28800-15000"));
-    QStringList messages;
-    mMain::DefinirRepondeur([&messages](const QString &texte, const QString &) {
-        messages << texte;
-        return true;
-    });
-    Statistiques page(programme);
+    ProgrammeBanc banc(DossierBanc().path());
+    banc.programme.reglages().ecrire(QStringLiteral("Statistiques"), QStringLiteral("Index"), QString::number(kPetit));
+    Statistiques page(banc.programme);
     page.resize(1920, 1000);
     page.show();
     const auto montre = [&page] {
@@ -136,31 +122,22 @@ void RapportDansLaPage(benchmark::State &etat)
         return vue && vue->isVisible() && !page.Occupe();
     };
     SondeFenetre sonde;
-    double arretMax = 0, processeur = 0;
     bool ok = SondeFenetre::attendre(montre, 120000);
     // The page shown and idle: the floor of the figure on this machine at this moment.
     const double repos = ok ? sonde.repos(3000) : 0;
     for (auto _ : etat) {
-        if (!ok)
-            break;
-        const double debut = SondeFenetre::processeur();
-        sonde.demarrer();
-        page.BoutonStat(n);
-        ok = SondeFenetre::attendre(montre, 300000) && page.ChoixCourant() == n;
-        arretMax = std::max(arretMax, sonde.arreter());
-        processeur += SondeFenetre::processeur() - debut;
+        ok = ok && sonde.passe([&page, n] { page.BoutonStat(n); }, montre, 300000) && page.ChoixCourant() == n;
         etat.PauseTiming();
         page.BoutonStat(kPetit);
         ok = ok && SondeFenetre::attendre(montre, 120000);
         etat.ResumeTiming();
     }
-    mMain::DefinirRepondeur({});
-    if (!ok || !messages.isEmpty()) {
+    if (!ok || !banc.messages.isEmpty()) {
         etat.SkipWithError("rapport non montré");
         return;
     }
-    etat.counters["cpu_ms"] = processeur / double(etat.iterations());
-    etat.counters["arret_max_ms"] = arretMax;
+    etat.counters["cpu_ms"] = sonde.processeurParPasse();
+    etat.counters["arret_max_ms"] = sonde.arretPasses();
     etat.counters["arret_repos_ms"] = repos;
 }
 
@@ -169,16 +146,4 @@ void RapportDansLaPage(benchmark::State &etat)
 BENCHMARK(Rapport)->DenseRange(0, kNombreRapports - 1)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(RapportDansLaPage)->Arg(0)->Arg(4)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
 
-int main(int argc, char **argv)
-{
-    // The page's web view, as the program makes it (run as root, without its sandbox).
-    ReserverContextePartage();
-    if (geteuid() == 0 && !qEnvironmentVariableIsSet("QTWEBENGINE_DISABLE_SANDBOX"))
-        qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
-    QApplication application(argc, argv);
-    DeclarationLibelles::ChargerLibelles(DossierProgramme(QDir::tempPath()));
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+int main(int argc, char **argv) { return LancerBancsVuesWeb(argc, argv); }

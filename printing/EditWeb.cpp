@@ -21,8 +21,6 @@
 #include <QProgressBar>
 #include <QWebEngineView>
 
-#include <limits>
-
 namespace {
 
 // Interface texts of the page.
@@ -71,7 +69,8 @@ EditWeb::EditWeb(Programme &programme, QWidget *parent)
     Placer(m_annuler, (kLargeurChargement - 60 - kLargeurAnnuler) / 2, 1080, kLargeurAnnuler, kHauteurAnnuler);
     m_annuler->hide();
     connect(m_annuler, &Tessaro::Pavonet::Click, m_generation, &RapportAPart::annuler);
-    connect(m_generation, &RapportAPart::avance, this, &EditWeb::suivre);
+    connect(m_generation, &RapportAPart::avance, m_pb,
+            [this](qint64 fait, qint64 total) { MontrerAvancement(m_pb, fait, total); });
     connect(m_generation, &RapportAPart::termine, this, &EditWeb::conclure);
     m_chargement->hide();
 
@@ -197,16 +196,6 @@ void EditWeb::GenererPageWeb()
                 return !avancement.arretDemande();
             });
     });
-}
-
-void EditWeb::suivre(qint64 fait, qint64 total)
-{
-    if (total <= 0)
-        return;
-    const int maximum = int(std::min<qint64>(total, std::numeric_limits<int>::max()));
-    if (m_pb->maximum() != maximum)
-        m_pb->setRange(0, maximum);
-    m_pb->setValue(int(std::min<qint64>(fait, maximum)));
 }
 
 void EditWeb::conclure()

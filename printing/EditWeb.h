@@ -46,7 +46,6 @@ private:
     void creerVue();
     // Starts writing the page away from the window; conclure() shows it or says why not.
     void GenererPageWeb();
-    void suivre(qint64 fait, qint64 total);
     void conclure();
     // The page written, cut as decoupage says, handed to the view.
     void montrerPage(const DecoupagePage &decoupage);

@@ -1,6 +1,10 @@
 #include "RapportAPart.h"
 
+#include <QProgressBar>
 #include <QThread>
+
+#include <algorithm>
+#include <limits>
 
 namespace {
 
@@ -74,4 +78,14 @@ void RapportAPart::finir(quint64 numero)
     m_fil = nullptr;
     relever();
     emit termine();
+}
+
+void MontrerAvancement(QProgressBar *barre, qint64 fait, qint64 total)
+{
+    if (total <= 0)
+        return;
+    const int maximum = int(std::min<qint64>(total, std::numeric_limits<int>::max()));
+    if (barre->maximum() != maximum)
+        barre->setRange(0, maximum);
+    barre->setValue(int(std::clamp<qint64>(fait, 0, maximum)));
 }

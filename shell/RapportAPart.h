@@ -7,6 +7,7 @@
 #include <functional>
 #include <memory>
 
+class QProgressBar;
 class QThread;
 
 // How far a report written away from the window is, and whether it must stop: set and
@@ -65,3 +66,7 @@ private:
     QTimer m_releve;
     qint64 m_faitVu = -1, m_totalVu = -1;
 };
+
+// Shows on a loading panel's bar how far a report is, fait of total steps (nothing for a
+// total of 0).
+void MontrerAvancement(QProgressBar *barre, qint64 fait, qint64 total);

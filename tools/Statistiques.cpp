@@ -24,8 +24,6 @@
 #include <QProgressBar>
 #include <QWebEngineView>
 
-#include <limits>
-
 namespace {
 
 const QString kSectionStatistiques = QStringLiteral("Statistiques");
@@ -296,10 +294,7 @@ void Statistiques::suivre(qint64 fait, qint64 total)
     if (total <= 0)
         return;
     montrerChargement();
-    const int maximum = int(std::min<qint64>(total, std::numeric_limits<int>::max()));
-    if (m_pb->maximum() != maximum)
-        m_pb->setRange(0, maximum);
-    m_pb->setValue(int(std::min<qint64>(fait, maximum)));
+    MontrerAvancement(m_pb, fait, total);
 }
 
 void Statistiques::conclure()

@@ -85,6 +85,8 @@ private slots:
 
 private:
     std::unique_ptr<Statistiques> nouvellePage();
+    // The page shown with the genres report built; null when it could not be.
+    std::unique_ptr<Statistiques> pageSurLesGenres();
     // Runs the window's events until the report being built has ended.
     static bool fini(const Statistiques &page)
     {
@@ -139,6 +141,18 @@ std::unique_ptr<Statistiques> TestStatistiques::nouvellePage()
 {
     auto page = std::make_unique<Statistiques>(*m_programme);
     page->resize(900, 600);
+    return page;
+}
+
+std::unique_ptr<Statistiques> TestStatistiques::pageSurLesGenres()
+{
+    auto page = nouvellePage();
+    page->show();
+    if (!fini(*page))
+        return nullptr;
+    page->BoutonStat(3);
+    if (!fini(*page) || page->ChoixCourant() != 3)
+        return nullptr;
     return page;
 }
 
@@ -269,11 +283,8 @@ void TestStatistiques::indexEnregistre()
 // A report command that comes while a report is being built is ignored.
 void TestStatistiques::commandePendantLeCalcul()
 {
-    auto page = nouvellePage();
-    page->show();
-    QVERIFY(fini(*page));
-    page->BoutonStat(3);
-    QVERIFY(fini(*page));
+    auto page = pageSurLesGenres();
+    QVERIFY(page);
     QSignalSpy ecrits(page.get(), &Statistiques::rapportEcrit);
     page->BoutonStat(0);
     QVERIFY(page->Occupe());
@@ -317,11 +328,8 @@ void TestStatistiques::echecGardeLeRapport_data()
 void TestStatistiques::echecGardeLeRapport()
 {
     QFETCH(bool, catalogueAbsent);
-    auto page = nouvellePage();
-    page->show();
-    QVERIFY(fini(*page));
-    page->BoutonStat(3);
-    QVERIFY(fini(*page));
+    auto page = pageSurLesGenres();
+    QVERIFY(page);
     const QByteArray precedent = Contenu(rapport());
     const QString catalogue = m_programme->catalogue();
     if (catalogueAbsent) {
@@ -359,11 +367,8 @@ void TestStatistiques::echecGardeLeRapport()
 // setting stay as they were, and nothing half-written is left.
 void TestStatistiques::annulation()
 {
-    auto page = nouvellePage();
-    page->show();
-    QVERIFY(fini(*page));
-    page->BoutonStat(3);
-    QVERIFY(fini(*page));
+    auto page = pageSurLesGenres();
+    QVERIFY(page);
     const QByteArray precedent = Contenu(rapport());
     const QDir stats(QFileInfo(rapport()).absolutePath());
     const QStringList fichiers = stats.entryList(QDir::Files | QDir::Hidden, QDir::Name);
