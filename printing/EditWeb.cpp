@@ -12,6 +12,7 @@
 #include "Programme.h"
 #include "Questions.h"
 #include "RapportAPart.h"
+#include "ServeurParties.h"
 #include "Vb.h"
 #include "VueWeb.h"
 
@@ -25,6 +26,9 @@ namespace {
 
 // Interface texts of the page.
 enum Libelle : int { kEditionWeb = 33, kChargementEnCours = 86 };
+
+// The name the page's parts are served under (ServeurParties.h).
+const QString kNomParties = QStringLiteral("catalogue");
 
 // The loading panel, in twips, "Annuler" under its bar.
 constexpr qint64 kLargeurChargement = 4500, kHauteurChargement = 1650;
@@ -171,6 +175,8 @@ void EditWeb::ChargerTemplate()
     m_enCours->montrait = !m_wb->isHidden();
     activerCommandes(false);
     m_wb->hide();
+    // The file is closed while it still has its name: replaced, it is freed away from the window.
+    RetirerPageEnParties(kNomParties);
     GenererPageWeb();
 }
 
@@ -211,8 +217,12 @@ void EditWeb::conclure()
     } else {
         // A page that could not be made, or was stopped, leaves the last one on view.
         m_chargement->hide();
-        if (g->montrait)
+        if (g->montrait) {
+            if (m_decoupage)
+                PublierPageEnParties(kNomParties, m_programme.dossier().fichier(QLatin1String(kPageWebGeneree)),
+                                     *m_decoupage, QStringLiteral("films"));
             m_wb->show();
+        }
         if (!r.annulee)
             mMain::Informer(r.erreur);
     }
@@ -226,8 +236,8 @@ void EditWeb::montrerPage(const DecoupagePage &decoupage)
     m_pb->setValue(0);
     m_chargement->show();
     m_chargement->raise();
-    AfficherPageEnParties(m_wb, QStringLiteral("catalogue"),
-                          m_programme.dossier().fichier(QLatin1String(kPageWebGeneree)), decoupage,
+    m_decoupage = decoupage;
+    AfficherPageEnParties(m_wb, kNomParties, m_programme.dossier().fichier(QLatin1String(kPageWebGeneree)), decoupage,
                           QStringLiteral("films"));
 }
 

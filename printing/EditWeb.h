@@ -2,9 +2,11 @@
 
 #include "Pages.h"
 
-#include <memory>
+#include "PagesEnParties.h"
 
-struct DecoupagePage;
+#include <memory>
+#include <optional>
+
 class Panneau3D;
 class QLabel;
 class QProgressBar;
@@ -58,7 +60,8 @@ private:
     Tessaro::Pavonet *m_annuler;
     QWebEngineView *m_wb = nullptr;
     RapportAPart *m_generation;
-    std::shared_ptr<Generation> m_enCours; // the generation running
-    bool m_pageFaite = false;              // a page was made since the start
+    std::shared_ptr<Generation> m_enCours;    // the generation running
+    std::optional<DecoupagePage> m_decoupage; // of the page on view
+    bool m_pageFaite = false;                 // a page was made since the start
     bool m_generationDemandee = false;
 };

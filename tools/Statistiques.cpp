@@ -14,6 +14,7 @@
 #include "Questions.h"
 #include "RapportAPart.h"
 #include "RapportStatistiques.h"
+#include "ServeurParties.h"
 #include "Vb.h"
 #include "VueWeb.h"
 
@@ -28,6 +29,9 @@ namespace {
 
 const QString kSectionStatistiques = QStringLiteral("Statistiques");
 const QString kIndex = QStringLiteral("Index");
+
+// The name the report's parts are served under (ServeurParties.h).
+const QString kNomParties = QStringLiteral("statistiques");
 
 // The report buttons take the pictures of their commands (report 6 has none of its own).
 constexpr std::array<int, kNombreRapports> kIcones{22, 23, 35, 24, 25, 36, 25};
@@ -242,6 +246,8 @@ void Statistiques::EcrireEtAfficher(int n, int precedent, bool depuisAffichage)
     construction->precedent = precedent;
     construction->depuisAffichage = depuisAffichage;
     m_construction = construction;
+    // The file is closed while it still has its name: replaced, it is freed away from the window.
+    RetirerPageEnParties(kNomParties);
     // The report's thread reads its own copies: a change of language meanwhile waits for the next report.
     m_rapport->lancer([construction, dossier = m_programme.dossier(), catalogue = m_programme.catalogue(),
                        libelles = DeclarationLibelles::Libelles(), locale = QLocale()](AvancementRapport &avancement) {
@@ -271,7 +277,8 @@ void Statistiques::montrerRapport(const DecoupagePage &decoupage, bool avecCharg
         montrerChargement();
     m_pb->setRange(0, 100);
     m_pb->setValue(0);
-    AfficherPageEnParties(m_web, QStringLiteral("statistiques"), CheminStatistiques(m_programme.dossier()), decoupage,
+    m_decoupage = decoupage;
+    AfficherPageEnParties(m_web, kNomParties, CheminStatistiques(m_programme.dossier()), decoupage,
                           QStringLiteral("entrées"));
 }
 
@@ -314,6 +321,9 @@ void Statistiques::conclure()
     } else {
         // The report shown is still the previous one; a show's flags stay, for the next show.
         m_chargement->hide();
+        if (m_decoupage)
+            PublierPageEnParties(kNomParties, CheminStatistiques(m_programme.dossier()), *m_decoupage,
+                                 QStringLiteral("entrées"));
         m_web->show();
         m_boutons[size_t(c->n)]->setValue(false);
         m_choix = c->precedent;

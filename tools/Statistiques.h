@@ -1,11 +1,13 @@
 #pragma once
 
 #include "Page.h"
+#include "PagesEnParties.h"
 
 #include <QPixmap>
 
 #include <array>
 #include <memory>
+#include <optional>
 
 class BoutonRuban;
 class Panneau3D;
@@ -13,7 +15,6 @@ class QLabel;
 class QProgressBar;
 class QWebEngineView;
 class RapportAPart;
-struct DecoupagePage;
 namespace Tessaro {
 class Pavonet;
 }
@@ -80,6 +81,7 @@ private:
     Tessaro::Pavonet *m_annuler;
     RapportAPart *m_rapport;
     std::shared_ptr<Construction> m_construction; // the report being built
+    std::optional<DecoupagePage> m_decoupage;     // of the report on view
     int m_choix = kAucunRapport;
     // A show came while a report was being built: its reloads run after the build.
     bool m_afficherApres = false;

@@ -549,6 +549,21 @@ void TestStatistiques::rapportEnParties()
     vue->setUrl(QUrl(QStringLiteral("cinelarix:/statistiques/3")));
     QTRY_VERIFY_WITH_TIMEOUT(TexteDe(*vue).contains(QStringLiteral("Acteur 999")), 30000);
     QVERIFY(TexteDe(*vue).contains(QStringLiteral("Partie 3 sur 3")));
+
+    // Another report stopped before its end: the parts of the one on view are still served.
+    {
+        Base autre = Base::ouvrirAPart(m_programme->catalogue());
+        QVERIFY(autre.executer(QStringLiteral("BEGIN EXCLUSIVE")));
+        page->BoutonStat(3);
+        QVERIFY(page->Occupe());
+        emit page->findChild<Tessaro::Pavonet *>(QStringLiteral("Annuler"))->Click();
+        QVERIFY(autre.executer(QStringLiteral("COMMIT")));
+    }
+    QVERIFY(fini(*page));
+    QCOMPARE(page->ChoixCourant(), 0);
+    vue->setUrl(QUrl(QStringLiteral("cinelarix:/statistiques/2")));
+    QTRY_VERIFY_WITH_TIMEOUT(TexteDe(*vue).contains(QStringLiteral("Partie 2 sur 3")), 30000);
+    QVERIFY(m_messages.isEmpty());
 }
 
 void TestStatistiques::disposition_data()
