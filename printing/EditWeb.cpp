@@ -4,6 +4,7 @@
 #include "DispositionImpression.h"
 #include "FrmMain.h"
 #include "GestionSkins.h"
+#include "ImagesBoutons.h"
 #include "Libelles.h"
 #include "PageWeb.h"
 #include "Panneau3D.h"
@@ -187,6 +188,7 @@ void EditWeb::GenererPageWeb()
     m_pb->setValue(0);
     m_chargement->show();
     m_chargement->raise();
+    CentrerLegende(m_annuler); // in the font in force
     m_annuler->show();
     // "Annuler" under the keyboard when the view that had it goes.
     QWidget *focus = QApplication::focusWidget();

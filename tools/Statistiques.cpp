@@ -5,6 +5,7 @@
 #include "Commandes.h"
 #include "DispositionStatistiques.h"
 #include "FichierStatistiques.h"
+#include "ImagesBoutons.h"
 #include "Libelles.h"
 #include "PageGardee.h"
 #include "Panneau3D.h"
@@ -288,6 +289,7 @@ void Statistiques::montrerChargement()
         return;
     m_chargement->show();
     m_chargement->raise();
+    CentrerLegende(m_annuler); // in the font in force
     m_annuler->setVisible(Occupe());
     // "Annuler" under the keyboard when the view that had it goes.
     QWidget *focus = QApplication::focusWidget();
