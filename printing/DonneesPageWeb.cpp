@@ -74,6 +74,7 @@ bool DonneesPageWeb::lire(Base &base, const Respiration &respirer)
 {
     m_respirer = respirer;
     m_arrete = false;
+    m_complet = true;
     // One table after the other; the follower hears which, and may stop the reading
     // between any two.
     const std::function<void()> etapes[] = {
@@ -120,8 +121,13 @@ bool DonneesPageWeb::lire(Base &base, const Respiration &respirer)
     return !m_arrete;
 }
 
-bool DonneesPageWeb::respirerSiBesoin()
+bool DonneesPageWeb::suivante(Requete &r)
 {
+    if (!r.suivant()) {
+        if (!r.ok())
+            m_complet = false;
+        return false;
+    }
     if (!m_arrete && m_respirer && ++m_lignesLues % 8192 == 0 && !m_respirer(m_etape, m_etapes))
         m_arrete = true;
     return !m_arrete;
@@ -131,7 +137,7 @@ void DonneesPageWeb::lireTitres(Base &base)
 {
     std::vector<TitreWeb> lus;
     Requete r = Lire(base, "LFilms", {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10});
-    while (r.suivant()) {
+    while (suivante(r)) {
         TitreWeb t;
         const qint64 numero = Numero(r.valeur(0));
         t.film = -1;
@@ -153,9 +159,9 @@ void DonneesPageWeb::lireTitres(Base &base)
         t.son2 = r.valeur(9).toString();
         t.histoire = r.valeur(10).toString();
         lus.push_back(std::move(t));
-        if (!respirerSiBesoin())
-            return;
     }
+    if (m_arrete)
+        return;
     // A title row without a number has no Film row and no links: a place of its own.
     int places = int(m_placeFilm.size());
     for (TitreWeb &t : lus)
@@ -174,7 +180,7 @@ void DonneesPageWeb::lireTitres(Base &base)
 void DonneesPageWeb::lireFilms(Base &base)
 {
     Requete r = Lire(base, "Film", {0, 3, 6, 7, 10, 12, 13});
-    while (r.suivant() && respirerSiBesoin()) {
+    while (suivante(r)) {
         const auto place = m_placeFilm.constFind(Numero(r.valeur(0)));
         if (place == m_placeFilm.cend())
             continue;
@@ -195,7 +201,7 @@ NomsWeb DonneesPageWeb::lireNoms(Base &base, const char *table, bool casePropre)
 {
     NomsWeb noms;
     Requete r = Lire(base, table, {0, 1});
-    while (r.suivant() && respirerSiBesoin()) {
+    while (suivante(r)) {
         const qint64 numero = Numero(r.valeur(0));
         if (numero == kSansNumero || noms.contains(numero))
             continue;
@@ -209,7 +215,7 @@ LiensWeb DonneesPageWeb::lireLiens(Base &base, const char *table, Ordre ordre)
 {
     std::vector<std::pair<int, qint64>> lignes;
     Requete r = Lire(base, table, {1, 0});
-    while (r.suivant() && respirerSiBesoin()) {
+    while (suivante(r)) {
         const auto place = m_placeFilm.constFind(Numero(r.valeur(0)));
         if (place != m_placeFilm.cend())
             lignes.emplace_back(*place, Numero(r.valeur(1)));
@@ -236,7 +242,7 @@ void DonneesPageWeb::lirePistes(Base &base)
 {
     std::vector<std::pair<int, PisteWeb>> lignes;
     Requete r = Lire(base, "TSonoreFilms", {1, 0, 2});
-    while (r.suivant() && respirerSiBesoin()) {
+    while (suivante(r)) {
         const auto place = m_placeFilm.constFind(Numero(r.valeur(0)));
         if (place != m_placeFilm.cend())
             lignes.emplace_back(*place, PisteWeb{Numero(r.valeur(1)), Numero(r.valeur(2))});
@@ -254,7 +260,7 @@ void DonneesPageWeb::lirePistes(Base &base)
 void DonneesPageWeb::lireSupports(Base &base)
 {
     Requete r = Lire(base, "Support", {0, 4, 11});
-    while (r.suivant() && respirerSiBesoin()) {
+    while (suivante(r)) {
         const qint64 numero = Numero(r.valeur(0));
         if (numero != kSansNumero && !supports.contains(numero))
             supports.insert(numero, SupportWeb{NombreOuNul(r.valeur(1)), NombreOuNul(r.valeur(2))});

@@ -347,7 +347,8 @@ ResultatPageWeb GenererPageWeb(const DossierProgramme &dossier, const QString &n
     // From here on a part that cannot be read is left out: the page is still written.
     DonneesPageWeb donnees;
     Base base = Base::ouvrirAPart(cheminCatalogue);
-    if (base.estOuverte()) {
+    const bool catalogueLu = base.estOuverte();
+    if (catalogueLu) {
         // The films counted first, so that the reading moves the progress too.
         const qint64 films = base.valeur(QStringLiteral("SELECT count(*) FROM LFilms")).toLongLong();
         if (!donnees.lire(base, [&continuer, films](int etape, int etapes) {
@@ -385,8 +386,9 @@ ResultatPageWeb GenererPageWeb(const DossierProgramme &dossier, const QString &n
         return resultat;
     }
     resultat.ok = true;
-    // Kept for the next show, while nothing it was made from changes.
-    if (redacteur.tropDeDossiers())
+    // Kept for the next show, while nothing it was made from changes; never a page that
+    // missed part of the catalogue (a lock, a damaged table): the next show tries again.
+    if (!catalogueLu || !donnees.complet() || redacteur.tropDeDossiers())
         OublierPage(resultat.chemin);
     else
         ScellerPage(resultat.chemin, {empreinte, redacteur.dossiersCouvertures(), resultat.decoupage});

@@ -280,6 +280,7 @@ void TestPageWeb::pageGardee_data()
     QTest::newRow("page modifiée") << "page" << false;
     QTest::newRow("sceau effacé") << "sceau" << false;
     QTest::newRow("sceau abîmé") << "abime" << false;
+    QTest::newRow("une table illisible") << "table" << false;
 }
 
 // The page written last is found again, with its cut, while nothing it was made from has
@@ -301,6 +302,11 @@ void TestPageWeb::pageGardee()
     }
     // Before any page, nothing is kept.
     QVERIFY(!PageWebAJour(*m_dossier, QStringLiteral("01"), catalogue(), m_libelles));
+    // A page written without a part of the catalogue is never kept: the next show tries again.
+    if (changement == QLatin1String("table")) {
+        Base base = Base::ouvrir(catalogue());
+        QVERIFY(base.executer(QStringLiteral("DROP TABLE ActeurFilms")));
+    }
     const ResultatPageWeb r = generer(QStringLiteral("01"));
     QVERIFY2(r.ok, qPrintable(r.erreur));
 
