@@ -3,6 +3,10 @@
 #include <QProgressBar>
 #include <QThread>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 #include <algorithm>
 #include <limits>
 
@@ -29,7 +33,15 @@ bool RapportAPart::lancer(Travail travail)
     m_avancement = avancement;
     m_faitVu = m_totalVu = -1;
     const quint64 numero = ++m_numero;
-    m_fil = QThread::create([travail = std::move(travail), avancement] { travail(*avancement); });
+    m_fil = QThread::create([travail = std::move(travail), avancement] {
+        travail(*avancement);
+        // What the report read (hundreds of megabytes at 100,000 films) goes back to the
+        // system, here rather than on the window's thread: this thread's allocator arena
+        // would otherwise keep it.
+#ifdef __GLIBC__
+        malloc_trim(0);
+#endif
+    });
     m_fil->setObjectName(QStringLiteral("Rapport"));
     connect(
         m_fil, &QThread::finished, this, [this, numero] { finir(numero); }, Qt::QueuedConnection);
