@@ -77,6 +77,7 @@ private slots:
     void uneSeuleGeneration();
     void generationAvantLePremierAffichage();
     void annulation();
+    void fermeturePendantLaGeneration();
     void rejeuAuDemarrage_data();
     void rejeuAuDemarrage();
     void catalogueEnParties();
@@ -368,6 +369,35 @@ void TestEditWeb::annulation()
     QVERIFY(fichier.open(QIODevice::ReadOnly));
     QVERIFY(fichier.readAll().contains("NOUVEAU"));
     f->AccepterFermeture();
+}
+
+// The window closed while the page is written: the writing stops and its thread is joined,
+// and no half-written file is left; the page in place is whole.
+void TestEditWeb::fermeturePendantLaGeneration()
+{
+    preparerDossier();
+    {
+        Base base = Base::ouvrir(m_programme->catalogue());
+        QVERIFY(base.executer(QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 3 UNION ALL SELECT i + 1 FROM n WHERE "
+                                             "i < 5000) INSERT INTO LFilms (NFilm, TFilm) SELECT i, printf('FILM "
+                                             "%04d', i) FROM n")));
+    }
+    const QString templates = QFileInfo(m_programme->dossier().fichier("templates/temp.htm")).absolutePath();
+    const QStringList fichiers = QDir(templates).entryList(QDir::Files | QDir::Hidden, QDir::Name);
+    {
+        auto f = fenetre();
+        QVERIFY(f);
+        QVERIFY(f->ExecuterCommande("ED:1"));
+        QTRY_VERIFY_WITH_TIMEOUT(page(*f)->GenerationEnCours(), 10000);
+        f->AccepterFermeture();
+    }
+    QStringList apres = QDir(templates).entryList(QDir::Files | QDir::Hidden, QDir::Name);
+    apres.removeAll(QStringLiteral("temp.htm"));
+    apres.removeAll(QStringLiteral(".temp.htm.sceau"));
+    QCOMPARE(apres, fichiers);
+    QFile generee(m_programme->dossier().fichier("templates/temp.htm"));
+    if (generee.open(QIODevice::ReadOnly))
+        QVERIFY(generee.readAll().endsWith("</BODY>\r\n"));
 }
 
 void TestEditWeb::rejeuAuDemarrage_data()
