@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ContextePartage.h"
 #include "DossierProgramme.h"
 #include "Libelles.h"
 
@@ -7,6 +8,8 @@
 #include <QDir>
 
 #include <benchmark/benchmark.h>
+
+#include <unistd.h>
 
 // The main of a benchmark of windows: an offscreen application (unless a platform is
 // asked for) with the built-in interface texts, then Google Benchmark.
@@ -20,4 +23,14 @@ inline int LancerBancsFenetres(int argc, char **argv)
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     return 0;
+}
+
+// The same for pages that hold web views, made as the program makes them: the drawing
+// context they share kept for the first one, and, run as root, the engine without its sandbox.
+inline int LancerBancsVuesWeb(int argc, char **argv)
+{
+    ReserverContextePartage();
+    if (geteuid() == 0 && !qEnvironmentVariableIsSet("QTWEBENGINE_DISABLE_SANDBOX"))
+        qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
+    return LancerBancsFenetres(argc, argv);
 }

@@ -103,15 +103,6 @@ public:
     }
 };
 
-// A picture button without picture: its caption centred (its left margin counted in blanks).
-void CentrerLegende(Tessaro::Pavonet *bouton)
-{
-    const QFontMetrics mesure(bouton->Font());
-    const int blanc = std::max(1, mesure.horizontalAdvance(QLatin1Char(' ')));
-    const int x = std::max(0, (bouton->width() - mesure.horizontalAdvance(bouton->Caption())) / 2);
-    bouton->setXTexte(qRound(double(x) / blanc));
-}
-
 // The full path of the volume root that holds dossier ("/" when none is known).
 QString RacineVolume(const QString &dossier)
 {

@@ -6,6 +6,7 @@
 #include "Commandes.h"
 #include "FicheFilm.h"
 #include "FrmMain.h"
+#include "ImagesBoutons.h"
 #include "ImportFilm.h"
 #include "Libelles.h"
 #include "LignesFichiers.h"
@@ -73,15 +74,6 @@ constexpr int kChampsAffiches[] = {kChampTitre, kChampTitreOriginal, kChampPays,
                                    kChampDuree, kChampStandard,      kChampGenre, kChampEditeur};
 
 const QString kBulleListe = QStringLiteral("Double-cliquer pour télécharger la fiche du site");
-
-// The caption in the middle of a button that has no picture.
-void CentrerLegende(Tessaro::Pavonet *bouton)
-{
-    const QFontMetrics mesure(bouton->Font());
-    const int blanc = std::max(1, mesure.horizontalAdvance(QLatin1Char(' ')));
-    const int x = std::max(0, (bouton->width() - mesure.horizontalAdvance(bouton->Caption())) / 2);
-    bouton->setXTexte(qRound(double(x) / blanc));
-}
 
 } // namespace
 

@@ -222,6 +222,9 @@ std::shared_ptr<Connexion> Connexion::ouvrir(const QString &chemin, ModeOuvertur
                          SQLITE_OPEN_NOMUTEX | (nonFiable ? SQLITE_OPEN_URI : 0);
     const QByteArray nom = nonFiable ? UriNonFiable(canonique) : QFile::encodeName(canonique);
     int rc = sqlite3_open_v2(nom.constData(), &connexion->db, drapeaux, nullptr);
+    // Reading the schema below waits, as every later read does, for a write under way to end.
+    if (rc == SQLITE_OK)
+        sqlite3_busy_timeout(connexion->db, partagee ? 2000 : kAttenteAPart);
     if (rc == SQLITE_OK && nonFiable)
         DefendreConnexion(connexion->db);
     if (rc == SQLITE_OK)
@@ -244,7 +247,6 @@ std::shared_ptr<Connexion> Connexion::ouvrir(const QString &chemin, ModeOuvertur
         return nullptr;
     }
     sqlite3_extended_result_codes(connexion->db, 1);
-    sqlite3_busy_timeout(connexion->db, partagee ? 2000 : kAttenteAPart);
     sqlite3_create_collation_v2(connexion->db, kCollationFrancais, SQLITE_UTF8, nullptr, comparerCollation, nullptr);
     sqlite3_create_function_v2(connexion->db, "like", 2, SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr, fonctionLike,
                                nullptr, nullptr, nullptr);

@@ -70,54 +70,74 @@ std::pair<const qint64 *, const qint64 *> LiensWeb::duFilm(int film) const
     return {d + debut[size_t(film)], d + debut[size_t(film) + 1]};
 }
 
-void DonneesPageWeb::lire(Base &base, const std::function<void()> &respirer)
+bool DonneesPageWeb::lire(Base &base, const Respiration &respirer)
 {
     m_respirer = respirer;
-    lireTitres(base);
-    lireFilms(base);
-    genres = lireNoms(base, "Genre");
-    pays = lireNoms(base, "Pays");
-    paysEnCasePropre = lireNoms(base, "Pays", true);
-    acteurs = lireNoms(base, "Acteur");
-    realisateurs = lireNoms(base, "Realis");
-    formatsCinema = lireNoms(base, "FormatCinema");
-    distributeurs = lireNoms(base, "Distr");
-    musiciens = lireNoms(base, "Musicien");
-    scenaristes = lireNoms(base, "Scen");
-    producteurs = lireNoms(base, "Prod");
-    monteurs = lireNoms(base, "Monteur");
-    effets = lireNoms(base, "Effets");
-    typesSonores = lireNoms(base, "TSonore", true);
-    liensGenres = lireLiens(base, "GenreFilms", Ordre::Croissant);
-    liensPays = lireLiens(base, "PaysFilms", Ordre::Croissant);
-    liensActeurs = lireLiens(base, "ActeurFilms", Ordre::Decroissant);
-    liensRealisateurs = lireLiens(base, "RealisFilms", Ordre::Decroissant);
-    liensFormatsCinema = lireLiens(base, "FormatCinemaFilms", Ordre::Enregistre);
-    liensDistributeurs = lireLiens(base, "DistrFilms", Ordre::Croissant);
-    liensMusiciens = lireLiens(base, "MusicienFilms", Ordre::Croissant);
-    liensScenaristes = lireLiens(base, "ScenFilms", Ordre::Croissant);
-    liensProducteurs = lireLiens(base, "ProdFilms", Ordre::Croissant);
-    liensMonteurs = lireLiens(base, "MonteurFilms", Ordre::Croissant);
-    liensEffets = lireLiens(base, "EffetsFilms", Ordre::Croissant);
-    liensSupports = lireLiens(base, "SupportFilms", Ordre::Croissant);
-    liensTypes = lireLiens(base, "TSupportFilms", Ordre::Enregistre);
-    liensSousTitres = lireLiens(base, "SousTitreFilms", Ordre::Croissant);
-    lirePistes(base);
-    lireSupports(base);
+    m_arrete = false;
+    m_complet = true;
+    // One table after the other; the follower hears which, and may stop the reading
+    // between any two.
+    const std::function<void()> etapes[] = {
+        [&] { lireTitres(base); },
+        [&] { lireFilms(base); },
+        [&] { genres = lireNoms(base, "Genre"); },
+        [&] { pays = lireNoms(base, "Pays"); },
+        [&] { paysEnCasePropre = lireNoms(base, "Pays", true); },
+        [&] { acteurs = lireNoms(base, "Acteur"); },
+        [&] { realisateurs = lireNoms(base, "Realis"); },
+        [&] { formatsCinema = lireNoms(base, "FormatCinema"); },
+        [&] { distributeurs = lireNoms(base, "Distr"); },
+        [&] { musiciens = lireNoms(base, "Musicien"); },
+        [&] { scenaristes = lireNoms(base, "Scen"); },
+        [&] { producteurs = lireNoms(base, "Prod"); },
+        [&] { monteurs = lireNoms(base, "Monteur"); },
+        [&] { effets = lireNoms(base, "Effets"); },
+        [&] { typesSonores = lireNoms(base, "TSonore", true); },
+        [&] { liensGenres = lireLiens(base, "GenreFilms", Ordre::Croissant); },
+        [&] { liensPays = lireLiens(base, "PaysFilms", Ordre::Croissant); },
+        [&] { liensActeurs = lireLiens(base, "ActeurFilms", Ordre::Decroissant); },
+        [&] { liensRealisateurs = lireLiens(base, "RealisFilms", Ordre::Decroissant); },
+        [&] { liensFormatsCinema = lireLiens(base, "FormatCinemaFilms", Ordre::Enregistre); },
+        [&] { liensDistributeurs = lireLiens(base, "DistrFilms", Ordre::Croissant); },
+        [&] { liensMusiciens = lireLiens(base, "MusicienFilms", Ordre::Croissant); },
+        [&] { liensScenaristes = lireLiens(base, "ScenFilms", Ordre::Croissant); },
+        [&] { liensProducteurs = lireLiens(base, "ProdFilms", Ordre::Croissant); },
+        [&] { liensMonteurs = lireLiens(base, "MonteurFilms", Ordre::Croissant); },
+        [&] { liensEffets = lireLiens(base, "EffetsFilms", Ordre::Croissant); },
+        [&] { liensSupports = lireLiens(base, "SupportFilms", Ordre::Croissant); },
+        [&] { liensTypes = lireLiens(base, "TSupportFilms", Ordre::Enregistre); },
+        [&] { liensSousTitres = lireLiens(base, "SousTitreFilms", Ordre::Croissant); },
+        [&] { lirePistes(base); },
+        [&] { lireSupports(base); },
+    };
+    m_etapes = int(std::size(etapes));
+    for (m_etape = 0; m_etape <= m_etapes && !m_arrete; ++m_etape) {
+        if (m_respirer && !m_respirer(m_etape, m_etapes))
+            m_arrete = true;
+        else if (m_etape < m_etapes)
+            etapes[m_etape]();
+    }
     m_respirer = {};
+    return !m_arrete;
 }
 
-void DonneesPageWeb::respirerSiBesoin()
+bool DonneesPageWeb::suivante(Requete &r)
 {
-    if (m_respirer && ++m_lignesLues % 8192 == 0)
-        m_respirer();
+    if (!r.suivant()) {
+        if (!r.ok())
+            m_complet = false;
+        return false;
+    }
+    if (!m_arrete && m_respirer && ++m_lignesLues % 8192 == 0 && !m_respirer(m_etape, m_etapes))
+        m_arrete = true;
+    return !m_arrete;
 }
 
 void DonneesPageWeb::lireTitres(Base &base)
 {
     std::vector<TitreWeb> lus;
     Requete r = Lire(base, "LFilms", {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10});
-    while (r.suivant()) {
+    while (suivante(r)) {
         TitreWeb t;
         const qint64 numero = Numero(r.valeur(0));
         t.film = -1;
@@ -139,8 +159,9 @@ void DonneesPageWeb::lireTitres(Base &base)
         t.son2 = r.valeur(9).toString();
         t.histoire = r.valeur(10).toString();
         lus.push_back(std::move(t));
-        respirerSiBesoin();
     }
+    if (m_arrete)
+        return;
     // A title row without a number has no Film row and no links: a place of its own.
     int places = int(m_placeFilm.size());
     for (TitreWeb &t : lus)
@@ -159,8 +180,7 @@ void DonneesPageWeb::lireTitres(Base &base)
 void DonneesPageWeb::lireFilms(Base &base)
 {
     Requete r = Lire(base, "Film", {0, 3, 6, 7, 10, 12, 13});
-    while (r.suivant()) {
-        respirerSiBesoin();
+    while (suivante(r)) {
         const auto place = m_placeFilm.constFind(Numero(r.valeur(0)));
         if (place == m_placeFilm.cend())
             continue;
@@ -181,8 +201,7 @@ NomsWeb DonneesPageWeb::lireNoms(Base &base, const char *table, bool casePropre)
 {
     NomsWeb noms;
     Requete r = Lire(base, table, {0, 1});
-    while (r.suivant()) {
-        respirerSiBesoin();
+    while (suivante(r)) {
         const qint64 numero = Numero(r.valeur(0));
         if (numero == kSansNumero || noms.contains(numero))
             continue;
@@ -196,8 +215,7 @@ LiensWeb DonneesPageWeb::lireLiens(Base &base, const char *table, Ordre ordre)
 {
     std::vector<std::pair<int, qint64>> lignes;
     Requete r = Lire(base, table, {1, 0});
-    while (r.suivant()) {
-        respirerSiBesoin();
+    while (suivante(r)) {
         const auto place = m_placeFilm.constFind(Numero(r.valeur(0)));
         if (place != m_placeFilm.cend())
             lignes.emplace_back(*place, Numero(r.valeur(1)));
@@ -224,8 +242,7 @@ void DonneesPageWeb::lirePistes(Base &base)
 {
     std::vector<std::pair<int, PisteWeb>> lignes;
     Requete r = Lire(base, "TSonoreFilms", {1, 0, 2});
-    while (r.suivant()) {
-        respirerSiBesoin();
+    while (suivante(r)) {
         const auto place = m_placeFilm.constFind(Numero(r.valeur(0)));
         if (place != m_placeFilm.cend())
             lignes.emplace_back(*place, PisteWeb{Numero(r.valeur(1)), Numero(r.valeur(2))});
@@ -243,8 +260,7 @@ void DonneesPageWeb::lirePistes(Base &base)
 void DonneesPageWeb::lireSupports(Base &base)
 {
     Requete r = Lire(base, "Support", {0, 4, 11});
-    while (r.suivant()) {
-        respirerSiBesoin();
+    while (suivante(r)) {
         const qint64 numero = Numero(r.valeur(0));
         if (numero != kSansNumero && !supports.contains(numero))
             supports.insert(numero, SupportWeb{NombreOuNul(r.valeur(1)), NombreOuNul(r.valeur(2))});

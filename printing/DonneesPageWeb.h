@@ -11,6 +11,7 @@
 #include <vector>
 
 class Base;
+class Requete;
 
 // A number column that held Null: it sorts first and names no entry.
 inline constexpr qint64 kSansNumero = std::numeric_limits<qint64>::min();
@@ -62,8 +63,13 @@ class DonneesPageWeb {
 public:
     enum class Ordre { Croissant, Decroissant, Enregistre };
 
-    // respirer is called now and then while rows are read.
-    void lire(Base &base, const std::function<void()> &respirer = {});
+    // Told before each table which one of how many is read next (etapes, etapes at the
+    // end), and again now and then while its rows are read; false stops the reading.
+    using Respiration = std::function<bool(int etape, int etapes)>;
+    // Reads the catalogue; false when respirer stopped it.
+    bool lire(Base &base, const Respiration &respirer = {});
+    // Every table was read whole: none missing, none that failed.
+    bool complet() const { return m_complet; }
 
     // The LFilms rows in title order (the program's French order; a Null title first).
     const std::vector<TitreWeb> &titres() const { return m_titres; }
@@ -84,9 +90,14 @@ private:
     LiensWeb lireLiens(Base &base, const char *table, Ordre ordre);
     void lirePistes(Base &base);
     void lireSupports(Base &base);
-    void respirerSiBesoin();
+    // The next row of r, the follower told now and then; false at the end, on a failure
+    // (the reading is then not complete) or when the follower stopped it.
+    bool suivante(Requete &r);
 
-    std::function<void()> m_respirer;
+    Respiration m_respirer;
+    bool m_arrete = false;
+    bool m_complet = false;
+    int m_etape = 0, m_etapes = 0;
     qint64 m_lignesLues = 0;
     QHash<qint64, int> m_placeFilm; // film number -> place in the per-film tables
     std::vector<TitreWeb> m_titres;

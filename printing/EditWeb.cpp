@@ -4,18 +4,21 @@
 #include "DispositionImpression.h"
 #include "FrmMain.h"
 #include "GestionSkins.h"
+#include "ImagesBoutons.h"
 #include "Libelles.h"
 #include "PageWeb.h"
 #include "Panneau3D.h"
 #include "Partage.h"
+#include "Pavonet.h"
 #include "Programme.h"
 #include "Questions.h"
+#include "RapportAPart.h"
+#include "ServeurParties.h"
 #include "Vb.h"
 #include "VueWeb.h"
 
-#include <QCoreApplication>
+#include <QApplication>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QLabel>
 #include <QProgressBar>
 #include <QWebEngineView>
@@ -25,8 +28,12 @@ namespace {
 // Interface texts of the page.
 enum Libelle : int { kEditionWeb = 33, kChargementEnCours = 86 };
 
-// The loading panel, in twips.
-constexpr qint64 kLargeurChargement = 4500, kHauteurChargement = 1230;
+// The name the page's parts are served under (ServeurParties.h).
+const QString kNomParties = QStringLiteral("catalogue");
+
+// The loading panel, in twips, "Annuler" under its bar.
+constexpr qint64 kLargeurChargement = 4500, kHauteurChargement = 1650;
+constexpr qint64 kLargeurAnnuler = 1200, kHauteurAnnuler = 360;
 
 void Placer(QWidget *w, qint64 gauche, qint64 haut, qint64 largeur, qint64 hauteur)
 {
@@ -36,7 +43,14 @@ void Placer(QWidget *w, qint64 gauche, qint64 haut, qint64 largeur, qint64 haute
 
 } // namespace
 
-EditWeb::EditWeb(Programme &programme, QWidget *parent) : PageEditWeb(programme, parent)
+// What the generation's thread leaves for the window.
+struct EditWeb::Generation {
+    ResultatPageWeb resultat;
+    bool montrait = false; // a page was on view before
+};
+
+EditWeb::EditWeb(Programme &programme, QWidget *parent)
+    : PageEditWeb(programme, parent), m_generation(new RapportAPart(this))
 {
     setObjectName(QStringLiteral("EditWeb"));
     m_chargement = new Panneau3D(fondCentre());
@@ -54,6 +68,15 @@ EditWeb::EditWeb(Programme &programme, QWidget *parent) : PageEditWeb(programme,
     m_pb->setObjectName(QStringLiteral("PB"));
     m_pb->setTextVisible(false);
     Placer(m_pb, 150, 630, kLargeurChargement - 360, 300);
+    m_annuler = new Tessaro::Pavonet(m_fond3);
+    m_annuler->setObjectName(QStringLiteral("Annuler"));
+    m_annuler->setCaption(QStringLiteral("Annuler"));
+    Placer(m_annuler, (kLargeurChargement - 60 - kLargeurAnnuler) / 2, 1080, kLargeurAnnuler, kHauteurAnnuler);
+    m_annuler->hide();
+    connect(m_annuler, &Tessaro::Pavonet::Click, m_generation, &RapportAPart::annuler);
+    connect(m_generation, &RapportAPart::avance, m_pb,
+            [this](qint64 fait, qint64 total) { MontrerAvancement(m_pb, fait, total); });
+    connect(m_generation, &RapportAPart::termine, this, &EditWeb::conclure);
     m_chargement->hide();
 
     Partage::DefinirNomInterfaceWeb(
@@ -75,7 +98,7 @@ void EditWeb::creerVue()
     m_wb->hide();
     // The view shows itself once it has a new page.
     MontrerApresChargement(
-        m_wb, m_chargement, m_pb, [this] { return m_enCours; },
+        m_wb, m_chargement, m_pb, [this] { return GenerationEnCours(); },
         [this] {
             mMain::Informer(
                 QStringLiteral("Le catalogue n'a pas pu être affiché en entier : l'affichage s'est "
@@ -119,12 +142,20 @@ void EditWeb::Disposer()
            DivEntiere(double(hauteur - kHauteurChargement), 2), kLargeurChargement, kHauteurChargement);
 }
 
+bool EditWeb::GenerationEnCours() const { return m_enCours != nullptr; }
+
 void EditWeb::Afficher()
 {
     creerVue();
     // The first show makes the page, once the main window has finished switching to it.
-    if (m_pageFaite || m_enCours || m_generationDemandee)
+    if (m_pageFaite || GenerationEnCours() || m_generationDemandee)
         return;
+    // Unless the page written last is still true: a start on this page then writes nothing.
+    if (const auto decoupage = PageWebAJour(m_programme.dossier(), ModeleAUtiliser(), m_programme.catalogue(), Lib())) {
+        m_pageFaite = true;
+        montrerPage(*decoupage);
+        return;
+    }
     m_generationDemandee = true;
     QMetaObject::invokeMethod(
         this,
@@ -138,60 +169,78 @@ void EditWeb::Afficher()
 
 void EditWeb::ChargerTemplate()
 {
-    if (m_enCours)
+    if (GenerationEnCours())
         return;
     creerVue();
-    m_enCours = true;
+    m_enCours = std::make_shared<Generation>();
+    m_enCours->montrait = !m_wb->isHidden();
     activerCommandes(false);
-    const bool montrait = !m_wb->isHidden();
     m_wb->hide();
-    DecoupagePage decoupage;
-    const bool faite = GenererPageWeb(decoupage);
-    m_enCours = false;
-    if (faite) {
+    // The file is closed while it still has its name: replaced, it is freed away from the window.
+    RetirerPageEnParties(kNomParties);
+    GenererPageWeb();
+}
+
+void EditWeb::GenererPageWeb()
+{
+    // A bar that says how far, never the busy one: its endless repaints cost more than the work.
+    m_pb->setRange(0, 1);
+    m_pb->setValue(0);
+    m_chargement->show();
+    m_chargement->raise();
+    CentrerLegende(m_annuler); // in the font in force
+    m_annuler->show();
+    // "Annuler" under the keyboard when the view that had it goes.
+    QWidget *focus = QApplication::focusWidget();
+    if (isVisible() && (!focus || !focus->isVisible() || isAncestorOf(focus)))
+        m_annuler->setFocus();
+    // The generation's thread works on its own copies: a change of template or language
+    // meanwhile waits for the next "Raffraichir".
+    m_generation->lancer([generation = m_enCours, dossier = m_programme.dossier(), modele = ModeleAUtiliser(),
+                          catalogue = m_programme.catalogue(), libelles = Lib()](AvancementRapport &avancement) {
+        generation->resultat =
+            ::GenererPageWeb(dossier, modele, catalogue, libelles, [&avancement](qint64 fait, qint64 total) {
+                avancement.definir(fait, total);
+                return !avancement.arretDemande();
+            });
+    });
+}
+
+void EditWeb::conclure()
+{
+    const std::shared_ptr<Generation> g = std::move(m_enCours);
+    m_annuler->hide();
+    if (!g)
+        return;
+    const ResultatPageWeb &r = g->resultat;
+    if (r.ok) {
         m_pageFaite = true;
-        // The view shows itself once it has the page.
-        m_pb->setRange(0, 100);
-        m_pb->setValue(0);
-        AfficherPageEnParties(m_wb, QStringLiteral("catalogue"),
-                              m_programme.dossier().fichier(QLatin1String(kPageWebGeneree)), decoupage,
-                              QStringLiteral("films"));
+        montrerPage(r.decoupage);
     } else {
-        // A page that could not be made leaves the last one on view.
-        if (montrait)
+        // A page that could not be made, or was stopped, leaves the last one on view.
+        m_chargement->hide();
+        if (g->montrait) {
+            if (m_decoupage)
+                PublierPageEnParties(kNomParties, m_programme.dossier().fichier(QLatin1String(kPageWebGeneree)),
+                                     *m_decoupage, QStringLiteral("films"));
             m_wb->show();
+        }
+        if (!r.annulee)
+            mMain::Informer(r.erreur);
     }
     activerCommandes(true);
 }
 
-bool EditWeb::GenererPageWeb(DecoupagePage &decoupage)
+void EditWeb::montrerPage(const DecoupagePage &decoupage)
 {
-    m_pb->setRange(0, 0);
+    // The view shows itself once it has the page; the panel's bar follows its load.
+    m_pb->setRange(0, 100);
+    m_pb->setValue(0);
     m_chargement->show();
     m_chargement->raise();
-    // The window keeps painting while the page is written: a pause at the start (the
-    // panel shows at once), then one every 50 ms.
-    QElapsedTimer chrono;
-    const auto suivi = [this, &chrono](qint64 fait, qint64 total) {
-        if (total > 0) {
-            const int maximum = int(std::min<qint64>(total - 1, std::numeric_limits<int>::max()));
-            if (m_pb->maximum() != maximum)
-                m_pb->setRange(0, maximum);
-            m_pb->setValue(int(std::min<qint64>(fait, maximum)));
-        }
-        if (!chrono.isValid() || chrono.elapsed() >= 50) {
-            QCoreApplication::processEvents();
-            chrono.start();
-        }
-    };
-    const ResultatPageWeb r =
-        ::GenererPageWeb(m_programme.dossier(), ModeleAUtiliser(), m_programme.catalogue(), Lib(), suivi);
-    if (!r.ok) {
-        m_chargement->hide();
-        mMain::Informer(r.erreur);
-    }
-    decoupage = r.decoupage;
-    return r.ok;
+    m_decoupage = decoupage;
+    AfficherPageEnParties(m_wb, kNomParties, m_programme.dossier().fichier(QLatin1String(kPageWebGeneree)), decoupage,
+                          QStringLiteral("films"));
 }
 
 void EditWeb::activerCommandes(bool actives)

@@ -4,16 +4,22 @@
 #include "Base.h"
 #include "DonneesPageWeb.h"
 #include "DossierProgramme.h"
+#include "FichierBase.h"
 #include "JournalImpression.h"
 #include "Libelles.h"
 #include "ModelePageWeb.h"
+#include "PageGardee.h"
 #include "Partage.h"
 #include "Texte1252.h"
 #include "Vb.h"
 
+#include <QCryptographicHash>
+#include <QDir>
 #include <QFileInfo>
 #include <QSaveFile>
+#include <QSet>
 
+#include <algorithm>
 #include <array>
 
 namespace {
@@ -23,6 +29,11 @@ enum Libelle : int { kCouleur = 161, kColorise = 170, kNoirEtBlanc = 171, kColor
 
 // The page is written in pieces of about this size.
 constexpr qsizetype kTailleEcriture = 1 << 20;
+
+// What the page's writing itself is: a change in how it is written makes every kept page old.
+constexpr const char *kFacon = "catalogue web 1";
+// A page whose covers lie in more folders than this is not kept: its seal would be a list of them.
+constexpr qsizetype kDossiersCouverturesMax = 10000;
 
 void Texte(QStringView texte, QByteArray &o) { AjouterHtml1252(texte, o); }
 
@@ -35,6 +46,11 @@ public:
         : m_d(donnees), m_libelles(libelles), m_pasPhoto(pasPhoto)
     {
     }
+
+    // The folders of the covers looked at, with their state before the first look: a cover
+    // added or removed since changes its folder.
+    const QList<std::pair<QString, QByteArray>> &dossiersCouvertures() const { return m_dossiers; }
+    bool tropDeDossiers() const { return m_dossiersVus.size() > kDossiersCouverturesMax; }
 
     void ecrire(const TitreWeb &t, const std::vector<MorceauModele> &morceaux, QByteArray &o)
     {
@@ -55,7 +71,7 @@ public:
     }
 
 private:
-    void calculer(ChampWeb champ, const TitreWeb &t, QByteArray &o) const
+    void calculer(ChampWeb champ, const TitreWeb &t, QByteArray &o)
     {
         const FilmWeb &f = m_d.film(t.film);
         switch (champ) {
@@ -99,9 +115,23 @@ private:
     }
 
     // A cover is shown from its own file only when that is a regular file.
-    void jaquette(const QString &chemin, QByteArray &o) const
+    void jaquette(const QString &chemin, QByteArray &o)
     {
+        if (!chemin.isEmpty())
+            noterDossier(chemin);
         Texte(!chemin.isEmpty() && QFileInfo(chemin).isFile() ? chemin : m_pasPhoto, o);
+    }
+
+    void noterDossier(const QString &chemin)
+    {
+        if (tropDeDossiers())
+            return;
+        const QString vu = chemin.left(chemin.lastIndexOf(u'/') + 1);
+        if (m_dossiersVus.contains(vu))
+            return;
+        m_dossiersVus.insert(vu);
+        const QString dossier = QFileInfo(chemin).absolutePath();
+        m_dossiers.append({dossier, EtatChemin(dossier)});
     }
 
     static QString qualite(const std::optional<qint64> &q)
@@ -219,6 +249,8 @@ private:
     QString m_pasPhoto;
     std::array<QByteArray, kNombreChampsWeb> m_valeurs;
     std::array<bool, kNombreChampsWeb> m_faits{};
+    QSet<QString> m_dossiersVus; // as the covers' paths write them
+    QList<std::pair<QString, QByteArray>> m_dossiers;
 };
 
 QString Ecrite(const QString &chemin, const QString &raison)
@@ -226,7 +258,57 @@ QString Ecrite(const QString &chemin, const QString &raison)
     return QStringLiteral("Le fichier %1 ne peut pas être écrit (%2).").arg(chemin, raison);
 }
 
+// The page's two head lines: the template's style sheet and background.
+QByteArray Tete(const DossierProgramme &dossier, const QString &nomModele)
+{
+    const QString style = QStringLiteral("templates/images_") + nomModele;
+    QByteArray o;
+    o.append("<LINK href='");
+    Texte(dossier.fichier(style + QStringLiteral("/style.css")), o);
+    o.append("' type=text/css rel=stylesheet>\r\n<BODY background='");
+    Texte(dossier.fichier(style + QStringLiteral("/fond.jpg")), o);
+    o.append("'>\r\n");
+    return o;
+}
+
+// What a page is made from besides the rows of the catalogue: the catalogue's state, the
+// template as read, the head, the placeholder picture, the texts of the colours and the
+// folder relative covers are found from. Empty when the catalogue's state cannot be told (a
+// write under way): such a page is never kept.
+QByteArray Empreinte(const DossierProgramme &dossier, const QString &nomModele, const QString &modele,
+                     const QString &cheminCatalogue, const TableLibelles &libelles)
+{
+    const QByteArray catalogue = EmpreinteFichierBase(cheminCatalogue);
+    if (catalogue.isEmpty())
+        return {};
+    QCryptographicHash h(QCryptographicHash::Sha256);
+    const auto ajouter = [&h](const QByteArray &octets) {
+        h.addData(QByteArray::number(octets.size()) + ':');
+        h.addData(octets);
+    };
+    ajouter(kFacon);
+    ajouter(catalogue);
+    ajouter(QFile::encodeName(cheminCatalogue));
+    ajouter(modele.toUtf8());
+    ajouter(Tete(dossier, nomModele));
+    ajouter(dossier.fichier(QLatin1String(kNomPasPhoto)).toUtf8());
+    for (const int libelle : {kCouleur, kColorise, kNoirEtBlanc, kColorise2})
+        ajouter(libelles[libelle].toUtf8());
+    ajouter(QDir::currentPath().toUtf8());
+    return h.result();
+}
+
 } // namespace
+
+std::optional<DecoupagePage> PageWebAJour(const DossierProgramme &dossier, const QString &nomModele,
+                                          const QString &cheminCatalogue, const TableLibelles &libelles)
+{
+    QString modele;
+    if (!LireModeleWeb(CheminModeleWeb(dossier, nomModele), modele))
+        return std::nullopt;
+    return PageAJour(dossier.fichier(QLatin1String(kPageWebGeneree)),
+                     Empreinte(dossier, nomModele, modele, cheminCatalogue, libelles));
+}
 
 ResultatPageWeb GenererPageWeb(const DossierProgramme &dossier, const QString &nomModele,
                                const QString &cheminCatalogue, const TableLibelles &libelles, const SuiviPageWeb &suivi)
@@ -236,6 +318,8 @@ ResultatPageWeb GenererPageWeb(const DossierProgramme &dossier, const QString &n
     if (!LireModeleWeb(CheminModeleWeb(dossier, nomModele), modele, &resultat.erreur))
         return resultat;
     const ModeleDecoupe morceaux = DecouperModele(modele);
+    // Taken before the catalogue is read: a write after it makes the page kept old.
+    const QByteArray empreinte = Empreinte(dossier, nomModele, modele, cheminCatalogue, libelles);
 
     resultat.chemin = dossier.fichier(QLatin1String(kPageWebGeneree));
     QSaveFile page(resultat.chemin);
@@ -243,38 +327,44 @@ ResultatPageWeb GenererPageWeb(const DossierProgramme &dossier, const QString &n
         resultat.erreur = Ecrite(resultat.chemin, page.errorString());
         return resultat;
     }
-    const QString style = QStringLiteral("templates/images_") + nomModele;
-    QByteArray o;
-    o.append("<LINK href='");
-    Texte(dossier.fichier(style + QStringLiteral("/style.css")), o);
-    o.append("' type=text/css rel=stylesheet>\r\n<BODY background='");
-    Texte(dossier.fichier(style + QStringLiteral("/fond.jpg")), o);
-    o.append("'>\r\n");
+    QByteArray o = Tete(dossier, nomModele);
     qint64 ecrits = 0;
     DecoupeurPage decoupeur;
     decoupeur.navigation(o.size());
     decoupeur.finEntete(o.size());
 
-    if (suivi)
-        suivi(0, 0);
+    // Stopped by the follower: the page in place stays (the new one is never committed).
+    const auto continuer = [&suivi, &resultat](qint64 fait, qint64 total) {
+        if (!suivi || suivi(fait, total))
+            return true;
+        resultat.annulee = true;
+        resultat.films = 0;
+        return false;
+    };
+    if (!continuer(0, 0))
+        return resultat;
 
     // From here on a part that cannot be read is left out: the page is still written.
     DonneesPageWeb donnees;
-    Base base = Base::ouvrir(cheminCatalogue);
-    if (base.estOuverte())
-        donnees.lire(base, [&suivi] {
-            if (suivi)
-                suivi(0, 0);
-        });
-    else
+    Base base = Base::ouvrirAPart(cheminCatalogue);
+    const bool catalogueLu = base.estOuverte();
+    if (catalogueLu) {
+        // The films counted first, so that the reading moves the progress too.
+        const qint64 films = base.valeur(QStringLiteral("SELECT count(*) FROM LFilms")).toLongLong();
+        if (!donnees.lire(base, [&continuer, films](int etape, int etapes) {
+                return continuer(films * etape / std::max(etapes, 1), 2 * films);
+            }))
+            return resultat;
+    } else {
         qCWarning(lcImpression) << "Catalogue web : catalogue illisible" << cheminCatalogue << base.erreur();
+    }
     base.fermer();
 
     Redacteur redacteur(donnees, libelles, dossier.fichier(QLatin1String(kNomPasPhoto)));
     const qint64 total = qint64(donnees.titres().size());
     for (const TitreWeb &t : donnees.titres()) {
-        if (suivi)
-            suivi(resultat.films, total);
+        if (!continuer(total + resultat.films, 2 * total))
+            return resultat;
         const FilmWeb &f = donnees.film(t.film);
         decoupeur.element(ecrits + o.size());
         redacteur.ecrire(t, f.existe ? morceaux.avecFilm : morceaux.sansFilm, o);
@@ -296,5 +386,11 @@ ResultatPageWeb GenererPageWeb(const DossierProgramme &dossier, const QString &n
         return resultat;
     }
     resultat.ok = true;
+    // Kept for the next show, while nothing it was made from changes; never a page that
+    // missed part of the catalogue (a lock, a damaged table): the next show tries again.
+    if (!catalogueLu || !donnees.complet() || redacteur.tropDeDossiers())
+        OublierPage(resultat.chemin);
+    else
+        ScellerPage(resultat.chemin, {empreinte, redacteur.dossiersCouvertures(), resultat.decoupage});
     return resultat;
 }

@@ -44,7 +44,9 @@ void SupprimerMarqueur() { Reglages(Reglages::fichierDe(QStringLiteral("Quarn"))
 
 QStringList FichiersTemporaires()
 {
-    return {QStringLiteral("temp.bmp"), QStringLiteral("sel.bmp"), QStringLiteral("templates/temp.htm")};
+    // The HTML catalogue "templates/temp.htm" stays, with its seal: the next start shows it
+    // again rather than write it again while the catalogue has not changed.
+    return {QStringLiteral("temp.bmp"), QStringLiteral("sel.bmp")};
 }
 
 Placement PlacementAEnregistrer(const FrmMain &fenetre)

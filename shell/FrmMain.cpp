@@ -603,11 +603,9 @@ void FrmMain::actionShell(const QString &cle)
     auto *video = qobject_cast<PageCatalogue *>(m_pages[0]);
     auto *playlist = qobject_cast<PagePlaylist *>(m_pages[15]);
     if (cle == QLatin1String("GENERWEB")) {
-        Commande *c = m_commandes->commande(cle);
-        c->setEnabled(false);
+        // The page keeps the command disabled while it writes the catalogue, past this call.
         if (auto *web = qobject_cast<PageEditWeb *>(m_pages[9]))
             web->ChargerTemplate();
-        c->setEnabled(true);
     } else if (cle == QLatin1String("NEW")) {
         nouvelleBase();
     } else if (cle == QLatin1String("OPEN")) {

@@ -70,6 +70,21 @@ QPixmap ImageExporter()
     });
 }
 
+namespace {
+
+// The caption centred in the room from debut (pixels) to the button's right; its left
+// margin is counted in blanks.
+void CentrerLegendeApres(Tessaro::Pavonet *bouton, int debut)
+{
+    const QFontMetrics mesure(bouton->Font());
+    const int blanc = std::max(1, mesure.horizontalAdvance(QLatin1Char(' ')));
+    const int largeurTexte = mesure.horizontalAdvance(bouton->Caption());
+    const int x = debut + std::max(0, (bouton->width() - debut - largeurTexte) / 2);
+    bouton->setXTexte(qRound(double(x) / blanc));
+}
+
+} // namespace
+
 void DisposerBouton(Tessaro::Pavonet *bouton, const QPixmap &image)
 {
     const int hauteur = bouton->height();
@@ -81,10 +96,7 @@ void DisposerBouton(Tessaro::Pavonet *bouton, const QPixmap &image)
     bouton->setYPicture((hauteur - cote) / 2);
     bouton->setWPicture(cote);
     bouton->setHPicture(cote);
-    const QFontMetrics mesure(bouton->Font());
-    const int blanc = std::max(1, mesure.horizontalAdvance(QLatin1Char(' ')));
-    const int debut = gauche + cote;
-    const int largeurTexte = mesure.horizontalAdvance(bouton->Caption());
-    const int x = debut + std::max(0, (bouton->width() - debut - largeurTexte) / 2);
-    bouton->setXTexte(qRound(double(x) / blanc));
+    CentrerLegendeApres(bouton, gauche + cote);
 }
+
+void CentrerLegende(Tessaro::Pavonet *bouton) { CentrerLegendeApres(bouton, 0); }

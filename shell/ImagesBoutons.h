@@ -15,3 +15,5 @@ QPixmap ImageExporter();   // an arrow going down into a tray
 // Puts the picture at the button's left, vertically centred, and centres the caption
 // in the room left beside it (the caption's left margin is counted in blanks).
 void DisposerBouton(Tessaro::Pavonet *bouton, const QPixmap &image);
+// A button without picture: its caption centred.
+void CentrerLegende(Tessaro::Pavonet *bouton);

@@ -81,10 +81,12 @@ void InstallerServeurParties(QWebEngineProfile *profil)
         profil->installUrlSchemeHandler(kSchemaParties, new ServeurParties(profil));
 }
 
+void RetirerPageEnParties(const QString &nom) { Publications().remove(nom); }
+
 QUrl PublierPageEnParties(const QString &nom, const QString &chemin, const DecoupagePage &decoupage,
                           const QString &elements)
 {
-    Publications().remove(nom);
+    RetirerPageEnParties(nom);
     auto fichier = std::make_shared<QFile>(chemin);
     if (decoupage.nombreParties() < 2 || !fichier->open(QIODevice::ReadOnly) || fichier->size() != decoupage.taille)
         return {};

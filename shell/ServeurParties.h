@@ -23,3 +23,8 @@ void InstallerServeurParties(QWebEngineProfile *profil);
 // one part or its file cannot be read.
 QUrl PublierPageEnParties(const QString &nom, const QString &chemin, const DecoupagePage &decoupage,
                           const QString &elements);
+
+// Nothing served under nom any more, its file closed. Before that file is written again in
+// its place: once renamed over, a file still open here would be freed by the close, at
+// the next publication, on the window's thread (a few hundred milliseconds for 150 MB).
+void RetirerPageEnParties(const QString &nom);

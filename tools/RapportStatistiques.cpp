@@ -2,10 +2,13 @@
 
 #include "Base.h"
 #include "Comparaison.h"
+#include "FichierBase.h"
 #include "Libelles.h"
 #include "Texte1252.h"
 
+#include <QCryptographicHash>
 #include <QDir>
+#include <QFile>
 #include <QHash>
 
 #include <QVarLengthArray>
@@ -38,6 +41,9 @@ constexpr std::array<GenreRapport, kNombreRapports> kGenres{{
 }};
 
 constexpr qsizetype kMorceau = 1 << 20;
+
+// What the report's writing itself is: a change in how it is written makes every kept report old.
+constexpr const char *kFacon = "statistiques 1";
 
 constexpr int kLibelleStatistiques = 7;
 constexpr int kLibelleNombreFilms = 212;
@@ -167,15 +173,22 @@ QString EchecLecture(const QString &chemin, const QString &raison)
         .arg(QDir::toNativeSeparators(chemin), raison);
 }
 
-// The single number a counting query gives; nothing when it fails.
-std::optional<qint64> Compter(Base &base, const QString &sql, QString &erreur)
+// The numbers the first row of a counting query gives; nothing when it fails.
+template <int N> std::optional<std::array<qint64, N>> Compter(Base &base, const QString &sql, QString &erreur)
 {
     Requete requete = base.requete(sql);
-    if (requete.suivant())
-        return requete.valeur(0).toLongLong();
+    if (requete.suivant()) {
+        std::array<qint64, N> nombres{};
+        for (int i = 0; i < N; ++i)
+            nombres[size_t(i)] = requete.entier(i);
+        return nombres;
+    }
     erreur = requete.erreur().isEmpty() ? base.derniereErreur() : requete.erreur();
     return std::nullopt;
 }
+
+// Rows read between two words to the follower.
+constexpr int kLignesParSuivi = 4096;
 
 struct Entree {
     std::optional<qint64> cle;
@@ -183,6 +196,29 @@ struct Entree {
 };
 
 } // namespace
+
+QByteArray EmpreinteStatistiques(int n, const QString &cheminCatalogue, const TableLibelles &libelles,
+                                 const QLocale &locale)
+{
+    const QByteArray catalogue = EmpreinteFichierBase(cheminCatalogue);
+    if (n < 0 || n >= kNombreRapports || catalogue.isEmpty())
+        return {};
+    const GenreRapport &genre = kGenres[size_t(n)];
+    QCryptographicHash h(QCryptographicHash::Sha256);
+    const auto ajouter = [&h](const QByteArray &octets) {
+        h.addData(QByteArray::number(octets.size()) + ':');
+        h.addData(octets);
+    };
+    ajouter(kFacon);
+    ajouter(QByteArray::number(n));
+    ajouter(catalogue);
+    ajouter(QFile::encodeName(cheminCatalogue));
+    for (const QString &texte : {libelles[kLibelleStatistiques], libelles[genre.libelleNombre],
+                                 EnteteNom(genre, libelles), libelles[kLibelleNombreFilms], libelles[kLibelleFilms]})
+        ajouter(texte.toUtf8());
+    ajouter(Separateur(locale));
+    return h.result();
+}
 
 QString Pourcentage(qint64 nombre, qint64 total, const QLocale &locale)
 {
@@ -204,43 +240,62 @@ RapportStatistiques CalculerStatistiques(int n, const QString &cheminCatalogue, 
     const QString dictionnaire = Identifiant(QLatin1String(genre.dictionnaire));
     const QString cle = Identifiant(QLatin1String(genre.cle));
 
+    // The follower may stop the report between any two steps.
+    qint64 nombreLignes = 0;
+    const auto continuer = [&](qint64 fait) {
+        if (!suivi || suivi(fait, 3 * nombreLignes))
+            return true;
+        rapport.annule = true;
+        return false;
+    };
+
     // Four queries, whatever the size of the catalogue; everything is read before the
     // catalogue is closed and the page is written.
     qint64 total = 0, nombreCles = 0;
     QHash<qint64, qint64> filmsParCle;
     std::vector<Entree> entrees;
     {
-        Base base = Base::ouvrir(cheminCatalogue);
+        Base base = Base::ouvrirAPart(cheminCatalogue);
         if (!base.estOuverte()) {
             rapport.erreur = QStringLiteral("Les statistiques n'ont pas pu être calculées : %1").arg(base.erreur());
             return rapport;
         }
         QString raison;
-        const auto films = Compter(base, QStringLiteral("SELECT count(*) FROM Film WHERE NFilm > 0"), raison);
-        const auto cles =
-            films ? Compter(base, QStringLiteral("SELECT count(*) FROM %1 WHERE %2 > 0").arg(dictionnaire, cle), raison)
-                  : std::nullopt;
+        const auto films = Compter<1>(base, QStringLiteral("SELECT count(*) FROM Film WHERE NFilm > 0"), raison);
+        // The entries with a key, and all the rows: the follower knows at once whether there are any.
+        const QString sqlCles =
+            QStringLiteral("SELECT count(CASE WHEN %2 > 0 THEN 1 END), count(*) FROM %1").arg(dictionnaire, cle);
+        const auto cles = films ? Compter<2>(base, sqlCles, raison) : std::nullopt;
         if (!films || !cles) {
             rapport.erreur = EchecLecture(cheminCatalogue, raison);
             return rapport;
         }
-        total = *films;
-        nombreCles = *cles;
+        total = (*films)[0];
+        nombreCles = (*cles)[0];
+        nombreLignes = (*cles)[1];
+        if (!continuer(0))
+            return rapport;
 
         Requete liens = base.requete(QStringLiteral("SELECT %1, count(*) FROM %2 WHERE %1 IS NOT NULL GROUP BY %1")
                                          .arg(cle, Identifiant(QLatin1String(genre.lien))));
-        while (liens.suivant())
-            filmsParCle.insert(liens.valeur(0).toLongLong(), liens.valeur(1).toLongLong());
+        for (qint64 lu = 1; liens.suivant(); ++lu) {
+            filmsParCle.insert(liens.entier(0), liens.entier(1));
+            if (lu % kLignesParSuivi == 0 && !continuer(std::min(lu, nombreLignes)))
+                return rapport;
+        }
         if (!liens.ok()) {
             rapport.erreur = EchecLecture(cheminCatalogue, liens.erreur());
             return rapport;
         }
 
         Requete lignes = base.requete(QStringLiteral("SELECT %1, Nom FROM %2").arg(cle, dictionnaire));
-        while (lignes.suivant()) {
-            const QVariant valeur = lignes.valeur(0);
-            entrees.push_back(
-                {valeur.isNull() ? std::nullopt : std::optional(valeur.toLongLong()), lignes.valeur(1).toString()});
+        entrees.reserve(size_t(nombreLignes));
+        if (!continuer(nombreLignes))
+            return rapport;
+        for (qint64 lu = 1; lignes.suivant(); ++lu) {
+            entrees.push_back({lignes.estNul(0) ? std::nullopt : std::optional(lignes.entier(0)), lignes.texte(1)});
+            if (lu % kLignesParSuivi == 0 && !continuer(nombreLignes + std::min(lu, nombreLignes)))
+                return rapport;
         }
         if (!lignes.ok()) {
             rapport.erreur = EchecLecture(cheminCatalogue, lignes.erreur());
@@ -248,8 +303,13 @@ RapportStatistiques CalculerStatistiques(int n, const QString &cheminCatalogue, 
         }
     }
     rapport.entrees = int(entrees.size());
+    nombreLignes = rapport.entrees;
+    if (!continuer(2 * nombreLignes))
+        return rapport;
     const std::vector<int> ordre =
         OrdreFrancais(rapport.entrees, [&](int i) { return QStringView(entrees[size_t(i)].nom); });
+    if (!continuer(2 * nombreLignes))
+        return rapport;
 
     // Given to ecrire in pieces of about a megabyte, the page never has to sit whole in memory.
     QByteArray &sortie = rapport.octets;
@@ -301,8 +361,6 @@ RapportStatistiques CalculerStatistiques(int n, const QString &cheminCatalogue, 
         });
 
     decoupeur.finEntete(position());
-    if (!entrees.empty() && suivi)
-        suivi(0, rapport.entrees);
     const QByteArray separateur = Separateur(locale);
     // The colours alternate on the rows written.
     const std::array<ModeleLigne, 2> modeles{ModeleLigne("#FFFFFF", "0"), ModeleLigne("#CCCCCC", "0")};
@@ -323,8 +381,8 @@ RapportStatistiques CalculerStatistiques(int n, const QString &cheminCatalogue, 
             if (!envoyer(kMorceau))
                 return rapport;
         }
-        if (suivi)
-            suivi(rang + 1, rapport.entrees);
+        if (!continuer(2 * nombreLignes + rang + 1))
+            return rapport;
     }
     const qint64 debutFin = position();
     Ligne(sortie, "</td></tr></table></HTML>");

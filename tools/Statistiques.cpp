@@ -5,18 +5,22 @@
 #include "Commandes.h"
 #include "DispositionStatistiques.h"
 #include "FichierStatistiques.h"
+#include "ImagesBoutons.h"
 #include "Libelles.h"
+#include "PageGardee.h"
 #include "Panneau3D.h"
 #include "Partage.h"
+#include "Pavonet.h"
 #include "Programme.h"
 #include "Questions.h"
+#include "RapportAPart.h"
 #include "RapportStatistiques.h"
+#include "ServeurParties.h"
 #include "Vb.h"
 #include "VueWeb.h"
 
-#include <QCoreApplication>
+#include <QApplication>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QIcon>
 #include <QLabel>
 #include <QProgressBar>
@@ -27,17 +31,18 @@ namespace {
 const QString kSectionStatistiques = QStringLiteral("Statistiques");
 const QString kIndex = QStringLiteral("Index");
 
+// The name the report's parts are served under (ServeurParties.h).
+const QString kNomParties = QStringLiteral("statistiques");
+
 // The report buttons take the pictures of their commands (report 6 has none of its own).
 constexpr std::array<int, kNombreRapports> kIcones{22, 23, 35, 24, 25, 36, 25};
 constexpr int kCoteBouton = 32;
 
-// The loading panel, in twips: the label and the bar inside its background.
-const QSize kTailleChargement(4815, 1215);
+// The loading panel, in twips: the label, the bar and "Annuler" inside its background.
+const QSize kTailleChargement(4815, 1695);
 const QRect kPlaceL(210, 210, 4335, 300);
 const QRect kPlacePB(210, 690, 4335, 255);
-
-// Long work returns to the event loop at most every 50 ms.
-constexpr qint64 kRespiration = 50;
+const QRect kPlaceAnnuler(1777, 1095, 1200, 360);
 
 QRect EnPixels(const QRect &twips)
 {
@@ -52,9 +57,19 @@ QSize EnTwips(const QSize &pixels)
 
 } // namespace
 
+// What the report's thread leaves for the window.
+struct Statistiques::Construction {
+    int n = 0, precedent = kAucunRapport;
+    bool depuisAffichage = false;
+    RapportStatistiques rapport; // without its bytes: they went to the file
+    QString erreur;
+    bool ok = false;
+};
+
 Statistiques::Statistiques(Programme &programme, QWidget *parent)
     : Page(programme, parent), m_chargement(new Panneau3D(fondCentre())), m_fondCh(new Panneau3D(m_chargement)),
-      m_l(new QLabel(m_fondCh)), m_pb(new QProgressBar(m_fondCh))
+      m_l(new QLabel(m_fondCh)), m_pb(new QProgressBar(m_fondCh)), m_annuler(new Tessaro::Pavonet(m_fondCh)),
+      m_rapport(new RapportAPart(this))
 {
     setObjectName(QStringLiteral("Statistiques"));
     for (int n = 0; n < kNombreRapports; ++n) {
@@ -71,7 +86,7 @@ Statistiques::Statistiques(Programme &programme, QWidget *parent)
         bouton->resize(cote);
         bouton->hide();
         connect(bouton, &QAbstractButton::clicked, this, [this, n] {
-            if (!m_occupe)
+            if (!Occupe())
                 Boutons_Click(n);
         });
         connect(bouton, &BoutonRuban::entree, this, [this, n] { imagesBouton(n, true); });
@@ -92,6 +107,13 @@ Statistiques::Statistiques(Programme &programme, QWidget *parent)
     m_pb->setObjectName(QStringLiteral("PB"));
     m_pb->setTextVisible(false);
     m_pb->setGeometry(EnPixels(kPlacePB));
+    m_annuler->setObjectName(QStringLiteral("Annuler"));
+    m_annuler->setGeometry(EnPixels(kPlaceAnnuler));
+    m_annuler->setCaption(QStringLiteral("Annuler"));
+    m_annuler->hide();
+    connect(m_annuler, &Tessaro::Pavonet::Click, m_rapport, &RapportAPart::annuler);
+    connect(m_rapport, &RapportAPart::avance, this, &Statistiques::suivre);
+    connect(m_rapport, &RapportAPart::termine, this, &Statistiques::conclure);
     m_chargement->hide();
 
     // Initialisation: the main panel is sized from TailleZone, the loading panel placed.
@@ -111,7 +133,7 @@ void Statistiques::creerVue()
     m_web->stackUnder(m_chargement);
     // The view stays hidden under the loading panel until it has the whole report.
     MontrerApresChargement(
-        m_web, m_chargement, m_pb, [this] { return m_occupe; },
+        m_web, m_chargement, m_pb, [this] { return Occupe(); },
         [this] {
             mMain::Informer(QStringLiteral("Le rapport n'a pas pu être affiché en entier : l'affichage s'est "
                                            "arrêté (mémoire insuffisante pour un rapport de cette taille ?).\n"
@@ -158,10 +180,12 @@ void Statistiques::imagesBouton(int n, bool survol)
     m_boutons[size_t(n)]->setPicture(survol ? images.survol : images.normale);
 }
 
+bool Statistiques::Occupe() const { return m_rapport->enCours(); }
+
 void Statistiques::Afficher()
 {
     creerVue();
-    if (m_occupe) {
+    if (Occupe()) {
         m_afficherApres = true;
         return;
     }
@@ -174,27 +198,35 @@ void Statistiques::Afficher()
     for (BoutonRuban *bouton : m_boutons)
         bouton->setValue(false);
     m_boutons[size_t(index)]->setValue(true);
-    if (!Boutons_Click(index))
-        return; // the flags stay: the next show tries again
-    Partage::DefinirStatsCalculees(true);
-    Partage::DefinirStatsARecharger(false);
+    // The report written last is shown again while nothing it was made from has changed.
+    if (const auto decoupage =
+            PageAJour(CheminStatistiques(m_programme.dossier()),
+                      EmpreinteStatistiques(index, m_programme.catalogue(), DeclarationLibelles::Libelles()))) {
+        m_choix = index;
+        m_web->hide();
+        montrerRapport(*decoupage, decoupage->elements > 0);
+        Partage::DefinirStatsCalculees(true);
+        Partage::DefinirStatsARecharger(false);
+        return;
+    }
+    Boutons_Click(index, true);
 }
 
 void Statistiques::BoutonStat(int n)
 {
-    if (n < 0 || n >= kNombreRapports || m_occupe)
+    if (n < 0 || n >= kNombreRapports || Occupe())
         return;
     m_boutons[size_t(n)]->setValue(true);
     Boutons_Click(n);
 }
 
-bool Statistiques::Boutons_Click(int n)
+void Statistiques::Boutons_Click(int n, bool depuisAffichage)
 {
     creerVue();
     BoutonRuban *bouton = m_boutons[size_t(n)];
     if (n == m_choix) {
         bouton->setValue(true);
-        return true;
+        return;
     }
     const int precedent = m_choix;
     if (precedent != kAucunRapport)
@@ -202,60 +234,109 @@ bool Statistiques::Boutons_Click(int n)
     m_choix = n;
     if (bouton->Value()) {
         m_web->hide();
-        if (!EcrireEtAfficher(n)) {
-            // The report shown is still the previous one.
-            m_web->show();
-            bouton->setValue(false);
-            m_choix = precedent;
-            if (precedent != kAucunRapport)
-                m_boutons[size_t(precedent)]->setValue(true);
-            return false;
-        }
+        EcrireEtAfficher(n, precedent, depuisAffichage);
+        return;
     }
     m_programme.reglages().ecrire(kSectionStatistiques, kIndex, QString::number(n));
-    return true;
 }
 
-bool Statistiques::EcrireEtAfficher(int n)
+void Statistiques::EcrireEtAfficher(int n, int precedent, bool depuisAffichage)
 {
-    m_occupe = true;
-    QElapsedTimer chrono;
-    chrono.start();
-    const auto suivi = [&](int rang, int nombre) {
-        if (rang == 0) {
-            m_pb->setRange(0, nombre);
-            m_pb->setValue(0);
-            m_chargement->show();
-            m_chargement->raise();
-        } else if (chrono.elapsed() < kRespiration) {
-            return;
+    auto construction = std::make_shared<Construction>();
+    construction->n = n;
+    construction->precedent = precedent;
+    construction->depuisAffichage = depuisAffichage;
+    m_construction = construction;
+    // The file is closed while it still has its name: replaced, it is freed away from the window.
+    RetirerPageEnParties(kNomParties);
+    // The report's thread reads its own copies: a change of language meanwhile waits for the next report.
+    m_rapport->lancer([construction, dossier = m_programme.dossier(), catalogue = m_programme.catalogue(),
+                       libelles = DeclarationLibelles::Libelles(), locale = QLocale()](AvancementRapport &avancement) {
+        FichierStatistiques fichier(dossier);
+        // Taken before the catalogue is read: a write after it makes the report kept old.
+        const QByteArray empreinte = EmpreinteStatistiques(construction->n, catalogue, libelles, locale);
+        RapportStatistiques &rapport = construction->rapport;
+        rapport = CalculerStatistiques(
+            construction->n, catalogue, libelles, locale,
+            [&avancement](qint64 fait, qint64 total) {
+                avancement.definir(fait, total);
+                return !avancement.arretDemande();
+            },
+            [&fichier](const QByteArray &morceau) { return fichier.ecrire(morceau); });
+        // A report stopped or failed half-way is never put in place of the last one.
+        construction->ok = rapport.ok && fichier.valider();
+        construction->erreur = fichier.erreur().isEmpty() ? rapport.erreur : fichier.erreur();
+        if (construction->ok)
+            ScellerPage(fichier.chemin(), {empreinte, {}, rapport.decoupage});
+    });
+}
+
+void Statistiques::montrerRapport(const DecoupagePage &decoupage, bool avecChargement)
+{
+    // The view shows itself once it has the report; the panel's bar follows its load.
+    if (avecChargement)
+        montrerChargement();
+    m_pb->setRange(0, 100);
+    m_pb->setValue(0);
+    m_decoupage = decoupage;
+    AfficherPageEnParties(m_web, kNomParties, CheminStatistiques(m_programme.dossier()), decoupage,
+                          QStringLiteral("entrées"));
+}
+
+void Statistiques::montrerChargement()
+{
+    if (m_chargement->isVisible())
+        return;
+    m_chargement->show();
+    m_chargement->raise();
+    CentrerLegende(m_annuler); // in the font in force
+    m_annuler->setVisible(Occupe());
+    // "Annuler" under the keyboard when the view that had it goes.
+    QWidget *focus = QApplication::focusWidget();
+    if (Occupe() && isVisible() && (!focus || !focus->isVisible() || isAncestorOf(focus)))
+        m_annuler->setFocus();
+}
+
+void Statistiques::suivre(qint64 fait, qint64 total)
+{
+    // A dictionary without rows shows no loading panel.
+    if (total <= 0)
+        return;
+    montrerChargement();
+    MontrerAvancement(m_pb, fait, total);
+}
+
+void Statistiques::conclure()
+{
+    const std::shared_ptr<Construction> c = std::move(m_construction);
+    m_annuler->hide();
+    if (!c)
+        return;
+    if (c->ok) {
+        m_programme.reglages().ecrire(kSectionStatistiques, kIndex, QString::number(c->n));
+        montrerRapport(c->rapport.decoupage, c->rapport.entrees > 0);
+        if (c->depuisAffichage) {
+            Partage::DefinirStatsCalculees(true);
+            Partage::DefinirStatsARecharger(false);
         }
-        m_pb->setValue(rang);
-        QCoreApplication::processEvents();
-        chrono.restart();
-    };
-    FichierStatistiques fichier(m_programme.dossier());
-    const RapportStatistiques rapport =
-        CalculerStatistiques(n, m_programme.catalogue(), DeclarationLibelles::Libelles(), QLocale(), suivi,
-                             [&fichier](const QByteArray &morceau) { return fichier.ecrire(morceau); });
-    const bool ok = rapport.ok && fichier.valider();
-    const QString erreur = fichier.erreur().isEmpty() ? rapport.erreur : fichier.erreur();
-    m_occupe = false;
-    if (ok) {
-        // The view shows itself once it has the report; the bar now follows its load.
-        m_pb->setRange(0, 100);
-        m_pb->setValue(0);
-        AfficherPageEnParties(m_web, QStringLiteral("statistiques"), fichier.chemin(), rapport.decoupage,
-                              QStringLiteral("entrées"));
-        emit rapportEcrit(n);
+        emit rapportEcrit(c->n);
     } else {
+        // The report shown is still the previous one; a show's flags stay, for the next show.
         m_chargement->hide();
-        mMain::Informer(erreur);
+        if (m_decoupage)
+            PublierPageEnParties(kNomParties, CheminStatistiques(m_programme.dossier()), *m_decoupage,
+                                 QStringLiteral("entrées"));
+        m_web->show();
+        m_boutons[size_t(c->n)]->setValue(false);
+        m_choix = c->precedent;
+        if (c->precedent != kAucunRapport)
+            m_boutons[size_t(c->precedent)]->setValue(true);
+        if (!c->rapport.annule)
+            mMain::Informer(c->erreur);
     }
     if (m_afficherApres) {
         m_afficherApres = false;
         if (isVisible())
             QMetaObject::invokeMethod(this, &Statistiques::Afficher, Qt::QueuedConnection);
     }
-    return ok;
 }

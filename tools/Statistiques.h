@@ -1,16 +1,23 @@
 #pragma once
 
 #include "Page.h"
+#include "PagesEnParties.h"
 
 #include <QPixmap>
 
 #include <array>
+#include <memory>
+#include <optional>
 
 class BoutonRuban;
 class Panneau3D;
 class QLabel;
 class QProgressBar;
 class QWebEngineView;
+class RapportAPart;
+namespace Tessaro {
+class Pavonet;
+}
 
 // Page 3 of the main window: one statistics report (films per actor, director, country,
 // genre, medium, sound type or medium type) written as an HTML page and shown. The
@@ -30,9 +37,10 @@ public:
     void BoutonStat(int n);
     void SousCommande(int n) override { BoutonStat(n); }
 
-    // The report shown, kAucunRapport before the first.
+    // The report chosen (shown, or being built), kAucunRapport before the first.
     int ChoixCourant() const { return m_choix; }
-    bool Occupe() const { return m_occupe; }
+    // A report is being built, away from the window; "Annuler" on the loading panel stops it.
+    bool Occupe() const;
 
 signals:
     // A report was written and handed to the view.
@@ -44,12 +52,20 @@ protected:
     qint64 ReductionHauteur() const override { return 495; } // the sub-toolbar
 
 private:
+    struct Construction;
+
     void creerVue();
-    // Choice of report n: the report already shown is not built again. False when the
-    // report could not be built (the previous one stays, and so does the choice).
-    bool Boutons_Click(int n);
-    // Builds report n, writes it and shows it; says what failed otherwise.
-    bool EcrireEtAfficher(int n);
+    // Choice of report n: the report already shown is not built again; another one is
+    // built (depuisAffichage: for the page's show, whose flags it then clears).
+    void Boutons_Click(int n, bool depuisAffichage = false);
+    // Builds report n away from the window, then writes it and shows it, or says what
+    // failed and gives back the choice precedent.
+    void EcrireEtAfficher(int n, int precedent, bool depuisAffichage);
+    void suivre(qint64 fait, qint64 total);
+    void conclure();
+    void montrerChargement();
+    // The report written, cut as decoupage says, handed to the view (under the loading panel).
+    void montrerRapport(const DecoupagePage &decoupage, bool avecChargement);
     void imagesBouton(int n, bool survol);
 
     struct Images {
@@ -62,8 +78,11 @@ private:
     Panneau3D *m_fondCh;
     QLabel *m_l;
     QProgressBar *m_pb;
+    Tessaro::Pavonet *m_annuler;
+    RapportAPart *m_rapport;
+    std::shared_ptr<Construction> m_construction; // the report being built
+    std::optional<DecoupagePage> m_decoupage;     // of the report on view
     int m_choix = kAucunRapport;
-    bool m_occupe = false;
     // A show came while a report was being built: its reloads run after the build.
     bool m_afficherApres = false;
 };

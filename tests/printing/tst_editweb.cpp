@@ -8,10 +8,13 @@
 #include "GestionSkins.h"
 #include "Libelles.h"
 #include "OutilsTest.h"
+#include "PageGardee.h"
 #include "Partage.h"
+#include "Pavonet.h"
 #include "Programme.h"
 #include "Questions.h"
 
+#include <QDir>
 #include <QFile>
 #include <QProgressBar>
 #include <QTest>
@@ -73,6 +76,10 @@ private slots:
     void pageAfficheeEtLiens();
     void uneSeuleGeneration();
     void generationAvantLePremierAffichage();
+    void annulation();
+    void fermeturePendantLaGeneration();
+    void rejeuAuDemarrage_data();
+    void rejeuAuDemarrage();
     void catalogueEnParties();
 
 private:
@@ -80,6 +87,11 @@ private:
     void preparerDossier();
     std::unique_ptr<FrmMain> fenetre();
     EditWeb *page(FrmMain &f) { return qobject_cast<EditWeb *>(f.page(9)); }
+    // Runs the window's events until the generation under way has ended.
+    static bool fini(const EditWeb *p)
+    {
+        return QTest::qWaitFor([p] { return !p->GenerationEnCours(); }, 60000);
+    }
 
     std::unique_ptr<EnvironnementTest> m_env;
     std::unique_ptr<Programme> m_programme;
@@ -224,6 +236,8 @@ void TestEditWeb::pageAfficheeEtLiens()
     QCOMPARE(Partage::NomInterfaceWeb(), QStringLiteral("02"));
     QVERIFY(PremiereLigne(generee).contains("/templates/images_01/style.css"));
     QVERIFY(f->ExecuterCommande("GENERWEB"));
+    QVERIFY(p->GenerationEnCours());
+    QVERIFY(fini(p));
     QVERIFY(PremiereLigne(generee).contains("/templates/images_02/style.css"));
     QVERIFY(f->commandes().commande("GENERWEB")->isEnabled());
     QVERIFY(f->commandes().commande("INTERFACEWEB2")->isEnabled());
@@ -240,6 +254,7 @@ void TestEditWeb::pageAfficheeEtLiens()
     const QString modele = m_programme->dossier().fichier("templates/02.htm");
     QVERIFY(QFile::remove(modele));
     QVERIFY(f->ExecuterCommande("GENERWEB"));
+    QVERIFY(fini(p));
     QCOMPARE(m_messages.size(), 2);
     QVERIFY2(m_messages[1].contains(QStringLiteral("02.htm")) && !m_messages[1].contains(modele),
              qPrintable(m_messages[1]));
@@ -256,26 +271,26 @@ void TestEditWeb::uneSeuleGeneration()
     preparerDossier();
     auto f = fenetre();
     QVERIFY(f);
-    QVERIFY(f->ExecuterCommande("ED:1"));
     EditWeb *p = page(*f);
-    // Runs at the generation's first pause.
-    bool pendant = false, commandesInactives = false, encoreEnCours = false, pageMontree = false;
-    QTimer::singleShot(0, f.get(), [&] {
-        pendant = p->GenerationEnCours();
+    {
+        // Another program writing the catalogue holds the generation in its reading.
+        Base autre = Base::ouvrirAPart(m_programme->catalogue());
+        QVERIFY(autre.executer(QStringLiteral("BEGIN EXCLUSIVE")));
+        QVERIFY(f->ExecuterCommande("ED:1"));
+        QTRY_VERIFY_WITH_TIMEOUT(p->GenerationEnCours(), 10000);
         f->ExecuterCommande("A:0");
         f->ExecuterCommande("ED:1");
-        pageMontree = p->isVisible();
+        QVERIFY(p->isVisible());
         p->ChargerTemplate();
+        QVERIFY(f->ExecuterCommande("GENERWEB"));
         QCoreApplication::processEvents();
-        encoreEnCours = p->GenerationEnCours();
-        commandesInactives =
-            !f->commandes().commande("GENERWEB")->isEnabled() && !f->commandes().commande("INTERFACEWEB2")->isEnabled();
-    });
+        QVERIFY(p->GenerationEnCours());
+        QVERIFY(!f->commandes().commande("GENERWEB")->isEnabled());
+        QVERIFY(!f->commandes().commande("INTERFACEWEB2")->isEnabled());
+        QVERIFY(autre.executer(QStringLiteral("COMMIT")));
+    }
+    QVERIFY(fini(p));
     QTRY_VERIFY_WITH_TIMEOUT(!p->WB()->isHidden(), 30000);
-    QVERIFY(pendant);
-    QVERIFY(pageMontree);
-    QVERIFY(encoreEnCours);
-    QVERIFY(commandesInactives);
     QVERIFY(f->commandes().commande("GENERWEB")->isEnabled());
     QVERIFY(f->commandes().commande("INTERFACEWEB2")->isEnabled());
     QVERIFY(m_messages.isEmpty());
@@ -293,10 +308,148 @@ void TestEditWeb::generationAvantLePremierAffichage()
     QVERIFY(!p->WB());
     QVERIFY(f->ExecuterCommande("GENERWEB"));
     QVERIFY(p->WB());
+    QVERIFY(fini(p));
     QVERIFY(PremiereLigne(m_programme->dossier().fichier("templates/temp.htm")).contains("images_01"));
     QVERIFY(f->ExecuterCommande("ED:1"));
     QTRY_VERIFY_WITH_TIMEOUT(p->WB()->isVisible(), 30000);
     QTRY_VERIFY_WITH_TIMEOUT(TexteDe(p->WB()).contains("PLAYTIME"), 30000);
+    QVERIFY(m_messages.isEmpty());
+    f->AccepterFermeture();
+}
+
+// "Annuler" stops the generation: the page on view and its file stay as they were, and
+// nothing half-written is left beside it.
+void TestEditWeb::annulation()
+{
+    preparerDossier();
+    auto f = fenetre();
+    QVERIFY(f);
+    QVERIFY(f->ExecuterCommande("ED:1"));
+    EditWeb *p = page(*f);
+    QTRY_VERIFY_WITH_TIMEOUT(!p->WB()->isHidden(), 30000);
+    const QString generee = m_programme->dossier().fichier("templates/temp.htm");
+    QFile fichier(generee);
+    QVERIFY(fichier.open(QIODevice::ReadOnly));
+    const QByteArray avant = fichier.readAll();
+    fichier.close();
+    QVERIFY(avant.contains("PLAYTIME"));
+    const QStringList fichiers =
+        QDir(QFileInfo(generee).absolutePath()).entryList(QDir::Files | QDir::Hidden, QDir::Name);
+
+    auto *chargement = p->findChild<QWidget *>("Chargement");
+    auto *annuler = p->findChild<Tessaro::Pavonet *>("Annuler");
+    QVERIFY(annuler);
+    {
+        Base autre = Base::ouvrirAPart(m_programme->catalogue());
+        QVERIFY(autre.executer(QStringLiteral("BEGIN EXCLUSIVE")));
+        QVERIFY(autre.executer(QStringLiteral("UPDATE LFilms SET TFilm = 'NOUVEAU' WHERE NFilm = 2")));
+        QVERIFY(f->ExecuterCommande("GENERWEB"));
+        QVERIFY(p->GenerationEnCours());
+        QVERIFY(chargement->isVisible());
+        QVERIFY(annuler->isVisible());
+        QVERIFY(p->WB()->isHidden());
+        // By the keyboard, as the button is reached.
+        QTest::keyClick(annuler, Qt::Key_Space);
+        QVERIFY(autre.executer(QStringLiteral("COMMIT")));
+    }
+    QVERIFY(fini(p));
+    QVERIFY(fichier.open(QIODevice::ReadOnly));
+    QCOMPARE(fichier.readAll(), avant);
+    QCOMPARE(QDir(QFileInfo(generee).absolutePath()).entryList(QDir::Files | QDir::Hidden, QDir::Name), fichiers);
+    QVERIFY(!p->WB()->isHidden());
+    QVERIFY(!chargement->isVisible());
+    QVERIFY(f->commandes().commande("GENERWEB")->isEnabled());
+    QVERIFY(f->commandes().commande("INTERFACEWEB2")->isEnabled());
+    QVERIFY(m_messages.isEmpty());
+
+    // "Raffraichir" afterwards writes the page.
+    QVERIFY(f->ExecuterCommande("GENERWEB"));
+    QVERIFY(fini(p));
+    fichier.close();
+    QVERIFY(fichier.open(QIODevice::ReadOnly));
+    QVERIFY(fichier.readAll().contains("NOUVEAU"));
+    f->AccepterFermeture();
+}
+
+// The window closed while the page is written: the writing stops and its thread is joined,
+// and no half-written file is left; the page in place is whole.
+void TestEditWeb::fermeturePendantLaGeneration()
+{
+    preparerDossier();
+    {
+        Base base = Base::ouvrir(m_programme->catalogue());
+        QVERIFY(base.executer(QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 3 UNION ALL SELECT i + 1 FROM n WHERE "
+                                             "i < 5000) INSERT INTO LFilms (NFilm, TFilm) SELECT i, printf('FILM "
+                                             "%04d', i) FROM n")));
+    }
+    const QString templates = QFileInfo(m_programme->dossier().fichier("templates/temp.htm")).absolutePath();
+    const QStringList fichiers = QDir(templates).entryList(QDir::Files | QDir::Hidden, QDir::Name);
+    {
+        auto f = fenetre();
+        QVERIFY(f);
+        QVERIFY(f->ExecuterCommande("ED:1"));
+        QTRY_VERIFY_WITH_TIMEOUT(page(*f)->GenerationEnCours(), 10000);
+        f->AccepterFermeture();
+    }
+    QStringList apres = QDir(templates).entryList(QDir::Files | QDir::Hidden, QDir::Name);
+    apres.removeAll(QStringLiteral("temp.htm"));
+    apres.removeAll(QStringLiteral(".temp.htm.sceau"));
+    QCOMPARE(apres, fichiers);
+    QFile generee(m_programme->dossier().fichier("templates/temp.htm"));
+    if (generee.open(QIODevice::ReadOnly))
+        QVERIFY(generee.readAll().endsWith("</BODY>\r\n"));
+}
+
+void TestEditWeb::rejeuAuDemarrage_data()
+{
+    QTest::addColumn<QString>("changement");
+    QTest::addColumn<bool>("reecrite");
+    QTest::newRow("rien") << "" << false;
+    QTest::newRow("un film renommé") << "catalogue" << true;
+    QTest::newRow("un autre modèle choisi") << "modele" << true;
+}
+
+// A start on the HTML catalogue shows the page the last session wrote, without writing it
+// again, while nothing it was made from has changed; otherwise the window comes first and
+// the page is written behind the loading panel.
+void TestEditWeb::rejeuAuDemarrage()
+{
+    QFETCH(QString, changement);
+    QFETCH(bool, reecrite);
+    preparerDossier();
+    const QString generee = m_programme->dossier().fichier("templates/temp.htm");
+    // The last session ended on the page.
+    m_programme->reglages().ecrire(QStringLiteral("Tris"), QStringLiteral("Tri"), QStringLiteral("ED:1"));
+    {
+        auto f = fenetre();
+        QVERIFY(f);
+        EditWeb *p = page(*f);
+        QVERIFY(p->isVisible());
+        QTRY_VERIFY_WITH_TIMEOUT(p->WB() && !p->WB()->isHidden() && !p->GenerationEnCours(), 30000);
+        f->AccepterFermeture();
+    }
+    const QByteArray avant = EtatChemin(generee);
+    QVERIFY(!avant.isEmpty());
+    if (changement == QLatin1String("catalogue")) {
+        Base base = Base::ouvrir(m_programme->catalogue());
+        QVERIFY(
+            base.executer(QStringLiteral("UPDATE LFilms SET TFilm = 'PLAYTIME RENOMMÉ', Histoire = ? WHERE NFilm = 2"),
+                          {QString(20000, 'x')}));
+    } else if (changement == QLatin1String("modele")) {
+        m_programme->reglages().ecrire(QStringLiteral("SKINS"), QStringLiteral("INTERFACEWEB"), QStringLiteral("02"));
+    }
+
+    auto f = fenetre();
+    QVERIFY(f);
+    EditWeb *p = page(*f);
+    QCOMPARE(p->GenerationEnCours(), false);
+    QTRY_VERIFY_WITH_TIMEOUT(!p->WB()->isHidden() && !p->GenerationEnCours(), 30000);
+    QTRY_VERIFY_WITH_TIMEOUT(TexteDe(p->WB()).contains("LES VACANCES DE M. HULOT"), 30000);
+    QCOMPARE(EtatChemin(generee) != avant, reecrite);
+    if (changement == QLatin1String("catalogue"))
+        QVERIFY(TexteDe(p->WB()).contains(QStringLiteral("PLAYTIME RENOMMÉ")));
+    if (changement == QLatin1String("modele"))
+        QVERIFY(PremiereLigne(generee).contains("/templates/images_02/style.css"));
     QVERIFY(m_messages.isEmpty());
     f->AccepterFermeture();
 }

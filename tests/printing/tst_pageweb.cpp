@@ -2,6 +2,7 @@
 #include "DossierProgramme.h"
 #include "Libelles.h"
 #include "OutilsTest.h"
+#include "PageGardee.h"
 #include "PageWeb.h"
 
 #include <QDir>
@@ -80,6 +81,10 @@ private slots:
     void modeleIllisible();
     void pageNonEcrite();
     void suiviDesFilms();
+    void arretDemande_data();
+    void arretDemande();
+    void pageGardee_data();
+    void pageGardee();
     void decoupagePourLaVue();
 
 private:
@@ -215,10 +220,129 @@ void TestPageWeb::suiviDesFilms()
     QList<std::pair<qint64, qint64>> appels;
     const ResultatPageWeb r = generer(QStringLiteral("01"), [&appels](qint64 fait, qint64 total) {
         appels.append({fait, total});
+        return true;
     });
     QVERIFY(r.ok);
-    QCOMPARE(appels, (QList<std::pair<qint64, qint64>>{{0, 0}, {0, 3}, {1, 3}, {2, 3}}));
+    // Two steps a film: the tables read count for the first half, then each film.
+    QCOMPARE(appels.first(), (std::pair<qint64, qint64>{0, 0}));
+    QCOMPARE(appels.mid(appels.size() - 3), (QList<std::pair<qint64, qint64>>{{3, 6}, {4, 6}, {5, 6}}));
+    for (qsizetype i = 1; i < appels.size(); ++i) {
+        QCOMPARE(appels[i].second, 6);
+        QVERIFY(appels[i].first >= appels[i - 1].first);
+    }
     QVERIFY(Lire(page()).contains("<p>FILM 1</p><p>FILM 2</p><p>FILM 3</p>\r\n</BODY>"));
+}
+
+void TestPageWeb::arretDemande_data()
+{
+    QTest::addColumn<int>("appelsAvantArret");
+    QTest::addColumn<qint64>("faitArret");
+    QTest::newRow("au départ") << 0 << qint64(0);
+    QTest::newRow("pendant la lecture") << 3 << qint64(0);
+    QTest::newRow("pendant l'écriture") << 0 << qint64(4);
+}
+
+// A follower that says stop ends the generation there: the last page stays, and nothing
+// half-written is left beside it.
+void TestPageWeb::arretDemande()
+{
+    QFETCH(int, appelsAvantArret);
+    QFETCH(qint64, faitArret);
+    QVERIFY(Ecrire(m_dossier->chemin() + QStringLiteral("/templates/01.htm"), "<p>#Titre#</p>"));
+    {
+        Base base = Base::ouvrir(catalogue());
+        QVERIFY(base.executer(QStringLiteral("INSERT INTO LFilms (NFilm, TFilm) VALUES (1, 'A'), (2, 'B'), (3, 'C')")));
+    }
+    QVERIFY(Ecrire(page(), "ancienne page"));
+    int appels = 0;
+    const ResultatPageWeb r = generer(QStringLiteral("01"), [&](qint64 fait, qint64) {
+        return fait < faitArret || (faitArret == 0 && appels++ < appelsAvantArret);
+    });
+    QVERIFY(!r.ok);
+    QVERIFY(r.annulee);
+    QVERIFY(r.erreur.isEmpty());
+    QCOMPARE(r.films, 0);
+    QCOMPARE(Lire(page()), "ancienne page");
+    QCOMPARE(QDir(m_dossier->chemin() + QStringLiteral("/templates")).entryList(QDir::Files | QDir::Hidden),
+             (QStringList{QStringLiteral("01.htm"), QStringLiteral("temp.htm")}));
+}
+
+void TestPageWeb::pageGardee_data()
+{
+    QTest::addColumn<QString>("changement");
+    QTest::addColumn<bool>("aJour");
+    QTest::newRow("rien") << "" << true;
+    QTest::newRow("catalogue écrit") << "catalogue" << false;
+    QTest::newRow("modèle modifié") << "modele" << false;
+    QTest::newRow("autre modèle") << "autre" << false;
+    QTest::newRow("autre texte de couleur") << "libelle" << false;
+    QTest::newRow("dossier de couvertures apparu") << "couvertures" << false;
+    QTest::newRow("page modifiée") << "page" << false;
+    QTest::newRow("sceau effacé") << "sceau" << false;
+    QTest::newRow("sceau abîmé") << "abime" << false;
+    QTest::newRow("une table illisible") << "table" << false;
+}
+
+// The page written last is found again, with its cut, while nothing it was made from has
+// changed; anything it was made from that changes makes it old.
+void TestPageWeb::pageGardee()
+{
+    QFETCH(QString, changement);
+    QFETCH(bool, aJour);
+    const QString templates = m_dossier->chemin() + QStringLiteral("/templates/");
+    QVERIFY(Ecrire(templates + QStringLiteral("01.htm"), "<p>#Titre# #Couleur# <img src=\"#jaquette1#\"></p>"));
+    QVERIFY(Ecrire(templates + QStringLiteral("02.htm"), "<p>#Titre# #Couleur# <img src=\"#jaquette1#\"></p>"));
+    const QString couvertures = racine() + QStringLiteral("/couvertures");
+    {
+        Base base = Base::ouvrir(catalogue());
+        QVERIFY(base.executer(QStringLiteral("INSERT INTO LFilms (NFilm, TFilm, Photo1) VALUES (1, 'A', ?), (2, 'B', "
+                                             "NULL)"),
+                              {couvertures + QStringLiteral("/a.jpg")}));
+        QVERIFY(base.executer(QStringLiteral("INSERT INTO Film (NFilm, Couleur) VALUES (1, 1)")));
+    }
+    // Before any page, nothing is kept.
+    QVERIFY(!PageWebAJour(*m_dossier, QStringLiteral("01"), catalogue(), m_libelles));
+    // A page written without a part of the catalogue is never kept: the next show tries again.
+    if (changement == QLatin1String("table")) {
+        Base base = Base::ouvrir(catalogue());
+        QVERIFY(base.executer(QStringLiteral("DROP TABLE ActeurFilms")));
+    }
+    const ResultatPageWeb r = generer(QStringLiteral("01"));
+    QVERIFY2(r.ok, qPrintable(r.erreur));
+
+    QString modele = QStringLiteral("01");
+    const QString sceau = templates + QStringLiteral(".temp.htm.sceau");
+    if (changement == QLatin1String("catalogue")) {
+        // A long story: the file grows, whatever the clock's grain.
+        Base base = Base::ouvrir(catalogue());
+        QVERIFY(base.executer(QStringLiteral("UPDATE LFilms SET Histoire = ? WHERE NFilm = 2"), {QString(20000, 'x')}));
+    } else if (changement == QLatin1String("modele")) {
+        QVERIFY(Ecrire(templates + QStringLiteral("01.htm"), "<p>#Titre# : #Couleur#</p>"));
+    } else if (changement == QLatin1String("autre")) {
+        modele = QStringLiteral("02");
+    } else if (changement == QLatin1String("libelle")) {
+        m_libelles.definir(161, QStringLiteral("Colour"));
+    } else if (changement == QLatin1String("couvertures")) {
+        QVERIFY(QDir().mkpath(couvertures));
+    } else if (changement == QLatin1String("page")) {
+        QFile page(r.chemin);
+        QVERIFY(page.open(QIODevice::Append));
+        page.write("<!-- retouchée -->");
+    } else if (changement == QLatin1String("sceau")) {
+        QVERIFY(QFile::remove(sceau));
+    } else if (changement == QLatin1String("abime")) {
+        QByteArray octets = Lire(sceau);
+        QVERIFY(octets.contains("\nparties "));
+        QVERIFY(Ecrire(sceau, octets.replace("\nparties ", "\nparties x")));
+    }
+    const std::optional<DecoupagePage> d = PageWebAJour(*m_dossier, modele, catalogue(), m_libelles);
+    QCOMPARE(d.has_value(), aJour);
+    if (d) {
+        QCOMPARE(d->parts, r.decoupage.parts);
+        QCOMPARE(d->premiers, r.decoupage.premiers);
+        QCOMPARE(d->taille, r.decoupage.taille);
+        QCOMPARE(d->elements, 2);
+    }
 }
 
 // Where the page can be cut for the view: each part from the start of a film's block,

@@ -96,6 +96,8 @@ private slots:
     void septRapports();
     void catalogueSansFilm();
     void dictionnaireVide();
+    void arretDemande_data();
+    void arretDemande();
     void partsAuDelaDeCent();
     void nomsHorsWindows1252();
     void ordreFrancais();
@@ -276,30 +278,74 @@ void TestRapportStatistiques::catalogueSansFilm()
     QVERIFY(l->lignes.isEmpty());
 }
 
-// A dictionary without rows: the header only, and the progress never starts.
+// A dictionary without rows: the header only, and the progress has nothing to count.
 void TestRapportStatistiques::dictionnaireVide()
 {
     QVERIFY(executer(QStringLiteral("INSERT INTO Film (NFilm) VALUES (1); INSERT INTO ActeurFilms VALUES (1, 1)")));
-    QList<std::pair<int, int>> suivi;
-    const RapportStatistiques r =
-        CalculerStatistiques(0, m_catalogue, m_libelles, QLocale::c(), [&](int rang, int nombre) {
-            suivi.append({rang, nombre});
-        });
+    QList<std::pair<qint64, qint64>> suivi;
+    const auto suivre = [&](qint64 fait, qint64 total) {
+        suivi.append({fait, total});
+        return true;
+    };
+    const RapportStatistiques r = CalculerStatistiques(0, m_catalogue, m_libelles, QLocale::c(), suivre);
     QVERIFY2(r.ok, qPrintable(r.erreur));
     QCOMPARE(r.entrees, 0);
-    QVERIFY(suivi.isEmpty());
+    QVERIFY(!suivi.isEmpty());
+    for (const auto &appel : std::as_const(suivi))
+        QCOMPARE(appel, (std::pair<qint64, qint64>{0, 0}));
     const std::optional<Lecture> l = Lire(r.octets);
     QVERIFY(l);
     QCOMPARE(l->ligneNombre, QByteArray("Nombre D'Acteurs :  0"));
     QVERIFY(l->lignes.isEmpty());
 
-    // With rows, the progress starts at 0 and ends on the last row.
+    // With rows, three steps each: the progress knows them before the first read, moves
+    // forward only, and ends on the last row written.
     QVERIFY(executer(QStringLiteral("INSERT INTO Acteur (NActeur, Nom) VALUES (1, 'A'), (2, 'B'), (3, 'C')")));
     suivi.clear();
-    QVERIFY(CalculerStatistiques(0, m_catalogue, m_libelles, QLocale::c(), [&](int rang, int nombre) {
-                suivi.append({rang, nombre});
-            }).ok);
-    QCOMPARE(suivi, (QList<std::pair<int, int>>{{0, 3}, {1, 3}, {2, 3}, {3, 3}}));
+    QVERIFY(CalculerStatistiques(0, m_catalogue, m_libelles, QLocale::c(), suivre).ok);
+    QCOMPARE(suivi.first(), (std::pair<qint64, qint64>{0, 9}));
+    QCOMPARE(suivi.mid(suivi.size() - 4), (QList<std::pair<qint64, qint64>>{{6, 9}, {7, 9}, {8, 9}, {9, 9}}));
+    for (qsizetype i = 1; i < suivi.size(); ++i) {
+        QCOMPARE(suivi[i].second, 9);
+        QVERIFY(suivi[i].first >= suivi[i - 1].first);
+    }
+}
+
+void TestRapportStatistiques::arretDemande_data()
+{
+    QTest::addColumn<qint64>("faitArret");
+    QTest::addColumn<int>("appelsAttendus");
+    QTest::newRow("avant la lecture") << qint64(0) << 1;
+    QTest::newRow("pendant l'écriture") << qint64(7) << -1;
+}
+
+// A follower that says stop ends the report there: nothing is handed to the writer.
+void TestRapportStatistiques::arretDemande()
+{
+    QFETCH(qint64, faitArret);
+    QFETCH(int, appelsAttendus);
+    QVERIFY(executer(QStringLiteral("INSERT INTO Film (NFilm) VALUES (1); INSERT INTO Acteur (NActeur, Nom) VALUES "
+                                    "(1, 'A'), (2, 'B'), (3, 'C'); INSERT INTO ActeurFilms VALUES (1, 1)")));
+    int appels = 0, morceaux = 0;
+    qint64 dernier = -1;
+    const RapportStatistiques r = CalculerStatistiques(
+        0, m_catalogue, m_libelles, QLocale::c(),
+        [&](qint64 fait, qint64) {
+            ++appels;
+            dernier = fait;
+            return fait < faitArret;
+        },
+        [&](const QByteArray &) {
+            ++morceaux;
+            return true;
+        });
+    QVERIFY(!r.ok);
+    QVERIFY(r.annule);
+    QVERIFY(r.erreur.isEmpty());
+    QCOMPARE(dernier, faitArret);
+    QCOMPARE(morceaux, 0);
+    if (appelsAttendus > 0)
+        QCOMPARE(appels, appelsAttendus);
 }
 
 // One film with two tracks of one sound type: a share above 100.

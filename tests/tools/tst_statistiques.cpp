@@ -5,12 +5,15 @@
 #include "FichierStatistiques.h"
 #include "Libelles.h"
 #include "OutilsTest.h"
+#include "PageGardee.h"
 #include "Partage.h"
+#include "Pavonet.h"
 #include "Programme.h"
 #include "Questions.h"
 #include "RapportStatistiques.h"
 #include "Statistiques.h"
 
+#include <QAccessible>
 #include <QDir>
 #include <QFile>
 #include <QProgressBar>
@@ -72,6 +75,9 @@ private slots:
     void commandeAvantLePremierAffichage();
     void echecGardeLeRapport_data();
     void echecGardeLeRapport();
+    void annulation();
+    void rapportGardeAuDemarrage_data();
+    void rapportGardeAuDemarrage();
     void panneauDeChargement();
     void rapportEnParties();
     void disposition_data();
@@ -79,6 +85,13 @@ private slots:
 
 private:
     std::unique_ptr<Statistiques> nouvellePage();
+    // The page shown with the genres report built; null when it could not be.
+    std::unique_ptr<Statistiques> pageSurLesGenres();
+    // Runs the window's events until the report being built has ended.
+    static bool fini(const Statistiques &page)
+    {
+        return QTest::qWaitFor([&page] { return !page.Occupe(); }, 60000);
+    }
     bool executer(const QString &sql);
     QString rapport() const { return CheminStatistiques(m_programme->dossier()); }
     QString index() const
@@ -131,6 +144,18 @@ std::unique_ptr<Statistiques> TestStatistiques::nouvellePage()
     return page;
 }
 
+std::unique_ptr<Statistiques> TestStatistiques::pageSurLesGenres()
+{
+    auto page = nouvellePage();
+    page->show();
+    if (!fini(*page))
+        return nullptr;
+    page->BoutonStat(3);
+    if (!fini(*page) || page->ChoixCourant() != 3)
+        return nullptr;
+    return page;
+}
+
 bool TestStatistiques::executer(const QString &sql)
 {
     Base base = Base::ouvrir(m_programme->catalogue());
@@ -151,8 +176,10 @@ void TestStatistiques::affichageEtDrapeaux()
     page->show();
     auto *vue = page->findChild<QWebEngineView *>(QStringLiteral("WebBrowser1"));
     QVERIFY(vue);
-    // The report is handed to the view during the show; the view loads it afterwards.
+    // The report is built away from the window, then handed to the view, which loads it.
+    QVERIFY(page->Occupe());
     QSignalSpy charges(vue, &QWebEngineView::loadFinished);
+    QVERIFY(fini(*page));
     QCOMPARE(ecrits.size(), 1);
     QCOMPARE(ecrits.first().first().toInt(), 3);
     QCOMPARE(page->ChoixCourant(), 3);
@@ -168,6 +195,7 @@ void TestStatistiques::affichageEtDrapeaux()
     // Nothing to do: no build.
     page->hide();
     page->show();
+    QVERIFY(!page->Occupe());
     QCOMPARE(ecrits.size(), 1);
 
     // A film was added by an entry page: the next show has the new counts.
@@ -175,6 +203,7 @@ void TestStatistiques::affichageEtDrapeaux()
     QVERIFY(executer(QStringLiteral("INSERT INTO Film (NFilm) VALUES (3); INSERT INTO GenreFilms VALUES (1, 3)")));
     Partage::DefinirStatsARecharger(true);
     page->show();
+    QVERIFY(fini(*page));
     QCOMPARE(ecrits.size(), 2);
     QVERIFY(!Partage::StatsARecharger());
     QVERIFY(Contenu(rapport()).contains("% / 3 film(s)"));
@@ -191,7 +220,9 @@ void TestStatistiques::memeRapportDeuxFois()
     auto page = nouvellePage();
     page->show();
     QCOMPARE(page->ChoixCourant(), 0);
+    QVERIFY(fini(*page));
     page->BoutonStat(3);
+    QVERIFY(fini(*page));
     QCOMPARE(index(), QStringLiteral("3"));
     QFile fichier(rapport());
     const QDateTime ancienne = QDateTime::currentDateTime().addDays(-1);
@@ -206,6 +237,7 @@ void TestStatistiques::memeRapportDeuxFois()
     QVERIFY(page->findChild<BoutonRuban *>(QStringLiteral("Boutons(3)"))->Value());
 
     page->BoutonStat(1);
+    QVERIFY(fini(*page));
     QCOMPARE(ecrits.size(), 1);
     QCOMPARE(page->ChoixCourant(), 1);
     QCOMPARE(index(), QStringLiteral("1"));
@@ -217,6 +249,7 @@ void TestStatistiques::memeRapportDeuxFois()
     // Report 6 has no command of its own but the entry takes it; 7 is no report.
     page->BoutonStat(6);
     QCOMPARE(page->ChoixCourant(), 6);
+    QVERIFY(fini(*page));
     page->BoutonStat(7);
     page->BoutonStat(-1);
     QCOMPARE(page->ChoixCourant(), 6);
@@ -243,23 +276,20 @@ void TestStatistiques::indexEnregistre()
     auto page = nouvellePage();
     page->show();
     QTEST(page->ChoixCourant(), "choix");
+    QVERIFY(fini(*page));
     QCOMPARE(index(), QString::number(page->ChoixCourant()));
 }
 
 // A report command that comes while a report is being built is ignored.
 void TestStatistiques::commandePendantLeCalcul()
 {
-    auto page = nouvellePage();
-    page->show();
-    page->BoutonStat(3);
+    auto page = pageSurLesGenres();
+    QVERIFY(page);
     QSignalSpy ecrits(page.get(), &Statistiques::rapportEcrit);
-    bool occupe = false;
-    QTimer::singleShot(0, page.get(), [&] {
-        occupe = page->Occupe();
-        page->BoutonStat(2);
-    });
     page->BoutonStat(0);
-    QVERIFY(occupe);
+    QVERIFY(page->Occupe());
+    page->BoutonStat(2);
+    QVERIFY(fini(*page));
     QCOMPARE(ecrits.size(), 1);
     QCOMPARE(ecrits.first().first().toInt(), 0);
     QCOMPARE(page->ChoixCourant(), 0);
@@ -274,6 +304,7 @@ void TestStatistiques::commandeAvantLePremierAffichage()
     auto page = nouvellePage();
     QSignalSpy ecrits(page.get(), &Statistiques::rapportEcrit);
     page->BoutonStat(3);
+    QVERIFY(fini(*page));
     QCOMPARE(ecrits.size(), 1);
     QVERIFY(Contenu(rapport()).contains("Nombre de Genres :  2"));
     auto *vue = page->findChild<QWebEngineView *>(QStringLiteral("WebBrowser1"));
@@ -297,9 +328,8 @@ void TestStatistiques::echecGardeLeRapport_data()
 void TestStatistiques::echecGardeLeRapport()
 {
     QFETCH(bool, catalogueAbsent);
-    auto page = nouvellePage();
-    page->show();
-    page->BoutonStat(3);
+    auto page = pageSurLesGenres();
+    QVERIFY(page);
     const QByteArray precedent = Contenu(rapport());
     const QString catalogue = m_programme->catalogue();
     if (catalogueAbsent) {
@@ -310,6 +340,7 @@ void TestStatistiques::echecGardeLeRapport()
     }
     QSignalSpy ecrits(page.get(), &Statistiques::rapportEcrit);
     page->BoutonStat(1);
+    QVERIFY(fini(*page));
     QCOMPARE(ecrits.size(), 0);
     QCOMPARE(m_messages.size(), 1);
     QCOMPARE(m_messages.first().mode, QStringLiteral("I"));
@@ -326,9 +357,104 @@ void TestStatistiques::echecGardeLeRapport()
         // Once the catalogue is back, the same command builds the report.
         QVERIFY(QFile::rename(catalogue + QStringLiteral(".ailleurs"), catalogue));
         page->BoutonStat(1);
+        QVERIFY(fini(*page));
         QCOMPARE(ecrits.size(), 1);
         QCOMPARE(page->ChoixCourant(), 1);
     }
+}
+
+// "Annuler" stops the report being built: the report shown, its file, the choice and its
+// setting stay as they were, and nothing half-written is left.
+void TestStatistiques::annulation()
+{
+    auto page = pageSurLesGenres();
+    QVERIFY(page);
+    const QByteArray precedent = Contenu(rapport());
+    const QDir stats(QFileInfo(rapport()).absolutePath());
+    const QStringList fichiers = stats.entryList(QDir::Files | QDir::Hidden, QDir::Name);
+    QSignalSpy ecrits(page.get(), &Statistiques::rapportEcrit);
+    {
+        // Another program writing the catalogue holds the report before its first read.
+        Base autre = Base::ouvrirAPart(m_programme->catalogue());
+        QVERIFY(autre.executer(QStringLiteral("BEGIN EXCLUSIVE")));
+        page->BoutonStat(0);
+        QVERIFY(page->Occupe());
+        QCOMPARE(page->ChoixCourant(), 0);
+        auto *annuler = page->findChild<Tessaro::Pavonet *>(QStringLiteral("Annuler"));
+        QVERIFY(annuler);
+        emit annuler->Click();
+        QVERIFY(autre.executer(QStringLiteral("COMMIT")));
+    }
+    QVERIFY(fini(*page));
+    QCOMPARE(ecrits.size(), 0);
+    QVERIFY(m_messages.isEmpty());
+    QCOMPARE(Contenu(rapport()), precedent);
+    QCOMPARE(stats.entryList(QDir::Files | QDir::Hidden, QDir::Name), fichiers);
+    QCOMPARE(page->ChoixCourant(), 3);
+    QCOMPARE(index(), QStringLiteral("3"));
+    QVERIFY(page->findChild<BoutonRuban *>(QStringLiteral("Boutons(3)"))->Value());
+    QVERIFY(!page->findChild<BoutonRuban *>(QStringLiteral("Boutons(0)"))->Value());
+    QVERIFY(page->findChild<QWebEngineView *>(QStringLiteral("WebBrowser1"))->isVisible());
+    QVERIFY(!page->findChild<QWidget *>(QStringLiteral("Chargement"))->isVisible());
+
+    // The same command afterwards builds the report.
+    page->BoutonStat(0);
+    QVERIFY(fini(*page));
+    QCOMPARE(ecrits.size(), 1);
+    QVERIFY(Contenu(rapport()).contains("Nombre D'Acteurs :  2"));
+}
+
+void TestStatistiques::rapportGardeAuDemarrage_data()
+{
+    QTest::addColumn<QString>("changement");
+    QTest::addColumn<bool>("reecrit");
+    QTest::newRow("rien") << "" << false;
+    QTest::newRow("un genre ajouté") << "catalogue" << true;
+    QTest::newRow("un autre rapport enregistré") << "index" << true;
+}
+
+// The first show of a session shows the report the last one wrote, without building it
+// again, while nothing it was made from has changed.
+void TestStatistiques::rapportGardeAuDemarrage()
+{
+    QFETCH(QString, changement);
+    QFETCH(bool, reecrit);
+    m_programme->reglages().ecrire(QStringLiteral("Statistiques"), QStringLiteral("Index"), QStringLiteral("3"));
+    {
+        auto page = nouvellePage();
+        page->show();
+        QVERIFY(fini(*page));
+        QTRY_VERIFY_WITH_TIMEOUT(page->findChild<QWebEngineView *>(QStringLiteral("WebBrowser1"))->isVisible(), 30000);
+    }
+    const QByteArray avant = EtatChemin(rapport());
+    QVERIFY(!avant.isEmpty());
+    if (changement == QLatin1String("catalogue")) {
+        // Long names: the file grows, whatever the clock's grain.
+        QVERIFY(executer(QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 3 UNION ALL SELECT i + 1 FROM n WHERE i < 100) "
+                                        "INSERT INTO Genre (NGenre, Nom) SELECT i, printf('%03d', i) || '%1' FROM n")
+                             .arg(QString(200, 'g'))));
+    } else if (changement == QLatin1String("index")) {
+        m_programme->reglages().ecrire(QStringLiteral("Statistiques"), QStringLiteral("Index"), QStringLiteral("0"));
+    }
+
+    // The next session.
+    Partage::Reinitialiser();
+    auto page = nouvellePage();
+    QSignalSpy ecrits(page.get(), &Statistiques::rapportEcrit);
+    page->show();
+    QCOMPARE(page->Occupe(), reecrit);
+    QVERIFY(fini(*page));
+    QCOMPARE(ecrits.size(), reecrit ? 1 : 0);
+    QCOMPARE(page->ChoixCourant(), changement == QLatin1String("index") ? 0 : 3);
+    QVERIFY(Partage::StatsCalculees());
+    auto *vue = page->findChild<QWebEngineView *>(QStringLiteral("WebBrowser1"));
+    QTRY_VERIFY_WITH_TIMEOUT(vue->isVisible(), 30000);
+    QCOMPARE(EtatChemin(rapport()) != avant, reecrit);
+    const QString texte = TexteDe(*vue);
+    QVERIFY2(
+        texte.contains(changement == QLatin1String("index") ? QStringLiteral("Arletty") : QStringLiteral("Comédie")),
+        qPrintable(texte));
+    QVERIFY(m_messages.isEmpty());
 }
 
 // The loading panel comes only for a dictionary with rows, and goes once the view has the page.
@@ -339,17 +465,23 @@ void TestStatistiques::panneauDeChargement()
     auto *chargement = page->findChild<QWidget *>(QStringLiteral("Chargement"));
     QVERIFY(chargement);
     const CompteurAffichages affichages(chargement);
+    QSignalSpy ecrits(page.get(), &Statistiques::rapportEcrit);
     page->show();
     QCOMPARE(page->ChoixCourant(), 0);
+    QVERIFY(ecrits.wait(60000));
     QCOMPARE(affichages.nombre, 0);
 
     // The view comes back with the whole report, the panel goes.
     auto *vue = page->findChild<QWebEngineView *>(QStringLiteral("WebBrowser1"));
     QTRY_VERIFY_WITH_TIMEOUT(vue->isVisible(), 30000);
     page->BoutonStat(3);
+    QVERIFY(!vue->isVisible());
+    QVERIFY(ecrits.wait(60000));
     QCOMPARE(affichages.nombre, 1);
     QVERIFY(chargement->isVisible());
     QVERIFY(!vue->isVisible());
+    // Nothing is left to stop while the view loads the report.
+    QVERIFY(!page->findChild<Tessaro::Pavonet *>(QStringLiteral("Annuler"))->isVisible());
     QTRY_VERIFY_WITH_TIMEOUT(vue->isVisible(), 30000);
     QVERIFY(!chargement->isVisible());
     auto *pb = page->findChild<QProgressBar *>(QStringLiteral("PB"));
@@ -357,6 +489,7 @@ void TestStatistiques::panneauDeChargement()
     // A display process that stops (a report too large for its memory) leaves the view
     // usable and says where the whole report is.
     page->BoutonStat(2);
+    QVERIFY(ecrits.wait(60000));
     QVERIFY(chargement->isVisible());
     emit vue->page()->renderProcessTerminated(QWebEnginePage::CrashedTerminationStatus, 9);
     QVERIFY(!chargement->isVisible());
@@ -367,6 +500,11 @@ void TestStatistiques::panneauDeChargement()
 
     // Every control tells accessibility tools what it is.
     QCOMPARE(pb->accessibleName(), QStringLiteral("Chargement en cours ..."));
+    QAccessibleInterface *annuler =
+        QAccessible::queryAccessibleInterface(page->findChild<Tessaro::Pavonet *>(QStringLiteral("Annuler")));
+    QVERIFY(annuler);
+    QCOMPARE(annuler->text(QAccessible::Name), QStringLiteral("Annuler"));
+    QVERIFY(annuler->actionInterface()->actionNames().contains(QAccessibleActionInterface::pressAction()));
     QCOMPARE(vue->accessibleName(), QStringLiteral("Statistiques"));
     const QStringList infobulles{QStringLiteral("Liste des acteurs"),
                                  QStringLiteral("Liste des réalisateurs "),
@@ -411,6 +549,21 @@ void TestStatistiques::rapportEnParties()
     vue->setUrl(QUrl(QStringLiteral("cinelarix:/statistiques/3")));
     QTRY_VERIFY_WITH_TIMEOUT(TexteDe(*vue).contains(QStringLiteral("Acteur 999")), 30000);
     QVERIFY(TexteDe(*vue).contains(QStringLiteral("Partie 3 sur 3")));
+
+    // Another report stopped before its end: the parts of the one on view are still served.
+    {
+        Base autre = Base::ouvrirAPart(m_programme->catalogue());
+        QVERIFY(autre.executer(QStringLiteral("BEGIN EXCLUSIVE")));
+        page->BoutonStat(3);
+        QVERIFY(page->Occupe());
+        emit page->findChild<Tessaro::Pavonet *>(QStringLiteral("Annuler"))->Click();
+        QVERIFY(autre.executer(QStringLiteral("COMMIT")));
+    }
+    QVERIFY(fini(*page));
+    QCOMPARE(page->ChoixCourant(), 0);
+    vue->setUrl(QUrl(QStringLiteral("cinelarix:/statistiques/2")));
+    QTRY_VERIFY_WITH_TIMEOUT(TexteDe(*vue).contains(QStringLiteral("Partie 2 sur 3")), 30000);
+    QVERIFY(m_messages.isEmpty());
 }
 
 void TestStatistiques::disposition_data()
