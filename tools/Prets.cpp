@@ -441,10 +441,7 @@ std::optional<qint64> Prets::numeroChoisi(int i) const
     return e->numero;
 }
 
-void Prets::choisirLigne(int i, int ligne)
-{
-    m_listes[size_t(i)]->choisirLigne(ligne);
-}
+void Prets::choisirLigne(int i, int ligne) { m_listes[size_t(i)]->choisirLigne(ligne); }
 
 void Prets::Liste_Click(int i)
 {
