@@ -258,30 +258,84 @@ QByteArray CleTexte(QStringView texte)
     return cle;
 }
 
+namespace {
+
+// A primary weight in a sort key: one byte for the common ones (ASCII signs, digits, the 26
+// letters), else an escape byte and the weight in three bytes. Each escape byte sits, among
+// the one-byte codes, where its weights sort, and no code begins another: the keys' bytes
+// compare as their weights do. 0 is left for the end of the primary weights.
+inline char *ecrirePrimaire(quint32 p, char *o)
+{
+    const auto echappe = [p, o](unsigned char e) {
+        o[0] = char(e);
+        o[1] = char(p >> 16);
+        o[2] = char(p >> 8);
+        o[3] = char(p);
+        return o + 4;
+    };
+    if (p < 0x80) {
+        *o = char(p + 1); // 0x01 .. 0x80
+        return o + 1;
+    }
+    if (p < 0x8000)
+        return echappe(0x81);
+    if (p <= 0x8009) {
+        *o = char(0x82 + (p - 0x8000)); // digits: 0x82 .. 0x8B
+        return o + 1;
+    }
+    if (p < 0x10000)
+        return echappe(0x8C);
+    const quint32 lettre = (p - 0x10000) >> 4;
+    if (lettre > 26)
+        return echappe(0xC2);
+    if ((p & 0xF) == 0) {
+        *o = char(0x8D + 2 * lettre); // a .. z, then þ: 0x8D .. 0xC1
+        return o + 1;
+    }
+    return echappe(0x8E + 2 * lettre); // between two letters
+}
+
+// A secondary weight: most are 0, one byte; the others an escape and two bytes.
+inline char *ecrireSecondaire(quint16 s, char *o)
+{
+    if (s == 0) {
+        *o = 1;
+        return o + 1;
+    }
+    o[0] = 2;
+    o[1] = char(s >> 8);
+    o[2] = char(s);
+    return o + 3;
+}
+
+} // namespace
+
 void AjouterCleTri(QStringView texte, QByteArray &cle)
 {
-    // Every primary weight first (plus one, so that the end mark sorts before any letter;
-    // three bytes hold any of them), then the accents: a difference of letters always wins
-    // over a difference of accents.
-    QVarLengthArray<char, 256> secondaires;
+    // Every primary weight first, then the end mark, then the accents: a difference of letters
+    // always wins over a difference of accents. A UTF-16 unit gives two units at most, each of
+    // four bytes of primary and three of secondary at most: room for all is made at once.
+    const qsizetype debut = cle.size();
+    cle.resize(debut + texte.size() * 14 + 1);
+    char *o = cle.data() + debut;
+    QVarLengthArray<char, 256> secondaires(texte.size() * 6);
+    char *s = secondaires.data();
     FluxUnites<LecteurUtf16> flux{LecteurUtf16{texte}, {}, 0};
     flux.courant.n = 0;
     Unite u;
     while (flux.suivant(u)) {
-        const quint32 p = u.primaire + 1;
-        const char octets[3] = {char(p >> 16), char(p >> 8), char(p)};
-        cle.append(octets, 3);
-        secondaires.append(char(u.secondaire >> 8));
-        secondaires.append(char(u.secondaire));
+        o = ecrirePrimaire(u.primaire, o);
+        s = ecrireSecondaire(u.secondaire, s);
     }
-    cle.append(3, '\0');
-    cle.append(secondaires.constData(), secondaires.size());
+    *o++ = 0;
+    const qsizetype n = s - secondaires.data();
+    std::memcpy(o, secondaires.constData(), size_t(n));
+    cle.resize(o + n - cle.constData());
 }
 
 QByteArray CleTri(QStringView texte)
 {
     QByteArray cle;
-    cle.reserve(texte.size() * 5 + 3);
     AjouterCleTri(texte, cle);
     return cle;
 }
@@ -430,7 +484,7 @@ std::vector<int> OrdreFrancais(int n, const std::function<QStringView(int)> &tex
     const auto preparer = [&](int p) {
         const int debut = borne(p), fin = borne(p + 1);
         QByteArray &tampon = tampons[size_t(p)];
-        tampon.reserve(qsizetype(fin - debut) * 48);
+        tampon.reserve(qsizetype(fin - debut) * 24);
         std::vector<qsizetype> positions;
         positions.reserve(size_t(fin - debut + 1));
         for (int i = debut; i < fin; ++i) {
