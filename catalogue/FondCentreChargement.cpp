@@ -12,23 +12,10 @@
 
 #include <unordered_set>
 
-#ifdef __GLIBC__
-#include <malloc.h>
-#endif
-
 namespace {
 
 // Beyond this many added films the lower list is read again whole.
 constexpr qsizetype kFilmsLiesParLot = 500;
-
-// Memory freed by lists read whole goes back to the system: the next lists are read on
-// another thread, in another allocator arena, and would not reuse it.
-void RendreMemoireLibre()
-{
-#ifdef __GLIBC__
-    malloc_trim(0);
-#endif
-}
 
 } // namespace
 
@@ -62,10 +49,6 @@ void FondCentre::listeLivree(int index)
 {
     if (std::optional<ListeLue> lue = m_lecteur->prendre(index))
         appliquerListe(index, std::move(*lue));
-    for (int i = 0; i < kNombreListes; ++i)
-        if (m_lecteur->attendue(i))
-            return;
-    RendreMemoireLibre();
 }
 
 void FondCentre::insererALaPlace(ModeleListe *modele, ElementListe element)

@@ -3,18 +3,22 @@
 #include "FenetreEssai.h"
 #include "FixtureCatalogue.h"
 #include "FondCentre.h"
+#include "GenerateurCatalogue.h"
 #include "ModeleListe.h"
 #include "Panneau3D.h"
 #include "Pavonet.h"
+#include "VerrouExterne.h"
 #include "VueListe.h"
 
 #include <QAbstractItemView>
 #include <QComboBox>
+#include <QDir>
 #include <QFile>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QProcess>
 #include <QRegularExpression>
 #include <QTest>
 #include <QWebEngineView>
@@ -68,6 +72,8 @@ private slots:
     void readmeNommeCeQueMontreLaFenetre();
     void etatApresLaListeDuBas();
     void raccourcisDepuisLaVueWeb();
+    void arretPendantLaLecture_data();
+    void arretPendantLaLecture();
 
 private:
     std::unique_ptr<EnvironnementTest> m_env;
@@ -206,6 +212,54 @@ void TestFenetreComplete::raccourcisDepuisLaVueWeb()
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_P, Qt::ControlModifier);
     QCOMPARE(m_fenetre->PageCourante(), 2);
     QVERIFY(m_fenetre->commandes().commande(QStringLiteral("A:2"))->isChecked());
+}
+
+void TestFenetreComplete::arretPendantLaLecture_data()
+{
+    QTest::addColumn<QString>("arret");     // how the program is stopped once its window shows
+    QTest::addColumn<bool>("verrouillee"); // the reads held by another program's lock meanwhile
+    QTest::newRow("signal, reads going on") << "signal" << false;
+    QTest::newRow("signal, reads held by another program") << "signal" << true;
+    QTest::newRow("quit, reads going on") << "quitter" << false;
+}
+
+void TestFenetreComplete::arretPendantLaLecture()
+{
+    // The real program, stopped while the lists are read behind its window (a catalogue with
+    // 300,000 actors to read and sort), ends within ten seconds, every time.
+    QFETCH(QString, arret);
+    QFETCH(bool, verrouillee);
+    const QString dossier = m_env->racine() + QStringLiteral("/arret");
+    QVERIFY(QDir().mkpath(dossier));
+    const QString catalogue = dossier + QStringLiteral("/Video.ctg");
+    QVERIFY(GenererCatalogue(catalogue, 500));
+    QVERIFY(Base::ouvrir(catalogue).executer(
+        QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 100000 UNION ALL SELECT i + 1 FROM n WHERE i < 399999) "
+                       "INSERT INTO Acteur (NActeur, Nom) SELECT i, 'Acteur ' || (i * 7919 % 300007) FROM n")));
+    Base::fermerAuRepos();
+    for (int essai = 0; essai < 3; ++essai) {
+        QProcess programme;
+        QProcessEnvironment environnement = QProcessEnvironment::systemEnvironment();
+        // "listes": the program waits for its lists after the paint; any other value: it stops
+        // at once, as its own quit does.
+        environnement.insert(QStringLiteral("CINELARIX_MESURE_DEMARRAGE"),
+                             arret == QLatin1String("signal") ? QStringLiteral("listes") : QStringLiteral("1"));
+        programme.setProcessEnvironment(environnement);
+        programme.start(QStringLiteral(CINELARIX_PROGRAMME), {QStringLiteral("--dossier"), dossier});
+        QVERIFY(programme.waitForStarted(30000));
+        QTRY_VERIFY_WITH_TIMEOUT(programme.canReadLine() || programme.state() == QProcess::NotRunning, 120000);
+        QVERIFY2(programme.readLine().startsWith("affiche"), "the window was not painted");
+        std::unique_ptr<VerrouExterne> verrou;
+        if (verrouillee) {
+            verrou = std::make_unique<VerrouExterne>(catalogue, true);
+            QVERIFY(verrou->tenu());
+        }
+        if (arret == QLatin1String("signal"))
+            programme.terminate();
+        QVERIFY2(programme.waitForFinished(10000), qPrintable(QStringLiteral("run %1 did not end").arg(essai)));
+        QCOMPARE(programme.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(programme.exitCode(), 0);
+    }
 }
 
 QTEST_MAIN(TestFenetreComplete)
