@@ -74,10 +74,8 @@ bool LecteurListes::lireLot(const std::shared_ptr<Lot> &lot, const QString &chem
         if (arrete())
             break;
         // A connection of its own: the window's thread keeps the shared one.
-        if (!base.estOuverte()) {
-            base = Base::ouvrirAPart(chemin);
-            base.arreterAttenteSi(arrete);
-        }
+        if (!base.estOuverte())
+            base = Base::ouvrirAPart(chemin, arrete);
         ListeLue lue = base.estOuverte() ? LireListeSuivie(base, index, arrete) : ListeLue();
         const std::lock_guard garde(lot->verrou);
         if (lot->oublie)

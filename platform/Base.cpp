@@ -281,19 +281,16 @@ QString Requete::texteCoupe(int position, int caracteres) const
 
 Base Base::ouvrir(const QString &chemin, ModeOuverture mode) { return ouvrirConnexion(chemin, mode, true); }
 
-Base Base::ouvrirAPart(const QString &chemin) { return ouvrirConnexion(chemin, ModeOuverture::LectureEcriture, false); }
-
-Base Base::ouvrirConnexion(const QString &chemin, ModeOuverture mode, bool partagee)
+Base Base::ouvrirAPart(const QString &chemin, std::function<bool()> arret)
 {
-    Base base;
-    base.m_connexion = Connexion::ouvrir(chemin, mode, partagee, &base.m_erreur);
-    return base;
+    return ouvrirConnexion(chemin, ModeOuverture::LectureEcriture, false, std::move(arret));
 }
 
-void Base::arreterAttenteSi(std::function<bool()> arret)
+Base Base::ouvrirConnexion(const QString &chemin, ModeOuverture mode, bool partagee, std::function<bool()> arret)
 {
-    if (m_connexion && m_connexion->filOk())
-        m_connexion->arret = std::move(arret);
+    Base base;
+    base.m_connexion = Connexion::ouvrir(chemin, mode, partagee, &base.m_erreur, std::move(arret));
+    return base;
 }
 
 QString Base::chemin() const { return m_connexion ? m_connexion->chemin : QString(); }

@@ -104,11 +104,10 @@ public:
     static Base ouvrir(const QString &chemin, ModeOuverture mode = ModeOuverture::LectureEcriture);
     // A read-write connection of its own, shared with no other handle, for long work on
     // another thread while the window thread keeps its own connection. It waits longer for
-    // another connection's lock (a write of the window thread in progress).
-    static Base ouvrirAPart(const QString &chemin);
-    // The wait of this handle's connection for another connection's lock ends as soon as
-    // arret says so (a read no longer wanted stops at once); empty, it waits its whole time.
-    void arreterAttenteSi(std::function<bool()> arret);
+    // another connection's lock (a write of the window thread in progress); when arret is
+    // given, that wait, its opening's too, ends as soon as arret says so (a read no longer
+    // wanted stops at once).
+    static Base ouvrirAPart(const QString &chemin, std::function<bool()> arret = {});
 
     bool estOuverte() const { return m_connexion != nullptr; }
     QString erreur() const { return m_erreur; }
@@ -172,7 +171,8 @@ public:
 private:
     friend class Connexion;
     friend class Transaction;
-    static Base ouvrirConnexion(const QString &chemin, ModeOuverture mode, bool partagee);
+    static Base ouvrirConnexion(const QString &chemin, ModeOuverture mode, bool partagee,
+                                std::function<bool()> arret = {});
     std::shared_ptr<Connexion> m_connexion;
     QString m_erreur;
 };

@@ -284,7 +284,8 @@ void Connexion::fermer()
     }
 }
 
-std::shared_ptr<Connexion> Connexion::ouvrir(const QString &chemin, ModeOuverture mode, bool partagee, QString *erreur)
+std::shared_ptr<Connexion> Connexion::ouvrir(const QString &chemin, ModeOuverture mode, bool partagee, QString *erreur,
+                                             std::function<bool()> arret)
 {
     const QFileInfo info(chemin);
     if (!info.exists() || !info.isFile()) {
@@ -312,6 +313,8 @@ std::shared_ptr<Connexion> Connexion::ouvrir(const QString &chemin, ModeOuvertur
     connexion->chemin = cle.chemin;
     connexion->mode = mode;
     connexion->attenteMs = partagee && fenetre ? kAttenteFenetre : kAttenteAPart;
+    if (!partagee)
+        connexion->arret = std::move(arret);
     const bool nonFiable = mode == ModeOuverture::NonFiable;
     const int drapeaux = (mode == ModeOuverture::LectureEcriture ? SQLITE_OPEN_READWRITE : SQLITE_OPEN_READONLY) |
                          SQLITE_OPEN_NOMUTEX | (nonFiable ? SQLITE_OPEN_URI : 0);

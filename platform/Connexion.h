@@ -29,10 +29,12 @@ public:
     ~Connexion();
 
     // A connection on the file: when partagee, the one the calling thread's other handles
-    // share, else one of its own; off the window thread, or of its own, it waits longer for
-    // another connection's lock. nullptr, with the reason for the user in erreur, when the
-    // file is missing or cannot be read as a base.
-    static std::shared_ptr<Connexion> ouvrir(const QString &chemin, ModeOuverture mode, bool partagee, QString *erreur);
+    // share, else one of its own, whose wait for another connection's lock ends when arret
+    // says so; off the window thread, or of its own, it waits longer for such a lock. nullptr,
+    // with the reason for the user in erreur, when the file is missing or cannot be read as a
+    // base.
+    static std::shared_ptr<Connexion> ouvrir(const QString &chemin, ModeOuverture mode, bool partagee, QString *erreur,
+                                             std::function<bool()> arret = {});
     // See Base::estOuvertQuelquePart, Base::transactionOuverteSur (the calling thread's
     // connections only), Base::fermerAuRepos.
     static bool ouverteQuelquePart(const QString &chemin);

@@ -9,6 +9,7 @@
 #include <condition_variable>
 #include <memory>
 #include <mutex>
+#include <utility>
 
 #include <pthread.h>
 #include <time.h>
@@ -28,7 +29,9 @@ struct Proprietaire {
 std::mutex g_verrou;
 // Made at the first use; never freed, so that a thread still ending may touch it.
 std::atomic<Proprietaire *> g_proprietaire{nullptr};
+// The stop asked: long work ends at its next row, work asked for runs on the asking thread.
 std::atomic<bool> g_arret{false};
+bool g_joints = false; // the threads joined; under g_verrou
 
 std::unique_ptr<QThreadPool> pool(int fils)
 {
@@ -130,7 +133,10 @@ void ExecuterEnFond(const std::function<void()> &travail)
     QObject::connect(fil, &QThread::finished, &boucle, &QEventLoop::quit, Qt::QueuedConnection);
     fil->start();
     boucle.exec();
-    // The loop also ends when the program is asked to stop: the work is still waited for.
+    // The loop also ends when the program is asked to stop: the work is then asked to stop at
+    // its next row, and waited for.
+    if (!fil->isFinished())
+        g_arret = true;
     fil->wait();
     delete fil;
 }
@@ -140,7 +146,8 @@ void ArreterFils()
     Proprietaire *p = nullptr;
     {
         const std::lock_guard garde(g_verrou);
-        if (g_arret.exchange(true))
+        g_arret = true;
+        if (std::exchange(g_joints, true))
             return;
         p = g_proprietaire;
     }

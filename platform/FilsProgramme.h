@@ -28,11 +28,14 @@ bool LectureEnCours();
 double TempsProcesseurLecture();
 // The fixed threads of the parts of long sorts and searches; nullptr once stopped.
 QThreadPool *FilsCalcul();
-// True once the stop began: long work ends at its next row.
+// True once the stop began (ArreterFils, or the program asked to end while work apart runs):
+// long work ends at its next row.
 bool ArretDemande();
 // Runs travail on a thread of its own and returns when it has ended, the calling thread's
 // events running meanwhile (the window keeps painting). travail touches no widget and no
-// connection of the calling thread. After the stop, travail runs on the calling thread.
+// connection of the calling thread. When the program is asked to end meanwhile, the stop
+// begins (ArretDemande) and travail is still waited for. After the stop, travail runs on the
+// calling thread.
 void ExecuterEnFond(const std::function<void()> &travail);
 // The stop described above; a second call does nothing.
 void ArreterFils();

@@ -118,8 +118,7 @@ void TestBase::raisonsEnFrancais()
     } else if (cas == QLatin1String("verrou") || cas == QLatin1String("tache")) {
         // The lock is held by the sqlite3 program, or by another connection of this one; the
         // write gives up without its wait of seconds.
-        Base base = Base::ouvrir(m_catalogue);
-        base.arreterAttenteSi([] { return true; });
+        Base base = Base::ouvrirAPart(m_catalogue, [] { return true; });
         std::unique_ptr<VerrouExterne> programme;
         Base autre;
         if (cas == QLatin1String("verrou")) {
@@ -131,7 +130,6 @@ void TestBase::raisonsEnFrancais()
         }
         QVERIFY(!base.executer(QStringLiteral("INSERT INTO Genre (NGenre, Nom) VALUES (900, 'X')")));
         texte = base.derniereErreur();
-        base.arreterAttenteSi({});
         autre.executer(QStringLiteral("ROLLBACK"));
     } else {
         Base base = Base::ouvrir(m_catalogue);
@@ -227,8 +225,7 @@ void TestBase::ecritureQuiCommenceParUneLecture()
         std::unique_lock garde(verrou);
         QVERIFY(signal.wait_for(garde, std::chrono::seconds(60), [&] { return tenu; }));
     }
-    Base base = Base::ouvrir(m_catalogue);
-    base.arreterAttenteSi([&] {
+    Base base = Base::ouvrirAPart(m_catalogue, [&] {
         const std::lock_guard garde(verrou);
         attendu = true;
         signal.notify_all();
@@ -241,7 +238,6 @@ void TestBase::ecritureQuiCommenceParUneLecture()
         ecrit =
             lu && base.executer(QStringLiteral("INSERT INTO Genre (NGenre, Nom) VALUES (802, 'Fiche')")) && t.valider();
     }
-    base.arreterAttenteSi({});
     {
         const std::lock_guard garde(verrou);
         attendu = true;
