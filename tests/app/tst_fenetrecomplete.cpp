@@ -216,7 +216,7 @@ void TestFenetreComplete::raccourcisDepuisLaVueWeb()
 
 void TestFenetreComplete::arretPendantLaLecture_data()
 {
-    QTest::addColumn<QString>("arret");     // how the program is stopped once its window shows
+    QTest::addColumn<QString>("arret");    // how the program is stopped once its window shows
     QTest::addColumn<bool>("verrouillee"); // the reads held by another program's lock meanwhile
     QTest::newRow("signal, reads going on") << "signal" << false;
     QTest::newRow("signal, reads held by another program") << "signal" << true;
