@@ -130,9 +130,9 @@ void TrierFrancais(ElementsListe &elements)
 
 namespace {
 
-// A read of the file lasts this long at most (ns): a write of another connection (the window's)
+// A read of the file lasts about this long (ns): a write of another connection (the window's)
 // waits for one slice at most, never for a whole list.
-constexpr qint64 kTranche = 1'000'000;
+constexpr qint64 kTranche = 500'000;
 
 // Rows read between two looks at the clock and at the caller's stop.
 constexpr int kLignesParRegard = 256;

@@ -56,8 +56,8 @@ struct ListeLue {
     qint64 derniereLigne = 0;
     bool ok = false, suivie = false;
 };
-// List index, read in slices of rows of about a millisecond, each slice a read of its own: a
-// write of another connection never waits for a whole list. When arret says so between rows,
+// List index, read in slices of rows of about half a millisecond, each slice a read of its own:
+// a write of another connection never waits for a whole list. When arret says so between rows,
 // the read ends and gives nothing (ok false).
 ListeLue LireListeSuivie(Base &base, int index, const std::function<bool()> &arret = {});
 // The rows of list index after rowid derniereLigne, in rowid order and not sorted, with

@@ -153,12 +153,14 @@ bool surFilFenetre()
 constexpr ModeOuverture kModes[] = {ModeOuverture::LectureEcriture, ModeOuverture::LectureSeule,
                                     ModeOuverture::NonFiable};
 
-// The wait for another connection's lock, step by step: short steps first (another
-// connection's read of the program lasts a millisecond at most), then SQLite's own. It ends
-// at once when the connection's arret says so.
+// The wait for another connection's lock, step by step: short steps first (a read of the
+// program's other connections holds the file half a millisecond at most), then SQLite's own.
+// It ends at once when the connection's arret says so.
 int attendreVerrou(void *contexte, int essais)
 {
-    static constexpr int kPas[] = {100, 200, 500, 1000, 2000, 5000, 10000, 15000, 20000, 25000, 25000, 50000, 50000};
+    static constexpr int kPas[] = {50,  50,   50,   50,   50,    50,    50,    50,    50,    50,
+                                   100, 100,  100,  100,  100,   100,   100,   100,   100,   100,
+                                   500, 1000, 2000, 5000, 10000, 15000, 20000, 25000, 25000, 50000};
     static constexpr int kPasSuivants = 100000; // µs
     constexpr int kDernier = int(std::size(kPas));
     const auto *connexion = static_cast<const Connexion *>(contexte);
