@@ -315,17 +315,33 @@ void AjouterCleTri(QStringView texte, QByteArray &cle)
     // Every primary weight first, then the end mark, then the accents: a difference of letters
     // always wins over a difference of accents. A UTF-16 unit gives two units at most, each of
     // four bytes of primary and three of secondary at most: room for all is made at once.
+    // An ASCII character is one unit without accent, of a one-byte code: most of a list's
+    // characters are taken straight from this table.
+    static const std::array<char, 0x80> kCodesAscii = [] {
+        std::array<char, 0x80> codes{};
+        for (char32_t c = 0; c < 0x80; ++c)
+            ecrirePrimaire(tableUnites()[c].u[0].primaire, &codes[c]);
+        return codes;
+    }();
     const qsizetype debut = cle.size();
     cle.resize(debut + texte.size() * 14 + 1);
     char *o = cle.data() + debut;
     QVarLengthArray<char, 256> secondaires(texte.size() * 6);
     char *s = secondaires.data();
-    FluxUnites<LecteurUtf16> flux{LecteurUtf16{texte}, {}, 0};
-    flux.courant.n = 0;
-    Unite u;
-    while (flux.suivant(u)) {
-        o = ecrirePrimaire(u.primaire, o);
-        s = ecrireSecondaire(u.secondaire, s);
+    LecteurUtf16 lecteur{texte};
+    while (!lecteur.fini()) {
+        const char16_t c = texte[lecteur.i].unicode();
+        if (c < 0x80) {
+            *o++ = kCodesAscii[c];
+            *s++ = 1;
+            ++lecteur.i;
+            continue;
+        }
+        const Units unites = unitesDe(lecteur.suivant());
+        for (int k = 0; k < unites.n; ++k) {
+            o = ecrirePrimaire(unites.u[k].primaire, o);
+            s = ecrireSecondaire(unites.u[k].secondaire, s);
+        }
     }
     *o++ = 0;
     const qsizetype n = s - secondaires.data();
@@ -455,9 +471,10 @@ bool JetLike(QStringView valeur, QStringView motif)
 std::vector<int> OrdreFrancais(int n, const std::function<QStringView(int)> &texte)
 {
     // Sorting on keys made once costs far less than comparing the texts at each step; the
-    // first bytes of each key, kept beside it, settle most comparisons.
+    // first sixteen bytes of each key (the first characters of most names), kept beside it,
+    // settle most comparisons.
     struct Cle {
-        quint64 debutCle;
+        quint64 debutCle, suiteCle;
         const char *octets;
         qsizetype longueur;
         int index;
@@ -465,6 +482,8 @@ std::vector<int> OrdreFrancais(int n, const std::function<QStringView(int)> &tex
     const auto avant = [](const Cle &a, const Cle &b) {
         if (a.debutCle != b.debutCle)
             return a.debutCle < b.debutCle;
+        if (a.suiteCle != b.suiteCle)
+            return a.suiteCle < b.suiteCle;
         const int c = std::memcmp(a.octets, b.octets, size_t(std::min(a.longueur, b.longueur)));
         if (c != 0)
             return c < 0;
@@ -496,9 +515,11 @@ std::vector<int> OrdreFrancais(int n, const std::function<QStringView(int)> &tex
         const char *octets = tampon.constData();
         for (int i = debut; i < fin; ++i) {
             const qsizetype position = positions[size_t(i - debut)];
-            Cle c{0, octets + position, positions[size_t(i - debut) + 1] - position, i};
-            for (qsizetype b = 0; b < 8; ++b)
+            Cle c{0, 0, octets + position, positions[size_t(i - debut) + 1] - position, i};
+            for (qsizetype b = 0; b < 8; ++b) {
                 c.debutCle = (c.debutCle << 8) | quint8(b < c.longueur ? c.octets[b] : 0);
+                c.suiteCle = (c.suiteCle << 8) | quint8(b + 8 < c.longueur ? c.octets[b + 8] : 0);
+            }
             cles[size_t(i)] = c;
         }
         std::stable_sort(cles.begin() + debut, cles.begin() + fin, avant);
