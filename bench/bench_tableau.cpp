@@ -595,7 +595,9 @@ void mesurerTaille(const Taille &t, int rang, const QTemporaryDir &tmp, Resultat
         // A row of a card written by the window's connection every few milliseconds (someone
         // typing) while the reader reads the five lists behind the window, the catalogue opened
         // and closed each time as the card does; the floor: the same writes with nothing read.
+        // The commits do not wait for the disk here, so that only the wait for the reader shows.
         const QString catalogue = dossierProgramme(t, tmp, QStringLiteral("ecriture-")) + QStringLiteral("/Video.ctg");
+        Base::ouvrir(catalogue).executer(QStringLiteral("PRAGMA synchronous = OFF"));
         const auto ecrire = [&catalogue](int k) {
             QThread::msleep(5);
             Base base = Base::ouvrir(catalogue);
@@ -628,8 +630,8 @@ void mesurerTaille(const Taille &t, int rang, const QTemporaryDir &tmp, Resultat
         };
         Ligne &l = r.ligne(QStringLiteral("Écriture pendant la lecture des listes"),
                            QStringLiteral("a film's row written and committed by the window's connection every 5 ms "
-                                          "while the reader reads the five lists behind the window (floor: the same "
-                                          "writes with nothing read)"),
+                                          "while the reader reads the five lists behind the window, the commit not "
+                                          "waiting for the disk (floor: the same writes with nothing read)"),
                            QStringLiteral("none refused"));
         l.ms[rang] = mediane(pendant);
         l.nu[rang] = mediane(seules);
