@@ -122,14 +122,6 @@ void LecteurListes::oublier()
     m_lot.reset();
 }
 
-bool LecteurListes::attendue(int index) const
-{
-    if (!m_lot || index < 0 || index >= kNombreListes)
-        return false;
-    const std::lock_guard garde(m_lot->verrou);
-    return m_lot->attendues[size_t(index)];
-}
-
 std::optional<ListeLue> LecteurListes::prendre(int index)
 {
     if (!m_lot || index < 0 || index >= kNombreListes)

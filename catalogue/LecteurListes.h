@@ -29,8 +29,6 @@ public:
     void lancer(const QString &chemin, const QList<int> &indices);
     // Forgets what is being read: nothing of it will be given.
     void oublier();
-    // True while list index is asked for and not yet taken.
-    bool attendue(int index) const;
     // List index, waiting for it while it is being read; nothing when it is not asked for.
     std::optional<ListeLue> prendre(int index);
 
