@@ -1,6 +1,7 @@
 #include "ContextePartage.h"
 #include "Demarrage.h"
 #include "FabriquePages.h"
+#include "FilsProgramme.h"
 #include "FrmEnvoiMail.h"
 #include "FrmMain.h"
 #include "PreparationInterface.h"
@@ -56,5 +57,9 @@ int main(int argc, char **argv)
         arguments << QByteArray(argv[i]);
     FrmMain::Fenetres fenetres;
     fenetres.envoiMail = EnvoyerCatalogue;
-    return mMain::Main(application, arguments, FabriquerPage, fenetres);
+    const int code = mMain::Main(application, arguments, FabriquerPage, fenetres);
+    // The window is gone: its worker threads stop (a read in progress at its next row) and are
+    // joined before the application ends.
+    FilsProgramme::ArreterFils();
+    return code;
 }

@@ -7,6 +7,7 @@
 #include "FondCentre.h"
 #include "GenerateurCatalogue.h"
 #include "LancementBanc.h"
+#include "LecteurListes.h"
 #include "Libelles.h"
 #include "ListesCatalogue.h"
 #include "MesuresBanc.h"
@@ -55,15 +56,23 @@ void ListeDesFilms(benchmark::State &etat)
     const Dossier &d = dossier(int(etat.range(0)));
     Base base = Base::ouvrir(d.catalogue);
     MesurerContreNu(etat, MeilleurNu(d.catalogue, {kFilmsNu}),
-                    [&] { benchmark::DoNotOptimize(LireListe(base, kEntiteFilms)); });
+                    [&] { benchmark::DoNotOptimize(LireListeSuivie(base, kEntiteFilms)); });
 }
 
+// The six lists as the page reads them: the film list here, the five others on the reader
+// thread, each taken as it comes.
 void SixListes(benchmark::State &etat)
 {
     const Dossier &d = dossier(int(etat.range(0)));
     Base base = Base::ouvrir(d.catalogue);
-    MesurerContreNu(etat, MeilleurNu(d.catalogue, RequetesListes()),
-                    [&] { benchmark::DoNotOptimize(LireListes(base)); });
+    QObject contexte;
+    LecteurListes lecteur(&contexte, [](int) {});
+    MesurerContreNu(etat, MeilleurNu(d.catalogue, RequetesListes()), [&] {
+        lecteur.lancer(d.catalogue, {1, 2, 3, 4, 5});
+        benchmark::DoNotOptimize(LireListeSuivie(base, kEntiteFilms));
+        for (int i = 1; i < kNombreListes; ++i)
+            benchmark::DoNotOptimize(lecteur.prendre(i));
+    });
 }
 
 // From the page's creation to the film list on screen: the six lists read, sorted and

@@ -10,8 +10,10 @@
 #include "Demarrage.h"
 #include "DossierProgramme.h"
 #include "FabriquePages.h"
+#include "FilsProgramme.h"
 #include "FrmMain.h"
 #include "GenerateurCatalogue.h"
+#include "LecteurListes.h"
 #include "Libelles.h"
 #include "MesuresBanc.h"
 #include "ModeleListe.h"
@@ -32,6 +34,7 @@
 #include <QSet>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QThread>
 #include <QTimer>
 #include <QToolButton>
 #include <QWebEngineView>
@@ -59,6 +62,8 @@ struct Ligne {
     QString cible;            // the target at 100,000 films
     double limite = -1;       // in ms at 100,000 films; -1 when the row has none
     double limiteCpu = -1;    // the same for the processor time
+    // When set, the processor time the target counts is this row's plus that of this measure.
+    QString avecCpuDe;
     bool memoire = false;
     // A target set against another row at 100,000 films: its processor time (or memory)
     // times facteur, plus ecart.
@@ -213,10 +218,13 @@ QString dossierProgramme(const Taille &t, const QTemporaryDir &tmp, const QStrin
 }
 
 // Start-up of the real program, timed from outside: from the start of the process to its
-// word that the window is painted with its first list, with the processor time it says it
-// took. The peak memory is the process's own.
+// word that the window is painted with its first list, with the processor time it says the
+// window took (the list reader's apart), then to its word that the lists read behind the
+// window are in place, with the processor time of the whole process then. The peak memory is
+// the process's own.
 struct Demarrage {
     double ms = -1, cpu = -1, mo = -1;
+    double msListes = -1, cpuListes = -1;
 };
 Demarrage demarrer(const QString &dossier, const QString &reglages)
 {
@@ -232,7 +240,7 @@ Demarrage demarrer(const QString &dossier, const QString &reglages)
         close(tube[0]);
         // Under an X display (bench/run.sh starts one) as a user's start, with its OpenGL.
         setenv("QT_QPA_PLATFORM", getenv("DISPLAY") ? "xcb" : "offscreen", 1);
-        setenv("CINELARIX_MESURE_DEMARRAGE", "1", 1);
+        setenv("CINELARIX_MESURE_DEMARRAGE", "listes", 1);
         putenv(const_cast<char *>(envReglages.constData()));
         execl(programme.constData(), programme.constData(), "--dossier", argDossier.constData(), nullptr);
         _exit(127);
@@ -242,16 +250,23 @@ Demarrage demarrer(const QString &dossier, const QString &reglages)
     char tampon[64];
     QByteArray lu;
     pollfd p{tube[0], POLLIN, 0};
-    while (!lu.contains('\n') && poll(&p, 1, 120000) > 0) {
+    while (lu.count('\n') < 2 && poll(&p, 1, 120000) > 0) {
         const ssize_t n = read(tube[0], tampon, sizeof tampon);
         if (n <= 0)
             break;
         lu.append(tampon, n);
+        const QList<QByteArray> lignes = lu.split('\n');
+        if (d.ms < 0 && lignes.size() > 1 && lignes[0].startsWith("affiche")) {
+            d.ms = maintenant() - debut;
+            d.cpu = lignes[0].mid(7).trimmed().toDouble();
+        }
+        if (d.msListes < 0 && lignes.size() > 2 && lignes[1].startsWith("listes")) {
+            d.msListes = maintenant() - debut;
+            d.cpuListes = lignes[1].mid(6).trimmed().toDouble();
+        }
     }
-    if (lu.startsWith("affiche")) {
-        d.ms = maintenant() - debut;
-        d.cpu = lu.mid(7).trimmed().toDouble();
-    } else {
+    if (d.msListes < 0) {
+        d.ms = -1;
         kill(pid, SIGKILL);
     }
     close(tube[0]);
@@ -579,6 +594,13 @@ void lignesAisance(Resultats &r, int rang, const Aisance &avantWeb, const Aisanc
     }
 }
 
+QString nombre(double v)
+{
+    if (v < 0)
+        return QStringLiteral("—");
+    return v >= 100 ? QString::number(v, 'f', 0) : QString::number(v, 'g', 3);
+}
+
 void mesurerTaille(const Taille &t, int rang, const QTemporaryDir &tmp, Resultats &r)
 {
     r.charges[size_t(rang)].first = charge();
@@ -588,13 +610,15 @@ void mesurerTaille(const Taille &t, int rang, const QTemporaryDir &tmp, Resultat
         const QString d = dossierProgramme(t, tmp, QStringLiteral("demarrage-"));
         const QString reglages = tmp.filePath(QStringLiteral("reglages-demarrage-%1").arg(t.films));
         demarrer(d, reglages);
-        QList<double> temps, cpu, verifies, verifiesCpu;
+        QList<double> temps, cpu, tempsListes, cpuListes, verifies, verifiesCpu;
         double memoire = -1;
         for (int i = 0; i < 3; ++i) {
             const Demarrage m = demarrer(d, reglages);
             if (m.ms >= 0) {
                 temps << m.ms;
                 cpu << m.cpu;
+                tempsListes << m.msListes;
+                cpuListes << m.cpuListes - m.cpu;
             }
             memoire = std::max(memoire, m.mo);
         }
@@ -613,12 +637,23 @@ void mesurerTaille(const Taille &t, int rang, const QTemporaryDir &tmp, Resultat
         const QStringList premiereListe{RequetesListes().first()};
         Ligne &l = r.ligne(QStringLiteral("Démarrage"),
                            QStringLiteral("the program started until its window is painted with its first list, "
-                                          "the film list (floor: that list's query)"),
+                                          "the film list; CPU: the window's, the list reader's apart (floor: that "
+                                          "list's query)"),
                            QStringLiteral("< 1 s, CPU ≤ 1.5 s"), 1000);
         l.limiteCpu = 1500;
         l.ms[rang] = mediane(temps);
         l.cpu[rang] = mediane(cpu);
         l.nu[rang] = MeilleurNu(t.catalogue, premiereListe);
+        Ligne &listes = r.ligne(QStringLiteral("Démarrage, listes lues derrière la fenêtre"),
+                                QStringLiteral("the same start until the five other lists, read behind the window, "
+                                               "are in their views; CPU: what the process took after the window's "
+                                               "(floor: the five lists' queries)"),
+                                QStringLiteral("CPU with the window's ≤ 1.5 s"));
+        listes.limiteCpu = 1500;
+        listes.avecCpuDe = QStringLiteral("Démarrage");
+        listes.ms[rang] = mediane(tempsListes);
+        listes.cpu[rang] = mediane(cpuListes);
+        listes.nu[rang] = MeilleurNu(t.catalogue, RequetesListes().mid(1));
         Ligne &v = r.ligne(QStringLiteral("Démarrage, catalogue vérifié"),
                            QStringLiteral("the same start after another program wrote the catalogue: its whole "
                                           "check first (floor: the film list and SQLite's quick_check)"));
@@ -729,6 +764,58 @@ void mesurerTaille(const Taille &t, int rang, const QTemporaryDir &tmp, Resultat
     p.reset();
 
     {
+        // A row of a card written by the window's connection every few milliseconds (someone
+        // typing) while the reader reads the five lists behind the window, the catalogue opened
+        // and closed each time as the card does; the floor: the same writes with nothing read.
+        // The commits do not wait for the disk here, so that only the wait for the reader shows.
+        const QString catalogue = dossierProgramme(t, tmp, QStringLiteral("ecriture-")) + QStringLiteral("/Video.ctg");
+        Base::ouvrir(catalogue).executer(QStringLiteral("PRAGMA synchronous = OFF"));
+        const auto ecrire = [&catalogue](int k) {
+            QThread::msleep(5);
+            Base base = Base::ouvrir(catalogue);
+            const double debut = maintenant();
+            Transaction tr(base);
+            const bool ok = base.executer(QStringLiteral("UPDATE Film SET Duree = ? WHERE NFilm = ?"),
+                                          {90 + k % 60, 1 + k % 100}) &&
+                            tr.valider();
+            return ok ? maintenant() - debut : -1.0;
+        };
+        QList<double> pendant, seules;
+        int refusees = 0;
+        {
+            QObject contexte;
+            LecteurListes lecteur(&contexte, [](int) {});
+            lecteur.lancer(catalogue, {1, 2, 3, 4, 5});
+            for (int k = 0; FilsProgramme::LectureEnCours(); ++k) {
+                const double ms = ecrire(k);
+                if (ms < 0)
+                    ++refusees;
+                else
+                    pendant << ms;
+            }
+        }
+        for (int k = 0; k < std::max(int(pendant.size()), 20); ++k)
+            seules << ecrire(k);
+        const auto centile95 = [](QList<double> v) {
+            std::sort(v.begin(), v.end());
+            return v.isEmpty() ? -1 : v[qsizetype(double(v.size() - 1) * 0.95)];
+        };
+        Ligne &l = r.ligne(QStringLiteral("Écriture pendant la lecture des listes"),
+                           QStringLiteral("a film's row written and committed by the window's connection every 5 ms "
+                                          "while the reader reads the five lists behind the window, the commit not "
+                                          "waiting for the disk (floor: the same writes with nothing read)"),
+                           QStringLiteral("none refused"));
+        l.ms[rang] = mediane(pendant);
+        l.nu[rang] = mediane(seules);
+        r.remarques << QStringLiteral("At %1 films, %2 writes beside the lists' reads: 95 % of them within %3 ms "
+                                      "(with nothing read: %4 ms); %5 refused.")
+                           .arg(t.films)
+                           .arg(pendant.size())
+                           .arg(nombre(centile95(pendant)), nombre(centile95(seules)))
+                           .arg(refusees);
+    }
+
+    {
         // The reference page's export of 1,000 ticked zone-1 results, each copied into the
         // personal base, as the user runs it.
         const QString d = dossierProgramme(t, tmp, QStringLiteral("import-"));
@@ -837,13 +924,6 @@ void mesurerTaille(const Taille &t, int rang, const QTemporaryDir &tmp, Resultat
     r.charges[size_t(rang)].second = charge();
 }
 
-QString nombre(double v)
-{
-    if (v < 0)
-        return QStringLiteral("—");
-    return v >= 100 ? QString::number(v, 'f', 0) : QString::number(v, 'g', 3);
-}
-
 void imprimer(const Resultats &r)
 {
     std::printf("| Measure | 10,000 films | CPU | floor | ratio | 100,000 films | CPU | floor | ratio | target at "
@@ -870,7 +950,11 @@ void imprimer(const Resultats &r)
             if (avant >= 0 && apres >= 0)
                 tient = apres <= avant * l.facteur + l.ecart ? QStringLiteral("yes") : QStringLiteral("no: target");
         } else if (l.ms[1] >= 0 && (!l.cible.isEmpty() || l.nu[1] > 0)) {
-            const bool cible = (l.limite < 0 || l.ms[1] <= l.limite) && (l.limiteCpu < 0 || l.cpu[1] <= l.limiteCpu);
+            double cpu = l.cpu[1];
+            for (const Ligne &autre : r.lignes)
+                if (!l.avecCpuDe.isEmpty() && autre.mesure == l.avecCpuDe)
+                    cpu += autre.cpu[1];
+            const bool cible = (l.limite < 0 || l.ms[1] <= l.limite) && (l.limiteCpu < 0 || cpu <= l.limiteCpu);
             const bool plancher = l.memoire || l.nu[1] <= 0 || l.ms[1] <= 5 * l.nu[1];
             tient = cible && plancher ? QStringLiteral("yes")
                                       : (!cible ? QStringLiteral("no: target") : QStringLiteral("no: 5 × floor"));

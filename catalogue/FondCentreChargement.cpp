@@ -4,7 +4,6 @@
 #include "CarteArtiste.h"
 #include "FondCentre.h"
 #include "LecteurListes.h"
-#include "MemoireLibre.h"
 #include "ModeleListe.h"
 #include "Programme.h"
 #include "VueListe.h"
@@ -50,12 +49,6 @@ void FondCentre::listeLivree(int index)
 {
     if (std::optional<ListeLue> lue = m_lecteur->prendre(index))
         appliquerListe(index, std::move(*lue));
-    for (int i = 0; i < kNombreListes; ++i)
-        if (m_lecteur->attendue(i))
-            return;
-    // What the reading freed: the next lists are read on another thread, in another
-    // allocator arena, and would not reuse it.
-    RendreMemoireLibre();
 }
 
 void FondCentre::insererALaPlace(ModeleListe *modele, ElementListe element)

@@ -1,39 +1,27 @@
 #include "LecteurListes.h"
 
 #include "Base.h"
+#include "CalculParallele.h"
+#include "FilsProgramme.h"
+#include "MemoireLibre.h"
 
 #include <QMetaObject>
 #include <QObject>
-#include <QThreadPool>
 
 #include <array>
+#include <atomic>
 #include <condition_variable>
 #include <mutex>
-
-namespace {
-
-// The one thread that reads the lists, for the program's life: memory it takes for a read
-// stays in one allocator arena, reused by the next read, instead of an arena per new thread.
-QThreadPool &fil()
-{
-    static QThreadPool pool;
-    static const bool prepare = [] {
-        pool.setMaxThreadCount(1);
-        pool.setExpiryTimeout(-1);
-        return true;
-    }();
-    Q_UNUSED(prepare);
-    return pool;
-}
-
-} // namespace
 
 struct LecteurListes::Lot {
     std::mutex verrou;
     std::condition_variable lue;
     std::array<bool, kNombreListes> attendues{};
     std::array<std::optional<ListeLue>, kNombreListes> lues;
-    bool oublie = false;
+    std::atomic<bool> oublie{false};
+
+    // Read between rows: a forgotten read, or the program's stop, ends it.
+    bool arrete() const { return oublie.load(std::memory_order_relaxed) || FilsProgramme::ArretDemande(); }
 };
 
 LecteurListes::LecteurListes(QObject *contexte, std::function<void(int)> livrer)
@@ -51,39 +39,61 @@ void LecteurListes::lancer(const QString &chemin, const QList<int> &indices)
         if (index >= 0 && index < kNombreListes)
             lot->attendues[size_t(index)] = true;
     m_lot = lot;
-    fil().start([lot, chemin, indices, contexte = m_contexte, livrer = m_livrer] {
-        Base base;
-        for (const int index : indices) {
-            if (index < 0 || index >= kNombreListes)
-                continue;
-            {
-                const std::lock_guard garde(lot->verrou);
-                if (lot->oublie)
-                    return;
-            }
-            // A connection of its own: the window's thread keeps the shared one.
-            if (!base.estOuverte())
-                base = Base::ouvrirAPart(chemin);
-            ListeLue lue = base.estOuverte() ? LireListeSuivie(base, index) : ListeLue();
-            const std::lock_guard garde(lot->verrou);
-            if (lot->oublie)
-                return;
-            lot->lues[size_t(index)] = std::move(lue);
-            lot->lue.notify_all();
-            QMetaObject::invokeMethod(
-                contexte,
-                [lot, index, livrer] {
-                    bool oublie = false;
-                    {
-                        const std::lock_guard verrou(lot->verrou);
-                        oublie = lot->oublie || !lot->attendues[size_t(index)];
-                    }
-                    if (!oublie)
-                        livrer(index);
-                },
-                Qt::QueuedConnection);
-        }
+    FilsProgramme::Lire([lot, chemin, indices, contexte = m_contexte, livrer = m_livrer] {
+        // Behind the window the sorts need not be quick: they run on this thread alone.
+        GarderLesPartiesSurCeFil();
+        // Memory that the read took and let go of (the connection's pages, the sort keys) goes
+        // back to the system, here rather than on the window's thread.
+        if (lireLot(lot, chemin, indices, contexte, livrer))
+            RendreMemoireLibre();
     });
+}
+
+bool LecteurListes::lireLot(const std::shared_ptr<Lot> &lot, const QString &chemin, const QList<int> &indices,
+                            QObject *contexte, const std::function<void(int)> &livrer)
+{
+    const auto arrete = [&lot] { return lot->arrete(); };
+    Base base;
+    for (const int index : indices) {
+        if (index < 0 || index >= kNombreListes)
+            continue;
+        if (arrete())
+            break;
+        // A connection of its own: the window's thread keeps the shared one.
+        if (!base.estOuverte())
+            base = Base::ouvrirAPart(chemin, arrete);
+        ListeLue lue = base.estOuverte() ? LireListeSuivie(base, index, arrete) : ListeLue();
+        const std::lock_guard garde(lot->verrou);
+        if (lot->oublie)
+            return false;
+        if (arrete())
+            break;
+        lot->lues[size_t(index)] = std::move(lue);
+        lot->lue.notify_all();
+        QMetaObject::invokeMethod(
+            contexte,
+            [lot, index, livrer] {
+                bool oublie = false;
+                {
+                    const std::lock_guard verrou(lot->verrou);
+                    oublie = lot->oublie || !lot->attendues[size_t(index)];
+                }
+                if (!oublie)
+                    livrer(index);
+            },
+            Qt::QueuedConnection);
+    }
+    // Stopped with the program: a list still waited for is given as unread, never waited for
+    // in vain.
+    const std::lock_guard garde(lot->verrou);
+    bool complet = true;
+    for (int i = 0; i < kNombreListes; ++i)
+        if (lot->attendues[size_t(i)] && !lot->lues[size_t(i)]) {
+            lot->lues[size_t(i)] = ListeLue();
+            complet = false;
+        }
+    lot->lue.notify_all();
+    return complet;
 }
 
 void LecteurListes::oublier()
@@ -96,14 +106,6 @@ void LecteurListes::oublier()
         m_lot->attendues.fill(false);
     }
     m_lot.reset();
-}
-
-bool LecteurListes::attendue(int index) const
-{
-    if (!m_lot || index < 0 || index >= kNombreListes)
-        return false;
-    const std::lock_guard garde(m_lot->verrou);
-    return m_lot->attendues[size_t(index)];
 }
 
 std::optional<ListeLue> LecteurListes::prendre(int index)

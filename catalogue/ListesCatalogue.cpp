@@ -5,10 +5,12 @@
 #include "Comparaison.h"
 #include "Vb.h"
 
+#include <QElapsedTimer>
 #include <QVariant>
 
 #include <algorithm>
 #include <cstring>
+#include <limits>
 #include <unordered_set>
 
 namespace {
@@ -83,11 +85,23 @@ void GarderPremiers(ElementsListe &elements)
     std::erase_if(elements, [&vus](const ElementListe &e) { return !vus.insert(e.numero).second; });
 }
 
-void TrierFrancais(ElementsListe &elements)
+namespace {
+
+// In number order, kept where it is already (the rows come in rowid order, mostly that of
+// their numbers); true when a number is listed twice.
+bool mettreEnOrdreDeNumeros(ElementsListe &elements)
 {
-    // Equal texts go by number: the elements come in number order.
-    std::stable_sort(elements.begin(), elements.end(),
-                     [](const ElementListe &a, const ElementListe &b) { return a.numero < b.numero; });
+    const auto avant = [](const ElementListe &a, const ElementListe &b) { return a.numero < b.numero; };
+    if (!std::is_sorted(elements.begin(), elements.end(), avant))
+        std::stable_sort(elements.begin(), elements.end(), avant);
+    return std::adjacent_find(elements.begin(), elements.end(), [](const ElementListe &a, const ElementListe &b) {
+               return a.numero == b.numero;
+           }) != elements.end();
+}
+
+// Elements in number order put in French order of their texts, equal texts by number.
+void trierParTextes(ElementsListe &elements)
+{
     const std::vector<int> ordre =
         OrdreFrancais(int(elements.size()), [&elements](int i) { return QStringView(elements[size_t(i)].texte); });
     ElementsListe tries;
@@ -97,81 +111,101 @@ void TrierFrancais(ElementsListe &elements)
     elements = std::move(tries);
 }
 
-namespace {
-
-// The rows of a list as they come, before the sort.
-ElementsListe lireNonTriee(Base &base, int index, bool *ok)
-{
-    const DefinitionListe &d = DefinitionDeListe(index);
-    Requete r = base.requete(QStringLiteral("SELECT %1, substr(%2, 1, %4) FROM %3")
-                                 .arg(Identifiant(QLatin1String(d.colonneNumero)),
-                                      Identifiant(QLatin1String(d.colonneNom)), Identifiant(QLatin1String(d.table)))
-                                 .arg(kLargeurTexteListe));
-    if (!r.ok()) {
-        *ok = false;
-        return {};
-    }
-    return lireLignes(r, ok);
-}
-
 void trierEtDedoubler(ElementsListe &elements)
 {
-    TrierFrancais(elements);
-    GarderPremiers(elements);
+    const bool doubles = mettreEnOrdreDeNumeros(elements);
+    trierParTextes(elements);
+    if (doubles)
+        GarderPremiers(elements);
 }
 
 } // namespace
 
-ElementsListe LireListe(Base &base, int index, bool *ok)
+void TrierFrancais(ElementsListe &elements)
 {
-    bool lu = true;
-    ElementsListe elements = lireNonTriee(base, index, &lu);
-    trierEtDedoubler(elements);
-    if (ok)
-        *ok = lu;
-    return elements;
+    // Equal texts go by number.
+    mettreEnOrdreDeNumeros(elements);
+    trierParTextes(elements);
 }
 
 namespace {
 
-// (rowid, number, name) rows of a list; the highest rowid is kept, that of rows without a
-// number too.
-ListeLue lireSuivies(Requete &r)
+// A read of the file lasts about this long (ns): a write of another connection (the window's)
+// waits for one slice at most, never for a whole list.
+constexpr qint64 kTranche = 500'000;
+
+// Rows read between two looks at the clock and at the caller's stop.
+constexpr int kLignesParRegard = 256;
+
+// (rowid, number, name) rows of a list into lue; the highest rowid is kept, that of rows
+// without a number too, and the rowid of the last row read in *derniereLue. With a slice's
+// time, stops once it is spent or once arret says so (true: rows are left).
+bool lireSuivies(Requete &r, ListeLue &lue, qint64 *derniereLue = nullptr, qint64 tranche = -1,
+                 const std::function<bool()> &arret = {})
 {
-    ListeLue lue;
-    lue.suivie = true;
+    QElapsedTimer duree;
+    duree.start();
+    int n = 0;
     while (r.suivant()) {
-        lue.derniereLigne = std::max(lue.derniereLigne, r.entier(0));
-        if (r.estNul(1))
-            continue;
-        lue.elements.push_back({r.entier(1), r.estNul(2) ? QStringLiteral(" ") : r.texte(2)});
+        const qint64 rowid = r.entier(0);
+        lue.derniereLigne = std::max(lue.derniereLigne, rowid);
+        if (derniereLue)
+            *derniereLue = rowid;
+        if (!r.estNul(1))
+            lue.elements.push_back(
+                {r.entier(1), r.estNul(2) ? QStringLiteral(" ") : r.texteCoupe(2, kLargeurTexteListe)});
+        if (tranche >= 0 && ++n % kLignesParRegard == 0 && ((arret && arret()) || duree.nsecsElapsed() > tranche))
+            return true;
     }
+    return false;
+}
+
+// The names are cut where they are read (texteCoupe): substr in the query would copy each one.
+QString selectionSuivie(int index)
+{
+    const DefinitionListe &d = DefinitionDeListe(index);
+    return QStringLiteral("SELECT rowid, %1, %2 FROM %3")
+        .arg(Identifiant(QLatin1String(d.colonneNumero)), Identifiant(QLatin1String(d.colonneNom)),
+             Identifiant(QLatin1String(d.table)));
+}
+
+// The whole table in one statement: a table without rowid cannot be read by slices.
+ListeLue lireSansRowid(Base &base, int index)
+{
+    const DefinitionListe &d = DefinitionDeListe(index);
+    ListeLue lue;
+    Requete r = base.requete(QStringLiteral("SELECT %1, %2 FROM %3")
+                                 .arg(Identifiant(QLatin1String(d.colonneNumero)),
+                                      Identifiant(QLatin1String(d.colonneNom)), Identifiant(QLatin1String(d.table))));
+    while (r.suivant())
+        if (!r.estNul(0))
+            lue.elements.push_back(
+                {r.entier(0), r.estNul(1) ? QStringLiteral(" ") : r.texteCoupe(1, kLargeurTexteListe)});
     lue.ok = r.ok();
     return lue;
 }
 
-QString selectionSuivie(int index)
-{
-    const DefinitionListe &d = DefinitionDeListe(index);
-    return QStringLiteral("SELECT rowid, %1, substr(%2, 1, %4) FROM %3")
-        .arg(Identifiant(QLatin1String(d.colonneNumero)), Identifiant(QLatin1String(d.colonneNom)),
-             Identifiant(QLatin1String(d.table)))
-        .arg(kLargeurTexteListe);
-}
-
 } // namespace
 
-ListeLue LireListeSuivie(Base &base, int index)
+ListeLue LireListeSuivie(Base &base, int index, const std::function<bool()> &arret)
 {
     ListeLue lue;
-    Requete r = base.requete(selectionSuivie(index));
-    if (r.ok()) {
-        lue = lireSuivies(r);
-    } else {
+    lue.suivie = true;
+    // By slices of rowids, each slice a read of its own.
+    Requete r = base.requete(selectionSuivie(index) + QStringLiteral(" WHERE rowid >= ? ORDER BY rowid"),
+                             {std::numeric_limits<qint64>::min()});
+    if (!r.ok()) {
         // A table without rowid is listed all the same; it is then read whole at each change.
-        bool ok = true;
-        lue.elements = lireNonTriee(base, index, &ok);
-        lue.ok = ok;
+        lue = lireSansRowid(base, index);
+    } else {
+        qint64 derniereLue = 0;
+        while (lireSuivies(r, lue, &derniereLue, kTranche, arret)) {
+            if (arret && arret())
+                return {};
+            if (derniereLue == std::numeric_limits<qint64>::max() || !r.lier({derniereLue + 1}))
+                break;
+        }
+        lue.ok = r.ok();
     }
     trierEtDedoubler(lue.elements);
     return lue;
@@ -183,7 +217,10 @@ ListeLue LireAjouts(Base &base, int index, qint64 derniereLigne)
         base.requete(selectionSuivie(index) + QStringLiteral(" WHERE rowid > ? ORDER BY rowid"), {derniereLigne});
     if (!r.ok())
         return {};
-    ListeLue lue = lireSuivies(r);
+    ListeLue lue;
+    lue.suivie = true;
+    lireSuivies(r, lue);
+    lue.ok = r.ok();
     lue.derniereLigne = std::max(lue.derniereLigne, derniereLigne);
     return lue;
 }
@@ -215,34 +252,6 @@ int PlaceFrancaise(const ElementsListe &tries, const ElementListe &element)
             return c != 0 ? c < 0 : a.numero < b.numero;
         });
     return int(place - tries.begin());
-}
-
-std::array<ElementsListe, kNombreListes> LireListes(Base &base, std::array<bool, kNombreListes> *ok)
-{
-    std::array<ElementsListe, kNombreListes> listes;
-    std::array<bool, kNombreListes> lus, aPart;
-    lus.fill(true);
-    aPart.fill(false);
-    // Each list is read and sorted on a thread and a connection of its own. A connection
-    // in the middle of a transaction reads every list itself: only it sees its own writes.
-    const QString chemin = base.transactionOuverte() ? QString() : base.chemin();
-    if (!chemin.isEmpty())
-        EnParallele(kNombreListes, [&](int i) {
-            Base connexion = Base::ouvrirAPart(chemin);
-            if (!connexion.estOuverte())
-                return;
-            aPart[size_t(i)] = true;
-            listes[size_t(i)] = lireNonTriee(connexion, i, &lus[size_t(i)]);
-            trierEtDedoubler(listes[size_t(i)]);
-        });
-    for (int i = 0; i < kNombreListes; ++i)
-        if (!aPart[size_t(i)]) {
-            listes[size_t(i)] = lireNonTriee(base, i, &lus[size_t(i)]);
-            trierEtDedoubler(listes[size_t(i)]);
-        }
-    if (ok)
-        *ok = lus;
-    return listes;
 }
 
 namespace {

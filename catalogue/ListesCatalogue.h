@@ -4,7 +4,7 @@
 #include <QString>
 #include <QVariant>
 
-#include <array>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -46,20 +46,20 @@ std::optional<qint64> NumeroDeCle(const QString &cle);
 // The text an item shows for a stored name: a Null name reads as one blank.
 QString TexteElement(const QVariant &nom);
 
-// One list, in French order of its texts (then by number); one item per number.
-// ok is false when the table could not be read (the list is then empty).
-ElementsListe LireListe(Base &base, int index, bool *ok = nullptr);
-
-// One list as read from its table, with the last rowid the table held then: rows added
-// later have a higher one and can be read alone (LireAjouts). suivie is false when the
-// table has no rowid to follow (its list is then read whole again).
+// One list as read from its table, in French order of its texts (then by number), one item
+// per number, with the last rowid the table held then: rows added later have a higher one
+// and can be read alone (LireAjouts). ok is false when the table could not be read (the list
+// is then empty); suivie is false when the table has no rowid to follow (its list is then
+// read whole again).
 struct ListeLue {
     ElementsListe elements;
     qint64 derniereLigne = 0;
     bool ok = false, suivie = false;
 };
-// List index as LireListe reads it, and its last rowid, in one statement.
-ListeLue LireListeSuivie(Base &base, int index);
+// List index, read in slices of rows of about half a millisecond, each slice a read of its own:
+// a write of another connection never waits for a whole list. When arret says so between rows,
+// the read ends and gives nothing (ok false).
+ListeLue LireListeSuivie(Base &base, int index, const std::function<bool()> &arret = {});
 // The rows of list index after rowid derniereLigne, in rowid order and not sorted, with
 // the table's new last rowid (derniereLigne when nothing was added).
 ListeLue LireAjouts(Base &base, int index, qint64 derniereLigne);
@@ -69,12 +69,8 @@ bool NumeroPresent(Base &base, int index, qint64 numero, qint64 jusquA);
 // The last rowid of list index's table now (0 when it is empty); nothing when unreadable.
 std::optional<qint64> DerniereLigne(Base &base, int index);
 // The row before which an item goes in a list in French order of its texts, then by number
-// (the order LireListe gives).
+// (the order LireListeSuivie gives).
 int PlaceFrancaise(const ElementsListe &tries, const ElementListe &element);
-
-// The six lists at once (the sorts run side by side); ok tells, list by list, whether
-// its table could be read.
-std::array<ElementsListe, kNombreListes> LireListes(Base &base, std::array<bool, kNombreListes> *ok = nullptr);
 
 // The films linked to entry numero of list index (1 to 5), each once, in French order
 // of their titles; a link without its title row, or with a Null title, gives nothing.

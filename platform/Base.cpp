@@ -159,6 +159,10 @@ bool Requete::suivant()
 {
     if (!m_instruction || !m_ok)
         return false;
+    if (!m_connexion->filOk(&m_erreur)) {
+        m_ok = false;
+        return false;
+    }
     if (m_videCartes)
         m_connexion->cartes.invalider();
     const int rc = sqlite3_step(m_instruction);
@@ -176,6 +180,8 @@ bool Requete::lier(const QVariantList &valeurs)
 {
     if (!m_instruction)
         return false;
+    if (!m_connexion->filOk(&m_erreur))
+        return m_ok = false;
     sqlite3_reset(m_instruction);
     sqlite3_clear_bindings(m_instruction);
     m_ok = ::lier(m_connexion->db, m_instruction, valeurs, &m_erreur);
@@ -253,16 +259,37 @@ QString Requete::texte(int position) const
     return valeur(position).toString();
 }
 
+QString Requete::texteCoupe(int position, int caracteres) const
+{
+    if (estNul(position))
+        return {};
+    if (sqlite3_column_type(m_instruction, position) != SQLITE_TEXT)
+        return CouperALaLargeur(texte(position), caracteres);
+    const auto *debut = sqlite3_column_text(m_instruction, position);
+    const unsigned char *fin = debut + sqlite3_column_bytes(m_instruction, position);
+    // Characters counted as substr counts them: a byte from 0xC0 on takes the continuation
+    // bytes after it; a zero byte ends the text.
+    const unsigned char *p = debut;
+    for (int n = 0; n < caracteres && p < fin && *p; ++n)
+        if (*p++ >= 0xC0)
+            while (p < fin && (*p & 0xC0) == 0x80)
+                ++p;
+    return QString::fromUtf8(reinterpret_cast<const char *>(debut), p - debut);
+}
+
 // ---------------------------------------------------------------- Base
 
 Base Base::ouvrir(const QString &chemin, ModeOuverture mode) { return ouvrirConnexion(chemin, mode, true); }
 
-Base Base::ouvrirAPart(const QString &chemin) { return ouvrirConnexion(chemin, ModeOuverture::LectureEcriture, false); }
+Base Base::ouvrirAPart(const QString &chemin, std::function<bool()> arret)
+{
+    return ouvrirConnexion(chemin, ModeOuverture::LectureEcriture, false, std::move(arret));
+}
 
-Base Base::ouvrirConnexion(const QString &chemin, ModeOuverture mode, bool partagee)
+Base Base::ouvrirConnexion(const QString &chemin, ModeOuverture mode, bool partagee, std::function<bool()> arret)
 {
     Base base;
-    base.m_connexion = Connexion::ouvrir(chemin, mode, partagee, &base.m_erreur);
+    base.m_connexion = Connexion::ouvrir(chemin, mode, partagee, &base.m_erreur, std::move(arret));
     return base;
 }
 
@@ -287,6 +314,8 @@ Requete Base::requete(const QString &sql, const QVariantList &valeurs)
         r.m_erreur = QStringLiteral("base fermée");
         return r;
     }
+    if (!m_connexion->filOk(&r.m_erreur))
+        return r;
     r.m_connexion = m_connexion;
     const QByteArray texte = sql.toUtf8();
     r.m_instruction = m_connexion->instructions.prendre(texte);
@@ -333,7 +362,7 @@ bool Base::executer(const QString &sql, const QVariantList &valeurs)
 
 bool Base::executerScript(const QString &sql)
 {
-    if (!m_connexion)
+    if (!m_connexion || !m_connexion->filOk())
         return false;
     char *message = nullptr;
     m_connexion->cartes.invalider();
@@ -459,24 +488,31 @@ void Base::fermerAuRepos() { Connexion::fermerAuRepos(); }
 
 Transaction::Transaction(Base &base) : m_connexion(base.m_connexion)
 {
-    if (!m_connexion)
+    if (!m_connexion || !m_connexion->filOk())
         return;
-    m_nom = QStringLiteral("groupe%1").arg(++m_connexion->profondeurTransaction);
-    m_active = sqlite3_exec(m_connexion->db, ("SAVEPOINT " + m_nom).toUtf8().constData(), nullptr, nullptr, nullptr) ==
-               SQLITE_OK;
-    if (!m_active) {
-        --m_connexion->profondeurTransaction;
-        qCWarning(lcPlateforme) << "transaction refusée:" << TexteSqliteBrut(m_connexion->db);
-    }
+    sqlite3 *db = m_connexion->db;
+    // The outer group takes the write lock at once, before any read: a write that began as a
+    // read could not wait for another's write to end (SQLite refuses it at once to avoid a
+    // deadlock). A file opened read-only takes none.
+    const bool externe = sqlite3_get_autocommit(db);
+    const QByteArray debut = !externe                               ? QByteArray("SAVEPOINT ")
+                             : sqlite3_db_readonly(db, "main") == 0 ? QByteArray("BEGIN IMMEDIATE")
+                                                                    : QByteArray("BEGIN");
+    if (!externe)
+        m_nom = QStringLiteral("groupe%1").arg(m_connexion->profondeurTransaction + 1);
+    m_active = sqlite3_exec(db, (debut + m_nom.toUtf8()).constData(), nullptr, nullptr, nullptr) == SQLITE_OK;
+    if (m_active)
+        ++m_connexion->profondeurTransaction;
+    else
+        qCWarning(lcPlateforme) << "transaction refusée:" << TexteSqliteBrut(db);
 }
 
 bool Transaction::valider()
 {
-    if (!m_active)
+    if (!m_active || !m_connexion->filOk())
         return false;
-    const bool ok = sqlite3_exec(m_connexion->db, ("RELEASE " + m_nom).toUtf8().constData(), nullptr, nullptr,
-                                 nullptr) == SQLITE_OK;
-    if (!ok) {
+    const QByteArray fin = m_nom.isEmpty() ? QByteArray("COMMIT") : "RELEASE " + m_nom.toUtf8();
+    if (sqlite3_exec(m_connexion->db, fin.constData(), nullptr, nullptr, nullptr) != SQLITE_OK) {
         qCWarning(lcPlateforme) << "validation refusée:" << TexteSqliteBrut(m_connexion->db);
         return false;
     }
@@ -487,11 +523,16 @@ bool Transaction::valider()
 
 Transaction::~Transaction()
 {
-    if (!m_active)
+    if (!m_active || !m_connexion->filOk())
         return;
-    const QByteArray nom = m_nom.toUtf8();
-    sqlite3_exec(m_connexion->db, ("ROLLBACK TO " + nom).constData(), nullptr, nullptr, nullptr);
-    sqlite3_exec(m_connexion->db, ("RELEASE " + nom).constData(), nullptr, nullptr, nullptr);
+    sqlite3 *db = m_connexion->db;
+    if (m_nom.isEmpty()) {
+        sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
+    } else {
+        const QByteArray nom = m_nom.toUtf8();
+        sqlite3_exec(db, ("ROLLBACK TO " + nom).constData(), nullptr, nullptr, nullptr);
+        sqlite3_exec(db, ("RELEASE " + nom).constData(), nullptr, nullptr, nullptr);
+    }
     --m_connexion->profondeurTransaction;
     m_connexion->cartes.invalider();
 }

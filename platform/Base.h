@@ -4,6 +4,7 @@
 #include <QStringList>
 #include <QVariant>
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -74,6 +75,9 @@ public:
     bool estNul(int position) const;
     qint64 entier(int position) const;
     QString texte(int position) const;
+    // texte(position) cut to its first caracteres characters, as SQLite's substr(x, 1, n)
+    // cuts it, without making the whole text first.
+    QString texteCoupe(int position, int caracteres) const;
 
 private:
     friend class Base;
@@ -87,8 +91,10 @@ private:
     QString m_erreur;
 };
 
-// A handle on a database file. Handles on one file share one connection, counted:
-// a nested open reuses it and the file is closed when the last handle goes.
+// A handle on a database file. Handles of one thread on one file share one connection,
+// counted: a nested open reuses it and the file is closed when the last handle goes. Each
+// thread has its own connections; a handle used on another thread than the one that opened
+// it refuses to run anything.
 // An open never creates a file. Every connection compares text with ComparerTextes
 // under the collation FRANCAIS, and its LIKE is Jet's (JetLike).
 class Base {
@@ -98,8 +104,10 @@ public:
     static Base ouvrir(const QString &chemin, ModeOuverture mode = ModeOuverture::LectureEcriture);
     // A read-write connection of its own, shared with no other handle, for long work on
     // another thread while the window thread keeps its own connection. It waits longer for
-    // another connection's lock (a read of the window thread in progress).
-    static Base ouvrirAPart(const QString &chemin);
+    // another connection's lock (a write of the window thread in progress); when arret is
+    // given, that wait, its opening's too, ends as soon as arret says so (a read no longer
+    // wanted stops at once).
+    static Base ouvrirAPart(const QString &chemin, std::function<bool()> arret = {});
 
     bool estOuverte() const { return m_connexion != nullptr; }
     QString erreur() const { return m_erreur; }
@@ -153,8 +161,9 @@ public:
     };
     Marque marque();
 
-    // True while some handle keeps the file open (a copy of the file must wait).
+    // True while some handle, of any thread, keeps the file open (a copy of the file must wait).
     static bool estOuvertQuelquePart(const QString &chemin);
+    // True while a write of the calling thread's shared connection on the file is open.
     static bool transactionOuverteSur(const QString &chemin);
     // Closes the connections kept open after their last handle went (see ouvrir).
     static void fermerAuRepos();
@@ -162,7 +171,8 @@ public:
 private:
     friend class Connexion;
     friend class Transaction;
-    static Base ouvrirConnexion(const QString &chemin, ModeOuverture mode, bool partagee);
+    static Base ouvrirConnexion(const QString &chemin, ModeOuverture mode, bool partagee,
+                                std::function<bool()> arret = {});
     std::shared_ptr<Connexion> m_connexion;
     QString m_erreur;
 };

@@ -1,5 +1,7 @@
 #include "CalculParallele.h"
 
+#include "FilsProgramme.h"
+
 #include <QThreadPool>
 
 #include <algorithm>
@@ -9,19 +11,7 @@
 
 namespace {
 
-constexpr int kPartsMaximum = 8;
-
-QThreadPool &fils()
-{
-    static QThreadPool pool;
-    static const bool prepare = [] {
-        pool.setMaxThreadCount(kPartsMaximum - 1);
-        pool.setExpiryTimeout(-1);
-        return true;
-    }();
-    Q_UNUSED(prepare);
-    return pool;
-}
+constexpr int kPartsMaximum = FilsProgramme::kFilsCalcul + 1;
 
 // True on the fixed threads: a part that cuts its own work again runs it all itself, so
 // that no fixed thread ever waits for the others.
@@ -36,9 +26,13 @@ int PartsUtiles(qsizetype n, qsizetype seuil)
     return int(std::clamp(std::thread::hardware_concurrency(), 1u, unsigned(kPartsMaximum)));
 }
 
+void GarderLesPartiesSurCeFil() { t_surUnFil = true; }
+
 void EnParallele(int parts, const std::function<void(int)> &travail)
 {
-    if (t_surUnFil) {
+    // A fixed thread runs its parts itself, and so does every thread once the program stops.
+    QThreadPool *fils = t_surUnFil ? nullptr : FilsProgramme::FilsCalcul();
+    if (!fils) {
         for (int p = 0; p < parts; ++p)
             travail(p);
         return;
@@ -47,7 +41,7 @@ void EnParallele(int parts, const std::function<void(int)> &travail)
     std::condition_variable fini;
     int restantes = parts - 1;
     for (int p = 1; p < parts; ++p)
-        fils().start([&, p] {
+        fils->start([&, p] {
             t_surUnFil = true;
             travail(p);
             const std::lock_guard garde(verrou);

@@ -258,30 +258,100 @@ QByteArray CleTexte(QStringView texte)
     return cle;
 }
 
+namespace {
+
+// A primary weight in a sort key: one byte for the common ones (ASCII signs, digits, the 26
+// letters), else an escape byte and the weight in three bytes. Each escape byte sits, among
+// the one-byte codes, where its weights sort, and no code begins another: the keys' bytes
+// compare as their weights do. 0 is left for the end of the primary weights.
+inline char *ecrirePrimaire(quint32 p, char *o)
+{
+    const auto echappe = [p, o](unsigned char e) {
+        o[0] = char(e);
+        o[1] = char(p >> 16);
+        o[2] = char(p >> 8);
+        o[3] = char(p);
+        return o + 4;
+    };
+    if (p < 0x80) {
+        *o = char(p + 1); // 0x01 .. 0x80
+        return o + 1;
+    }
+    if (p < 0x8000)
+        return echappe(0x81);
+    if (p <= 0x8009) {
+        *o = char(0x82 + (p - 0x8000)); // digits: 0x82 .. 0x8B
+        return o + 1;
+    }
+    if (p < 0x10000)
+        return echappe(0x8C);
+    const quint32 lettre = (p - 0x10000) >> 4;
+    if (lettre > 26)
+        return echappe(0xC2);
+    if ((p & 0xF) == 0) {
+        *o = char(0x8D + 2 * lettre); // a .. z, then þ: 0x8D .. 0xC1
+        return o + 1;
+    }
+    return echappe(0x8E + 2 * lettre); // between two letters
+}
+
+// A secondary weight: most are 0, one byte; the others an escape and two bytes.
+inline char *ecrireSecondaire(quint16 s, char *o)
+{
+    if (s == 0) {
+        *o = 1;
+        return o + 1;
+    }
+    o[0] = 2;
+    o[1] = char(s >> 8);
+    o[2] = char(s);
+    return o + 3;
+}
+
+} // namespace
+
 void AjouterCleTri(QStringView texte, QByteArray &cle)
 {
-    // Every primary weight first (plus one, so that the end mark sorts before any letter;
-    // three bytes hold any of them), then the accents: a difference of letters always wins
-    // over a difference of accents.
-    QVarLengthArray<char, 256> secondaires;
-    FluxUnites<LecteurUtf16> flux{LecteurUtf16{texte}, {}, 0};
-    flux.courant.n = 0;
-    Unite u;
-    while (flux.suivant(u)) {
-        const quint32 p = u.primaire + 1;
-        const char octets[3] = {char(p >> 16), char(p >> 8), char(p)};
-        cle.append(octets, 3);
-        secondaires.append(char(u.secondaire >> 8));
-        secondaires.append(char(u.secondaire));
+    // Every primary weight first, then the end mark, then the accents: a difference of letters
+    // always wins over a difference of accents. A UTF-16 unit gives two units at most, each of
+    // four bytes of primary and three of secondary at most: room for all is made at once.
+    // An ASCII character is one unit without accent, of a one-byte code: most of a list's
+    // characters are taken straight from this table.
+    static const std::array<char, 0x80> kCodesAscii = [] {
+        std::array<char, 0x80> codes{};
+        for (char32_t c = 0; c < 0x80; ++c)
+            ecrirePrimaire(tableUnites()[c].u[0].primaire, &codes[c]);
+        return codes;
+    }();
+    const qsizetype debut = cle.size();
+    cle.resize(debut + texte.size() * 14 + 1);
+    char *o = cle.data() + debut;
+    QVarLengthArray<char, 256> secondaires(texte.size() * 6);
+    char *s = secondaires.data();
+    LecteurUtf16 lecteur{texte};
+    while (!lecteur.fini()) {
+        const char16_t c = texte[lecteur.i].unicode();
+        if (c < 0x80) {
+            *o++ = kCodesAscii[c];
+            *s++ = 1;
+            ++lecteur.i;
+            continue;
+        }
+        const Units unites = unitesDe(lecteur.suivant());
+        for (int k = 0; k < unites.n; ++k) {
+            o = ecrirePrimaire(unites.u[k].primaire, o);
+            s = ecrireSecondaire(unites.u[k].secondaire, s);
+        }
     }
-    cle.append(3, '\0');
-    cle.append(secondaires.constData(), secondaires.size());
+    *o++ = 0;
+    const qsizetype n = s - secondaires.data();
+    std::memcpy(o, secondaires.constData(), size_t(n));
+    cle.resize(o + n - cle.constData());
 }
 
 QByteArray CleTri(QStringView texte)
 {
     QByteArray cle;
-    cle.reserve(texte.size() * 5 + 3);
     AjouterCleTri(texte, cle);
     return cle;
 }
@@ -401,9 +471,10 @@ bool JetLike(QStringView valeur, QStringView motif)
 std::vector<int> OrdreFrancais(int n, const std::function<QStringView(int)> &texte)
 {
     // Sorting on keys made once costs far less than comparing the texts at each step; the
-    // first bytes of each key, kept beside it, settle most comparisons.
+    // first sixteen bytes of each key (the first characters of most names), kept beside it,
+    // settle most comparisons.
     struct Cle {
-        quint64 debutCle;
+        quint64 debutCle, suiteCle;
         const char *octets;
         qsizetype longueur;
         int index;
@@ -411,6 +482,8 @@ std::vector<int> OrdreFrancais(int n, const std::function<QStringView(int)> &tex
     const auto avant = [](const Cle &a, const Cle &b) {
         if (a.debutCle != b.debutCle)
             return a.debutCle < b.debutCle;
+        if (a.suiteCle != b.suiteCle)
+            return a.suiteCle < b.suiteCle;
         const int c = std::memcmp(a.octets, b.octets, size_t(std::min(a.longueur, b.longueur)));
         if (c != 0)
             return c < 0;
@@ -430,7 +503,7 @@ std::vector<int> OrdreFrancais(int n, const std::function<QStringView(int)> &tex
     const auto preparer = [&](int p) {
         const int debut = borne(p), fin = borne(p + 1);
         QByteArray &tampon = tampons[size_t(p)];
-        tampon.reserve(qsizetype(fin - debut) * 48);
+        tampon.reserve(qsizetype(fin - debut) * 24);
         std::vector<qsizetype> positions;
         positions.reserve(size_t(fin - debut + 1));
         for (int i = debut; i < fin; ++i) {
@@ -442,9 +515,11 @@ std::vector<int> OrdreFrancais(int n, const std::function<QStringView(int)> &tex
         const char *octets = tampon.constData();
         for (int i = debut; i < fin; ++i) {
             const qsizetype position = positions[size_t(i - debut)];
-            Cle c{0, octets + position, positions[size_t(i - debut) + 1] - position, i};
-            for (qsizetype b = 0; b < 8; ++b)
+            Cle c{0, 0, octets + position, positions[size_t(i - debut) + 1] - position, i};
+            for (qsizetype b = 0; b < 8; ++b) {
                 c.debutCle = (c.debutCle << 8) | quint8(b < c.longueur ? c.octets[b] : 0);
+                c.suiteCle = (c.suiteCle << 8) | quint8(b + 8 < c.longueur ? c.octets[b + 8] : 0);
+            }
             cles[size_t(i)] = c;
         }
         std::stable_sort(cles.begin() + debut, cles.begin() + fin, avant);

@@ -5,23 +5,69 @@
 #include "FichierBase.h"
 #include "Journal.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
-#include <QHash>
 #include <QMutex>
 #include <QRegularExpression>
+#include <QThread>
 
 #include <sqlite3.h>
 
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <atomic>
+#include <chrono>
+#include <map>
+#include <thread>
+#include <tuple>
 #include <vector>
+
+namespace {
+
+// Who holds the file of db locked: another program, named as the system's table of locks
+// gives it, or, when no other process holds a lock on it, this program itself (another of
+// its connections, on another thread).
+QString texteVerrou(sqlite3 *db)
+{
+    const QString autre = QStringLiteral("le fichier est verrouillé par un autre programme");
+    const char *nom = db ? sqlite3_db_filename(db, "main") : nullptr;
+    struct stat fichier {};
+    QFile verrous(QStringLiteral("/proc/locks"));
+    if (!nom || !*nom || ::stat(nom, &fichier) != 0 || !verrous.open(QIODevice::ReadOnly | QIODevice::Text))
+        return autre;
+    // "1: POSIX  ADVISORY  WRITE 1234 08:01:5678 1073741824 1073741825"; "->" marks a waiter.
+    const QByteArray lieu = QString::asprintf("%02x:%02x:%llu", major(fichier.st_dev), minor(fichier.st_dev),
+                                              static_cast<unsigned long long>(fichier.st_ino))
+                                .toLatin1();
+    for (const QByteArray &ligne : verrous.readAll().split('\n')) {
+        const QList<QByteArray> champs = ligne.simplified().split(' ');
+        const qsizetype i = champs.indexOf(lieu);
+        if (i < 1 || champs.contains("->"))
+            continue;
+        bool ok = false;
+        const qint64 processus = champs[i - 1].toLongLong(&ok);
+        if (ok && processus == qint64(::getpid()))
+            continue;
+        QFile nomProcessus(QStringLiteral("/proc/%1/comm").arg(processus));
+        const QString qui = ok && processus > 0 && nomProcessus.open(QIODevice::ReadOnly)
+                                ? QString::fromUtf8(nomProcessus.readAll().trimmed())
+                                : QString();
+        return qui.isEmpty() ? autre : autre + QStringLiteral(" (%1)").arg(qui);
+    }
+    return QStringLiteral("le fichier est occupé par une autre tâche de Cinelarix");
+}
+
+} // namespace
 
 QString TexteCodeSqlite(int code, sqlite3 *db)
 {
     switch (code & 0xff) {
     case SQLITE_BUSY:
-    case SQLITE_LOCKED: return QStringLiteral("le fichier est verrouillé par un autre programme");
+    case SQLITE_LOCKED: return texteVerrou(db);
     case SQLITE_NOTADB: return QStringLiteral("ce n'est pas une base de données");
     case SQLITE_CORRUPT: return QStringLiteral("le fichier est endommagé");
     case SQLITE_FULL: return QStringLiteral("le disque est plein");
@@ -59,16 +105,30 @@ QString TexteSqliteBrut(sqlite3 *db) { return db ? QString::fromUtf8(sqlite3_err
 
 namespace {
 
+// A shared connection is one per file, mode and thread: a thread never gets another's.
+struct CleRegistre {
+    QString chemin; // canonical
+    ModeOuverture mode;
+    Qt::HANDLE fil;
+    bool operator<(const CleRegistre &autre) const
+    {
+        return std::tie(chemin, mode, fil) < std::tie(autre.chemin, autre.mode, autre.fil);
+    }
+    bool operator==(const CleRegistre &) const = default;
+};
+
+CleRegistre cleDe(const Connexion &connexion) { return {connexion.chemin, connexion.mode, connexion.fil}; }
+
 // Recursive: the last handle of a connection may go while the registry is held.
 QRecursiveMutex g_verrouRegistre;
-QHash<QString, std::weak_ptr<Connexion>> g_registre;
+std::map<CleRegistre, std::weak_ptr<Connexion>> g_registre;
 
-// Shared connections whose last handle went stay open a while: opening one reads the whole
-// schema, which costs more than most queries made on it. One is taken up again only while
-// its file is exactly as it was left: nothing else wrote it, renamed another over it or
-// changed its rights since. Guarded by g_verrouRegistre; the most recent last.
+// The window thread's shared connections whose last handle went stay open a while: opening
+// one reads the whole schema, which costs more than most queries made on it. One is taken up
+// again only while its file is exactly as it was left: nothing else wrote it, renamed another
+// over it or changed its rights since. Guarded by g_verrouRegistre; the most recent last.
 struct ConnexionAuRepos {
-    QString cle;
+    CleRegistre cle;
     QByteArray empreinte; // EmpreinteFichierBase when it was left
     Connexion *connexion;
 };
@@ -78,21 +138,45 @@ constexpr size_t kConnexionsAuRepos = 8;
 
 std::atomic<quint64> g_connexionsOuvertes{0};
 
-// Connections of their own wait this long for a lock held by another connection (ms).
+// The window thread's connections wait this long for a lock held by another connection (ms);
+// the others, whose wait freezes no window, longer.
+constexpr int kAttenteFenetre = 2000;
 constexpr int kAttenteAPart = 30000;
 
-QString cleRegistre(const QString &canonique, ModeOuverture mode)
+// The thread of the application's events, or any thread when there is no application.
+bool surFilFenetre()
 {
-    switch (mode) {
-    case ModeOuverture::LectureEcriture: break;
-    case ModeOuverture::LectureSeule: return canonique + QStringLiteral("|ro");
-    case ModeOuverture::NonFiable: return canonique + QStringLiteral("|nf");
-    }
-    return canonique + QStringLiteral("|rw");
+    const QCoreApplication *application = QCoreApplication::instance();
+    return !application || application->thread() == QThread::currentThread();
 }
 
 constexpr ModeOuverture kModes[] = {ModeOuverture::LectureEcriture, ModeOuverture::LectureSeule,
                                     ModeOuverture::NonFiable};
+
+// The wait for another connection's lock, step by step: short steps first (a read of the
+// program's other connections holds the file half a millisecond at most), then SQLite's own.
+// It ends at once when the connection's arret says so.
+int attendreVerrou(void *contexte, int essais)
+{
+    static constexpr int kPas[] = {50,  50,   50,   50,   50,    50,    50,    50,    50,    50,
+                                   100, 100,  100,  100,  100,   100,   100,   100,   100,   100,
+                                   500, 1000, 2000, 5000, 10000, 15000, 20000, 25000, 25000, 50000};
+    static constexpr int kPasSuivants = 100000; // µs
+    constexpr int kDernier = int(std::size(kPas));
+    const auto *connexion = static_cast<const Connexion *>(contexte);
+    if (connexion->arret && connexion->arret())
+        return 0;
+    qint64 deja = 0;
+    for (int i = 0; i < std::min(essais, kDernier); ++i)
+        deja += kPas[i];
+    deja += qint64(std::max(essais - kDernier, 0)) * kPasSuivants;
+    const qint64 reste = qint64(connexion->attenteMs) * 1000 - deja;
+    if (reste <= 0)
+        return 0;
+    std::this_thread::sleep_for(
+        std::chrono::microseconds(std::min<qint64>(essais < kDernier ? kPas[essais] : kPasSuivants, reste)));
+    return 1;
+}
 
 int comparerCollation(void *, int la, const void *a, int lb, const void *b)
 {
@@ -138,7 +222,7 @@ void mettreAuRepos(Connexion *connexion)
     Connexion *sortante = nullptr;
     {
         QMutexLocker verrou(&g_verrouRegistre);
-        const QString cle = cleRegistre(connexion->chemin, connexion->mode);
+        const CleRegistre cle = cleDe(*connexion);
         // A newer connection on the file may be at rest already: the older one goes.
         for (auto i = g_repos.begin(); i != g_repos.end(); ++i)
             if (i->cle == cle) {
@@ -159,14 +243,14 @@ std::shared_ptr<Connexion> partager(Connexion *connexion) { return {connexion, m
 
 // The connection at rest on that key, when its file is as it was left; nullptr otherwise.
 // Called with g_verrouRegistre held.
-Connexion *reprendre(const QString &cle, const QString &canonique)
+Connexion *reprendre(const CleRegistre &cle)
 {
     const auto i =
         std::find_if(g_repos.begin(), g_repos.end(), [&cle](const ConnexionAuRepos &r) { return r.cle == cle; });
     if (i == g_repos.end())
         return nullptr;
     Connexion *connexion = i->connexion;
-    const bool intact = EmpreinteFichierBase(canonique) == i->empreinte;
+    const bool intact = EmpreinteFichierBase(cle.chemin) == i->empreinte;
     g_repos.erase(i);
     if (intact)
         return connexion;
@@ -176,9 +260,19 @@ Connexion *reprendre(const QString &cle, const QString &canonique)
 
 } // namespace
 
-Connexion::Connexion() : numero(++g_connexionsOuvertes) {}
+Connexion::Connexion() : numero(++g_connexionsOuvertes), fil(QThread::currentThreadId()) {}
 
 Connexion::~Connexion() { fermer(); }
+
+bool Connexion::filOk(QString *erreur) const
+{
+    if (fil == QThread::currentThreadId())
+        return true;
+    qCCritical(lcPlateforme) << "connexion à" << chemin << "employée hors du fil qui l'a ouverte";
+    if (erreur)
+        *erreur = QStringLiteral("la connexion au fichier appartient à une autre tâche du programme");
+    return false;
+}
 
 void Connexion::fermer()
 {
@@ -192,39 +286,45 @@ void Connexion::fermer()
     }
 }
 
-std::shared_ptr<Connexion> Connexion::ouvrir(const QString &chemin, ModeOuverture mode, bool partagee, QString *erreur)
+std::shared_ptr<Connexion> Connexion::ouvrir(const QString &chemin, ModeOuverture mode, bool partagee, QString *erreur,
+                                             std::function<bool()> arret)
 {
     const QFileInfo info(chemin);
     if (!info.exists() || !info.isFile()) {
         *erreur = QStringLiteral("Le fichier %1 est introuvable.").arg(chemin);
         return nullptr;
     }
-    const QString canonique = info.canonicalFilePath();
-    const QString cle = cleRegistre(canonique, mode);
+    const CleRegistre cle{info.canonicalFilePath(), mode, QThread::currentThreadId()};
+    const bool fenetre = surFilFenetre();
     QMutexLocker verrou(&g_verrouRegistre);
     if (!partagee) {
         verrou.unlock();
-    } else if (auto existante = g_registre.value(cle).lock()) {
+    } else if (auto existante = g_registre[cle].lock()) {
         return existante;
-    } else if (Connexion *reprise = reprendre(cle, canonique)) {
+    } else if (Connexion *reprise = fenetre ? reprendre(cle) : nullptr) {
         std::shared_ptr<Connexion> connexion = partager(reprise);
-        g_registre.insert(cle, connexion);
+        g_registre[cle] = connexion;
         return connexion;
     }
 
-    // A shared connection rests after its last handle; others, and untrusted files, close.
-    std::shared_ptr<Connexion> connexion =
-        partagee && mode != ModeOuverture::NonFiable ? partager(new Connexion) : std::make_shared<Connexion>();
-    connexion->chemin = canonique;
+    // The window thread's shared connections rest after their last handle; others, and
+    // untrusted files, close.
+    std::shared_ptr<Connexion> connexion = partagee && fenetre && mode != ModeOuverture::NonFiable
+                                               ? partager(new Connexion)
+                                               : std::make_shared<Connexion>();
+    connexion->chemin = cle.chemin;
     connexion->mode = mode;
+    connexion->attenteMs = partagee && fenetre ? kAttenteFenetre : kAttenteAPart;
+    if (!partagee)
+        connexion->arret = std::move(arret);
     const bool nonFiable = mode == ModeOuverture::NonFiable;
     const int drapeaux = (mode == ModeOuverture::LectureEcriture ? SQLITE_OPEN_READWRITE : SQLITE_OPEN_READONLY) |
                          SQLITE_OPEN_NOMUTEX | (nonFiable ? SQLITE_OPEN_URI : 0);
-    const QByteArray nom = nonFiable ? UriNonFiable(canonique) : QFile::encodeName(canonique);
+    const QByteArray nom = nonFiable ? UriNonFiable(cle.chemin) : QFile::encodeName(cle.chemin);
     int rc = sqlite3_open_v2(nom.constData(), &connexion->db, drapeaux, nullptr);
-    // Reading the schema below waits, as every later read does, for a write under way to end.
-    if (rc == SQLITE_OK)
-        sqlite3_busy_timeout(connexion->db, partagee ? 2000 : kAttenteAPart);
+    // Its very first read (the schema) already waits for another's write to end.
+    if (connexion->db)
+        sqlite3_busy_handler(connexion->db, attendreVerrou, connexion.get());
     if (rc == SQLITE_OK && nonFiable)
         DefendreConnexion(connexion->db);
     if (rc == SQLITE_OK)
@@ -251,8 +351,11 @@ std::shared_ptr<Connexion> Connexion::ouvrir(const QString &chemin, ModeOuvertur
     sqlite3_create_function_v2(connexion->db, "like", 2, SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr, fonctionLike,
                                nullptr, nullptr, nullptr);
     connexion->cartes.suivre(connexion->db);
-    if (partagee)
-        g_registre.insert(cle, connexion);
+    if (partagee) {
+        // Entries of connections gone (of threads that ended, too) are dropped meanwhile.
+        std::erase_if(g_registre, [](const auto &entree) { return entree.second.expired(); });
+        g_registre[cle] = connexion;
+    }
     return connexion;
 }
 
@@ -262,8 +365,8 @@ bool Connexion::ouverteQuelquePart(const QString &chemin)
     if (canonique.isEmpty())
         return false;
     QMutexLocker verrou(&g_verrouRegistre);
-    for (const ModeOuverture mode : kModes)
-        if (!g_registre.value(cleRegistre(canonique, mode)).expired())
+    for (const auto &[cle, connexion] : g_registre)
+        if (cle.chemin == canonique && !connexion.expired())
             return true;
     return false;
 }
@@ -275,7 +378,7 @@ bool Connexion::transactionOuverteSur(const QString &chemin)
         return false;
     QMutexLocker verrou(&g_verrouRegistre);
     for (const ModeOuverture mode : kModes)
-        if (auto c = g_registre.value(cleRegistre(canonique, mode)).lock())
+        if (auto c = g_registre[{canonique, mode, QThread::currentThreadId()}].lock())
             if (!sqlite3_get_autocommit(c->db))
                 return true;
     return false;

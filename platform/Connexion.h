@@ -6,6 +6,7 @@
 
 #include <QString>
 
+#include <functional>
 #include <memory>
 
 struct sqlite3;
@@ -13,11 +14,13 @@ struct sqlite3;
 // One SQLite connection on a database file, and the registry that shares them in the process.
 // Owns the sqlite3 handle and its opening (never creating the file; the flags of its mode, an
 // untrusted file's defences and check, the wait for another's lock, the FRANCAIS collation
-// and Jet's LIKE), the registry of shared connections by file and mode, and the connections
-// kept at rest after their last handle went, taken up again only while their file's
-// fingerprint is unchanged. Touches the file only through SQLite and its fingerprint. Its
-// kept statements and name maps are used by the handles (Base.cpp); the rest of the program
-// holds a Base, never a Connexion.
+// and Jet's LIKE), the registry of shared connections by file, mode and thread, and the
+// window thread's connections kept at rest after their last handle went, taken up again only
+// while their file's fingerprint is unchanged. A connection belongs to the thread that opened
+// it: the registry never hands it to another, and the handles refuse to run anything on it
+// from another (filOk). Touches the file only through SQLite and its fingerprint. Its kept
+// statements and name maps are used by the handles (Base.cpp); the rest of the program holds
+// a Base, never a Connexion.
 class Connexion {
 public:
     Connexion();
@@ -25,21 +28,32 @@ public:
     Connexion &operator=(const Connexion &) = delete;
     ~Connexion();
 
-    // A connection on the file: when partagee, the one its other handles share, else one
-    // of its own that waits longer for another connection's lock. nullptr, with the
-    // reason for the user in erreur, when the file is missing or cannot be read as a base.
-    static std::shared_ptr<Connexion> ouvrir(const QString &chemin, ModeOuverture mode, bool partagee, QString *erreur);
-    // See Base::estOuvertQuelquePart, Base::transactionOuverteSur, Base::fermerAuRepos.
+    // A connection on the file: when partagee, the one the calling thread's other handles
+    // share, else one of its own, whose wait for another connection's lock ends when arret
+    // says so; off the window thread, or of its own, it waits longer for such a lock. nullptr,
+    // with the reason for the user in erreur, when the file is missing or cannot be read as a
+    // base.
+    static std::shared_ptr<Connexion> ouvrir(const QString &chemin, ModeOuverture mode, bool partagee, QString *erreur,
+                                             std::function<bool()> arret = {});
+    // See Base::estOuvertQuelquePart, Base::transactionOuverteSur (the calling thread's
+    // connections only), Base::fermerAuRepos.
     static bool ouverteQuelquePart(const QString &chemin);
     static bool transactionOuverteSur(const QString &chemin);
     static void fermerAuRepos();
 
     // Closes the file; a connection without a file never rests.
     void fermer();
+    // True on the thread that opened the connection. Elsewhere nothing may run on it: the
+    // refusal is logged and its reason, for the user, put in erreur.
+    bool filOk(QString *erreur = nullptr) const;
 
     sqlite3 *db = nullptr;
     const quint64 numero; // one per connection of the process, never reused
-    QString chemin;       // canonical
+    const Qt::HANDLE fil; // the thread that opened it
+    int attenteMs = 0;    // the longest wait for another connection's lock
+    // When set, the wait for another connection's lock ends as soon as it says so.
+    std::function<bool()> arret;
+    QString chemin; // canonical
     ModeOuverture mode = ModeOuverture::LectureEcriture;
     int profondeurTransaction = 0;
     InstructionsGardees instructions;

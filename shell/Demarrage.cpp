@@ -5,7 +5,9 @@
 #include "ClesRejouees.h"
 #include "CommandesApparence.h"
 #include "DossierProgramme.h"
+#include "FichierBase.h"
 #include "FichiersCatalogue.h"
+#include "FilsProgramme.h"
 #include "General.h"
 #include "GestionSkins.h"
 #include "Libelles.h"
@@ -36,6 +38,15 @@ namespace mMain {
 namespace {
 
 bool g_arrete = false;
+
+// Processor time of the process so far (user and system, every thread, ms).
+double TempsProcesseur()
+{
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    const auto ms = [](const timeval &t) { return double(t.tv_sec) * 1e3 + double(t.tv_usec) / 1e3; };
+    return ms(usage.ru_utime) + ms(usage.ru_stime);
+}
 
 // The running marker: its own settings file, removed whole at the stop.
 void SupprimerMarqueur() { Reglages(Reglages::fichierDe(QStringLiteral("Quarn"))).supprimerTout(); }
@@ -206,17 +217,37 @@ int Main(QApplication &application, const QByteArrayList &arguments, const FrmMa
         return 0;
     fenetre.show();
     // The start-up benchmark times the program from outside: once the window is painted with
-    // its first list it says so on the standard output, with the processor time it took
-    // (user and system, ms), and stops as a user's close does.
-    if (qEnvironmentVariableIsSet("CINELARIX_MESURE_DEMARRAGE"))
-        QTimer::singleShot(0, &fenetre, [&fenetre, &arreter] {
+    // its first list it says so on the standard output ("affiche"), with the processor time it
+    // took (user and system, ms), the list reader's apart; with "listes", once the lists read
+    // behind the window are in place too, it says "listes" with the processor time of the
+    // whole process so far. It then stops as a user's close does.
+    const QByteArray mesure = qgetenv("CINELARIX_MESURE_DEMARRAGE");
+    if (!mesure.isEmpty())
+        QTimer::singleShot(0, &fenetre, [&fenetre, &arreter, listes = mesure == "listes"] {
             fenetre.repaint();
-            rusage usage{};
-            getrusage(RUSAGE_SELF, &usage);
-            const auto ms = [](const timeval &t) { return double(t.tv_sec) * 1e3 + double(t.tv_usec) / 1e3; };
-            std::printf("affiche %.0f\n", ms(usage.ru_utime) + ms(usage.ru_stime));
+            const double lecture = FilsProgramme::TempsProcesseurLecture();
+            std::printf("affiche %.0f\n", TempsProcesseur() - lecture);
             std::fflush(stdout);
-            arreter();
+            if (!listes) {
+                arreter();
+                return;
+            }
+            auto *attente = new QTimer(&fenetre);
+            QObject::connect(attente, &QTimer::timeout, &fenetre, [attente, &arreter] {
+                if (FilsProgramme::LectureEnCours())
+                    return;
+                attente->stop();
+                // The lists read are handed over by events already posted: they run first.
+                QMetaObject::invokeMethod(
+                    attente,
+                    [&arreter] {
+                        std::printf("listes %.0f\n", TempsProcesseur());
+                        std::fflush(stdout);
+                        arreter();
+                    },
+                    Qt::QueuedConnection);
+            });
+            attente->start(5);
         });
     return QApplication::exec();
 }

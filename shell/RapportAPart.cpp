@@ -1,11 +1,9 @@
 #include "RapportAPart.h"
 
+#include "MemoireLibre.h"
+
 #include <QProgressBar>
 #include <QThread>
-
-#ifdef __GLIBC__
-#include <malloc.h>
-#endif
 
 #include <algorithm>
 #include <limits>
@@ -38,9 +36,7 @@ bool RapportAPart::lancer(Travail travail)
         // What the report read (hundreds of megabytes at 100,000 films) goes back to the
         // system, here rather than on the window's thread: this thread's allocator arena
         // would otherwise keep it.
-#ifdef __GLIBC__
-        malloc_trim(0);
-#endif
+        RendreMemoireLibre();
     });
     m_fil->setObjectName(QStringLiteral("Rapport"));
     connect(

@@ -8,6 +8,7 @@
 #include "FenetreOuverte.h"
 #include "FixtureCatalogue.h"
 #include "FondCentre.h"
+#include "GenerateurCatalogue.h"
 #include "ModeleEmprunts.h"
 #include "ModeleListe.h"
 #include "PanelDatePret.h"
@@ -16,6 +17,7 @@
 #include "Prets.h"
 #include "Questions.h"
 #include "Texte1252.h"
+#include "VerrouExterne.h"
 #include "VueColonne.h"
 #include "VueListe.h"
 
@@ -25,6 +27,7 @@
 #include <QCalendarWidget>
 #include <QComboBox>
 #include <QCursor>
+#include <QDir>
 #include <QFile>
 #include <QGroupBox>
 #include <QHeaderView>
@@ -32,6 +35,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPlainTextEdit>
+#include <QProcess>
 #include <QRegularExpression>
 #include <QTest>
 #include <QTextEdit>
@@ -128,6 +132,8 @@ private slots:
     void etatApresLaListeDuBas();
     void raccourcisDepuisLaVueWeb();
     void tabulationHorsDesBoitesMultilignes();
+    void arretPendantLaLecture_data();
+    void arretPendantLaLecture();
 
 private:
     std::unique_ptr<EnvironnementTest> m_env;
@@ -484,6 +490,54 @@ void TestFenetreComplete::listesDeroulantesNommees()
             sansNom << liste->parentWidget()->objectName() + QLatin1Char('/') + liste->objectName();
     }
     QVERIFY2(sansNom.isEmpty(), qPrintable(sansNom.join(QStringLiteral(", "))));
+}
+
+void TestFenetreComplete::arretPendantLaLecture_data()
+{
+    QTest::addColumn<QString>("arret");    // how the program is stopped once its window shows
+    QTest::addColumn<bool>("verrouillee"); // the reads held by another program's lock meanwhile
+    QTest::newRow("signal, reads going on") << "signal" << false;
+    QTest::newRow("signal, reads held by another program") << "signal" << true;
+    QTest::newRow("quit, reads going on") << "quitter" << false;
+}
+
+void TestFenetreComplete::arretPendantLaLecture()
+{
+    // The real program, stopped while the lists are read behind its window (a catalogue with
+    // 300,000 actors to read and sort), ends within ten seconds, every time.
+    QFETCH(QString, arret);
+    QFETCH(bool, verrouillee);
+    const QString dossier = m_env->racine() + QStringLiteral("/arret");
+    QVERIFY(QDir().mkpath(dossier));
+    const QString catalogue = dossier + QStringLiteral("/Video.ctg");
+    QVERIFY(GenererCatalogue(catalogue, 500));
+    QVERIFY(Base::ouvrir(catalogue).executer(
+        QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 100000 UNION ALL SELECT i + 1 FROM n WHERE i < 399999) "
+                       "INSERT INTO Acteur (NActeur, Nom) SELECT i, 'Acteur ' || (i * 7919 % 300007) FROM n")));
+    Base::fermerAuRepos();
+    for (int essai = 0; essai < 3; ++essai) {
+        QProcess programme;
+        QProcessEnvironment environnement = QProcessEnvironment::systemEnvironment();
+        // "listes": the program waits for its lists after the paint; any other value: it stops
+        // at once, as its own quit does.
+        environnement.insert(QStringLiteral("CINELARIX_MESURE_DEMARRAGE"),
+                             arret == QLatin1String("signal") ? QStringLiteral("listes") : QStringLiteral("1"));
+        programme.setProcessEnvironment(environnement);
+        programme.start(QStringLiteral(CINELARIX_PROGRAMME), {QStringLiteral("--dossier"), dossier});
+        QVERIFY(programme.waitForStarted(30000));
+        QTRY_VERIFY_WITH_TIMEOUT(programme.canReadLine() || programme.state() == QProcess::NotRunning, 120000);
+        QVERIFY2(programme.readLine().startsWith("affiche"), "the window was not painted");
+        std::unique_ptr<VerrouExterne> verrou;
+        if (verrouillee) {
+            verrou = std::make_unique<VerrouExterne>(catalogue, true);
+            QVERIFY(verrou->tenu());
+        }
+        if (arret == QLatin1String("signal"))
+            programme.terminate();
+        QVERIFY2(programme.waitForFinished(10000), qPrintable(QStringLiteral("run %1 did not end").arg(essai)));
+        QCOMPARE(programme.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(programme.exitCode(), 0);
+    }
 }
 
 QTEST_MAIN(TestFenetreComplete)

@@ -82,6 +82,13 @@ struct PageEssai {
         Base base = Base::ouvrir(programme->catalogue());
         return base.valeur(sql, valeurs).toString();
     }
+    // The text of entry numero in list liste; "(absente)" when the list does not hold it.
+    QString texteDansListe(int liste, qint64 numero) const
+    {
+        const ModeleListe *modele = page->Liste(liste)->modele();
+        const ElementListe *element = modele->element(modele->LigneDeNumero(numero));
+        return element ? element->texte : QStringLiteral("(absente)");
+    }
     template <typename T = QWidget> T *controle(const QString &nom) const { return page->findChild<T *>(nom); }
     QLineEdit *champ(const QString &nom) const { return controle<QLineEdit>(nom); }
     BoutonValeur *bouton(const QString &nom) const { return controle<BoutonValeur>(nom); }

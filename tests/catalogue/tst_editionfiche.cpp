@@ -223,8 +223,7 @@ void TestEditionFiche::nomDUnAutreSupport()
         QCOMPARE(p.modes, QStringList{QStringLiteral("R")});
     QCOMPARE(p.valeur(sql), stocke);
     QCOMPARE(nom->text(), stocke);
-    ModeleListe *medias = p.page->Liste(kEntiteMedias)->modele();
-    QCOMPARE(medias->element(medias->LigneDeNumero(3))->texte, stocke);
+    QCOMPARE(p.texteDansListe(kEntiteMedias, 3), stocke);
     QCOMPARE(p.valeur(QStringLiteral("SELECT Nom FROM Support WHERE NSupport = 7")), QStringLiteral("VHS"));
 }
 
@@ -298,8 +297,7 @@ void TestEditionFiche::support()
     Taper(p.champ(QStringLiteral("Nom")), QStringLiteral("  DVD Bleu "));
     QCOMPARE(p.valeur(QStringLiteral("SELECT Nom FROM Support WHERE NSupport = 3")), QStringLiteral("DVD Bleu"));
     QCOMPARE(p.valeur(QStringLiteral("SELECT Nom FROM Support WHERE NSupport = 7")), QStringLiteral("VHS"));
-    ModeleListe *medias = p.page->Liste(kEntiteMedias)->modele();
-    QCOMPARE(medias->element(medias->LigneDeNumero(3))->texte, QStringLiteral("DVD Bleu"));
+    QCOMPARE(p.texteDansListe(kEntiteMedias, 3), QStringLiteral("DVD Bleu"));
     QCOMPARE(Partage::MediasAMettreAJour(), -1);
     BoutonValeur *standard = p.bouton(QStringLiteral("Standard"));
     standard->click();
@@ -598,8 +596,7 @@ void TestEditionFiche::retrouveApresRedemarrage()
     QCOMPARE(p.bouton(QStringLiteral("Couleur"))->Legende(), DeclarationLibelles::Libelles()[161]);
     QCOMPARE(p.bouton(QStringLiteral("Standard"))->Legende(), QStringLiteral("  PAL"));
     QCOMPARE(p.bouton(QStringLiteral("Acteurs"))->Legende(), QStringLiteral("Michèle Morgan"));
-    ModeleListe *medias = p.page->Liste(kEntiteMedias)->modele();
-    QCOMPARE(medias->element(medias->LigneDeNumero(9))->texte, QStringLiteral("Coffret SF"));
+    QCOMPARE(p.texteDansListe(kEntiteMedias, 9), QStringLiteral("Coffret SF"));
 }
 
 QTEST_MAIN(TestEditionFiche)

@@ -831,7 +831,7 @@ INSERT INTO TSupport (NTSupport, Nom) VALUES (11, 'Bobine');
     // Every list as a whole read gives it, the entry chosen still chosen.
     Base base = Base::ouvrir(m_programme->catalogue());
     for (int i = 0; i < kNombreListes; ++i) {
-        QCOMPARE(numeros(p.Liste(i)), numeros(LireListe(base, i)));
+        QCOMPARE(numeros(p.Liste(i)), numeros(LireListeSuivie(base, i).elements));
         QCOMPARE(remises[size_t(i)]->isEmpty(), enPlace);
     }
     VueListe *vue = p.Liste(liste);

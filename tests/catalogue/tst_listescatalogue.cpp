@@ -2,9 +2,13 @@
 #include "EntreesChoix.h"
 #include "FixtureCatalogue.h"
 #include "GenerateurCatalogue.h"
+#include "LecteurListes.h"
 #include "ListesCatalogue.h"
 
 #include <QTest>
+
+#include <atomic>
+#include <thread>
 
 namespace {
 
@@ -14,6 +18,28 @@ QList<qint64> numeros(const ElementsListe &elements)
     for (const ElementListe &e : elements)
         n << e.numero;
     return n;
+}
+
+ElementsListe lire(Base &base, int index, bool *ok = nullptr)
+{
+    ListeLue lue = LireListeSuivie(base, index);
+    if (ok)
+        *ok = lue.ok;
+    return std::move(lue.elements);
+}
+
+// The six lists as the catalogue page reads them: the film list on base, the five others on
+// the reader thread.
+std::array<ListeLue, kNombreListes> lireCommeLaPage(Base &base)
+{
+    QObject contexte;
+    LecteurListes lecteur(&contexte, [](int) {});
+    lecteur.lancer(base.chemin(), {1, 2, 3, 4, 5});
+    std::array<ListeLue, kNombreListes> listes;
+    listes[kEntiteFilms] = LireListeSuivie(base, kEntiteFilms);
+    for (int i = 1; i < kNombreListes; ++i)
+        listes[size_t(i)] = lecteur.prendre(i).value_or(ListeLue());
+    return listes;
 }
 
 } // namespace
@@ -32,7 +58,8 @@ private slots:
     void emprunteur();
     void catalogueGenere();
     void tableIlisible();
-    void listesDansUneTransaction();
+    void listesAcoteDUneEcriture();
+    void ecrituresPendantUneLectureLente();
     void rechercheDansUneLongueListe();
     void placeFrancaise_data();
     void placeFrancaise();
@@ -66,7 +93,7 @@ void TestListesCatalogue::listeDesFilms()
 {
     Base base = Base::ouvrir(m_catalogue);
     bool ok = false;
-    const ElementsListe films = LireListe(base, kEntiteFilms, &ok);
+    const ElementsListe films = lire(base, kEntiteFilms, &ok);
     QVERIFY(ok);
     // French order: the Null title (a blank) first, digits before letters, "_" and "'" before
     // letters, case ignored (ties by number), accents only after the letters.
@@ -75,16 +102,15 @@ void TestListesCatalogue::listeDesFilms()
     QCOMPARE(films[5].texte, QStringLiteral("L'ÉTÉ"));
 
     // Other lists: their own table, by name.
-    const ElementsListe acteurs = LireListe(base, kEntiteActeurs);
+    const ElementsListe acteurs = lire(base, kEntiteActeurs);
     QCOMPARE(numeros(acteurs), (QList<qint64>{3, 7, 9}));
-    const ElementsListe medias = LireListe(base, kEntiteMedias);
+    const ElementsListe medias = lire(base, kEntiteMedias);
     QCOMPARE(numeros(medias), (QList<qint64>{9, 3, 7}));
-    QCOMPARE(int(LireListe(base, kEntiteGenres).size()),
-             base.valeur(QStringLiteral("SELECT count(*) FROM Genre")).toInt());
+    QCOMPARE(int(lire(base, kEntiteGenres).size()), base.valeur(QStringLiteral("SELECT count(*) FROM Genre")).toInt());
 
     // A number listed twice keeps one item: one key, one item.
     QVERIFY(base.executer(QStringLiteral("INSERT INTO Realis (NReal, Nom) VALUES (1, 'Autre nom')")));
-    QCOMPARE(int(LireListe(base, kEntiteRealisateurs).size()), 1);
+    QCOMPARE(int(lire(base, kEntiteRealisateurs).size()), 1);
     QVERIFY(base.executer(QStringLiteral("DELETE FROM Realis WHERE Nom = 'Autre nom'")));
 }
 
@@ -110,7 +136,7 @@ void TestListesCatalogue::rechercher()
     QFETCH(QString, texte);
     QFETCH(QList<qint64>, trouves);
     Base base = Base::ouvrir(m_catalogue);
-    const ElementsListe films = LireListe(base, kEntiteFilms);
+    const ElementsListe films = lire(base, kEntiteFilms);
     QList<qint64> n;
     for (const int i : Rechercher(films, texte))
         n << films[size_t(i)].numero;
@@ -165,18 +191,22 @@ void TestListesCatalogue::catalogueGenere()
     const QString chemin = m_env->racine() + QStringLiteral("/genere.ctg");
     QVERIFY(GenererCatalogue(chemin, 2000));
     Base base = Base::ouvrir(chemin);
-    std::array<bool, kNombreListes> lues{};
-    const std::array<ElementsListe, kNombreListes> listes = LireListes(base, &lues);
+    const std::array<ListeLue, kNombreListes> listes = lireCommeLaPage(base);
     for (int i = 0; i < kNombreListes; ++i) {
-        QVERIFY(lues[size_t(i)]);
+        const ListeLue &lue = listes[size_t(i)];
+        QVERIFY(lue.ok);
+        QVERIFY(lue.suivie);
         const DefinitionListe &d = DefinitionDeListe(i);
-        QCOMPARE(qsizetype(listes[size_t(i)].size()),
+        QCOMPARE(qsizetype(lue.elements.size()),
                  base.valeur(QStringLiteral("SELECT count(DISTINCT %1) FROM %2")
                                  .arg(QLatin1String(d.colonneNumero), QLatin1String(d.table)))
                      .toLongLong());
-        for (size_t k = 1; k < listes[size_t(i)].size(); ++k)
-            QVERIFY(ComparerTextes(listes[size_t(i)][k - 1].texte, listes[size_t(i)][k].texte) <= 0);
-        QCOMPARE(numeros(listes[size_t(i)]), numeros(LireListe(base, i)));
+        QCOMPARE(lue.derniereLigne,
+                 base.valeur(QStringLiteral("SELECT max(rowid) FROM %1").arg(QLatin1String(d.table))).toLongLong());
+        for (size_t k = 1; k < lue.elements.size(); ++k)
+            QVERIFY(ComparerTextes(lue.elements[k - 1].texte, lue.elements[k].texte) <= 0);
+        // The reader's thread and connection give what the window's connection reads.
+        QCOMPARE(numeros(lue.elements), numeros(lire(base, i)));
     }
 }
 
@@ -186,22 +216,66 @@ void TestListesCatalogue::tableIlisible()
     QVERIFY(!CopierCatalogueVide(chemin).isEmpty());
     Base base = Base::ouvrir(chemin);
     QVERIFY(base.executer(QStringLiteral("DROP TABLE Genre")));
-    std::array<bool, kNombreListes> lues{};
-    LireListes(base, &lues);
-    QCOMPARE(lues, (std::array<bool, kNombreListes>{true, true, true, false, true, true}));
+    const std::array<ListeLue, kNombreListes> listes = lireCommeLaPage(base);
+    for (int i = 0; i < kNombreListes; ++i)
+        QCOMPARE(listes[size_t(i)].ok, i != kEntiteGenres);
 }
 
-void TestListesCatalogue::listesDansUneTransaction()
+void TestListesCatalogue::listesAcoteDUneEcriture()
 {
-    // The lists are read on connections of their own, except in the middle of a write: the
-    // rows not yet committed are there too.
+    // A write of the window's connection in progress: the reader reads beside it, without its
+    // rows, and the write commits after.
     Base base = Base::ouvrir(m_catalogue);
     Transaction t(base);
-    QVERIFY(base.executer(QStringLiteral("INSERT INTO LFilms (NFilm, TFilm) VALUES (900, 'PAS ENCORE ÉCRIT')")));
+    QVERIFY(t.active());
     QVERIFY(base.executer(QStringLiteral("INSERT INTO Acteur (NActeur, Nom) VALUES (900, 'Nouvel acteur')")));
-    const std::array<ElementsListe, kNombreListes> listes = LireListes(base);
-    QVERIFY(numeros(listes[kEntiteFilms]).contains(900));
-    QVERIFY(numeros(listes[kEntiteActeurs]).contains(900));
+    const std::array<ListeLue, kNombreListes> listes = lireCommeLaPage(base);
+    QVERIFY(listes[kEntiteActeurs].ok);
+    QVERIFY(!numeros(listes[kEntiteActeurs].elements).contains(900));
+    QCOMPARE(numeros(listes[kEntiteActeurs].elements), (QList<qint64>{3, 7, 9}));
+    QVERIFY(t.valider());
+    QVERIFY(base.executer(QStringLiteral("DELETE FROM Acteur WHERE NActeur = 900")));
+}
+
+void TestListesCatalogue::ecrituresPendantUneLectureLente()
+{
+    // A read as slow as on a busy disk (a pause every few hundred rows: 80,000 rows would take
+    // three seconds) while the window's connection writes: each write waits for a short part of
+    // the read at most, never for the whole of it, which would outlast its wait and fail it.
+    const QString chemin = CreerCatalogueEssai(m_env->racine() + QStringLiteral("/lente.ctg"));
+    Base base = Base::ouvrir(chemin);
+    QVERIFY(base.executer(QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1000 UNION ALL SELECT i + 1 FROM n "
+                                         "WHERE i < 80999) INSERT INTO Acteur (NActeur, Nom) "
+                                         "SELECT i, 'Acteur ' || i FROM n")));
+    std::atomic<bool> enCours{false}, ecrit{false};
+    ListeLue lue;
+    std::thread lecteur([&] {
+        Base aPart = Base::ouvrirAPart(chemin);
+        lue = LireListeSuivie(aPart, kEntiteActeurs, [&] {
+            enCours = true;
+            if (!ecrit)
+                std::this_thread::sleep_for(std::chrono::milliseconds(10));
+            return false;
+        });
+        enCours = false;
+    });
+    QTRY_VERIFY_WITH_TIMEOUT(enCours, 60000);
+    QStringList echecs;
+    for (int i = 0; i < 5; ++i) {
+        Transaction t(base);
+        if (!base.executer(QStringLiteral("UPDATE Acteur SET Nom = ? WHERE NActeur = 3"),
+                           {QStringLiteral("Nom %1").arg(i)}) ||
+            !t.valider())
+            echecs << base.derniereErreur();
+    }
+    // The writes ran beside the read, which was still going on.
+    const bool pendant = enCours;
+    ecrit = true;
+    lecteur.join();
+    QCOMPARE(echecs, QStringList());
+    QVERIFY(pendant);
+    QVERIFY(lue.ok);
+    QCOMPARE(int(lue.elements.size()), 80003);
 }
 
 void TestListesCatalogue::rechercheDansUneLongueListe()
@@ -242,7 +316,7 @@ void TestListesCatalogue::placeFrancaise()
     QFETCH(qint64, numero);
     QFETCH(int, place);
     Base base = Base::ouvrir(m_catalogue);
-    ElementsListe films = LireListe(base, kEntiteFilms);
+    ElementsListe films = lire(base, kEntiteFilms);
     QCOMPARE(PlaceFrancaise(films, {numero, texte}), place);
     // Where a whole sort puts it.
     films.insert(films.begin() + place, {numero, texte});
@@ -261,7 +335,7 @@ void TestListesCatalogue::ajoutsSuivis()
     const ListeLue acteurs = LireListeSuivie(base, kEntiteActeurs);
     QVERIFY(acteurs.ok);
     QVERIFY(acteurs.suivie);
-    QCOMPARE(numeros(acteurs.elements), numeros(LireListe(base, kEntiteActeurs)));
+    QCOMPARE(numeros(acteurs.elements), numeros(lire(base, kEntiteActeurs)));
     QCOMPARE(acteurs.derniereLigne, base.valeur(QStringLiteral("SELECT max(rowid) FROM Acteur")).toLongLong());
 
     const ListeLue rien = LireAjouts(base, kEntiteActeurs, acteurs.derniereLigne);
@@ -315,12 +389,11 @@ void TestListesCatalogue::valeursGeantes()
     QVERIFY(base.executer(QStringLiteral("PRAGMA ignore_check_constraints = OFF")));
 
     const QString coupe = geant.left(kLargeurTexteListe);
-    std::array<bool, kNombreListes> lues{};
-    const std::array<ElementsListe, kNombreListes> listes = LireListes(base, &lues);
+    const std::array<ListeLue, kNombreListes> listes = lireCommeLaPage(base);
     for (int i = 0; i < kNombreListes; ++i) {
-        QVERIFY(lues[size_t(i)]);
+        QVERIFY(listes[size_t(i)].ok);
         bool trouve = false;
-        for (const ElementListe &e : listes[size_t(i)]) {
+        for (const ElementListe &e : listes[size_t(i)].elements) {
             QVERIFY2(e.texte.size() <= kLargeurTexteListe, DefinitionDeListe(i).table);
             trouve = trouve || e.texte == coupe;
         }

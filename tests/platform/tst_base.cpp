@@ -1,12 +1,16 @@
 #include "Base.h"
 #include "OutilsTest.h"
+#include "VerrouExterne.h"
 
 #include <QDir>
 #include <QFile>
 #include <QProcess>
 #include <QTest>
 
+#include <condition_variable>
 #include <cstdio>
+#include <mutex>
+#include <thread>
 #include <unistd.h>
 
 class TestBase : public QObject {
@@ -18,6 +22,8 @@ private slots:
     void raisonsEnFrancais_data();
     void raisonsEnFrancais();
     void ouverturesImbriquees();
+    void connexionsParFil();
+    void ecritureQuiCommenceParUneLecture();
     void valeursLieesEtApostrophes();
     void requetesReprises();
     void connexionReprise_data();
@@ -84,8 +90,11 @@ void TestBase::raisonsEnFrancais_data()
                                     << "ce n'est pas une base de données"
                                     << "file is not a database";
     QTest::newRow("locked by another program") << "verrou"
-                                               << "verrouillé"
+                                               << "le fichier est verrouillé par un autre programme (sqlite3)"
                                                << "database is locked";
+    QTest::newRow("held by another task of the program") << "tache"
+                                                         << "le fichier est occupé par une autre tâche de Cinelarix"
+                                                         << "database is locked";
     QTest::newRow("a missing table") << "table"
                                      << "la table Absente manque"
                                      << "no such table";
@@ -106,10 +115,19 @@ void TestBase::raisonsEnFrancais()
         texte = Base::ouvrir(faux).erreur();
         // The file by its name, not its whole path.
         QVERIFY2(texte.contains(QLatin1String("faux.ctg")) && !texte.contains(m_env.racine()), qPrintable(texte));
-    } else if (cas == QLatin1String("verrou")) {
-        Base autre = Base::ouvrirAPart(m_catalogue);
-        QVERIFY(autre.executer(QStringLiteral("BEGIN EXCLUSIVE")));
-        Base base = Base::ouvrir(m_catalogue);
+    } else if (cas == QLatin1String("verrou") || cas == QLatin1String("tache")) {
+        // The lock is held by the sqlite3 program, or by another connection of this one; the
+        // write gives up without its wait of seconds.
+        Base base = Base::ouvrirAPart(m_catalogue, [] { return true; });
+        std::unique_ptr<VerrouExterne> programme;
+        Base autre;
+        if (cas == QLatin1String("verrou")) {
+            programme = std::make_unique<VerrouExterne>(m_catalogue);
+            QVERIFY(programme->tenu());
+        } else {
+            autre = Base::ouvrirAPart(m_catalogue);
+            QVERIFY(autre.executer(QStringLiteral("BEGIN EXCLUSIVE")));
+        }
         QVERIFY(!base.executer(QStringLiteral("INSERT INTO Genre (NGenre, Nom) VALUES (900, 'X')")));
         texte = base.derniereErreur();
         autre.executer(QStringLiteral("ROLLBACK"));
@@ -147,6 +165,89 @@ void TestBase::ouverturesImbriquees()
     QVERIFY(!Base::estOuvertQuelquePart(m_catalogue));
     Base relue = Base::ouvrir(m_catalogue);
     QCOMPARE(relue.valeur(QStringLiteral("SELECT count(*) FROM Genre WHERE NGenre = 100")).toInt(), 1);
+}
+
+void TestBase::connexionsParFil()
+{
+    // Each thread has its own shared connection on a file; a handle carried to another thread
+    // runs nothing there.
+    Base fenetre = Base::ouvrir(m_catalogue);
+    QVERIFY(fenetre.executer(QStringLiteral("CREATE TEMP TABLE DuFil (x)")));
+    QString surAutreFil;
+    bool requeteRefusee = false, ecritureRefusee = false, transactionRefusee = false, propre = false, partagee = false;
+    std::thread([&] {
+        Requete r = fenetre.requete(QStringLiteral("SELECT count(*) FROM Genre"));
+        requeteRefusee = !r.ok() && !r.suivant() && !r.erreur().isEmpty();
+        surAutreFil = r.erreur();
+        ecritureRefusee = !fenetre.executer(QStringLiteral("INSERT INTO Genre (NGenre, Nom) VALUES (901, 'Non')"));
+        Transaction t(fenetre);
+        transactionRefusee = !t.active() && !t.valider();
+        Base propreConnexion = Base::ouvrir(m_catalogue);
+        propre = propreConnexion.estOuverte() && propreConnexion.poignee() != fenetre.poignee() &&
+                 !propreConnexion.tableExiste(QStringLiteral("DuFil")) &&
+                 propreConnexion.valeur(QStringLiteral("SELECT count(*) FROM Genre")).toInt() > 0;
+        partagee = Base::ouvrir(m_catalogue).poignee() == propreConnexion.poignee();
+    }).join();
+    QVERIFY(requeteRefusee);
+    QCOMPARE(surAutreFil, QStringLiteral("la connexion au fichier appartient à une autre tâche du programme"));
+    QVERIFY(ecritureRefusee);
+    QVERIFY(transactionRefusee);
+    QVERIFY(propre);
+    QVERIFY(partagee);
+    // Nothing of that reached the file; the window's connection goes on, its own table there.
+    QCOMPARE(fenetre.valeur(QStringLiteral("SELECT count(*) FROM Genre WHERE NGenre = 901")).toInt(), 0);
+    QVERIFY(fenetre.tableExiste(QStringLiteral("DuFil")) || fenetre.executer(QStringLiteral("SELECT x FROM DuFil")));
+    // The other thread's connection is never taken up by this one once it is gone.
+    fenetre.fermer();
+    QVERIFY(Base::ouvrir(m_catalogue).executer(QStringLiteral("SELECT count(*) FROM Genre")));
+}
+
+void TestBase::ecritureQuiCommenceParUneLecture()
+{
+    // A write that reads first (the card's edits) while another connection writes: it waits
+    // for that write to end, as any write does, rather than being refused at once.
+    std::mutex verrou;
+    std::condition_variable signal;
+    bool tenu = false, attendu = false;
+    std::thread autre([&] {
+        Base aPart = Base::ouvrirAPart(m_catalogue);
+        Transaction t(aPart);
+        aPart.executer(QStringLiteral("INSERT INTO Genre (NGenre, Nom) VALUES (801, 'Autre')"));
+        std::unique_lock garde(verrou);
+        tenu = true;
+        signal.notify_all();
+        // Held until the other write is seen waiting for it.
+        signal.wait_for(garde, std::chrono::seconds(60), [&] { return attendu; });
+        garde.unlock();
+        t.valider();
+    });
+    {
+        std::unique_lock garde(verrou);
+        QVERIFY(signal.wait_for(garde, std::chrono::seconds(60), [&] { return tenu; }));
+    }
+    Base base = Base::ouvrirAPart(m_catalogue, [&] {
+        const std::lock_guard garde(verrou);
+        attendu = true;
+        signal.notify_all();
+        return false;
+    });
+    bool ecrit = false;
+    {
+        Transaction t(base);
+        const bool lu = base.valeur(QStringLiteral("SELECT count(*) FROM Genre")).isValid();
+        ecrit =
+            lu && base.executer(QStringLiteral("INSERT INTO Genre (NGenre, Nom) VALUES (802, 'Fiche')")) && t.valider();
+    }
+    {
+        const std::lock_guard garde(verrou);
+        attendu = true;
+        signal.notify_all();
+    }
+    autre.join();
+    QVERIFY2(ecrit, qPrintable(base.derniereErreur()));
+    QCOMPARE(base.valeur(QStringLiteral("SELECT group_concat(NGenre) FROM Genre WHERE NGenre > 800 ORDER BY NGenre"))
+                 .toString(),
+             QStringLiteral("801,802"));
 }
 
 void TestBase::valeursLieesEtApostrophes()
@@ -319,6 +420,7 @@ void TestBase::coupeALaLargeur_data()
                                       << QStringLiteral("ab") + sourire;
     QTest::newRow("emoji dropped whole") << QStringLiteral("abc") + sourire << 3 << QStringLiteral("abc");
     QTest::newRow("counted as characters") << sourire + sourire + sourire << 2 << sourire + sourire;
+    QTest::newRow("accents") << QStringLiteral("ÉtÉ à Noël") << 6 << QStringLiteral("ÉtÉ à ");
 }
 
 void TestBase::coupeALaLargeur()
@@ -332,6 +434,11 @@ void TestBase::coupeALaLargeur()
     QVERIFY(base.creerTable(QStringLiteral("Essai"), {Colonne{QStringLiteral("Nom"), TypeColonne::Texte, largeur}}));
     QVERIFY(base.executer(QStringLiteral("INSERT INTO Essai VALUES (?)"), {coupe}));
     QCOMPARE(base.valeur(QStringLiteral("SELECT Nom FROM Essai")).toString(), coupe);
+    // Cut as it is read, it is what SQLite's substr gives.
+    Requete r = base.requete(QStringLiteral("SELECT ?, substr(?, 1, ?)"), {texte, texte, largeur});
+    QVERIFY(r.suivant());
+    QCOMPARE(r.texteCoupe(0, largeur), r.texte(1));
+    QCOMPARE(r.texteCoupe(0, largeur), coupe);
 }
 
 void TestBase::ordreEtLikeDansLesRequetes()

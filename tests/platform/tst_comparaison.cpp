@@ -131,13 +131,17 @@ void TestComparaison::utf8CommeUtf16()
 
 void TestComparaison::cleTriCommeComparaison()
 {
-    // Prefixes, accents against letters, ligatures, case, digits and an empty text.
+    // Prefixes, accents against letters, ligatures, case, digits and an empty text; signs,
+    // numbers and letters outside ASCII, one sorting between two letters (U+F005), þ after z.
     const QStringList textes = {QStringLiteral("été"),     QStringLiteral("Ete"),     QStringLiteral("etes"),
                                 QStringLiteral("ÉTÉ"),     QStringLiteral("éta"),     QStringLiteral("Œdipe"),
                                 QStringLiteral("Oedipe"),  QStringLiteral("Odile"),   QStringLiteral("La Mer"),
                                 QStringLiteral("La"),      QStringLiteral("L'AMOUR"), QStringLiteral("10 ans"),
                                 QStringLiteral("2 flics"), QStringLiteral(" "),       QString(),
-                                QStringLiteral("Straße")};
+                                QStringLiteral("Straße"),  QStringLiteral("«a»"),     QStringLiteral("a²"),
+                                QStringLiteral("a2"),      QStringLiteral("a\uF005"), QStringLiteral("ab"),
+                                QStringLiteral("az"),      QStringLiteral("þorn"),    QStringLiteral("zorro"),
+                                QStringLiteral("日本"),    QStringLiteral("a😀b"),     QStringLiteral("a-b")};
     auto signe = [](int v) { return v < 0 ? -1 : v > 0 ? 1 : 0; };
     for (const QString &a : textes)
         for (const QString &b : textes)

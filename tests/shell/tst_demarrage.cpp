@@ -16,6 +16,7 @@
 #include "Reglages.h"
 #include "SignalArret.h"
 #include "VerificationCatalogue.h"
+#include "VerrouExterne.h"
 #include "Verrous.h"
 #include "VueWeb.h"
 
@@ -66,8 +67,9 @@ void catalogueEtranger(const QString &chemin, const QString &lignes)
     QVERIFY(base.executerScript(script + lignes));
 }
 
-// Puts the catalogue file in the state a row names; a locked one stays held by tenue.
-void preparerCatalogue(const QString &genre, const QString &chemin, Base &tenue)
+// Puts the catalogue file in the state a row names; a locked one stays held by tenue, another
+// program.
+void preparerCatalogue(const QString &genre, const QString &chemin, std::unique_ptr<VerrouExterne> &tenue)
 {
     if (genre == QLatin1String("lien")) {
         QVERIFY(QFile::link(QStringLiteral("/media/absent/Video.ctg"), chemin));
@@ -107,8 +109,8 @@ void preparerCatalogue(const QString &genre, const QString &chemin, Base &tenue)
         if (genre == QLatin1String("page"))
             QVERIFY(EcraserTable(chemin, QStringLiteral("Genre")));
         if (genre == QLatin1String("verrouille") || genre == QLatin1String("libere")) {
-            tenue = Base::ouvrir(chemin);
-            QVERIFY(tenue.executer(QStringLiteral("BEGIN IMMEDIATE")));
+            tenue = std::make_unique<VerrouExterne>(chemin);
+            QVERIFY(tenue->tenu());
         }
     }
 }
@@ -227,7 +229,8 @@ void TestDemarrage::verification_data()
     QTest::newRow("missing") << "absent" << int(E::Absent) << "introuvable";
     QTest::newRow("link to a missing drive") << "lien" << int(E::LienCasse) << "/media/absent/Video.ctg";
     QTest::newRow("zero bytes") << "vide" << int(E::Inutilisable) << "vide";
-    QTest::newRow("locked by another program") << "verrouille" << int(E::Verrouille) << "verrouillé";
+    QTest::newRow("locked by another program")
+        << "verrouille" << int(E::Verrouille) << "verrouillé par un autre programme (sqlite3)";
     QTest::newRow("another program's database") << "etranger" << int(E::Inutilisable) << "table Film manque";
     QTest::newRow("film number held as text") << "texte" << int(E::Inutilisable) << "Film.NFilm";
     QTest::newRow("name number held as a decimal") << "decimal" << int(E::Inutilisable) << "NGenre";
@@ -246,7 +249,7 @@ void TestDemarrage::verification()
     QFETCH(int, etat);
     QFETCH(QString, motif);
     const QString chemin = catalogue();
-    Base tenue;
+    std::unique_ptr<VerrouExterne> tenue;
     preparerCatalogue(genre, chemin, tenue);
     const QByteArray avant = empreinte(chemin);
     const VerificationCatalogue v = VerifierCatalogue(chemin);
@@ -321,13 +324,13 @@ void TestDemarrage::catalogueAuDemarrage()
     QFETCH(QString, modes);
     QFETCH(QString, motif);
     const QString chemin = catalogue();
-    Base tenue;
+    std::unique_ptr<VerrouExterne> tenue;
     preparerCatalogue(genre, chemin, tenue);
     const QByteArray avant = empreinte(chemin);
     // The other program lets go of the catalogue when the user answers yes.
     repondre(reponses, [&tenue] {
-        tenue.executer(QStringLiteral("ROLLBACK"));
-        tenue.fermer();
+        if (tenue)
+            tenue->liberer();
     });
     if (genre == QLatin1String("page") && annuler)
         FrmReconstruction::DefinirObservateur([](FrmReconstruction &attente) { attente.reject(); });
