@@ -7,4 +7,7 @@ racine="$(cd "$(dirname "$0")" && pwd)"
 cd "${CINELARIX_BUILD:-$racine/build}"
 # Widget tests run on a virtual X server, so they see a real window system. Several of them
 # mostly wait (on the web engine, on timers): two more than cores keep the cores busy.
-xvfb-run -a -s "-screen 0 1920x1080x24" ctest --output-on-failure --parallel "$(( $(nproc) + 2 ))" "$@"
+# The tests' program folders are thrown away with them: the disk flushes that keep a user's
+# files whole through a power cut (a few thousand per program, as each test seeds its
+# folder) only slow them down, and eatmydata turns them into no-ops.
+xvfb-run -a -s "-screen 0 1920x1080x24" eatmydata ctest --output-on-failure --parallel "$(( $(nproc) + 2 ))" "$@"

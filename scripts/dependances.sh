@@ -7,7 +7,7 @@ paquets=(
   qt6-base-dev qt6-webengine-dev qt6-multimedia-dev qt6-tools-dev qt6-svg-dev qt6-translations-l10n
   libqt6sql6-sqlite libsqlite3-dev sqlite3 libgl-dev qt6-image-formats-plugins
   unzip zip libxlsxwriter-dev libsane-dev sane-utils xdg-utils
-  xvfb xauth libbenchmark-dev clang-format poppler-utils
+  xvfb xauth eatmydata libbenchmark-dev clang-format poppler-utils
   ffmpeg gstreamer1.0-plugins-good gstreamer1.0-libav
   fonts-dejavu-core
 )
