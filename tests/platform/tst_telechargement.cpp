@@ -164,9 +164,14 @@ void TestTelechargement::reponses()
         QCOMPARE(resultat.statutHttp, statut);
         QVERIFY(resultat.description.contains(QString::number(statut)));
     }
-    QCOMPARE(m_serveur->requetes().size(), 1);
-    QCOMPARE(m_serveur->requetes().first().methode, QByteArray("GET"));
-    QCOMPARE(m_serveur->requetes().first().cible, kChemin);
+    // Qt asks once more when the server closed the connection before Qt had read its answer
+    // (seen on a loaded machine with an answer of unannounced size): the same request.
+    QVERIFY(!m_serveur->requetes().isEmpty());
+    QVERIFY(m_serveur->requetes().size() <= (annoncerTaille ? 1 : 2));
+    for (const RequeteHttpTest &requete : m_serveur->requetes()) {
+        QCOMPARE(requete.methode, QByteArray("GET"));
+        QCOMPARE(requete.cible, kChemin);
+    }
 }
 
 void TestTelechargement::etapes()
