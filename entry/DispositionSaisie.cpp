@@ -32,9 +32,9 @@ Colonnes ColonnesEgales(qint64 largeurTotale, qint64 marge, int nombre)
     return c;
 }
 
-LigneFichier DisposerLigneFichier(qint64 largeurBoite, qint64 gaucheFichier, qint64 largeurSuppression)
+PlaceLigneFichier DisposerLigneFichier(qint64 largeurBoite, qint64 gaucheFichier, qint64 largeurSuppression)
 {
-    LigneFichier l;
+    PlaceLigneFichier l;
     l.largeurFichier = Positif(largeurBoite - gaucheFichier - kBarreDefilement - largeurSuppression - kEcartFichier);
     l.gaucheSuppression = gaucheFichier + l.largeurFichier + kEcartFichier;
     return l;

@@ -40,13 +40,13 @@ inline Colonnes DeuxColonnes(qint64 largeurPage, qint64 marge) { return Colonnes
 
 // One row of the attached video files in its scroll box: the file button reaches the
 // box's right edge (room kept for the box's scroll bar) and its remove button follows.
-struct LigneFichier {
+struct PlaceLigneFichier {
     qint64 largeurFichier = 0;
     qint64 gaucheSuppression = 0;
 };
 // file button width = box width - its Left - 300 - remove button width - 30;
 // remove button Left = file button Left + file button width + 30.
-LigneFichier DisposerLigneFichier(qint64 largeurBoite, qint64 gaucheFichier, qint64 largeurSuppression);
+PlaceLigneFichier DisposerLigneFichier(qint64 largeurBoite, qint64 gaucheFichier, qint64 largeurSuppression);
 
 // The dark label that lies 10 twips right of and below a result list, with its size.
 CadreTwips OmbreListe(const CadreTwips &liste);

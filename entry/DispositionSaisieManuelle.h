@@ -74,7 +74,7 @@ struct DispositionSaisieManuelle {
     std::array<CadreTwips, 6> legendes{}; // their captions: Label(7), (8), (2), (9), (10), (11)
     CadreTwips histoire;                  // Histoire in Frames(4), Infos alike in Frames(5)
     CadreTwips label3, ss;
-    LigneFichier ligneFichier; // the file rows of SS
+    PlaceLigneFichier ligneFichier; // the file rows of SS
 };
 
 // The page laid out for a page of largeur x hauteur twips.

@@ -249,9 +249,9 @@ void LignesFichiers::RangerFichiers()
     verticalScrollBar()->setValue(0);
 
     const qint64 largeurBoite = TwipsDepuisPixels(width());
-    const LigneFichier rangee = m_mode == Mode::Choix
-                                    ? DisposerLigneFichier(largeurBoite, kGaucheFichier, kLargeurSuppression)
-                                    : LigneFichier{Positif(largeurBoite - kGaucheFichier - kBarreDefilement), 0};
+    const PlaceLigneFichier rangee =
+        m_mode == Mode::Choix ? DisposerLigneFichier(largeurBoite, kGaucheFichier, kLargeurSuppression)
+                              : PlaceLigneFichier{Positif(largeurBoite - kGaucheFichier - kBarreDefilement), 0};
     qint64 haut = kEcartLignes;
     qint64 bas = 0;
     for (size_t k = 0; k < m_lignes.size(); ++k) {

@@ -70,7 +70,7 @@ void TestDispositionSaisie::colonnes()
 void TestDispositionSaisie::lignesEtTitres()
 {
     // File rows: 6000 - 120 - 300 - 450 - 30 = 5100, the remove button 30 after it.
-    const LigneFichier fichier = DisposerLigneFichier(6000, 120, 450);
+    const PlaceLigneFichier fichier = DisposerLigneFichier(6000, 120, 450);
     QCOMPARE(fichier.largeurFichier, qint64(5100));
     QCOMPARE(fichier.gaucheSuppression, qint64(5250));
     QCOMPARE(DisposerLigneFichier(500, 120, 450).largeurFichier, qint64(0));

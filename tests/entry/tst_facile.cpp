@@ -36,10 +36,6 @@ const QString kPersonnel = QStringLiteral("P  1");
 const QString kFiche = QStringLiteral("fiche");
 const QString kMedia = QStringLiteral("Disque A");
 
-struct Message {
-    QString texte, mode;
-};
-
 QByteArray Contenu(const QString &chemin)
 {
     QFile f(chemin);
@@ -92,7 +88,7 @@ private:
 
     std::unique_ptr<EnvironnementTest> m_env;
     std::unique_ptr<Programme> m_programme;
-    QList<Message> m_messages;
+    QList<MessageAffiche> m_messages;
     bool m_reponse = true;
 };
 

@@ -19,7 +19,7 @@ QImage Image(Qt::GlobalColor couleur)
     return image;
 }
 
-ContenuFiche Contenu(const QString &titre = QStringLiteral("Amélie"))
+ContenuFiche FicheExemple(const QString &titre = QStringLiteral("Amélie"))
 {
     ContenuFiche c;
     c.titre = titre;
@@ -81,7 +81,7 @@ void TestFicheFilm::init()
 
 void TestFicheFilm::octetsDeLaFiche()
 {
-    ContenuFiche contenu = Contenu();
+    ContenuFiche contenu = FicheExemple();
     contenu.histoire = QStringLiteral("  Premier paragraphe.\r\nSecond paragraphe.\nTroisième.  ");
     contenu.acteurs = QStringLiteral("\u2022 Audrey Tautou \u2022 Mathieu Kassovitz");
     const EcritureFiche ecriture =
@@ -137,7 +137,7 @@ void TestFicheFilm::lignesSelonImages()
     std::array<QImage, kImagesFiche> images;
     for (int k : cadres)
         images[size_t(k)] = Image(Qt::yellow);
-    const EcritureFiche ecriture = ecrire(Contenu(QStringLiteral("Brazil")), images);
+    const EcritureFiche ecriture = ecrire(FicheExemple(QStringLiteral("Brazil")), images);
     QCOMPARE(ecriture.etat, EtatFiche::Ecrite);
     const QStringList lues = DecouperLignes(DepuisWindows1252(LireFichierTest(ecriture.chemin)));
     QCOMPARE(lues.size(), lignes);
@@ -165,7 +165,7 @@ void TestFicheFilm::regleDuTitre()
 {
     QFETCH(QString, titre);
     QFETCH(QString, regle);
-    const EcritureFiche ecriture = ecrire(Contenu(titre), {Image(Qt::red)});
+    const EcritureFiche ecriture = ecrire(FicheExemple(titre), {Image(Qt::red)});
     QCOMPARE(ecriture.etat, EtatFiche::Ecrite);
     QCOMPARE(ecriture.titre, regle);
     const QString nom = regle.trimmed();
@@ -183,7 +183,7 @@ void TestFicheFilm::regleDuTitre()
 void TestFicheFilm::titreVide()
 {
     bool demande = false;
-    const EcritureFiche ecriture = ecrire(Contenu(QStringLiteral("   ")), {Image(Qt::red)}, [&](const QString &) {
+    const EcritureFiche ecriture = ecrire(FicheExemple(QStringLiteral("   ")), {Image(Qt::red)}, [&](const QString &) {
         demande = true;
         return true;
     });
@@ -204,14 +204,14 @@ void TestFicheFilm::remplacement()
         };
     };
 
-    EcritureFiche ecriture = ecrire(Contenu(QStringLiteral("Brazil")), {Image(Qt::red)}, repondre(false));
+    EcritureFiche ecriture = ecrire(FicheExemple(QStringLiteral("Brazil")), {Image(Qt::red)}, repondre(false));
     QCOMPARE(ecriture.etat, EtatFiche::Refusee);
     QCOMPARE(questions, QStringList{QStringLiteral("Brazil.FILM")});
     QCOMPARE(LireFichierTest(programme(QStringLiteral("movies/brazil.film"))), ancien);
     QVERIFY(!QFile::exists(programme(QStringLiteral("covers/Brazil_0.JPG"))));
 
     // Yes rewrites the sheet already there, whatever the case of its name.
-    ecriture = ecrire(Contenu(QStringLiteral("Brazil")), {}, repondre(true));
+    ecriture = ecrire(FicheExemple(QStringLiteral("Brazil")), {}, repondre(true));
     QCOMPARE(ecriture.etat, EtatFiche::Ecrite);
     QCOMPARE(ecriture.chemin, programme(QStringLiteral("movies/brazil.film")));
     QCOMPARE(QDir(programme(QStringLiteral("movies"))).entryList(QDir::Files), QStringList{"brazil.film"});
@@ -314,7 +314,7 @@ void TestFicheFilm::couvertures()
 
 void TestFicheFilm::allerRetour()
 {
-    const ContenuFiche contenu = Contenu(QStringLiteral("Léon"));
+    const ContenuFiche contenu = FicheExemple(QStringLiteral("Léon"));
     const EcritureFiche ecriture = ecrire(contenu, {QImage(), Image(Qt::red), QImage(), Image(Qt::blue)});
     QCOMPARE(ecriture.etat, EtatFiche::Ecrite);
     const std::optional<ContenuFiche> lu = LireFicheFilm(DossierProgramme(m_env.dossierProgramme()), ecriture.chemin);

@@ -27,7 +27,7 @@
 
 namespace {
 
-struct Message {
+struct MessagePage {
     QString texte, mode;
     bool pageActive = true; // the page took input when the message came
 };
@@ -86,7 +86,7 @@ private:
     std::unique_ptr<Programme> m_programme;
     std::unique_ptr<ServeurHttpTest> m_serveur;
     std::unique_ptr<Moviecovers> m_page;
-    QList<Message> m_messages;
+    QList<MessagePage> m_messages;
     QList<bool> m_etatsExport;
 };
 

@@ -36,10 +36,6 @@ const QString kMepris = QStringLiteral("B  9");       // zone 2, "Le Mépris"
 const QString kJulesEtJim = QStringLiteral("B  2");   // zone 2
 const QString kPersonnel = QStringLiteral("P  1");    // the copy of "Jules et Jim" in the personal base
 
-struct Message {
-    QString texte, mode;
-};
-
 } // namespace
 
 class TestSaisieAuto : public QObject {
@@ -81,7 +77,7 @@ private:
 
     std::unique_ptr<EnvironnementTest> m_env;
     std::unique_ptr<Programme> m_programme;
-    QList<Message> m_messages;
+    QList<MessageAffiche> m_messages;
     bool m_reponse = true;
 };
 

@@ -27,14 +27,6 @@
 #include <QStyleFactory>
 #include <QTest>
 
-namespace {
-
-struct Message {
-    QString texte, mode;
-};
-
-} // namespace
-
 class TestSaisieManuelle : public QObject {
     Q_OBJECT
 private slots:
@@ -71,7 +63,7 @@ private:
     QString m_persoVide;
     std::unique_ptr<EnvironnementTest> m_env;
     std::unique_ptr<Programme> m_programme;
-    QList<Message> m_messages;
+    QList<MessageAffiche> m_messages;
 };
 
 void TestSaisieManuelle::initTestCase()

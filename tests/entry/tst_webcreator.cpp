@@ -35,7 +35,7 @@
 
 namespace {
 
-struct Message {
+struct MessageOuQuestion {
     QString texte;
     bool question;
 };
@@ -82,7 +82,7 @@ private:
     ServeurHttpTest m_serveur;
     std::unique_ptr<EnvironnementTest> m_env;
     std::unique_ptr<Programme> m_programme;
-    QList<Message> m_messages;
+    QList<MessageOuQuestion> m_messages;
     QList<QString> m_informations;
     QStringList m_etats;
     bool m_reponse = true;

@@ -6,13 +6,6 @@
 #include <QTest>
 
 namespace {
-void ecrire(const QString &chemin, const QByteArray &contenu)
-{
-    QDir().mkpath(QFileInfo(chemin).absolutePath());
-    QFile f(chemin);
-    QVERIFY(f.open(QIODevice::WriteOnly));
-    f.write(contenu);
-}
 QByteArray lire(const QString &chemin)
 {
     QFile f(chemin);
@@ -51,8 +44,8 @@ void TestDossier::nomsSansCasse()
     QFETCH(QString, demande);
     QFETCH(QString, trouve);
     const QString racine = m_env.racine() + QStringLiteral("/casse");
-    ecrire(racine + QStringLiteral("/movies/Alien.FILM"), "x");
-    ecrire(racine + QStringLiteral("/covers/ALIEN.JPG"), "x");
+    EcrireFichier(racine + QStringLiteral("/movies/Alien.FILM"), "x");
+    EcrireFichier(racine + QStringLiteral("/covers/ALIEN.JPG"), "x");
     const DossierProgramme dossier(racine);
     QCOMPARE(dossier.fichier(demande), racine + QLatin1Char('/') + trouve);
 }
@@ -60,11 +53,11 @@ void TestDossier::nomsSansCasse()
 void TestDossier::amorcage()
 {
     const QString livre = m_env.racine() + QStringLiteral("/livre");
-    ecrire(livre + QStringLiteral("/NEW.Z"), "vide");
-    ecrire(livre + QStringLiteral("/langues/Français.lng"), "fr");
-    ecrire(livre + QStringLiteral("/aide/index.htm"), "aide");
+    EcrireFichier(livre + QStringLiteral("/NEW.Z"), "vide");
+    EcrireFichier(livre + QStringLiteral("/langues/Français.lng"), "fr");
+    EcrireFichier(livre + QStringLiteral("/aide/index.htm"), "aide");
     const QString racine = m_env.racine() + QStringLiteral("/amorce");
-    ecrire(racine + QStringLiteral("/LANGUES/français.LNG"), "modifié par l'utilisateur");
+    EcrireFichier(racine + QStringLiteral("/LANGUES/français.LNG"), "modifié par l'utilisateur");
     const DossierProgramme dossier(racine);
     QString erreur;
     QVERIFY2(dossier.amorcer(livre, &erreur), qPrintable(erreur));
@@ -82,7 +75,7 @@ void TestDossier::listeTriee()
     const QString racine = m_env.racine() + QStringLiteral("/liste");
     for (const QString &n :
          {QStringLiteral("b.lng"), QStringLiteral("A.LNG"), QStringLiteral("c.txt"), QStringLiteral("Deutsch.Lng")})
-        ecrire(racine + QStringLiteral("/langues/") + n, "x");
+        EcrireFichier(racine + QStringLiteral("/langues/") + n, "x");
     const DossierProgramme dossier(racine);
     QCOMPARE(dossier.lister(QStringLiteral("Langues"), QStringLiteral("lng")),
              (QStringList{QStringLiteral("A.LNG"), QStringLiteral("b.lng"), QStringLiteral("Deutsch.Lng")}));

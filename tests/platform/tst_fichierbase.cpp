@@ -19,19 +19,6 @@
 
 namespace {
 
-void ecrire(const QString &chemin, const QByteArray &contenu)
-{
-    QFile f(chemin);
-    QVERIFY(f.open(QIODevice::WriteOnly));
-    f.write(contenu);
-}
-
-QByteArray empreinte(const QString &chemin)
-{
-    QFile f(chemin);
-    return f.open(QIODevice::ReadOnly) ? QCryptographicHash::hash(f.readAll(), QCryptographicHash::Sha256) : "absent";
-}
-
 // Rows whose text was changed by the interrupted write; -1 when the file cannot be read.
 int lignesChangees(const QString &chemin)
 {
@@ -98,7 +85,7 @@ QString TestFichierBase::baseInterrompue(const QString &nom)
 {
     const QString vivante = m_dossier + QStringLiteral("/vivante-") + nom;
     const QString cible = m_dossier + QLatin1Char('/') + nom;
-    ecrire(vivante, {});
+    EcrireFichier(vivante, {});
     Base base = Base::ouvrir(vivante);
     base.executerScript(QStringLiteral("CREATE TABLE t (n INTEGER, texte TEXT);"
                                        "WITH RECURSIVE c(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM c WHERE i < 2000)"
@@ -142,9 +129,9 @@ void TestFichierBase::examen()
     } else if (genre == QLatin1String("dossier")) {
         QVERIFY(QDir().mkpath(chemin));
     } else if (genre == QLatin1String("vide")) {
-        ecrire(chemin, {});
+        EcrireFichier(chemin, {});
     } else if (genre == QLatin1String("dechets")) {
-        ecrire(chemin, QByteArray(4096, 'x'));
+        EcrireFichier(chemin, QByteArray(4096, 'x'));
     } else if (genre != QLatin1String("absente")) {
         QVERIFY(!CopierCatalogueVide(chemin).isEmpty());
         if (genre == QLatin1String("tronquee"))
@@ -156,13 +143,13 @@ void TestFichierBase::examen()
             QVERIFY(tenue.executer(QStringLiteral("BEGIN IMMEDIATE")));
         }
     }
-    const QByteArray avant = empreinte(chemin);
+    const QByteArray avant = EmpreinteFichier(chemin);
     const ExamenFichierBase e = ExaminerFichierBase(chemin);
     QCOMPARE(int(e.etat), etat);
     QCOMPARE(e.lectureSeule, lectureSeule);
     QCOMPARE(e.raison.isEmpty(), etat == int(EtatFichierBase::Saine));
     // Looking changes nothing and creates nothing.
-    QCOMPARE(empreinte(chemin), avant);
+    QCOMPARE(EmpreinteFichier(chemin), avant);
     QVERIFY(!QFile::exists(chemin + QStringLiteral("-journal")) || genre == QLatin1String("verrouillee"));
 }
 
@@ -183,8 +170,8 @@ void TestFichierBase::memeFichier()
     QFETCH(QString, autre);
     QFETCH(bool, meme);
     const QString catalogue = m_dossier + QStringLiteral("/Video.ctg");
-    ecrire(catalogue, "x");
-    ecrire(m_dossier + QStringLiteral("/copie.ctg"), "x");
+    EcrireFichier(catalogue, "x");
+    EcrireFichier(m_dossier + QStringLiteral("/copie.ctg"), "x");
     QVERIFY(QDir().mkpath(m_dossier + QStringLiteral("/sous")));
     QVERIFY(QFile::link(catalogue, m_dossier + QStringLiteral("/lien.ctg")));
     QCOMPARE(::link(QFile::encodeName(catalogue).constData(), QFile::encodeName(m_dossier + "/dur.ctg").constData()),
@@ -264,7 +251,7 @@ void TestFichierBase::copieRefusee()
         tenue = Base::ouvrir(cible);
         QVERIFY(tenue.executer(QStringLiteral("BEGIN IMMEDIATE")));
     } else if (genre == QLatin1String("dechets")) {
-        ecrire(source, QByteArray(4096, 'x'));
+        EcrireFichier(source, QByteArray(4096, 'x'));
     } else if (genre == QLatin1String("tronquee")) {
         Base b = Base::ouvrir(source);
         QVERIFY(b.executerScript(
@@ -276,11 +263,11 @@ void TestFichierBase::copieRefusee()
     } else if (genre == QLatin1String("dossier absent")) {
         cible = m_dossier + QStringLiteral("/absent/cible.ctg");
     }
-    const QByteArray avant = empreinte(cible);
+    const QByteArray avant = EmpreinteFichier(cible);
     QString raison;
     QVERIFY(!CopierFichierBase(source, cible, &raison));
     QVERIFY2(raison.contains(motif), qPrintable(raison));
-    QCOMPARE(empreinte(cible), avant);
+    QCOMPARE(EmpreinteFichier(cible), avant);
 }
 
 void TestFichierBase::copieGardeLesDroits()
@@ -365,9 +352,9 @@ void TestFichierBase::provisoiresAbandonnes()
         genre == QLatin1String("autre")
             ? QStringLiteral(".cible.ctg.Ab12Cd")
             : QStringLiteral(".cible.ctg.cinelarix-%1-%2-Ab12Cd%3").arg(genre).arg(processus).arg(suffixe);
-    ecrire(m_dossier + QLatin1Char('/') + nom, "provisoire");
+    EcrireFichier(m_dossier + QLatin1Char('/') + nom, "provisoire");
     if (nomPris)
-        ecrire(m_dossier + QStringLiteral("/cible.ctg"), "pris");
+        EcrireFichier(m_dossier + QStringLiteral("/cible.ctg"), "pris");
     NettoyerProvisoiresAbandonnes(m_dossier);
     for (QString &r : reste)
         if (r == QLatin1String("@"))
@@ -411,7 +398,7 @@ void TestFichierBase::recuperation()
     QFETCH(QList<double>, pages);
     QFETCH(bool, annulee);
     const QString source = m_dossier + QStringLiteral("/abimee.db");
-    ecrire(source, {});
+    EcrireFichier(source, {});
     QVERIFY(Base::ouvrir(source).executerScript(
         QString::fromUtf8(kSchemaEssai) +
         QStringLiteral("WITH RECURSIVE c(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM c WHERE i < 5000) "
@@ -420,7 +407,7 @@ void TestFichierBase::recuperation()
     const int perdues = abime.isEmpty() ? 0 : EcraserPagesDeTable(source, abime, pages);
     QVERIFY(perdues >= 0);
     const int perduesDeT = abime == QLatin1String("t") ? perdues : 0;
-    const QByteArray avant = empreinte(source);
+    const QByteArray avant = EmpreinteFichier(source);
     const QStringList dossierAvant = Caches(m_dossier);
 
     SuiviRecuperation suivi;
@@ -430,7 +417,7 @@ void TestFichierBase::recuperation()
                                                 {{QStringLiteral("t"), {QStringLiteral("n"), QStringLiteral("texte")}},
                                                  {QStringLiteral("u"), {QStringLiteral("n")}}},
                                                 &suivi, &raison);
-    QCOMPARE(empreinte(source), avant);
+    QCOMPARE(EmpreinteFichier(source), avant);
     if (annulee) {
         QVERIFY(r.annulee);
         QVERIFY(r.chemin.isEmpty());

@@ -1,8 +1,8 @@
 #include "CataloguePapier.h"
+#include "GenrePapierEssai.h"
 
 #include <QTest>
 
-Q_DECLARE_METATYPE(GenrePapier)
 Q_DECLARE_METATYPE(ZoneImpression)
 
 class TestCataloguePapier : public QObject {

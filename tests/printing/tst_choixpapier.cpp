@@ -1,11 +1,11 @@
 #include "ChoixPapier.h"
+#include "GenrePapierEssai.h"
 #include "OutilsTest.h"
 #include "Reglages.h"
 #include "VisibiliteMaquette.h"
 
 #include <QTest>
 
-Q_DECLARE_METATYPE(GenrePapier)
 Q_DECLARE_METATYPE(DessinChoisi)
 Q_DECLARE_METATYPE(ModesPapier)
 

@@ -27,7 +27,7 @@
 namespace {
 
 // A page that counts what the shell asks of it.
-class PageEssai : public Page {
+class PageComptee : public Page {
 public:
     using Page::Page;
     void ChargerLib() override { ++textes; }
@@ -55,9 +55,9 @@ public:
     QList<BoutonRuban *> onglets;
 };
 
-Page *fabrique(int, Programme &programme, QWidget *parent) { return new PageEssai(programme, parent); }
+Page *fabrique(int, Programme &programme, QWidget *parent) { return new PageComptee(programme, parent); }
 
-PageEssai *page(const FrmMain &f, int n) { return static_cast<PageEssai *>(f.page(n)); }
+PageComptee *page(const FrmMain &f, int n) { return static_cast<PageComptee *>(f.page(n)); }
 
 qint64 hauteurZone() { return Partage::TailleZone().section(QLatin1Char('-'), 1).toLongLong(); }
 
@@ -337,7 +337,7 @@ void TestApparence::barresOutilsEtEtat()
 void TestApparence::police()
 {
     auto f = nouvelleFenetre();
-    PageEssai *video = page(*f, 0);
+    PageComptee *video = page(*f, 0);
     std::optional<QFont> reponse;
     mMain::DefinirChoixPolice([&reponse](QWidget *, const QFont &) { return reponse; });
 

@@ -38,24 +38,11 @@
 
 namespace {
 
-QByteArray empreinte(const QString &chemin)
-{
-    QFile f(chemin);
-    return f.open(QIODevice::ReadOnly) ? QCryptographicHash::hash(f.readAll(), QCryptographicHash::Sha256) : "absent";
-}
-
-void ecrire(const QString &chemin, const QByteArray &contenu)
-{
-    QFile f(chemin);
-    QVERIFY(f.open(QIODevice::WriteOnly));
-    f.write(contenu);
-}
-
 // A catalogue written by another tool: the format's columns in their order, with no declared
 // types, and the title table from before the upgrade.
 void catalogueEtranger(const QString &chemin, const QString &lignes)
 {
-    ecrire(chemin, {});
+    EcrireFichier(chemin, {});
     Base base = Base::ouvrir(chemin);
     QString script;
     for (const char *table : {"Film", "LFilms", "Genre"}) {
@@ -74,13 +61,13 @@ void preparerCatalogue(const QString &genre, const QString &chemin, std::unique_
     if (genre == QLatin1String("lien")) {
         QVERIFY(QFile::link(QStringLiteral("/media/absent/Video.ctg"), chemin));
     } else if (genre == QLatin1String("vide")) {
-        ecrire(chemin, {});
+        EcrireFichier(chemin, {});
     } else if (genre.startsWith(QLatin1String("dechets"))) {
-        ecrire(chemin, QByteArray(4096, 'x'));
+        EcrireFichier(chemin, QByteArray(4096, 'x'));
         if (genre == QLatin1String("dechets sans NEW.Z"))
-            ecrire(QFileInfo(chemin).absolutePath() + QStringLiteral("/NEW.Z"), {});
+            EcrireFichier(QFileInfo(chemin).absolutePath() + QStringLiteral("/NEW.Z"), {});
     } else if (genre == QLatin1String("etranger")) {
-        ecrire(chemin, {});
+        EcrireFichier(chemin, {});
         QVERIFY(Base::ouvrir(chemin).executer(QStringLiteral("CREATE TABLE moz_places (id INTEGER, url TEXT)")));
     } else if (genre == QLatin1String("texte")) {
         catalogueEtranger(chemin, QStringLiteral("INSERT INTO Film (NFilm, TOriginal) VALUES (1, 'A'), ('abc', 'B');"));
@@ -251,11 +238,11 @@ void TestDemarrage::verification()
     const QString chemin = catalogue();
     std::unique_ptr<VerrouExterne> tenue;
     preparerCatalogue(genre, chemin, tenue);
-    const QByteArray avant = empreinte(chemin);
+    const QByteArray avant = EmpreinteFichier(chemin);
     const VerificationCatalogue v = VerifierCatalogue(chemin);
     QCOMPARE(int(v.etat), etat);
     QVERIFY2(v.raison.contains(motif), qPrintable(v.raison));
-    QCOMPARE(empreinte(chemin), avant);
+    QCOMPARE(EmpreinteFichier(chemin), avant);
 }
 
 void TestDemarrage::catalogueAuDemarrage_data()
@@ -326,7 +313,7 @@ void TestDemarrage::catalogueAuDemarrage()
     const QString chemin = catalogue();
     std::unique_ptr<VerrouExterne> tenue;
     preparerCatalogue(genre, chemin, tenue);
-    const QByteArray avant = empreinte(chemin);
+    const QByteArray avant = EmpreinteFichier(chemin);
     // The other program lets go of the catalogue when the user answers yes.
     repondre(reponses, [&tenue] {
         if (tenue)
@@ -342,7 +329,7 @@ void TestDemarrage::catalogueAuDemarrage()
     const QString deCote = m_dossier->fichier(QStringLiteral("Video-inutilisable.ctg"));
     if (issue == int(mMain::IssueCatalogue::Quitter)) {
         // Quitting leaves everything as it was: nothing written, made or renamed.
-        QCOMPARE(empreinte(chemin), avant);
+        QCOMPARE(EmpreinteFichier(chemin), avant);
         QCOMPARE(QFileInfo(chemin).isSymLink(), genre == QLatin1String("lien"));
         QVERIFY(!QFile::exists(deCote));
     } else {
@@ -365,7 +352,7 @@ void TestDemarrage::catalogueAuDemarrage()
                      qPrintable(m_messages.value(1)));
             QCOMPARE(gardes.size(), 1);
             QVERIFY(gardes.first().startsWith(QStringLiteral("Video.ctg.endommage-")));
-            QCOMPARE(empreinte(m_dossier->fichier(gardes.first())), avant);
+            QCOMPARE(EmpreinteFichier(m_dossier->fichier(gardes.first())), avant);
             QCOMPARE(Base::ouvrir(chemin).valeur(QStringLiteral("SELECT TFilm FROM LFilms")).toString(),
                      QStringLiteral("ALIEN"));
         } else {
@@ -375,7 +362,7 @@ void TestDemarrage::catalogueAuDemarrage()
     if (genre == QLatin1String("absent") && issue == int(mMain::IssueCatalogue::Continuer))
         QCOMPARE(Base::ouvrir(chemin).valeur(QStringLiteral("SELECT count(*) FROM LFilms")).toInt(), 0);
     if (genre == QLatin1String("libere"))
-        QCOMPARE(empreinte(chemin), avant);
+        QCOMPARE(EmpreinteFichier(chemin), avant);
 }
 
 // The rebuild's window: its progress and its button have names a screen reader reads, Escape
@@ -385,7 +372,7 @@ void TestDemarrage::attenteDeLaReconstruction()
 {
     QVERIFY(GenererCatalogue(catalogue(), 3000));
     QVERIFY(EcraserPageDeTable(catalogue(), QStringLiteral("LFilms")) > 0);
-    const QByteArray avant = empreinte(catalogue());
+    const QByteArray avant = EmpreinteFichier(catalogue());
     const QStringList dossierAvant = QDir(m_dossier->chemin()).entryList(QDir::Files | QDir::Hidden);
     QStringList sansNom{QStringLiteral("pas vu")};
     QString progression;
@@ -401,7 +388,7 @@ void TestDemarrage::attenteDeLaReconstruction()
     QVERIFY(attente.resultat().chemin.isEmpty());
     QVERIFY(sansNom.isEmpty());
     QCOMPARE(progression, QStringLiteral("Progression de la reconstruction"));
-    QCOMPARE(empreinte(catalogue()), avant);
+    QCOMPARE(EmpreinteFichier(catalogue()), avant);
     QCOMPARE(QDir(m_dossier->chemin()).entryList(QDir::Files | QDir::Hidden), dossierAvant);
 }
 
@@ -445,7 +432,7 @@ void TestDemarrage::sceau()
         QVERIFY(QFile::remove(chemin));
         QVERIFY(QFile::rename(chemin + QStringLiteral(".copie"), chemin));
     } else if (apres == QLatin1String("journal")) {
-        ecrire(chemin + QStringLiteral("-journal"), QByteArray(512, '\0'));
+        EcrireFichier(chemin + QStringLiteral("-journal"), QByteArray(512, '\0'));
     } else {
         QVERIFY(QFile::remove(m_dossier->fichier(QStringLiteral(".Video.ctg.verifie"))));
     }
@@ -488,9 +475,9 @@ void TestDemarrage::premierDemarrage()
     QVERIFY(!CopierCatalogueVide(catalogue()).isEmpty());
     QVERIFY(
         Base::ouvrir(catalogue()).executer(QStringLiteral("INSERT INTO LFilms (NFilm, TFilm) VALUES (1, 'ALIEN')")));
-    const QByteArray avant = empreinte(catalogue());
+    const QByteArray avant = EmpreinteFichier(catalogue());
     QVERIFY(General::PreparerDossierProgramme(*m_dossier, DossierLivreTest()));
-    QCOMPARE(empreinte(catalogue()), avant);
+    QCOMPARE(EmpreinteFichier(catalogue()), avant);
     QVERIFY(QFile::remove(catalogue()));
     QVERIFY(General::PreparerDossierProgramme(*m_dossier, DossierLivreTest()));
     QVERIFY(!QFile::exists(catalogue()));
@@ -500,7 +487,7 @@ void TestDemarrage::verrous()
 {
     using E = mMain::Verrou::Etat;
     // A settings folder that cannot be written is an error, never "already running".
-    ecrire(m_env->racine() + QStringLiteral("/fichier"), "x");
+    EcrireFichier(m_env->racine() + QStringLiteral("/fichier"), "x");
     qputenv("CINELARIX_REGLAGES", QFile::encodeName(m_env->racine() + QStringLiteral("/fichier/reglages")));
     mMain::Verrou v = mMain::PrendreVerrouInstance();
     QCOMPARE(v.etat, E::Erreur);
@@ -543,14 +530,14 @@ void TestDemarrage::secondeCopieNEcritRien()
     QVERIFY(mMain::PrendreVerrouDossier(m_dossier->chemin()).pris());
     const QString autreCompte = m_env->racine() + QStringLiteral("/autre-compte");
     qputenv("CINELARIX_REGLAGES", QFile::encodeName(autreCompte));
-    const QByteArray avant = empreinte(catalogue());
+    const QByteArray avant = EmpreinteFichier(catalogue());
     {
         FermeurDeBoites boites;
         QCOMPARE(mMain::Main(application, {"cinelarix"}, FabriquePagesEssai), 0);
         QCOMPARE(boites.textes.size(), 1);
         QVERIFY(boites.textes[0].contains(m_dossier->chemin()));
     }
-    QCOMPARE(empreinte(catalogue()), avant);
+    QCOMPARE(EmpreinteFichier(catalogue()), avant);
     QVERIFY(!QFile::exists(m_dossier->fichier(QLatin1String(General::kNomMarqueDossier))));
     QVERIFY(!QFile::exists(autreCompte + QStringLiteral("/Quarn.ini")));
 }

@@ -25,12 +25,6 @@
 
 namespace {
 
-QByteArray empreinte(const QString &chemin)
-{
-    QFile f(chemin);
-    return f.open(QIODevice::ReadOnly) ? QCryptographicHash::hash(f.readAll(), QCryptographicHash::Sha256) : "absent";
-}
-
 QString titres(const QString &chemin)
 {
     Base base = Base::ouvrir(chemin);
@@ -120,7 +114,7 @@ void TestFichiersCatalogue::restauration()
         QVERIFY(base.executer(QStringLiteral("DROP TABLE Galerie")));
     }
     QVERIFY(ajouterFilm(ancien, QStringLiteral("BRAZIL")));
-    const QByteArray copieAvant = empreinte(ancien);
+    const QByteArray copieAvant = EmpreinteFichier(ancien);
 
     QString erreur;
     QVERIFY2(General::RestaurerCatalogue(*m_dossier, ancien, &erreur), qPrintable(erreur));
@@ -129,7 +123,7 @@ void TestFichiersCatalogue::restauration()
     QVERIFY(base.colonneExiste(QStringLiteral("LFilms"), QStringLiteral("Histoire")));
     QVERIFY(base.tableExiste(QStringLiteral("Galerie")));
     base.fermer();
-    QCOMPARE(empreinte(ancien), copieAvant);
+    QCOMPARE(EmpreinteFichier(ancien), copieAvant);
     const QString avant = m_dossier->fichier(QLatin1String(General::kNomAvantRestauration));
     QCOMPARE(titres(avant), QStringLiteral("ALIEN"));
 
@@ -145,7 +139,7 @@ void TestFichiersCatalogue::restaurationArretee()
 {
     const QString ancien = CopierCatalogueVide(m_env->racine() + QStringLiteral("/ancien.Ctg"));
     QVERIFY(ajouterFilm(ancien, QStringLiteral("BRAZIL")));
-    const QByteArray avant = empreinte(catalogue());
+    const QByteArray avant = EmpreinteFichier(catalogue());
     // Another program holds the chosen file: the restore waits there, its copy begun.
     const QString sqlite3 = QStandardPaths::findExecutable(QStringLiteral("sqlite3"));
     if (sqlite3.isEmpty())
@@ -180,7 +174,7 @@ void TestFichiersCatalogue::restaurationArretee()
     }
     General::NettoyerProvisoires(*m_dossier);
     QCOMPARE(contenuDossier(), QStringList{QStringLiteral("Video.ctg")});
-    QCOMPARE(empreinte(catalogue()), avant);
+    QCOMPARE(EmpreinteFichier(catalogue()), avant);
 }
 
 // Nothing is replaced, the user is told why, and nothing is left behind.
@@ -231,13 +225,13 @@ void TestFichiersCatalogue::restaurationRefusee()
     } else {
         choisi = m_env->racine() + QStringLiteral("/absente.Ctg");
     }
-    const QByteArray avant = empreinte(catalogue());
+    const QByteArray avant = EmpreinteFichier(catalogue());
     const QStringList dossierAvant = contenuDossier();
 
     QString erreur;
     QVERIFY(!General::RestaurerCatalogue(*m_dossier, choisi, &erreur));
     QVERIFY2(erreur.contains(raison), qPrintable(erreur));
-    QCOMPARE(empreinte(catalogue()), avant);
+    QCOMPARE(EmpreinteFichier(catalogue()), avant);
     QCOMPARE(contenuDossier(), dossierAvant);
 }
 
@@ -247,7 +241,7 @@ void TestFichiersCatalogue::reconstructionDUnCatalogueEndommage()
 {
     QVERIFY(PerdrePagesLibres(catalogue()));
     QVERIFY(!integre(catalogue()));
-    const QByteArray endommage = empreinte(catalogue());
+    const QByteArray endommage = EmpreinteFichier(catalogue());
     const QString garde = General::NomCatalogueEndommage(*m_dossier);
     QVERIFY(garde.contains(QLatin1String("Video.ctg.endommage-")));
 
@@ -255,7 +249,7 @@ void TestFichiersCatalogue::reconstructionDUnCatalogueEndommage()
     QVERIFY2(General::ReconstruireCatalogue(*m_dossier, garde, &erreur), qPrintable(erreur));
     QVERIFY(integre(catalogue()));
     QCOMPARE(titres(catalogue()), QStringLiteral("ALIEN"));
-    QCOMPARE(empreinte(garde), endommage);
+    QCOMPARE(EmpreinteFichier(garde), endommage);
     // A second name the same second does not replace the first one.
     QVERIFY(General::NomCatalogueEndommage(*m_dossier) != garde);
 }
@@ -264,12 +258,12 @@ void TestFichiersCatalogue::reconstructionDUnCatalogueEndommage()
 void TestFichiersCatalogue::reconstructionImpossible()
 {
     QVERIFY(EcraserTable(catalogue(), QStringLiteral("Genre")));
-    const QByteArray avant = empreinte(catalogue());
+    const QByteArray avant = EmpreinteFichier(catalogue());
     const QStringList dossierAvant = contenuDossier();
     QString erreur;
     QVERIFY(!General::ReconstruireCatalogue(*m_dossier, General::NomCatalogueEndommage(*m_dossier), &erreur));
     QVERIFY2(erreur.contains(QStringLiteral("ne peut pas être reconstruit")), qPrintable(erreur));
-    QCOMPARE(empreinte(catalogue()), avant);
+    QCOMPARE(EmpreinteFichier(catalogue()), avant);
     QCOMPARE(contenuDossier(), dossierAvant);
 }
 
@@ -283,7 +277,7 @@ void TestFichiersCatalogue::recuperationDUnePageEndommagee()
     QVERIFY(GenererCatalogue(catalogue(), 10000));
     const int perdus = EcraserPageDeTable(catalogue(), QStringLiteral("LFilms"));
     QVERIFY(perdus > 0 && perdus < 200);
-    const QByteArray endommage = empreinte(catalogue());
+    const QByteArray endommage = EmpreinteFichier(catalogue());
     const QStringList dossierAvant = contenuDossier();
     QString erreur;
     // The rebuild of a sound file cannot read it.
@@ -295,7 +289,7 @@ void TestFichiersCatalogue::recuperationDUnePageEndommagee()
     QCOMPARE(recupere.filmsSansTitre, qint64(perdus));
     QCOMPARE(General::PertesReconstruction(recupere), QStringLiteral("%1 titres de films").arg(perdus));
     QCOMPARE(QFileInfo(recupere.chemin).absolutePath(), m_dossier->chemin());
-    QCOMPARE(empreinte(catalogue()), endommage);
+    QCOMPARE(EmpreinteFichier(catalogue()), endommage);
     QVERIFY(integre(recupere.chemin));
     QCOMPARE(schema(recupere.chemin), schema(CopierCatalogueVide(m_env->racine() + QStringLiteral("/vide.ctg"))));
     {
@@ -310,7 +304,7 @@ void TestFichiersCatalogue::recuperationDUnePageEndommagee()
 
     const QString garde = General::NomCatalogueEndommage(*m_dossier);
     QVERIFY2(General::RemplacerCatalogue(*m_dossier, recupere.chemin, garde, &erreur), qPrintable(erreur));
-    QCOMPARE(empreinte(garde), endommage);
+    QCOMPARE(EmpreinteFichier(garde), endommage);
     QVERIFY(integre(catalogue()));
     QCOMPARE(Base::ouvrir(catalogue()).valeur(QStringLiteral("SELECT count(*) FROM LFilms")).toInt(), 10000 - perdus);
     QStringList attendu = dossierAvant;
@@ -349,14 +343,14 @@ void TestFichiersCatalogue::recuperationImpossible()
     } else {
         QVERIFY(Base::ouvrir(catalogue()).executer(QStringLiteral("DROP TABLE LFilms")));
     }
-    const QByteArray avant = empreinte(catalogue());
+    const QByteArray avant = EmpreinteFichier(catalogue());
     const QStringList dossierAvant = contenuDossier();
     QString erreur;
     const General::CatalogueRecupere recupere = General::RecupererCatalogue(*m_dossier, nullptr, &erreur);
     QVERIFY(recupere.chemin.isEmpty());
     QVERIFY2(erreur.startsWith(QStringLiteral("Le catalogue ne peut pas être reconstruit")), qPrintable(erreur));
     QVERIFY2(erreur.contains(raison), qPrintable(erreur));
-    QCOMPARE(empreinte(catalogue()), avant);
+    QCOMPARE(EmpreinteFichier(catalogue()), avant);
     QCOMPARE(contenuDossier(), dossierAvant);
 }
 
@@ -442,14 +436,14 @@ void TestFichiersCatalogue::pertesDites()
 void TestFichiersCatalogue::remplacementRefuseQuandLeCatalogueEstOuvert()
 {
     const QString ancien = CopierCatalogueVide(m_env->racine() + QStringLiteral("/ancien.Ctg"));
-    const QByteArray avant = empreinte(catalogue());
+    const QByteArray avant = EmpreinteFichier(catalogue());
     Base tenue = Base::ouvrir(catalogue());
     QString erreur;
     QVERIFY(!General::RestaurerCatalogue(*m_dossier, ancien, &erreur));
     QVERIFY2(erreur.contains(QStringLiteral("en cours d'utilisation")), qPrintable(erreur));
     QVERIFY(!General::ReconstruireCatalogue(*m_dossier, QString(), &erreur));
     tenue.fermer();
-    QCOMPARE(empreinte(catalogue()), avant);
+    QCOMPARE(EmpreinteFichier(catalogue()), avant);
     QCOMPARE(contenuDossier(), QStringList{"Video.ctg"});
 }
 

@@ -38,13 +38,6 @@ QStringList forme(const QString &chemin)
     return f;
 }
 
-QByteArray empreinte(const QString &chemin)
-{
-    QFile f(chemin);
-    f.open(QIODevice::ReadOnly);
-    return QCryptographicHash::hash(f.readAll(), QCryptographicHash::Sha256);
-}
-
 } // namespace
 
 class TestMiseAJourBase : public QObject {
@@ -116,17 +109,17 @@ void TestMiseAJourBase::ancienCatalogue()
     for (const QString &table : forme(chemin))
         QVERIFY2(formeNeuve.contains(table), qPrintable(table));
 
-    const QByteArray avant = empreinte(chemin);
+    const QByteArray avant = EmpreinteFichier(chemin);
     General::MettreAJourBase(chemin);
-    QCOMPARE(empreinte(chemin), avant);
+    QCOMPARE(EmpreinteFichier(chemin), avant);
 }
 
 void TestMiseAJourBase::catalogueActuelInchange()
 {
     const QString chemin = CopierCatalogueVide(m_env.racine() + QStringLiteral("/actuel.ctg"));
-    const QByteArray avant = empreinte(chemin);
+    const QByteArray avant = EmpreinteFichier(chemin);
     General::MettreAJourBase(chemin);
-    QCOMPARE(empreinte(chemin), avant);
+    QCOMPARE(EmpreinteFichier(chemin), avant);
 }
 
 void TestMiseAJourBase::etapesIndependantes()

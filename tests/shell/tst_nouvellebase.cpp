@@ -17,12 +17,6 @@
 
 namespace {
 
-QByteArray empreinte(const QString &chemin)
-{
-    QFile f(chemin);
-    return f.open(QIODevice::ReadOnly) ? QCryptographicHash::hash(f.readAll(), QCryptographicHash::Sha256) : "absent";
-}
-
 int films(const QString &chemin)
 {
     return Base::ouvrir(chemin).valeur(QStringLiteral("SELECT count(*) FROM LFilms")).toInt();
@@ -163,7 +157,7 @@ void TestNouvelleBase::cibleRefusee()
         QVERIFY(QFile::link(catalogue(), chemin));
     else if (genre == QLatin1String("dur"))
         QCOMPARE(::link(QFile::encodeName(catalogue()).constData(), QFile::encodeName(chemin).constData()), 0);
-    const QByteArray vide = empreinte(dansLeDossier(QStringLiteral("NEW.Z")));
+    const QByteArray vide = EmpreinteFichier(dansLeDossier(QStringLiteral("NEW.Z")));
 
     repondre({});
     m_fenetre->DefinirChoixFichier([&chemin](QWidget *, const QString &, const QString &) { return chemin; });
@@ -173,7 +167,7 @@ void TestNouvelleBase::cibleRefusee()
     QCOMPARE(m_messages[1],
              DeclarationLibelles::Libelles()[203] + QLatin1Char('(') + reserve + QStringLiteral(") !!!"));
     QCOMPARE(films(catalogue()), 1);
-    QCOMPARE(empreinte(dansLeDossier(QStringLiteral("NEW.Z"))), vide);
+    QCOMPARE(EmpreinteFichier(dansLeDossier(QStringLiteral("NEW.Z"))), vide);
     QCOMPARE(static_cast<CatalogueEssai *>(m_fenetre->page(0))->rechargements, 0);
 }
 
@@ -234,13 +228,13 @@ void TestNouvelleBase::remplacementRefuse()
                 f.write(QByteArray(4096, 'x'));
         }
     }
-    const QByteArray avant = empreinte(catalogue());
+    const QByteArray avant = EmpreinteFichier(catalogue());
     // No copy, then yes to the new catalogue.
     repondre({false, true});
     m_fenetre->ExecuterCommande(QStringLiteral("NEW"));
     QCOMPARE(m_messages.size(), 3);
     QVERIFY2(m_messages[2].contains(motif), qPrintable(m_messages[2]));
-    QCOMPARE(empreinte(catalogue()), avant);
+    QCOMPARE(EmpreinteFichier(catalogue()), avant);
     QCOMPARE(static_cast<CatalogueEssai *>(m_fenetre->page(0))->rechargements, 0);
 }
 

@@ -11,9 +11,9 @@
 
 namespace {
 
-class PageEssai : public Page {
+class PageReduite : public Page {
 public:
-    PageEssai(Programme &programme, qint64 reduction) : Page(programme), m_reduction(reduction)
+    PageReduite(Programme &programme, qint64 reduction) : Page(programme), m_reduction(reduction)
     {
         etiquette = new QLabel(QStringLiteral("Titre"), fondCentre());
         QFont f = etiquette->font();
@@ -61,7 +61,7 @@ void TestProtocolePage::init()
 
 void TestProtocolePage::tailleDepuisTailleZone()
 {
-    PageEssai catalogue(*m_programme, 495);
+    PageReduite catalogue(*m_programme, 495);
     // Empty: the screen's size.
     const QSize ecran = catalogue.screen()->size();
     QCOMPARE(catalogue.TaillePage().largeur, qint64(ecran.width()) * 15);
@@ -72,7 +72,7 @@ void TestProtocolePage::tailleDepuisTailleZone()
     catalogue.show();
     QCOMPARE(catalogue.fondCentre()->width(), 11985 / 15);
     QCOMPARE(catalogue.fondCentre()->height(), 6705 / 15);
-    PageEssai autre(*m_programme, 0);
+    PageReduite autre(*m_programme, 0);
     autre.resize(800, 480);
     autre.show();
     QCOMPARE(autre.fondCentre()->height(), 7200 / 15);
@@ -120,7 +120,7 @@ void TestProtocolePage::couleurTexte()
 
 void TestProtocolePage::police()
 {
-    PageEssai page(*m_programme, 0);
+    PageReduite page(*m_programme, 0);
     Reglages &r = m_programme->reglages();
     r.ecrire(QStringLiteral("Fonts"), QStringLiteral("Font"), QStringLiteral("DejaVu Serif"));
     r.ecrire(QStringLiteral("Fonts"), QStringLiteral("FontSize"), QStringLiteral("12"));
@@ -136,7 +136,7 @@ void TestProtocolePage::police()
 
 void TestProtocolePage::couleurSurLaPage()
 {
-    PageEssai page(*m_programme, 0);
+    PageReduite page(*m_programme, 0);
     m_programme->reglages().ecrire(QStringLiteral("Couleur"), QStringLiteral("Couleur"),
                                    QStringLiteral("FORECOLOUR:&HFF"));
     const QColor avant = page.bouton->palette().color(QPalette::ButtonText);

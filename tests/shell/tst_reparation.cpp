@@ -7,6 +7,7 @@
 #include "General.h"
 #include "GenerateurCatalogue.h"
 #include "OutilsAccessibilite.h"
+#include "OutilsTest.h"
 #include "Panneau3D.h"
 #include "Pavonet.h"
 #include "Reparation.h"
@@ -20,12 +21,6 @@
 #include <memory>
 
 namespace {
-
-QByteArray empreinte(const QString &chemin)
-{
-    QFile f(chemin);
-    return f.open(QIODevice::ReadOnly) ? QCryptographicHash::hash(f.readAll(), QCryptographicHash::Sha256) : "absent";
-}
 
 int compter(const QString &chemin, const char *table)
 {
@@ -239,7 +234,7 @@ void TestReparation::valider()
         f.write("ancienne copie");
     }
     QVERIFY(QFile::setPermissions(lectureSeule, QFileDevice::ReadOwner));
-    const QByteArray avant = empreinte(catalogue());
+    const QByteArray avant = EmpreinteFichier(catalogue());
     const QString contenuAvant = contenu(catalogue());
     QTest::mouseClick(m_page->bouton(), Qt::LeftButton);
 
@@ -250,12 +245,12 @@ void TestReparation::valider()
                                                   "*.ctg *.CTG)"));
     if (!copie.isEmpty())
         QCOMPARE(contenu(copie), contenuAvant);
-    QCOMPARE(empreinte(lectureSeule), QCryptographicHash::hash("ancienne copie", QCryptographicHash::Sha256));
+    QCOMPARE(EmpreinteFichier(lectureSeule), QCryptographicHash::hash("ancienne copie", QCryptographicHash::Sha256));
     if (repare) {
         QCOMPARE(compter(catalogue(), "Genre"), 1);
         QCOMPARE(m_messages.size(), 1);
     } else {
-        QCOMPARE(empreinte(catalogue()), avant);
+        QCOMPARE(EmpreinteFichier(catalogue()), avant);
         QVERIFY(m_messages.size() >= 2);
         QVERIFY2(m_messages.last().contains(message), qPrintable(m_messages.last()));
     }
@@ -277,7 +272,7 @@ void TestReparation::catalogueEndommage()
 {
     QFETCH(bool, reconstruire);
     QVERIFY(PerdrePagesLibres(catalogue()));
-    const QByteArray endommage = empreinte(catalogue());
+    const QByteArray endommage = EmpreinteFichier(catalogue());
     m_page->toutSelectionner()->setChecked(true);
     repondre({reconstruire, true});
     Partage::DefinirListeARecharger(QString());
@@ -292,13 +287,13 @@ void TestReparation::catalogueEndommage()
         QDir(m_env->dossierProgramme()).entryList({QStringLiteral("Video.ctg.endommage-*")}, QDir::Files);
     if (!reconstruire) {
         QCOMPARE(m_messages.size(), 1);
-        QCOMPARE(empreinte(catalogue()), endommage);
+        QCOMPARE(EmpreinteFichier(catalogue()), endommage);
         QVERIFY(gardes.isEmpty());
         return;
     }
     QCOMPARE(m_messages.size(), 3);
     QCOMPARE(gardes.size(), 1);
-    QCOMPARE(empreinte(m_env->dossierProgramme() + QLatin1Char('/') + gardes.first()), endommage);
+    QCOMPARE(EmpreinteFichier(m_env->dossierProgramme() + QLatin1Char('/') + gardes.first()), endommage);
     QVERIFY2(m_messages.value(2).contains(gardes.first()), qPrintable(m_messages.value(2)));
     Base base = Base::ouvrir(catalogue());
     QCOMPARE(base.valeur(QStringLiteral("PRAGMA integrity_check")).toString(), QStringLiteral("ok"));
@@ -315,7 +310,7 @@ void TestReparation::pageEndommagee()
     QVERIFY(GenererCatalogue(catalogue(), 3000));
     const int perdus = EcraserPageDeTable(catalogue(), QStringLiteral("LFilms"));
     QVERIFY(perdus > 0);
-    const QByteArray endommage = empreinte(catalogue());
+    const QByteArray endommage = EmpreinteFichier(catalogue());
     const QString restants = QStringLiteral("%1 film(s)").arg(3000 - perdus);
     m_page->toutSelectionner()->setChecked(true);
     repondre({true, true});
@@ -332,7 +327,7 @@ void TestReparation::pageEndommagee()
     const QStringList gardes =
         QDir(m_env->dossierProgramme()).entryList({QStringLiteral("Video.ctg.endommage-*")}, QDir::Files);
     QCOMPARE(gardes.size(), 1);
-    QCOMPARE(empreinte(m_env->dossierProgramme() + QLatin1Char('/') + gardes.first()), endommage);
+    QCOMPARE(EmpreinteFichier(m_env->dossierProgramme() + QLatin1Char('/') + gardes.first()), endommage);
     QVERIFY2(m_messages[2].contains(gardes.first()) && m_messages[2].contains(restants), qPrintable(m_messages[2]));
     Base base = Base::ouvrir(catalogue());
     QCOMPARE(base.valeur(QStringLiteral("PRAGMA integrity_check")).toString(), QStringLiteral("ok"));
@@ -403,11 +398,11 @@ void TestReparation::ouvrirEtSauvegarderParLesCommandes()
     QVERIFY(Base::ouvrir(catalogue()).executer(QStringLiteral("DELETE FROM LFilms")));
 
     const int rechargements = video->rechargements;
-    const QByteArray avant = empreinte(catalogue());
+    const QByteArray avant = EmpreinteFichier(catalogue());
     QVERIFY(fenetre->ExecuterCommande(QStringLiteral("OPEN")));
     QCOMPARE(m_messages.size(), 1);
     QVERIFY(m_messages[0].contains(QStringLiteral("notes.Ctg ne peut pas être restaurée")));
-    QCOMPARE(empreinte(catalogue()), avant);
+    QCOMPARE(EmpreinteFichier(catalogue()), avant);
     QCOMPARE(video->rechargements, rechargements);
 
     Partage::DefinirPretsARecharger(false);

@@ -1,8 +1,11 @@
 #include "OutilsTest.h"
 
+#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QStandardPaths>
+#include <QTest>
 
 EnvironnementTest::EnvironnementTest()
 {
@@ -23,4 +26,18 @@ QString CopierCatalogueVide(const QString &chemin)
         return {};
     QFile::setPermissions(chemin, QFile::permissions(chemin) | QFileDevice::WriteOwner);
     return chemin;
+}
+
+QByteArray EmpreinteFichier(const QString &chemin)
+{
+    QFile f(chemin);
+    return f.open(QIODevice::ReadOnly) ? QCryptographicHash::hash(f.readAll(), QCryptographicHash::Sha256) : "absent";
+}
+
+void EcrireFichier(const QString &chemin, const QByteArray &contenu)
+{
+    QDir().mkpath(QFileInfo(chemin).absolutePath());
+    QFile f(chemin);
+    QVERIFY2(f.open(QIODevice::WriteOnly), qPrintable(chemin));
+    QCOMPARE(f.write(contenu), contenu.size());
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 #include <QTemporaryDir>
 
@@ -26,3 +27,15 @@ QString DossierLivreTest();
 
 // Copies the empty catalogue of the build to chemin; returns chemin, or an empty text on failure.
 QString CopierCatalogueVide(const QString &chemin);
+
+// A message the question box was asked to show (its text and its mode), as a test records it.
+struct MessageAffiche {
+    QString texte, mode;
+};
+
+// The SHA-256 of a file's bytes, "absent" when it cannot be read.
+QByteArray EmpreinteFichier(const QString &chemin);
+
+// Writes the bytes as the file's whole content, its folder made when missing; a failure
+// fails the test.
+void EcrireFichier(const QString &chemin, const QByteArray &contenu);

@@ -38,10 +38,6 @@ QByteArray Octets(const QString &chemin)
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
-struct Message {
-    QString texte, mode;
-};
-
 } // namespace
 
 class TestBasesAmis : public QObject {
@@ -85,7 +81,7 @@ private:
     std::unique_ptr<EnvironnementTest> m_env;
     std::unique_ptr<Programme> m_programme;
     std::unique_ptr<BaseAmis> m_page;
-    QList<Message> m_messages;
+    QList<MessageAffiche> m_messages;
     bool m_reponse = true;
 };
 

@@ -32,10 +32,6 @@
 
 namespace {
 
-struct Message {
-    QString texte, mode;
-};
-
 const QString &lib(int i) { return DeclarationLibelles::Libelles()[i]; }
 
 // The texts of a list, joined by ";".
@@ -92,7 +88,7 @@ private:
     std::unique_ptr<EnvironnementTest> m_env;
     std::unique_ptr<Programme> m_programme;
     std::unique_ptr<Commandes> m_commandes;
-    QList<Message> m_messages;
+    QList<MessageAffiche> m_messages;
     QStringList m_executees;
     bool m_reponse = true;
 };

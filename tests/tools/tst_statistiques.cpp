@@ -28,10 +28,6 @@
 
 namespace {
 
-struct Message {
-    QString texte, mode;
-};
-
 // Counts the times a widget is shown.
 class CompteurAffichages : public QObject {
 public:
@@ -101,7 +97,7 @@ private:
 
     std::unique_ptr<EnvironnementTest> m_env;
     std::unique_ptr<Programme> m_programme;
-    QList<Message> m_messages;
+    QList<MessageAffiche> m_messages;
 };
 
 void TestStatistiques::init()
