@@ -25,14 +25,10 @@
 #include <QTest>
 #include <QTimer>
 
-namespace {
-
 struct MessagePage {
     QString texte, mode;
     bool pageActive = true; // the page took input when the message came
 };
-
-} // namespace
 
 // The film-sheet service page: the list, the sheet shown, the downloads, the export.
 class TestMoviecovers : public QObject {

@@ -33,12 +33,12 @@
 #include <memory>
 #include <optional>
 
-namespace {
-
 struct MessageOuQuestion {
     QString texte;
     bool question;
 };
+
+namespace {
 
 const QByteArray kPageFilm = "<html><head><meta charset=\"utf-8\"><title>Alien</title></head><body style=\"margin:0\">"
                              "<h1 id=\"titre\">Alien</h1><p id=\"duree\">1h57</p>"

@@ -16,8 +16,6 @@
 #include <QTest>
 #include <QVideoWidget>
 
-namespace {
-
 // The real player, noting each file it is given.
 class LecteurTemoin : public LecteurQt {
 public:
@@ -28,8 +26,6 @@ public:
         LecteurQt::Charger(chemin);
     }
 };
-
-} // namespace
 
 // Clips played through Qt Multimedia to their end: two files of one second for film 1,
 // half a second for film 2.
