@@ -54,14 +54,7 @@ FrmNumerisation::FrmNumerisation(Numeriseur &numeriseur, const Reglages &reglage
       m_fenetreAttente(parent)
 {
     setWindowTitle(QStringLiteral("Numériser une image"));
-    QPalette p = palette();
-    p.setColor(QPalette::Window, QColor(224, 224, 224));
-    setPalette(p);
-    setAutoFillBackground(true);
-    aligner(2, Haut);
-    aligner(3, Droite);
-    aligner(4, Gauche);
-    aligner(8, Bas);
+    preparerBoite(QColor(224, 224, 224));
 
     QWidget *centre = Fond(0);
     m_peripheriques = liste(centre, "Peripheriques", QStringLiteral("Scanner"));

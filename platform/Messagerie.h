@@ -24,5 +24,5 @@ struct IssueCourrier {
 // Starts xdg-email with the message as arguments (never through a shell), without
 // waiting for it. When it cannot start or reports a failure, the "mailto:" link of the
 // message is opened instead, without the attachment. fin, when given, is called at the
-// end with the issue.
+// end with the outcome.
 void EnvoyerCourrier(const MessageCourrier &message, std::function<void(const IssueCourrier &)> fin = {});

@@ -59,14 +59,7 @@ FrmEnvoiMail::FrmEnvoiMail(Programme &programme, QWidget *parent)
 {
     const TableLibelles &lib = DeclarationLibelles::Libelles();
     setWindowTitle(DeclarationLibelles::TexteAffiche(lib[8]));
-    QPalette p = palette();
-    p.setColor(QPalette::Window, Qt::white);
-    setPalette(p);
-    setAutoFillBackground(true);
-    aligner(2, Haut);
-    aligner(3, Droite);
-    aligner(4, Gauche);
-    aligner(8, Bas);
+    preparerBoite(Qt::white);
 
     placer(m_lEmail, 240, 570, 3450, 285);
     m_email->setObjectName(QStringLiteral("Email"));

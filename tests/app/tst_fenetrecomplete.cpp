@@ -534,7 +534,9 @@ void TestFenetreComplete::arretPendantLaLecture()
         }
         if (arret == QLatin1String("signal"))
             programme.terminate();
-        QVERIFY2(programme.waitForFinished(10000), qPrintable(QStringLiteral("run %1 did not end").arg(essai)));
+        // A program that stops by itself may be over already, and waitForFinished() is then false.
+        QVERIFY2(programme.state() == QProcess::NotRunning || programme.waitForFinished(10000),
+                 qPrintable(QStringLiteral("run %1 did not end").arg(essai)));
         QCOMPARE(programme.exitStatus(), QProcess::NormalExit);
         QCOMPARE(programme.exitCode(), 0);
     }
