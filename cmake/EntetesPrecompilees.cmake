@@ -17,6 +17,9 @@ set(CINELARIX_ENTETES_FENETRES ${CINELARIX_ENTETES_COEUR}
   <QKeyEvent> <QLabel> <QLineEdit> <QMenu> <QMouseEvent> <QPainter> <QPixmap> <QPlainTextEdit>
   <QProgressBar> <QScrollArea> <QScrollBar> <QStyle> <QTreeView> <QWidget>)
 
+# What every test program adds.
+set(CINELARIX_ENTETES_TESTS <QSignalSpy> <QTest>)
+
 # cinelarix_lie_a(<variable> <library> <target>): sets <variable> to TRUE when <library> is
 # <target> or links it, directly or through other libraries.
 function(cinelarix_lie_a variable bibliotheque cible)
