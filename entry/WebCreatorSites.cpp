@@ -9,10 +9,11 @@ const QString kSurf = QStringLiteral("surf");
 const QString kCompteur = QStringLiteral("Compteur");
 const QString kWebCreator = QStringLiteral("webcreator");
 
-qint64 Compteur(const Reglages &reglages)
-{
-    return reglages.lireEntier(kSurf, kCompteur, 0, 0, std::numeric_limits<int>::max());
-}
+// Far more favourites than a list is used with; a count beyond it (a hand-edited file) is
+// read as no count at all, as any setting out of its range, rather than read key by key.
+constexpr qint64 kFavorisMaximum = 1000;
+
+qint64 Compteur(const Reglages &reglages) { return reglages.lireEntier(kSurf, kCompteur, 0, 0, kFavorisMaximum); }
 
 QString Cle(qint64 numero) { return QString::number(numero); }
 

@@ -143,9 +143,11 @@ void TestWebCreatorLogique::suppression()
 
 void TestWebCreatorLogique::compteurIllisible()
 {
-    m_reglages->ecrire(QStringLiteral("surf"), QStringLiteral("Compteur"), QStringLiteral("beaucoup"));
     m_reglages->ecrire(QStringLiteral("surf"), QStringLiteral("1"), QStringLiteral("http://a.test/"));
-    QVERIFY(WebCreatorSites::ChargerSites(*m_reglages).isEmpty());
+    for (const char *compteur : {"beaucoup", "-1", "100000000"}) {
+        m_reglages->ecrire(QStringLiteral("surf"), QStringLiteral("Compteur"), QLatin1String(compteur));
+        QVERIFY2(WebCreatorSites::ChargerSites(*m_reglages).isEmpty(), compteur);
+    }
     // A count above the keys reads the missing ones as empty entries.
     m_reglages->ecrire(QStringLiteral("surf"), QStringLiteral("Compteur"), QStringLiteral("2"));
     QCOMPARE(WebCreatorSites::ChargerSites(*m_reglages), (QStringList{QStringLiteral("http://a.test/"), QString()}));
