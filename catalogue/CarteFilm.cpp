@@ -22,6 +22,8 @@
 #include <QScrollArea>
 #include <QScrollBar>
 
+#include <tuple>
+
 namespace {
 
 const char *const kEquipes[kNombreEquipes] = {"Distributeur", "Musicien",   "Scenariste", "Producteur",
@@ -85,8 +87,12 @@ BoutonValeur *CarteFilm::bouton(QWidget *parent, const QString &nom) { return cr
 QPlainTextEdit *CarteFilm::texteLong(QWidget *parent, const QString &nom)
 {
     auto *t = PreparerMultiligne(creer<QPlainTextEdit>(parent, nom));
-    // The loaders fill it with its signals blocked: what reaches here is the user's.
-    connect(t, &QPlainTextEdit::textChanged, this, [this, nom] { editer(nom); });
+    // The loaders fill it with its signals blocked: what reaches here is the user's. A box
+    // showing only the start of its text writes nothing, whatever changed it.
+    connect(t, &QPlainTextEdit::textChanged, this, [this, t, nom] {
+        if (!t->isReadOnly())
+            editer(nom);
+    });
     return t;
 }
 
@@ -442,10 +448,18 @@ void CarteFilm::Afficher(const FicheAffichee &f)
         legendeBouton(QLatin1String(kEquipes[i]), f.equipes[size_t(i)]);
 
     // Title row.
-    for (const auto &[nom, texte] : {std::pair{"Hist", &f.histoire}, std::pair{"Infos", &f.commentaire}}) {
+    const std::tuple<const char *, const QString *, bool> longs[] = {{"Hist", &f.histoire, f.histoireCoupee},
+                                                                     {"Infos", &f.commentaire, f.commentaireCoupe}};
+    for (const auto &[nom, texte, coupe] : longs) {
         auto *t = trouver<QPlainTextEdit>(QLatin1String(nom));
         const QSignalBlocker silence(t);
         t->setPlainText(*texte);
+        // Only the start of a longer text is shown: an edit would store that start alone.
+        t->setReadOnly(coupe);
+        t->setToolTip(coupe ? QStringLiteral("Texte trop long pour être modifié ici : seuls ses %L1 premiers "
+                                             "caractères sont montrés.")
+                                  .arg(kTexteLongAffiche)
+                            : QString());
     }
     for (int i = 0; i < 2; ++i) {
         texteChamp(qPrintable(NomIndice("LiensFilm", i)), f.liens[size_t(i)]);

@@ -72,9 +72,11 @@ void lireFilm(Base &base, FicheAffichee &f, const TableLibelles &libelles, bool 
 
 void lireTitre(Base &base, FicheAffichee &f, bool *ok)
 {
-    Requete r = base.requete(QStringLiteral("SELECT Histoire, Commentaire, Photo1, Photo2, Site1, Site2, BA1, BA2, "
-                                            "Son1, Son2 FROM LFilms WHERE NFilm = ? ORDER BY rowid LIMIT 1"),
-                             {f.numero});
+    Requete r = base.requete(QStringLiteral("SELECT substr(Histoire, 1, ?1), length(Histoire) > ?1, "
+                                            "substr(Commentaire, 1, ?1), length(Commentaire) > ?1, Photo1, Photo2, "
+                                            "Site1, Site2, BA1, BA2, Son1, Son2 FROM LFilms WHERE NFilm = ?2 "
+                                            "ORDER BY rowid LIMIT 1"),
+                             {kTexteLongAffiche, f.numero});
     if (!r.suivant()) {
         if (!r.ok())
             *ok = false;
@@ -82,13 +84,15 @@ void lireTitre(Base &base, FicheAffichee &f, bool *ok)
     }
     f.titreTrouve = true;
     f.histoire = TrimVb(texte(r.valeur(0)));
-    f.commentaire = TrimVb(texte(r.valeur(1)));
-    f.photo1 = texte(r.valeur(2));
-    f.photo2 = texte(r.valeur(3));
+    f.histoireCoupee = r.valeur(1).toBool();
+    f.commentaire = TrimVb(texte(r.valeur(2)));
+    f.commentaireCoupe = r.valeur(3).toBool();
+    f.photo1 = texte(r.valeur(4));
+    f.photo2 = texte(r.valeur(5));
     for (int i = 0; i < 2; ++i) {
-        f.liens[size_t(i)] = TrimVb(texte(r.valeur(4 + i)));
-        f.bandesAnnonces[size_t(i)] = TrimVb(texte(r.valeur(6 + i)));
-        f.musiques[size_t(i)] = TrimVb(texte(r.valeur(8 + i)));
+        f.liens[size_t(i)] = TrimVb(texte(r.valeur(6 + i)));
+        f.bandesAnnonces[size_t(i)] = TrimVb(texte(r.valeur(8 + i)));
+        f.musiques[size_t(i)] = TrimVb(texte(r.valeur(10 + i)));
     }
 }
 

@@ -16,6 +16,9 @@ class TableLibelles;
 // editing keeps beside the texts are here too. Reading never writes.
 
 inline constexpr int kNombreEquipes = 8;
+// The characters of a story or comment the card shows: a box lays out a longer single
+// paragraph slowly enough to freeze the window (a second a megabyte).
+inline constexpr int kTexteLongAffiche = 65536;
 // The crew buttons, in the order their captions are read.
 enum class Equipe { Distributeur, Musicien, Scenariste, Producteur, Monteur, Decorateur, Costumier, EffSpe };
 
@@ -34,6 +37,9 @@ struct FicheAffichee {
     // Title row (empty texts when the film has none).
     bool titreTrouve = false;
     QString histoire, commentaire;
+    // A story or comment longer than the card shows (written by another program): only its
+    // start is read, and the card must not write that start back over the whole.
+    bool histoireCoupee = false, commentaireCoupe = false;
     QString photo1, photo2; // as stored, empty when empty
     std::array<QString, 2> liens, bandesAnnonces, musiques;
 

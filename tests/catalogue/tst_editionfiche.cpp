@@ -38,6 +38,7 @@ private slots:
     void textes();
     void filmSansLigneFilm();
     void filmCourantSuitLaCarte();
+    void texteTropLong();
     void fichiersChoisis();
     void ouvrir();
     void bandeAnnonceSansLecteur();
@@ -384,6 +385,27 @@ void TestEditionFiche::filmCourantSuitLaCarte()
     QCOMPARE(Partage::CleFilmCourant(), QStringLiteral("1"));
     QCOMPARE(Partage::FilmCourant().Duree, QStringLiteral("130"));
     QCOMPARE(Partage::FilmCourant().Histoire, histoire);
+}
+
+void TestEditionFiche::texteTropLong()
+{
+    // A story of 200,000 characters on one line, as another program may write it: the card
+    // shows its start read-only, and a key typed there never cuts the stored story.
+    PageEssai p(QStringLiteral("UPDATE LFilms SET Histoire = printf('%.*c', 200000, 'h') WHERE NFilm = 1;"));
+    p.choisir(0, 1);
+    auto *histoire = p.controle<QPlainTextEdit>(QStringLiteral("Hist"));
+    QCOMPARE(histoire->toPlainText().size(), kTexteLongAffiche);
+    QVERIFY(histoire->isReadOnly());
+    QVERIFY(histoire->toolTip().contains(QStringLiteral("trop long")));
+    QVERIFY(!p.controle<QPlainTextEdit>(QStringLiteral("Infos"))->isReadOnly());
+    QTest::keyClicks(histoire, QStringLiteral("x"));
+    Taper(histoire, QStringLiteral("x"));
+    QCOMPARE(p.valeur(QStringLiteral("SELECT length(Histoire) FROM LFilms WHERE NFilm = 1")), QStringLiteral("200000"));
+    // The next film's story is editable again.
+    p.choisir(0, 2);
+    QVERIFY(!histoire->isReadOnly());
+    QVERIFY(histoire->toolTip().isEmpty());
+    QVERIFY(p.messages.isEmpty());
 }
 
 void TestEditionFiche::fichiersChoisis()
