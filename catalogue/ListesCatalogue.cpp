@@ -173,15 +173,12 @@ QString selectionSuivie(int index)
 ListeLue lireSansRowid(Base &base, int index)
 {
     const DefinitionListe &d = DefinitionDeListe(index);
-    ListeLue lue;
-    Requete r = base.requete(QStringLiteral("SELECT %1, %2 FROM %3")
+    Requete r = base.requete(QStringLiteral("SELECT %1, substr(%2, 1, %4) FROM %3")
                                  .arg(Identifiant(QLatin1String(d.colonneNumero)),
-                                      Identifiant(QLatin1String(d.colonneNom)), Identifiant(QLatin1String(d.table))));
-    while (r.suivant())
-        if (!r.estNul(0))
-            lue.elements.push_back(
-                {r.entier(0), r.estNul(1) ? QStringLiteral(" ") : r.texteCoupe(1, kLargeurTexteListe)});
-    lue.ok = r.ok();
+                                      Identifiant(QLatin1String(d.colonneNom)), Identifiant(QLatin1String(d.table)))
+                                 .arg(kLargeurTexteListe));
+    ListeLue lue;
+    lue.elements = lireLignes(r, &lue.ok);
     return lue;
 }
 

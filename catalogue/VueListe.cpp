@@ -1,7 +1,6 @@
 #include "VueListe.h"
 
 #include "ModeleListe.h"
-#include "Vb.h"
 
 #include <QAbstractItemDelegate>
 #include <QContextMenuEvent>
@@ -12,16 +11,6 @@ VueListe::VueListe(QWidget *parent) : VueColonne(parent), m_modele(new ModeleLis
     setModel(m_modele);
     setIconSize(QSize(16, 16));
     connect(itemDelegate(), &QAbstractItemDelegate::closeEditor, this, &VueListe::editionFermee);
-}
-
-void VueListe::RetaillerListe()
-{
-    const qint64 largeur = TwipsDepuisPixels(width());
-    const int n = m_modele->nombre();
-    const bool deborde = n > 0 && qint64(sizeHintForRow(0)) * n > height();
-    // Never wider than the room inside the frame: no horizontal scroll bar for nothing.
-    const int colonne = PixelsDepuisTwips(deborde ? largeur - 300 : largeur);
-    setColumnWidth(0, std::max(0, std::min(colonne, width() - 2 * frameWidth())));
 }
 
 void VueListe::contextMenuEvent(QContextMenuEvent *evenement)

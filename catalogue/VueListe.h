@@ -11,8 +11,6 @@ public:
     explicit VueListe(QWidget *parent = nullptr);
 
     ModeleListe *modele() const { return m_modele; }
-    // The column takes the list's width, or 300 twips less when the items overflow it.
-    void RetaillerListe() override;
 
 signals:
     // A label edit ended, committed or not.

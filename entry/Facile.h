@@ -23,7 +23,6 @@ class QLabel;
 class QLineEdit;
 class QProgressBar;
 class QRadioButton;
-class QTreeView;
 class VueColonne;
 namespace Tessaro {
 class Pavonet;

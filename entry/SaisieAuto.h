@@ -19,7 +19,6 @@ class QLineEdit;
 class QMenu;
 class QProgressBar;
 class QRadioButton;
-class QTreeView;
 class VueColonne;
 namespace Tessaro {
 class Pavonet;
