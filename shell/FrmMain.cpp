@@ -549,9 +549,10 @@ void FrmMain::cmdBar_ButtonClick(int index, Commande *commande)
 
 void FrmMain::suivreMarquesDesPages()
 {
-    // A mark set or taken otherwise than by the command (a reader's "Toggle" on the button,
-    // QAbstractButton::toggle(), which Qt passes on to the command without running it) runs
-    // the command, as a click would: its page opens and the marks follow the page shown.
+    // A mark set or taken otherwise than by the command (the button's toggle() or
+    // setChecked(), which Qt passes on to the command without running it) runs the command,
+    // as a click would: its page opens and the marks follow the page shown. A reader's
+    // "Toggle" clicks the button already (AccessibiliteCommandes.cpp).
     for (int i = 0; i < 8; ++i) {
         Commande *c = m_commandes->commande(QStringLiteral("A:%1").arg(i));
         if (!c)

@@ -36,9 +36,7 @@ public:
     // window closes once it has.
     void reject() override;
 
-    QLabel *etat() const { return m_etat; }
     QProgressBar *progression() const { return m_progression; }
-    Tessaro::Pavonet *boutonAnnuler() const { return m_annuler; }
 
     // Tests act on the window as it shows, the rebuild just started. Empty: none.
     static void DefinirObservateur(std::function<void(FrmReconstruction &)> observateur);

@@ -46,7 +46,6 @@ public:
     bool enCours() const { return m_fil != nullptr; }
     // Asks the report to stop at its next step; termine() still comes.
     void annuler();
-    bool annulationDemandee() const { return m_avancement && m_avancement->arretDemande(); }
     // Asks the report to stop and waits for its thread; termine() does not come.
     void arreter();
 

@@ -3,7 +3,6 @@
 #include "Base.h"
 #include "FichierBase.h"
 #include "FichiersCatalogue.h"
-#include "FrmMain.h"
 #include "General.h"
 #include "ImagesBoutons.h"
 #include "Libelles.h"
@@ -180,7 +179,7 @@ Reparation::IssueSauvegarde Reparation::SauvegarderCatalogue()
         mMain::Informer(erreur);
         return IssueSauvegarde::Echouee;
     }
-    direFin(QStringLiteral("Catalogue sauvegardé dans %1.").arg(QDir::toNativeSeparators(cible)));
+    mMain::AnnoncerEtat(QStringLiteral("Catalogue sauvegardé dans %1.").arg(QDir::toNativeSeparators(cible)));
     return IssueSauvegarde::Faite;
 }
 
@@ -201,8 +200,8 @@ bool Reparation::Restaurer()
         mMain::Informer(erreur);
         return false;
     }
-    direFin(QStringLiteral("Catalogue restauré depuis %1 ; le catalogue remplacé est gardé sous le nom %2.")
-                .arg(QDir::toNativeSeparators(choisi), QLatin1String(General::kNomAvantRestauration)));
+    mMain::AnnoncerEtat(QStringLiteral("Catalogue restauré depuis %1 ; le catalogue remplacé est gardé sous le nom %2.")
+                            .arg(QDir::toNativeSeparators(choisi), QLatin1String(General::kNomAvantRestauration)));
     return true;
 }
 
@@ -231,12 +230,6 @@ void Reparation::afficherCommentaire(const QString &texte)
 {
     m_commentaire->setCaption(texte);
     m_commentaire->repaint();
-}
-
-void Reparation::direFin(const QString &texte)
-{
-    if (auto *fenetre = qobject_cast<FrmMain *>(window()))
-        fenetre->texteEtat(texte);
 }
 
 bool Reparation::aucuneCase() const
@@ -296,7 +289,8 @@ void Reparation::reparer()
                         erreur);
         return;
     }
-    direFin(QStringLiteral("Réparation du catalogue terminée : %1.").arg(reparees.join(QStringLiteral(", "))));
+    mMain::AnnoncerEtat(
+        QStringLiteral("Réparation du catalogue terminée : %1.").arg(reparees.join(QStringLiteral(", "))));
 }
 
 QStringList Reparation::reparerTables()

@@ -55,8 +55,6 @@ private:
     QString choisirFichier(const QString &titre, bool enregistrer);
     // The progress line, redrawn at once.
     void afficherCommentaire(const QString &texte);
-    // What was done and where, on the main window's status line.
-    void direFin(const QString &texte);
     bool aucuneCase() const;
     // The file's own check (integrity_check), off the window thread.
     ExamenFichierBase examinerCatalogue();
