@@ -13,7 +13,6 @@
 #include "Texte1252.h"
 #include "Vb.h"
 
-#include <QCryptographicHash>
 #include <QDir>
 #include <QFileInfo>
 #include <QSaveFile>
@@ -281,21 +280,13 @@ QByteArray Empreinte(const DossierProgramme &dossier, const QString &nomModele, 
     const QByteArray catalogue = EmpreinteFichierBase(cheminCatalogue);
     if (catalogue.isEmpty())
         return {};
-    QCryptographicHash h(QCryptographicHash::Sha256);
-    const auto ajouter = [&h](const QByteArray &octets) {
-        h.addData(QByteArray::number(octets.size()) + ':');
-        h.addData(octets);
-    };
-    ajouter(kFacon);
-    ajouter(catalogue);
-    ajouter(QFile::encodeName(cheminCatalogue));
-    ajouter(modele.toUtf8());
-    ajouter(Tete(dossier, nomModele));
-    ajouter(dossier.fichier(QLatin1String(kNomPasPhoto)).toUtf8());
+    EmpreinteEntrees e;
+    e << kFacon << catalogue << QFile::encodeName(cheminCatalogue) << modele.toUtf8() << Tete(dossier, nomModele)
+      << dossier.fichier(QLatin1String(kNomPasPhoto)).toUtf8();
     for (const int libelle : {kCouleur, kColorise, kNoirEtBlanc, kColorise2})
-        ajouter(libelles[libelle].toUtf8());
-    ajouter(QDir::currentPath().toUtf8());
-    return h.result();
+        e << libelles[libelle].toUtf8();
+    e << QDir::currentPath().toUtf8();
+    return e.resultat();
 }
 
 } // namespace

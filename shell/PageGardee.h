@@ -3,6 +3,7 @@
 #include "PagesEnParties.h"
 
 #include <QByteArray>
+#include <QCryptographicHash>
 #include <QList>
 #include <QString>
 
@@ -18,6 +19,22 @@
 // The state of a file or folder as the system gives it without opening it (device, inode,
 // kind, size, modification and change times); empty when there is nothing at that path.
 QByteArray EtatChemin(const QString &chemin);
+
+// The fingerprint of what a page is made from, its inputs added one by one: each goes in
+// with its length, so that two different lists of inputs never give the same bytes.
+class EmpreinteEntrees {
+public:
+    EmpreinteEntrees &operator<<(const QByteArray &octets)
+    {
+        m_hachage.addData(QByteArray::number(octets.size()) + ':');
+        m_hachage.addData(octets);
+        return *this;
+    }
+    QByteArray resultat() const { return m_hachage.result(); }
+
+private:
+    QCryptographicHash m_hachage{QCryptographicHash::Sha256};
+};
 
 struct SceauPage {
     QByteArray empreinte;                          // of what the page was made from

@@ -4,9 +4,9 @@
 #include "Comparaison.h"
 #include "FichierBase.h"
 #include "Libelles.h"
+#include "PageGardee.h"
 #include "Texte1252.h"
 
-#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QHash>
@@ -204,20 +204,13 @@ QByteArray EmpreinteStatistiques(int n, const QString &cheminCatalogue, const Ta
     if (n < 0 || n >= kNombreRapports || catalogue.isEmpty())
         return {};
     const GenreRapport &genre = kGenres[size_t(n)];
-    QCryptographicHash h(QCryptographicHash::Sha256);
-    const auto ajouter = [&h](const QByteArray &octets) {
-        h.addData(QByteArray::number(octets.size()) + ':');
-        h.addData(octets);
-    };
-    ajouter(kFacon);
-    ajouter(QByteArray::number(n));
-    ajouter(catalogue);
-    ajouter(QFile::encodeName(cheminCatalogue));
+    EmpreinteEntrees e;
+    e << kFacon << QByteArray::number(n) << catalogue << QFile::encodeName(cheminCatalogue);
     for (const QString &texte : {libelles[kLibelleStatistiques], libelles[genre.libelleNombre],
                                  EnteteNom(genre, libelles), libelles[kLibelleNombreFilms], libelles[kLibelleFilms]})
-        ajouter(texte.toUtf8());
-    ajouter(Separateur(locale));
-    return h.result();
+        e << texte.toUtf8();
+    e << Separateur(locale);
+    return e.resultat();
 }
 
 QString Pourcentage(qint64 nombre, qint64 total, const QLocale &locale)
