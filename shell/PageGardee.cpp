@@ -5,6 +5,8 @@
 #include <QSaveFile>
 #include <QUrl>
 
+#include <algorithm>
+
 #include <sys/stat.h>
 
 namespace {
@@ -117,7 +119,10 @@ std::optional<DecoupagePage> PageAJour(const QString &page, const QByteArray &em
         d.parts << (*parties)[k];
         d.premiers << (*parties)[k + 1];
     }
-    if (d.taille != QFileInfo(page).size())
+    // Cut points out of order would make the parts read backwards.
+    QList<qint64> coupes{0, d.navigation, d.finEntete};
+    coupes << d.parts << d.debutFin << d.taille;
+    if (!std::is_sorted(coupes.cbegin(), coupes.cend()) || d.taille != QFileInfo(page).size())
         return std::nullopt;
     return d;
 }

@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QFile>
 #include <QImage>
+#include <QRegularExpression>
 #include <QTest>
 
 #include <memory>
@@ -280,6 +281,7 @@ void TestPageWeb::pageGardee_data()
     QTest::newRow("page modifiée") << "page" << false;
     QTest::newRow("sceau effacé") << "sceau" << false;
     QTest::newRow("sceau abîmé") << "abime" << false;
+    QTest::newRow("découpage dans le désordre") << "coupes" << false;
     QTest::newRow("une table illisible") << "table" << false;
 }
 
@@ -334,6 +336,12 @@ void TestPageWeb::pageGardee()
         QByteArray octets = Lire(sceau);
         QVERIFY(octets.contains("\nparties "));
         QVERIFY(Ecrire(sceau, octets.replace("\nparties ", "\nparties x")));
+    } else if (changement == QLatin1String("coupes")) {
+        // The head's first cut placed past the end of the page.
+        QString texte = QString::fromUtf8(Lire(sceau));
+        const QRegularExpression premiere(QStringLiteral("\ndecoupage \\d+"));
+        QVERIFY(texte.contains(premiere));
+        QVERIFY(Ecrire(sceau, texte.replace(premiere, QStringLiteral("\ndecoupage 999999999")).toUtf8()));
     }
     const std::optional<DecoupagePage> d = PageWebAJour(*m_dossier, modele, catalogue(), m_libelles);
     QCOMPARE(d.has_value(), aJour);
