@@ -112,10 +112,12 @@ void Moviecovers::creerListe()
         if (!m_occupe)
             Liste1_Click();
     });
-    connect(new SuiviClavier(m_liste1), &SuiviClavier::toucheRelachee, this, [this] {
+    const auto suivre = [this] {
         if (!m_occupe)
             Liste1_Click();
-    });
+    };
+    connect(new SuiviClavier(m_liste1), &SuiviClavier::toucheRelachee, this, suivre);
+    SuivreChoixDuLecteur(m_liste1, suivre);
     connect(m_liste1, &QListView::doubleClicked, this, &Moviecovers::Liste1_DblClick);
 
     m_nbFilm = new Panneau3D(fond);

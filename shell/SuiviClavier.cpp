@@ -2,6 +2,7 @@
 
 #include <QAbstractItemView>
 #include <QKeyEvent>
+#include <QTimer>
 
 SuiviClavier::SuiviClavier(QAbstractItemView *vue) : QObject(vue), m_vue(vue) { vue->installEventFilter(this); }
 
@@ -39,4 +40,21 @@ bool SuiviClavier::eventFilter(QObject *objet, QEvent *evenement)
         }
     }
     return false;
+}
+
+void SuivreChoixDuLecteur(QAbstractItemView *vue, const std::function<void()> &suivre)
+{
+    QObject::connect(vue->selectionModel(), &QItemSelectionModel::selectionChanged, vue,
+                     [vue, suivre](const QItemSelection &choisies) {
+                         if (choisies.isEmpty() || vue->selectionMode() != QAbstractItemView::SingleSelection)
+                             return;
+                         // After the keys or the mouse have made their row current.
+                         QTimer::singleShot(0, vue, [vue, suivre] {
+                             const QModelIndexList lignes = vue->selectionModel()->selectedRows();
+                             if (lignes.isEmpty() || lignes.first().row() == vue->currentIndex().row())
+                                 return;
+                             vue->selectionModel()->setCurrentIndex(lignes.first(), QItemSelectionModel::NoUpdate);
+                             suivre();
+                         });
+                     });
 }

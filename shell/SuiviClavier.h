@@ -3,6 +3,8 @@
 #include <QObject>
 #include <QPersistentModelIndex>
 
+#include <functional>
+
 class QAbstractItemView;
 
 // Follows the keys of a list: reports, once the key comes up, Up, Down, Page Up or Page Down
@@ -29,3 +31,9 @@ private:
     bool m_choisieAvant = false;
     bool m_enCours = false;
 };
+
+// In a single-selection view, a row selected otherwise than by the keys or the mouse (a
+// screen reader's action) is made the current row, then suivre is called. The keys and the
+// mouse select the row they make current: they are left to their own followers. Follows the
+// view's selection model as it is when called.
+void SuivreChoixDuLecteur(QAbstractItemView *vue, const std::function<void()> &suivre);

@@ -30,12 +30,7 @@ VueColonne::VueColonne(QWidget *parent) : QTreeView(parent)
 void VueColonne::setSelectionModel(QItemSelectionModel *choix)
 {
     QTreeView::setSelectionModel(choix);
-    // The keys and the mouse select the row they make current; once they are done, a selected
-    // row that is not the current one was chosen another way: by a screen reader.
-    connect(choix, &QItemSelectionModel::selectionChanged, this, [this](const QItemSelection &choisies) {
-        if (!choisies.isEmpty() && selectionMode() == QAbstractItemView::SingleSelection)
-            QTimer::singleShot(0, this, &VueColonne::suivreSelection);
-    });
+    SuivreChoixDuLecteur(this, [this] { emit ligneDeplacee(); });
 }
 
 void VueColonne::mousePressEvent(QMouseEvent *evenement)
@@ -51,15 +46,6 @@ void VueColonne::mouseReleaseEvent(QMouseEvent *evenement)
     if (m_appui.isValid() && currentIndex() != m_appui)
         emit ligneDeplacee();
     m_appui = QPersistentModelIndex();
-}
-
-void VueColonne::suivreSelection()
-{
-    const QModelIndexList choisies = selectionModel()->selectedRows();
-    if (choisies.isEmpty() || choisies.first().row() == currentIndex().row())
-        return;
-    selectionModel()->setCurrentIndex(choisies.first(), QItemSelectionModel::NoUpdate);
-    emit ligneDeplacee();
 }
 
 int VueColonne::ligneChoisie() const

@@ -14,7 +14,7 @@ public:
     // Selects the row and scrolls it into view (nothing selected for -1).
     void choisirLigne(int ligne);
     // The column takes the list's width, or 300 twips less when the items overflow it.
-    virtual void RetaillerListe();
+    void RetaillerListe();
 
     // The column width in twips for a list of that size holding nombre items of that height.
     static qint64 LargeurColonne(qint64 largeurListe, qint64 hauteurListe, qint64 hauteurElement, int nombre);
@@ -34,8 +34,6 @@ protected:
     void mouseReleaseEvent(QMouseEvent *evenement) override;
 
 private:
-    void suivreSelection();
-
     // The row the mouse button went down on.
     QPersistentModelIndex m_appui;
 };

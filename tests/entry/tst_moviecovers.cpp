@@ -1,3 +1,4 @@
+#include "ActionsAccessibles.h"
 #include "Base.h"
 #include "DossierProgramme.h"
 #include "Libelles.h"
@@ -265,6 +266,7 @@ void TestMoviecovers::touches_data()
     QTest::newRow("Page Up") << int(Qt::Key_PageUp) << true;
     QTest::newRow("Home") << int(Qt::Key_Home) << false;
     QTest::newRow("a letter") << int(Qt::Key_B) << false;
+    QTest::newRow("a screen reader's Toggle on the row") << 0 << true;
 }
 
 void TestMoviecovers::touches()
@@ -275,9 +277,16 @@ void TestMoviecovers::touches()
     Moviecovers &page = ouvrir();
     QTRY_COMPARE(page.titres()->rowCount(), 2);
     QCOMPARE(champ(kChampTitre), QString());
+    auto *liste = page.findChild<QListView *>(QStringLiteral("Liste1"));
+    if (touche == 0) {
+        // A row selected by a screen reader reads its sheet as a click does.
+        ActionAccessible(RangeeAccessible(liste, QStringLiteral("BRAZIL")), QAccessibleActionInterface::toggleAction());
+        QTRY_COMPARE(champ(kChampTitre), QStringLiteral("BRAZIL"));
+        return;
+    }
     // The selection moves without a click; only the released key reads the sheet.
     page.choisirLigne(1);
-    QTest::keyRelease(page.findChild<QListView *>(QStringLiteral("Liste1")), Qt::Key(touche));
+    QTest::keyRelease(liste, Qt::Key(touche));
     QCOMPARE(champ(kChampTitre), relue ? QStringLiteral("BRAZIL") : QString());
 }
 
