@@ -161,7 +161,7 @@ public:
     };
     Marque marque();
 
-    // True while some handle, of any thread, keeps the file open (a copy of the file must wait).
+    // True while a handle of ouvrir, of any thread, keeps the file open (a copy must wait); ouvrirAPart's are not seen.
     static bool estOuvertQuelquePart(const QString &chemin);
     // True while a write of the calling thread's shared connection on the file is open.
     static bool transactionOuverteSur(const QString &chemin);

@@ -241,6 +241,14 @@ void mettreAuRepos(Connexion *connexion)
 
 std::shared_ptr<Connexion> partager(Connexion *connexion) { return {connexion, mettreAuRepos}; }
 
+// The shared connection open on that key, if any; the registry is only read.
+// Called with g_verrouRegistre held.
+std::shared_ptr<Connexion> enregistree(const CleRegistre &cle)
+{
+    const auto i = g_registre.find(cle);
+    return i == g_registre.end() ? nullptr : i->second.lock();
+}
+
 // The connection at rest on that key, when its file is as it was left; nullptr otherwise.
 // Called with g_verrouRegistre held.
 Connexion *reprendre(const CleRegistre &cle)
@@ -296,15 +304,15 @@ std::shared_ptr<Connexion> Connexion::ouvrir(const QString &chemin, ModeOuvertur
     }
     const CleRegistre cle{info.canonicalFilePath(), mode, QThread::currentThreadId()};
     const bool fenetre = surFilFenetre();
-    QMutexLocker verrou(&g_verrouRegistre);
-    if (!partagee) {
-        verrou.unlock();
-    } else if (auto existante = g_registre[cle].lock()) {
-        return existante;
-    } else if (Connexion *reprise = fenetre ? reprendre(cle) : nullptr) {
-        std::shared_ptr<Connexion> connexion = partager(reprise);
-        g_registre[cle] = connexion;
-        return connexion;
+    if (partagee) {
+        QMutexLocker verrou(&g_verrouRegistre);
+        if (auto existante = enregistree(cle))
+            return existante;
+        if (Connexion *reprise = fenetre ? reprendre(cle) : nullptr) {
+            std::shared_ptr<Connexion> connexion = partager(reprise);
+            g_registre[cle] = connexion;
+            return connexion;
+        }
     }
 
     // The window thread's shared connections rest after their last handle; others, and
@@ -315,8 +323,17 @@ std::shared_ptr<Connexion> Connexion::ouvrir(const QString &chemin, ModeOuvertur
     connexion->chemin = cle.chemin;
     connexion->mode = mode;
     connexion->attenteMs = partagee && fenetre ? kAttenteFenetre : kAttenteAPart;
-    if (!partagee)
+    if (!partagee) {
         connexion->arret = std::move(arret);
+    } else {
+        // Registered before its file opens, the registry then let go: the open may wait long
+        // for another's lock, and the key is the calling thread's, which opens nothing else
+        // meanwhile. A failed open leaves an expired entry.
+        QMutexLocker verrou(&g_verrouRegistre);
+        // Entries of connections gone (of threads that ended, too) are dropped meanwhile.
+        std::erase_if(g_registre, [](const auto &entree) { return entree.second.expired(); });
+        g_registre[cle] = connexion;
+    }
     const bool nonFiable = mode == ModeOuverture::NonFiable;
     const int drapeaux = (mode == ModeOuverture::LectureEcriture ? SQLITE_OPEN_READWRITE : SQLITE_OPEN_READONLY) |
                          SQLITE_OPEN_NOMUTEX | (nonFiable ? SQLITE_OPEN_URI : 0);
@@ -351,11 +368,6 @@ std::shared_ptr<Connexion> Connexion::ouvrir(const QString &chemin, ModeOuvertur
     sqlite3_create_function_v2(connexion->db, "like", 2, SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr, fonctionLike,
                                nullptr, nullptr, nullptr);
     connexion->cartes.suivre(connexion->db);
-    if (partagee) {
-        // Entries of connections gone (of threads that ended, too) are dropped meanwhile.
-        std::erase_if(g_registre, [](const auto &entree) { return entree.second.expired(); });
-        g_registre[cle] = connexion;
-    }
     return connexion;
 }
 
@@ -378,7 +390,7 @@ bool Connexion::transactionOuverteSur(const QString &chemin)
         return false;
     QMutexLocker verrou(&g_verrouRegistre);
     for (const ModeOuverture mode : kModes)
-        if (auto c = g_registre[{canonique, mode, QThread::currentThreadId()}].lock())
+        if (auto c = enregistree({canonique, mode, QThread::currentThreadId()}))
             if (!sqlite3_get_autocommit(c->db))
                 return true;
     return false;

@@ -4,14 +4,15 @@
 
 class QThreadPool;
 
-// Every worker thread of the program and their one owner: the list reader's thread, the fixed
+// The program's shared worker threads and their one owner: the list reader's thread, the fixed
 // threads of the long sorts and searches, and the threads of the work run apart from the window
-// (ExecuterEnFond). The owner is made at its first use and stopped once, by ArreterFils: the
-// program calls it when its window is gone, the application's end does otherwise. The stop
-// goes in a set order: the flag that long work reads between rows, then the reader's thread
-// joined, then the work apart waited for, then the sort threads joined; the reader and the work
-// apart may still be using the sort threads until they end. Work asked for after the stop runs
-// on the thread that asks.
+// (ExecuterEnFond). A thread that a window object starts for itself (a report's) is that
+// object's, stopped and joined as it goes. The owner is made at its first use and stopped
+// once, by ArreterFils: the program calls it when its window is gone, the application's end
+// does otherwise. The stop goes in a set order: the flag that long work reads between rows,
+// then the reader's thread joined, then the work apart waited for, then the sort threads
+// joined; the reader and the work apart may still be using the sort threads until they end.
+// Work asked for after the stop runs on the thread that asks.
 namespace FilsProgramme {
 
 // The fixed threads of the sorts: with the calling thread, eight parts at a time at most.

@@ -5,8 +5,10 @@
 #include <QDir>
 #include <QFile>
 #include <QProcess>
+#include <QScopeGuard>
 #include <QTest>
 
+#include <atomic>
 #include <condition_variable>
 #include <cstdio>
 #include <mutex>
@@ -23,6 +25,7 @@ private slots:
     void raisonsEnFrancais();
     void ouverturesImbriquees();
     void connexionsParFil();
+    void ouvertureEnAttente();
     void ecritureQuiCommenceParUneLecture();
     void valeursLieesEtApostrophes();
     void requetesReprises();
@@ -200,6 +203,37 @@ void TestBase::connexionsParFil()
     // The other thread's connection is never taken up by this one once it is gone.
     fenetre.fermer();
     QVERIFY(Base::ouvrir(m_catalogue).executer(QStringLiteral("SELECT count(*) FROM Genre")));
+}
+
+void TestBase::ouvertureEnAttente()
+{
+    // A thread's open that waits for another's lock holds up no other thread's opens and
+    // closes meanwhile, and is seen as open from its start (a copy of the file waits for it).
+    const QString autreFichier = CopierCatalogueVide(m_env.racine() + QStringLiteral("/Autre.ctg"));
+    QVERIFY(!autreFichier.isEmpty());
+    Base verrou = Base::ouvrirAPart(m_catalogue);
+    QVERIFY(verrou.executer(QStringLiteral("BEGIN EXCLUSIVE")));
+    std::atomic<bool> fini{false};
+    bool ouverte = false;
+    std::thread autre([&] {
+        ouverte = Base::ouvrir(m_catalogue).estOuverte();
+        fini = true;
+    });
+    {
+        // The lock is let go, and the thread waited for, however the checks end.
+        const auto liberer = qScopeGuard([&] {
+            verrou.executer(QStringLiteral("ROLLBACK"));
+            autre.join();
+        });
+        QTRY_VERIFY_WITH_TIMEOUT(Base::estOuvertQuelquePart(m_catalogue), 20000);
+        {
+            Base ailleurs = Base::ouvrir(autreFichier);
+            QVERIFY(ailleurs.valeur(QStringLiteral("SELECT count(*) FROM Genre")).isValid());
+        }
+        QVERIFY(!fini);
+    }
+    // It got the file once the lock was let go.
+    QVERIFY(ouverte);
 }
 
 void TestBase::ecritureQuiCommenceParUneLecture()
