@@ -59,6 +59,7 @@ class TestDialogues : public QObject {
     Q_OBJECT
 private slots:
     void init();
+    void cleanup();
     void geometrieDuCadre();
     void positionDialogue_data();
     void positionDialogue();
@@ -100,6 +101,14 @@ void TestDialogues::init()
     DeclarationLibelles::ChargerLibelles(dossier);
     m_programme = std::make_unique<Programme>(
         dossier, std::make_unique<Reglages>(Reglages::fichierDe(QStringLiteral("Cinelarix"))));
+}
+
+// The program goes before its folder: its settings, written as it ends, would otherwise make
+// the folder again in the temporary folder.
+void TestDialogues::cleanup()
+{
+    m_programme.reset();
+    m_env.reset();
 }
 
 void TestDialogues::repondre(FrmQuestion &boite, const std::function<void(FrmQuestion &)> &action)

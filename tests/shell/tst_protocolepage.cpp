@@ -38,6 +38,7 @@ class TestProtocolePage : public QObject {
     Q_OBJECT
 private slots:
     void init();
+    void cleanup();
     void tailleDepuisTailleZone();
     void couleurTexte_data();
     void couleurTexte();
@@ -57,6 +58,14 @@ void TestProtocolePage::init()
     m_programme =
         std::make_unique<Programme>(DossierProgramme(m_env->dossierProgramme()),
                                     std::make_unique<Reglages>(Reglages::fichierDe(QStringLiteral("Cinelarix"))));
+}
+
+// The program goes before its folder: its settings, written as it ends, would otherwise make
+// the folder again in the temporary folder.
+void TestProtocolePage::cleanup()
+{
+    m_programme.reset();
+    m_env.reset();
 }
 
 void TestProtocolePage::tailleDepuisTailleZone()
