@@ -357,27 +357,30 @@ void TestFichiersCatalogue::recuperationImpossible()
 }
 
 // A damaged catalogue made to run something when it is rebuilt, as a hostile file put in a
-// program folder would be, with what SQLite itself runs (a text of 100,000 characters made at
-// each use): a schema line that ends with a statement of its own, a trigger, a view and a
-// virtual table in a table's place, a column computed at each read. The rebuild runs none of
-// it and carries none of it: the new file's schema is the empty catalogue's, and it holds the
+// program folder would be, with what SQLite itself runs (a long text made at each use): a schema line that ends with a
+// statement of its own, a trigger, a view and a virtual table in a table's place, a column computed at each read. The
+// rebuild runs none of it and carries none of it: the new file's schema is the empty catalogue's, and it holds the
 // catalogue's rows only, no bigger than the damaged file.
 void TestFichiersCatalogue::recuperationSansRienExecuter_data()
 {
     QTest::addColumn<QString>("piege"); // the SQL that sets it, the schema writable
+    // A long text for a story, one that a name's column takes for a name.
     const QString texte = QStringLiteral("printf('%.*c', 100000, 'x')");
+    const QString nom = QStringLiteral("printf('%.*c', 200, 'x')");
     QTest::newRow("schema line") << QStringLiteral("UPDATE sqlite_schema SET sql = sql || '; CREATE TABLE piege AS "
                                                    "SELECT %1 AS x' WHERE name = 'LFilms'")
                                         .arg(QString(texte).replace(QLatin1Char('\''), QStringLiteral("''")));
     QTest::newRow("trigger") << QStringLiteral("CREATE TRIGGER piege AFTER INSERT ON LFilms BEGIN DELETE FROM Film; "
                                                "INSERT INTO Genre VALUES (9999, %1); END")
-                                    .arg(texte);
+                                    .arg(nom);
     QTest::newRow("view in a table's place")
-        << QStringLiteral("DROP TABLE Genre; CREATE VIEW Genre AS SELECT 9999 AS NGenre, %1 AS Nom").arg(texte);
+        << QStringLiteral("DROP TABLE Genre; CREATE VIEW Genre AS SELECT 1 AS rowid, 1 AS _rowid_, 1 AS oid, 9999 AS "
+                          "NGenre, %1 AS Nom")
+               .arg(nom);
     QTest::newRow("virtual table in a table's place")
         << QStringLiteral("DROP TABLE Pays; CREATE VIRTUAL TABLE Pays USING fts4(NPays, Nom); "
                           "INSERT INTO Pays VALUES (9999, %1)")
-               .arg(texte);
+               .arg(nom);
     QTest::newRow("computed column")
         << QStringLiteral("UPDATE sqlite_schema SET sql = replace(sql, '\"Histoire\" TEXT', '\"Histoire\" TEXT "
                           "GENERATED ALWAYS AS (%1) VIRTUAL') WHERE name = 'LFilms'")
@@ -404,12 +407,11 @@ void TestFichiersCatalogue::recuperationSansRienExecuter()
     {
         Base base = Base::ouvrir(recupere.chemin);
         QCOMPARE(base.valeur(QStringLiteral("SELECT count(*) FROM Film")).toInt(), 600);
-        QCOMPARE(
-            base.valeur(QStringLiteral("SELECT (SELECT count(*) FROM LFilms WHERE length(Histoire) >= 100000) + "
-                                       "(SELECT count(*) FROM Genre WHERE NGenre = 9999 OR length(Nom) >= 100000) + "
-                                       "(SELECT count(*) FROM Pays WHERE NPays = 9999 OR length(Nom) >= 100000)"))
-                .toInt(),
-            0);
+        QCOMPARE(base.valeur(QStringLiteral("SELECT (SELECT count(*) FROM LFilms WHERE length(Histoire) >= 100000) + "
+                                            "(SELECT count(*) FROM Genre WHERE NGenre = 9999 OR length(Nom) >= 200) + "
+                                            "(SELECT count(*) FROM Pays WHERE NPays = 9999 OR length(Nom) >= 200)"))
+                     .toInt(),
+                 0);
     }
     QVERIFY(General::RemplacerCatalogue(*m_dossier, recupere.chemin, QString(), &erreur));
     QVERIFY(Base::ouvrir(catalogue()).executer(QStringLiteral("INSERT INTO LFilms (NFilm, TFilm) VALUES (601, 'Z')")));
