@@ -380,6 +380,8 @@ private:
             sqlite3_reset(*m_ecriture);
             if (ecrit == SQLITE_DONE) {
                 ++bilan->reprises;
+            } else if (annulee()) {
+                return SQLITE_INTERRUPT;
             } else {
                 // A value that the new file's column refuses: the row is not taken.
                 if (m_refus++ < 3)
