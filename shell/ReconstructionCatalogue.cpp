@@ -119,20 +119,21 @@ QStringList TablesNonLues(const CatalogueRecupere &recupere)
 
 QString PertesReconstruction(const CatalogueRecupere &recupere)
 {
-    QStringList pertes;
+    QStringList pertes, inconnues;
     for (const BilanTable &t : recupere.tables) {
         // A table not read at all is told on its own (TablesNonLues).
         if (t.perdues == 0 || t.lecture != LectureTable::Lue)
             continue;
         const Mots *m = motsDe(t.nom);
         const QString un = m ? QString::fromUtf8(m->un) : QStringLiteral("ligne de la table %1").arg(t.nom);
-        const QString plusieurs =
-            m ? QString::fromUtf8(m->plusieurs) : QStringLiteral("lignes de la table %1").arg(t.nom);
         if (t.perdues < 0)
-            pertes << QStringLiteral("des %1 (nombre inconnu)").arg(plusieurs);
+            inconnues << QStringLiteral("des %1").arg(pluriel(t.nom));
         else
-            pertes << QStringLiteral("%1 %2").arg(t.perdues).arg(t.perdues == 1 ? un : plusieurs);
+            pertes << QStringLiteral("%1 %2").arg(t.perdues).arg(t.perdues == 1 ? un : pluriel(t.nom));
     }
+    // Rows lost where no index counts them are named together, once.
+    if (!inconnues.isEmpty())
+        pertes << inconnues.join(QStringLiteral(", ")) + QStringLiteral(" (en nombre inconnu)");
     return pertes.join(QStringLiteral(", "));
 }
 
