@@ -15,10 +15,12 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
+#include <QThread>
 
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <memory>
 
 namespace {
 
@@ -173,6 +175,52 @@ void RecuperationPagesPerdues(benchmark::State &etat)
     }
 }
 
+// "Annuler" pressed at a step of the rebuild of the same catalogue (argument: 1 late in the
+// reading of the rows, 2 during the index build, 3 during the check): the time from the
+// press to the rebuild's end, nothing left behind. The window waits that long at most.
+void AnnulationDeLaRecuperation(benchmark::State &etat)
+{
+    static Banc banc;
+    static const bool pret = [] {
+        const QString c = banc.dossier.filePath(QStringLiteral("perdu.ctg"));
+        return GenererCatalogue(c, kFilms) && EcraserUnePage(c, QStringLiteral("LFilms")) &&
+               Copier(c, banc.catalogue());
+    }();
+    if (!pret) {
+        etat.SkipWithError("catalogue indisponible");
+        return;
+    }
+    const int etape = int(etat.range(0));
+    double pire = 0;
+    for (auto _ : etat) {
+        SuiviRecuperation suivi;
+        General::CatalogueRecupere r;
+        std::unique_ptr<QThread> fil(
+            QThread::create([&] { r = General::RecupererCatalogue(banc.programme, &suivi, nullptr); }));
+        fil->start();
+        auto atteinte = [&] {
+            if (etape == 1)
+                return suivi.etape.load() == SuiviRecuperation::Lecture && suivi.lignesPrevues.load() > 0 &&
+                       suivi.lignesFaites.load() > suivi.lignesPrevues.load() * 9 / 10;
+            if (etape == 2)
+                return suivi.etape.load() == SuiviRecuperation::Index && suivi.indexFaits.load() > 0;
+            return suivi.etape.load() == SuiviRecuperation::Verification;
+        };
+        while (!atteinte() && !fil->isFinished())
+            QThread::usleep(200);
+        QElapsedTimer attente;
+        attente.start();
+        suivi.annulee = true;
+        fil->wait();
+        const double ms = double(attente.nsecsElapsed()) / 1e6;
+        etat.SetIterationTime(ms / 1000);
+        pire = std::max(pire, ms);
+        if (!r.annulee || !r.chemin.isEmpty())
+            etat.SkipWithError("la reconstruction n'a pas été annulée");
+    }
+    etat.counters["annulation_max_ms"] = pire;
+}
+
 void Reconstruction(benchmark::State &etat)
 {
     Banc *b = LeBanc(etat);
@@ -191,6 +239,13 @@ BENCHMARK(VerificationComplete)->Unit(benchmark::kMillisecond)->UseRealTime()->I
 BENCHMARK(ReparationDesTables)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
 BENCHMARK(Reconstruction)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
 BENCHMARK(RecuperationPagesPerdues)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
+BENCHMARK(AnnulationDeLaRecuperation)
+    ->Arg(1)
+    ->Arg(2)
+    ->Arg(3)
+    ->Unit(benchmark::kMillisecond)
+    ->UseManualTime()
+    ->Iterations(3);
 
 int main(int argc, char **argv)
 {

@@ -303,6 +303,12 @@ ExamenFichierBase ExaminerFichierBase(const QString &chemin, Verification verifi
     };
     const QFileInfo info(chemin);
     if (!info.exists()) {
+        struct stat s {};
+        if (info.isSymLink() && ::stat(nomSysteme(chemin).constData(), &s) != 0 && errno == ELOOP) {
+            // Links that lead back to themselves: no target to name, the path goes to the log.
+            qCWarning(lcPlateforme).noquote() << "lien sans fin :" << chemin << "->" << info.symLinkTarget();
+            return etat(EtatFichierBase::LienCasse, QStringLiteral("c'est un lien qui ne mène nulle part"));
+        }
         if (info.isSymLink())
             return etat(EtatFichierBase::LienCasse,
                         QStringLiteral("c'est un lien vers %1, qui est introuvable").arg(info.symLinkTarget()));

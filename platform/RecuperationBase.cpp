@@ -1,7 +1,6 @@
 #include "RecuperationBase.h"
 
 #include "Base.h"
-#include "BaseNonFiable.h"
 #include "Connexion.h"
 #include "FichierBase.h"
 #include "Journal.h"
@@ -62,16 +61,62 @@ QByteArray UriLecture(const QString &chemin)
     return "file:" + QFile::encodeName(chemin).toPercentEncoding("/") + "?mode=ro";
 }
 
-// On the damaged file: reading, and counting through an index; nothing else, not even a
+// The damaged file is the user's own catalogue: a value is read whole, whatever its size (up to
+// SQLite's own limit, as the program writes it), and a file cut short or with a damaged line
+// in its schema still gives what it holds. writable_schema does both: the schema is loaded
+// past what cannot be read of it, and a file shorter than its header says is read as far as
+// it goes. It only lets the connection write its schema when the connection is not defensive,
+// so this one is not; it writes nothing all the same (opened read-only, query_only, and the
+// authorizer below). Its schema is untrusted: no trigger, no view, no function of it runs.
+void PreparerLecture(sqlite3 *db)
+{
+    sqlite3_extended_result_codes(db, 1);
+    sqlite3_exec(db,
+                 "PRAGMA writable_schema = ON; PRAGMA query_only = 1; PRAGMA cell_size_check = 1; "
+                 "PRAGMA mmap_size = 0",
+                 nullptr, nullptr, nullptr);
+    sqlite3_db_config(db, SQLITE_DBCONFIG_TRUSTED_SCHEMA, 0, nullptr);
+    sqlite3_db_config(db, SQLITE_DBCONFIG_ENABLE_TRIGGER, 0, nullptr);
+    sqlite3_db_config(db, SQLITE_DBCONFIG_ENABLE_VIEW, 0, nullptr);
+    sqlite3_limit(db, SQLITE_LIMIT_SQL_LENGTH, 100'000);
+    sqlite3_limit(db, SQLITE_LIMIT_ATTACHED, 0);
+}
+
+// On the damaged file: reading, counting through an index, and the two lists of the schema
+// that tell what a table is and which of its columns are stored; nothing else, not even a
 // function that its schema would name.
-int AutoriserLecture(void *, int action, const char *, const char *fonction, const char *, const char *)
+int AutoriserLecture(void *, int action, const char *nom, const char *fonction, const char *, const char *)
 {
     switch (action) {
     case SQLITE_SELECT:
     case SQLITE_READ: return SQLITE_OK;
     case SQLITE_FUNCTION: return fonction && qstrcmp(fonction, "count") == 0 ? SQLITE_OK : SQLITE_DENY;
+    case SQLITE_PRAGMA:
+        return nom && (qstricmp(nom, "table_list") == 0 || qstricmp(nom, "table_xinfo") == 0) ? SQLITE_OK : SQLITE_DENY;
     default: return SQLITE_DENY;
     }
+}
+
+// Asked by SQLite as it works: a cancel stops a long statement (a read, the index build, the
+// check) within a few milliseconds.
+int SuivreTravail(void *suivi)
+{
+    return static_cast<SuiviRecuperation *>(suivi)->annulee.load(std::memory_order_relaxed) ? 1 : 0;
+}
+constexpr int kInstructionsParRegard = 4096;
+
+// A connection to a file that is only read.
+int OuvrirLecture(const QString &chemin, Poignee *poignee, SuiviRecuperation *suivi)
+{
+    const int rc = sqlite3_open_v2(UriLecture(chemin).constData(), &poignee->db,
+                                   SQLITE_OPEN_READONLY | SQLITE_OPEN_URI | SQLITE_OPEN_NOMUTEX, nullptr);
+    if (rc != SQLITE_OK)
+        return rc;
+    PreparerLecture(poignee->db);
+    sqlite3_set_authorizer(poignee->db, AutoriserLecture, nullptr);
+    if (suivi)
+        sqlite3_progress_handler(poignee->db, kInstructionsParRegard, SuivreTravail, suivi);
+    return SQLITE_OK;
 }
 
 // On the new file, once its schema is made: rows written, then the indexes built; never an
@@ -133,58 +178,78 @@ Schema LireSchema(const QString &texte)
     return s;
 }
 
-// What the damaged file holds under a table's name: an ordinary table, and which of the
-// columns it has (by name, whatever their case), and how its rows are numbered.
+// What the damaged file holds under a table's name, as its schema (loaded in memory) says:
+// an ordinary table, which of the columns it stores (by name, whatever their case), and how
+// its rows are numbered.
 struct TableSource {
-    bool ordinaire = false;
-    QStringList colonnes; // the column of the new file, or "NULL" where the damaged file lacks it
-    QString rowid;        // the name that reads the row number; empty without row numbers
+    LectureTable genre = LectureTable::Absente;
+    QStringList colonnes;  // the column of the new file, or "NULL" where the damaged file lacks it or computes it
+    QStringList calculees; // the columns of the new file that the damaged file computes
+    QString rowid;         // the name that reads the row number; empty without row numbers
 };
 std::optional<TableSource> ExaminerTable(sqlite3 *db, const TableARecuperer &table, int *rc)
 {
     TableSource t;
     *rc = SQLITE_OK;
+    bool sansRowid = false;
     {
-        Instruction type(db, QStringLiteral("SELECT type, sql FROM sqlite_schema WHERE name = ?1 COLLATE NOCASE "
-                                            "AND type IN ('table', 'view')"));
-        if (!type.ok()) {
-            *rc = type.rc();
+        Instruction liste(db, QStringLiteral("PRAGMA main.table_list(%1)").arg(Identifiant(table.nom)));
+        if (!liste.ok()) {
+            *rc = liste.rc();
             return std::nullopt;
         }
-        const QByteArray nom = table.nom.toUtf8();
-        sqlite3_bind_text(*type, 1, nom.constData(), int(nom.size()), SQLITE_TRANSIENT);
-        const int pas = sqlite3_step(*type);
+        const int pas = sqlite3_step(*liste);
         if (pas != SQLITE_ROW) {
             *rc = pas == SQLITE_DONE ? SQLITE_OK : pas;
             return pas == SQLITE_DONE ? std::optional<TableSource>(t) : std::nullopt;
         }
-        const QByteArray genre = reinterpret_cast<const char *>(sqlite3_column_text(*type, 0));
-        const QString sql = QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(*type, 1)));
+        // schema, name, type, ncol, wr, strict
+        const QByteArray genre = reinterpret_cast<const char *>(sqlite3_column_text(*liste, 2));
         // A view, or a virtual table, under a table's name holds no rows of its own.
-        if (genre != "table" || sql.trimmed().startsWith(QLatin1String("CREATE VIRTUAL"), Qt::CaseInsensitive))
+        if (genre == "view") {
+            t.genre = LectureTable::Vue;
             return t;
+        }
+        if (genre != "table") {
+            t.genre = LectureTable::Virtuelle;
+            return t;
+        }
+        sansRowid = sqlite3_column_int(*liste, 4) != 0;
     }
-    // Its declared columns, as the prepared statement names them (nothing is read yet).
-    Instruction tout(db, QStringLiteral("SELECT * FROM %1").arg(Identifiant(table.nom)));
-    if (!tout.ok()) {
-        *rc = tout.rc();
+    // Its declared columns. A computed one (an expression of the file's, evaluated at each
+    // read) is never read: only stored values cross.
+    Instruction colonnes(db, QStringLiteral("PRAGMA main.table_xinfo(%1)").arg(Identifiant(table.nom)));
+    if (!colonnes.ok()) {
+        *rc = colonnes.rc();
         return std::nullopt;
     }
-    QStringList declarees;
-    for (int i = 0; i < sqlite3_column_count(*tout); ++i)
-        declarees << QString::fromUtf8(sqlite3_column_name(*tout, i));
-    t.ordinaire = true;
-    for (const QString &c : table.colonnes)
-        t.colonnes << (declarees.contains(c, Qt::CaseInsensitive) ? Identifiant(c) : QStringLiteral("NULL"));
-    for (const char *nom : {"rowid", "_rowid_", "oid"})
-        if (!declarees.contains(QLatin1String(nom), Qt::CaseInsensitive)) {
-            t.rowid = QLatin1String(nom);
-            break;
-        }
+    QStringList declarees, stockees;
+    int pas;
+    while ((pas = sqlite3_step(*colonnes)) == SQLITE_ROW) {
+        // cid, name, type, notnull, dflt_value, pk, hidden (0 stored, 1 hidden, 2 and 3 computed)
+        const QString nom = QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(*colonnes, 1)));
+        declarees << nom;
+        if (sqlite3_column_int(*colonnes, 6) == 0)
+            stockees << nom;
+    }
+    if (pas != SQLITE_DONE) {
+        *rc = pas;
+        return std::nullopt;
+    }
+    t.genre = LectureTable::Lue;
+    for (const QString &c : table.colonnes) {
+        const bool stockee = stockees.contains(c, Qt::CaseInsensitive);
+        if (!stockee && declarees.contains(c, Qt::CaseInsensitive))
+            t.calculees << c;
+        t.colonnes << (stockee ? Identifiant(c) : QStringLiteral("NULL"));
+    }
     // A table without row numbers (WITHOUT ROWID) is read forward only.
-    if (!t.rowid.isEmpty() &&
-        !Instruction(db, QStringLiteral("SELECT %1 FROM %2").arg(t.rowid, Identifiant(table.nom))).ok())
-        t.rowid.clear();
+    if (!sansRowid)
+        for (const char *nom : {"rowid", "_rowid_", "oid"})
+            if (!declarees.contains(QLatin1String(nom), Qt::CaseInsensitive)) {
+                t.rowid = QLatin1String(nom);
+                break;
+            }
     return t;
 }
 
@@ -214,7 +279,11 @@ public:
                                       .arg(t.rowid, t.colonnes.join(QStringLiteral(", ")), Identifiant(table.nom))
                                 : QStringLiteral("SELECT 0, %1 FROM %2")
                                       .arg(t.colonnes.join(QStringLiteral(", ")), Identifiant(table.nom))),
-          m_ecriture(cible, ecriture(table, m_avecRowid)), m_colonnes(int(table.colonnes.size()))
+          m_ecriture(cible, ecriture(table, m_avecRowid)),
+          m_rang(source, m_avecRowid ? QStringLiteral("SELECT %1 FROM %2 WHERE %1 >= ?1 ORDER BY %1 LIMIT 1")
+                                           .arg(t.rowid, Identifiant(table.nom))
+                                     : QString()),
+          m_colonnes(int(table.colonnes.size()))
     {
     }
 
@@ -226,20 +295,30 @@ public:
         if (!m_ecriture.ok())
             return Echec(raison, TexteCodeSqlite(m_ecriture.rc(), m_cible));
         qint64 depuis = kRowidMin;
+        bool atteinte = false; // a row, or the table's end, was reached
         for (;;) {
             std::optional<qint64> dernier;
             const int rc = lire(depuis, &dernier, bilan);
+            atteinte = atteinte || rc == SQLITE_DONE || dernier.has_value();
             if (rc == SQLITE_DONE)
                 return true;
             if (annulee())
                 return false;
-            if (!Corrompu(rc) && (rc & 0xff) != SQLITE_TOOBIG) {
+            m_perte = true;
+            if ((rc & 0xff) == SQLITE_TOOBIG && m_avecRowid) {
+                // A value beyond what SQLite reads: that row alone is left, the page is sound.
+                const std::optional<qint64> trop = rangSuivant(dernier ? *dernier + 1 : depuis);
+                qCWarning(lcPlateforme).noquote() << "reconstruction, valeur trop grande dans" << bilan->nom;
+                if (!trop || *trop == kRowidMax)
+                    return true;
+                depuis = *trop + 1;
+                continue;
+            }
+            if (!Corrompu(rc)) {
                 qCWarning(lcPlateforme).noquote()
                     << "reconstruction, lecture arrêtée :" << TexteSqliteBrut(sqlite3_db_handle(*m_lecture));
-                m_perte = true;
                 return true;
             }
-            m_perte = true;
             if (!m_avecRowid)
                 return true;
             // Past the damage: the first row number from which reading works again.
@@ -247,11 +326,17 @@ public:
             if (dernier && *dernier == kRowidMax)
                 return true;
             const std::optional<qint64> reprise = chercherReprise(echec, dernier.has_value());
-            if (!reprise)
+            if (!reprise) {
+                // Not a row of it could be reached: the page that leads to them is damaged.
+                m_inaccessible = !atteinte && !annulee();
                 return !annulee();
+            }
+            atteinte = true;
             depuis = *reprise;
         }
     }
+    // No row of the table could be reached, nor its end.
+    bool inaccessible() const { return m_inaccessible; }
     bool perte() const { return m_perte; }
 
 private:
@@ -295,6 +380,8 @@ private:
             sqlite3_reset(*m_ecriture);
             if (ecrit == SQLITE_DONE) {
                 ++bilan->reprises;
+            } else if (annulee()) {
+                return SQLITE_INTERRUPT;
             } else {
                 // A value that the new file's column refuses: the row is not taken.
                 if (m_refus++ < 3)
@@ -313,6 +400,20 @@ private:
         if (m_suivi)
             m_suivi->lignesFaites.fetch_add(pas, std::memory_order_relaxed);
         return rc;
+    }
+
+    // The first row number from v on, its values left unread; none at the end or on a failure.
+    std::optional<qint64> rangSuivant(qint64 v)
+    {
+        if (!m_rang.ok())
+            return std::nullopt;
+        sqlite3_reset(*m_rang);
+        sqlite3_bind_int64(*m_rang, 1, v);
+        std::optional<qint64> rang;
+        if (sqlite3_step(*m_rang) == SQLITE_ROW)
+            rang = sqlite3_column_int64(*m_rang, 0);
+        sqlite3_reset(*m_rang);
+        return rang;
     }
 
     // True when reading from the row number v gives a first row (or the end).
@@ -359,10 +460,11 @@ private:
     sqlite3 *m_cible;
     SuiviRecuperation *m_suivi;
     bool m_avecRowid;
-    Instruction m_lecture, m_ecriture;
+    Instruction m_lecture, m_ecriture, m_rang;
     int m_colonnes;
     int m_refus = 0;
     bool m_perte = false;
+    bool m_inaccessible = false;
 };
 
 // The new file, removed with its journals unless it was kept.
@@ -383,10 +485,41 @@ bool Executer(sqlite3 *db, const QString &sql)
     return sqlite3_exec(db, sql.toUtf8().constData(), nullptr, nullptr, nullptr) == SQLITE_OK;
 }
 
+// The tables that the damaged file could not give at all take the rows the reserve file holds
+// in them (the values a new file ships with), read the same way, as data.
+void ReprendreDeLaReserve(const QString &reserve, sqlite3 *ecriture, const QList<TableARecuperer> &tables,
+                          QList<BilanTable> &bilans, SuiviRecuperation *suivi)
+{
+    if (reserve.isEmpty() || !QFileInfo(reserve).isFile())
+        return;
+    Poignee lecture;
+    if (const int rc = OuvrirLecture(QFileInfo(reserve).absoluteFilePath(), &lecture, suivi); rc != SQLITE_OK) {
+        RaisonLecture(lecture.db, rc);
+        return;
+    }
+    for (qsizetype i = 0; i < tables.size(); ++i) {
+        BilanTable &bilan = bilans[i];
+        if (bilan.lecture == LectureTable::Lue || bilan.reprises > 0)
+            continue;
+        int rc = SQLITE_OK;
+        const std::optional<TableSource> t = ExaminerTable(lecture.db, tables[i], &rc);
+        if (!t || t->genre != LectureTable::Lue || !Executer(ecriture, QStringLiteral("BEGIN")))
+            continue;
+        BilanTable livraison;
+        livraison.nom = bilan.nom;
+        QString pourquoi;
+        CopieTable(lecture.db, ecriture, tables[i], *t, nullptr).copier(&livraison, &pourquoi);
+        if (Executer(ecriture, QStringLiteral("COMMIT")))
+            bilan.livrees = livraison.reprises;
+        else
+            Executer(ecriture, QStringLiteral("ROLLBACK"));
+    }
+}
+
 } // namespace
 
 Recuperation RecupererFichierBase(const QString &source, const QString &schema, const QList<TableARecuperer> &tables,
-                                  SuiviRecuperation *suivi, QString *raison)
+                                  SuiviRecuperation *suivi, QString *raison, const QString &reserve)
 {
     Recuperation r;
     auto echec = [&r, raison](const QString &texte) {
@@ -396,48 +529,62 @@ Recuperation RecupererFichierBase(const QString &source, const QString &schema, 
         return r;
     };
     auto annulee = [suivi] { return suivi && suivi->annulee.load(); };
+    auto annulation = [&r, &echec] {
+        r.annulee = true;
+        return echec(QStringLiteral("la reconstruction a été annulée"));
+    };
+    auto etape = [suivi](SuiviRecuperation::Etape e) {
+        if (suivi)
+            suivi->etape = e;
+    };
     const QFileInfo info(source);
     if (!info.isFile())
         return echec(QStringLiteral("le fichier est introuvable"));
     const Schema format = LireSchema(schema);
 
     Poignee lecture;
-    int rc = sqlite3_open_v2(UriLecture(info.absoluteFilePath()).constData(), &lecture.db,
-                             SQLITE_OPEN_READONLY | SQLITE_OPEN_URI | SQLITE_OPEN_NOMUTEX, nullptr);
+    int rc = OuvrirLecture(info.absoluteFilePath(), &lecture, suivi);
     if (rc != SQLITE_OK)
         return echec(RaisonLecture(lecture.db, rc));
-    sqlite3_extended_result_codes(lecture.db, 1);
-    DefendreConnexion(lecture.db);
-    sqlite3_set_authorizer(lecture.db, AutoriserLecture, nullptr);
 
     // What the damaged file holds under each table's name, and how many rows its indexes count.
     std::vector<std::optional<TableSource>> sources;
     qint64 prevues = 0;
     for (const TableARecuperer &table : tables) {
         if (annulee())
-            break;
+            return annulation();
         std::optional<TableSource> t = ExaminerTable(lecture.db, table, &rc);
-        // The list of the file's tables cannot be read: nothing of it can.
+        if (annulee())
+            return annulation();
+        // The file's schema cannot be read: nothing of it can.
         if (!t && (Corrompu(rc) || (rc & 0xff) == SQLITE_IOERR || (rc & 0xff) == SQLITE_READONLY))
             return echec(RaisonLecture(lecture.db, rc));
         BilanTable bilan;
         bilan.nom = table.nom;
-        bilan.presente = t && t->ordinaire;
+        if (t) {
+            bilan.lecture = t->genre;
+            bilan.calculees = t->calculees;
+        }
+        bilan.presente = t && t->genre == LectureTable::Lue;
+        if (!t)
+            qCWarning(lcPlateforme).noquote()
+                << "reconstruction :" << table.nom << "illisible :" << TexteSqliteBrut(lecture.db);
         if (bilan.presente) {
             const qint64 declares =
                 RangsDeclares(lecture.db, table.nom, format.indexDeTable.values(table.nom.toLower()));
+            if (annulee())
+                return annulation();
             bilan.perdues = declares; // the count, until the rows taken are known
             prevues += std::max<qint64>(declares, 0);
         }
         r.tables << bilan;
-        sources.push_back(t && t->ordinaire ? t : std::nullopt);
+        sources.push_back(bilan.presente ? t : std::nullopt);
     }
-    if (suivi)
+    if (suivi) {
         suivi->lignesPrevues = prevues;
-    if (annulee()) {
-        r.annulee = true;
-        return echec(QStringLiteral("la reconstruction a été annulée"));
+        suivi->indexPrevus = int(format.index.size());
     }
+    etape(SuiviRecuperation::Lecture);
 
     // The new file: the program's own schema, then the rows with bound values.
     const QFileInfo reel(info.canonicalFilePath());
@@ -447,9 +594,12 @@ Recuperation RecupererFichierBase(const QString &source, const QString &schema, 
     Poignee ecriture;
     rc = sqlite3_open_v2(QFile::encodeName(nouveau.chemin).constData(), &ecriture.db,
                          SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr);
+    auto nonEcrit = [&ecriture, &echec](int code = SQLITE_OK) {
+        return echec(QStringLiteral("le nouveau fichier ne peut pas être écrit (%1)")
+                         .arg(code == SQLITE_OK ? TexteSqlite(ecriture.db) : TexteCodeSqlite(code, ecriture.db)));
+    };
     if (rc != SQLITE_OK)
-        return echec(
-            QStringLiteral("le nouveau fichier ne peut pas être écrit (%1)").arg(TexteCodeSqlite(rc, ecriture.db)));
+        return nonEcrit(rc);
     sqlite3_extended_result_codes(ecriture.db, 1);
     sqlite3_db_config(ecriture.db, SQLITE_DBCONFIG_DEFENSIVE, 1, nullptr);
     sqlite3_db_config(ecriture.db, SQLITE_DBCONFIG_TRUSTED_SCHEMA, 0, nullptr);
@@ -459,9 +609,11 @@ Recuperation RecupererFichierBase(const QString &source, const QString &schema, 
                                                            "PRAGMA cache_size = -65536")) &&
                       Executer(ecriture.db, format.tables.join(QStringLiteral(";\n")));
     if (!pret)
-        return echec(QStringLiteral("le nouveau fichier ne peut pas être écrit (%1)").arg(TexteSqlite(ecriture.db)));
+        return nonEcrit();
     PhaseEcriture phase;
     sqlite3_set_authorizer(ecriture.db, AutoriserEcriture, &phase);
+    if (suivi)
+        sqlite3_progress_handler(ecriture.db, kInstructionsParRegard, SuivreTravail, suivi);
 
     for (qsizetype i = 0; i < tables.size(); ++i) {
         BilanTable &bilan = r.tables[i];
@@ -470,35 +622,45 @@ Recuperation RecupererFichierBase(const QString &source, const QString &schema, 
         const qint64 declares = bilan.perdues;
         bilan.perdues = 0;
         if (!Executer(ecriture.db, QStringLiteral("BEGIN")))
-            return echec(
-                QStringLiteral("le nouveau fichier ne peut pas être écrit (%1)").arg(TexteSqlite(ecriture.db)));
+            return nonEcrit();
         CopieTable copie(lecture.db, ecriture.db, tables[i], *sources[size_t(i)], suivi);
         QString pourquoi;
         const bool copiee = copie.copier(&bilan, &pourquoi);
+        if (annulee())
+            return annulation();
         if (!Executer(ecriture.db, QStringLiteral("COMMIT")))
-            return echec(
-                QStringLiteral("le nouveau fichier ne peut pas être écrit (%1)").arg(TexteSqlite(ecriture.db)));
-        if (annulee()) {
-            r.annulee = true;
-            return echec(QStringLiteral("la reconstruction a été annulée"));
-        }
+            return nonEcrit();
         if (!copiee)
             qCWarning(lcPlateforme).noquote() << "reconstruction :" << tables[i].nom << "illisible :" << pourquoi;
+        if (copie.inaccessible() || (!copiee && bilan.reprises == 0))
+            bilan.lecture = LectureTable::Inaccessible;
         if (declares >= 0)
             bilan.perdues = std::max<qint64>(declares - bilan.reprises, 0);
         else if (copie.perte() || !copiee)
             bilan.perdues = -1;
     }
+    ReprendreDeLaReserve(reserve, ecriture.db, tables, r.tables, suivi);
+    if (annulee())
+        return annulation();
 
+    // The indexes one by one, so that the window can tell how far the build is.
+    etape(SuiviRecuperation::Index);
     phase.index = true;
-    if (!Executer(ecriture.db, format.index.join(QStringLiteral(";\n"))))
-        return echec(QStringLiteral("le nouveau fichier ne peut pas être écrit (%1)").arg(TexteSqlite(ecriture.db)));
+    for (const QString &index : format.index) {
+        if (!Executer(ecriture.db, index))
+            return annulee() ? annulation() : nonEcrit();
+        if (suivi)
+            ++suivi->indexFaits;
+    }
     sqlite3_set_authorizer(ecriture.db, nullptr, nullptr);
+    etape(SuiviRecuperation::Verification);
     {
         // Its indexes were just built from its tables: the check of the pages and the rows is
         // the one that tells (the cross-check of indexes and tables would repeat their build).
         Instruction verification(ecriture.db, QStringLiteral("PRAGMA quick_check(1)"));
         rc = verification.ok() ? sqlite3_step(*verification) : verification.rc();
+        if (annulee())
+            return annulation();
         if (rc != SQLITE_ROW || qstrcmp(reinterpret_cast<const char *>(sqlite3_column_text(*verification, 0)), "ok"))
             return echec(QStringLiteral("le nouveau fichier n'est pas intègre"));
     }
@@ -516,4 +678,43 @@ Recuperation RecupererFichierBase(const QString &source, const QString &schema, 
     nouveau.garde = true;
     r.chemin = nouveau.chemin;
     return r;
+}
+
+QString NomInconnuDuSchema(const QString &chemin)
+{
+    // Statements only prepared, never run, on a connection that does not write (query_only): the
+    // check, and a row added to each table (its CHECKs, its defaults, its computed columns), as
+    // the program's own writes would be. Opened for writing all the same, as the program's
+    // check opens it: SQLite leaves the CHECKs of a file it cannot write unchecked.
+    Poignee lecture;
+    if (sqlite3_open_v2(QFile::encodeName(chemin).constData(), &lecture.db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX,
+                        nullptr) != SQLITE_OK)
+        return {};
+    PreparerLecture(lecture.db);
+    QStringList essais{QStringLiteral("PRAGMA quick_check(1)")};
+    {
+        Instruction tables(lecture.db, QStringLiteral("SELECT name FROM pragma_table_list WHERE schema = 'main' AND "
+                                                      "type = 'table' AND name NOT LIKE 'sqlite\\_%' ESCAPE '\\' "
+                                                      "LIMIT 200"));
+        while (tables.ok() && sqlite3_step(*tables) == SQLITE_ROW)
+            essais << QStringLiteral("INSERT INTO %1 DEFAULT VALUES")
+                          .arg(Identifiant(
+                              QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(*tables, 0)))));
+    }
+    static const QRegularExpression inconnu(
+        QStringLiteral(R"re((?:unknown function|no such function|no such collation sequence): ([^\s(]+))re"));
+    for (const QString &essai : std::as_const(essais)) {
+        const Instruction instruction(lecture.db, essai);
+        if (instruction.ok())
+            continue;
+        const QString texte = TexteSqliteBrut(lecture.db);
+        const QRegularExpressionMatch m = inconnu.match(texte);
+        if (!m.hasMatch())
+            continue;
+        qCWarning(lcPlateforme).noquote() << "schéma :" << texte;
+        return QStringLiteral("sa structure demande « %1 », que Cinelarix ne connaît pas (dans une contrainte, une "
+                              "valeur par défaut ou une colonne calculée)")
+            .arg(m.captured(1).left(40));
+    }
+    return {};
 }

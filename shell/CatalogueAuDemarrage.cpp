@@ -86,9 +86,10 @@ IssueCatalogue PreparerCatalogue(Programme &programme, bool dossierInscriptible)
             break;
 
         case VerificationCatalogue::Etat::LienCasse:
-            Informer(
-                QStringLiteral("Le catalogue %1 n'est pas accessible : %2 (disque débranché ?).").arg(nom, v.raison) +
-                kFermeture);
+            Informer((v.sansFin ? QStringLiteral("Le catalogue %1 n'est pas accessible : %2.")
+                                : QStringLiteral("Le catalogue %1 n'est pas accessible : %2 (disque débranché ?)."))
+                         .arg(nom, v.raison) +
+                     kFermeture);
             return IssueCatalogue::Quitter;
 
         case VerificationCatalogue::Etat::Verrouille:

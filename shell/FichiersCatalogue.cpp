@@ -167,8 +167,10 @@ CatalogueRecupere RecupererCatalogue(const DossierProgramme &dossier, SuiviRecup
     QList<TableARecuperer> tables;
     for (const TableFormat &t : FormatCatalogue())
         tables.append({t.nom, t.colonnes});
-    const Recuperation recuperation = RecupererFichierBase(dossier.fichier(QLatin1String(kNomCatalogue)),
-                                                           QString::fromUtf8(schema.readAll()), tables, suivi, &raison);
+    // A table that could not be read at all takes back the values the empty catalogue ships with.
+    const Recuperation recuperation =
+        RecupererFichierBase(dossier.fichier(QLatin1String(kNomCatalogue)), QString::fromUtf8(schema.readAll()), tables,
+                             suivi, &raison, dossier.fichier(QLatin1String(kNomCatalogueVide)));
     r.chemin = recuperation.chemin;
     r.tables = recuperation.tables;
     r.annulee = recuperation.annulee;
@@ -189,6 +191,10 @@ CatalogueRecupere RecupererCatalogue(const DossierProgramme &dossier, SuiviRecup
                            "FROM Film WHERE NFilm IS NULL OR NFilm NOT IN (SELECT NFilm FROM LFilms WHERE TFilm IS "
                            "NOT NULL AND NFilm IS NOT NULL))"));
         r.filmsSansTitre = sansTitre.toLongLong();
+        if (suivi && suivi->annulee) {
+            r.annulee = true;
+            return echec();
+        }
         if (!sansTitre.isValid() || (r.filmsSansTitre > 0 && !RetirerFilmsSansTitre(base))) {
             raison = QStringLiteral("ses films ne peuvent pas être comptés");
             return echec();

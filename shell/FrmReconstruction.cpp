@@ -11,6 +11,8 @@
 #include <QProgressBar>
 #include <QThread>
 
+#include <algorithm>
+
 namespace {
 
 // The question box's design size: the wait follows its question in the same place.
@@ -98,14 +100,27 @@ void FrmReconstruction::suivre()
 {
     if (m_suivi.annulee)
         return;
-    const qint64 prevues = m_suivi.lignesPrevues.load();
-    const qint64 faites = m_suivi.lignesFaites.load();
-    if (prevues > 0 && faites < prevues) {
-        m_progression->setRange(0, 1000);
-        m_progression->setValue(int(faites * 1000 / prevues));
-    } else if (prevues > 0) {
-        // The rows are in: the indexes are built and the new file is checked.
-        m_progression->setRange(0, 0);
+    // The rows read take the bar to 80 %, the indexes to 95 %, the check to its end. Rows that
+    // cannot be read are in the count but never read: the reading ends short of its share.
+    constexpr int kLecture = 800, kIndex = 950, kFin = 1000;
+    const int etape = m_suivi.etape.load();
+    int valeur = -1;
+    if (etape == SuiviRecuperation::Lecture) {
+        const qint64 prevues = m_suivi.lignesPrevues.load();
+        if (prevues > 0)
+            valeur = int(std::min(m_suivi.lignesFaites.load(), prevues) * kLecture / prevues);
+    } else if (etape == SuiviRecuperation::Index) {
+        const int prevus = std::max(1, m_suivi.indexPrevus.load());
+        valeur = kLecture + m_suivi.indexFaits.load() * (kIndex - kLecture) / prevus;
+    } else if (etape == SuiviRecuperation::Verification) {
+        valeur = kIndex;
+    }
+    if (valeur >= 0) {
+        m_progression->setRange(0, kFin);
+        m_progression->setValue(valeur);
+    }
+    if (etape >= SuiviRecuperation::Index && !m_verification) {
+        m_verification = true;
         m_etat->setText(QStringLiteral("Vérification du catalogue reconstruit, veuillez patienter ..."));
     }
     m_progression->setAccessibleDescription(m_progression->text());
@@ -127,6 +142,10 @@ void FrmReconstruction::reject()
 void FrmReconstruction::terminer()
 {
     m_minuterie.stop();
+    if (!m_suivi.annulee) {
+        m_progression->setRange(0, 1000);
+        m_progression->setValue(1000);
+    }
     m_fil->wait();
     // From here the rebuilt file is the caller's.
     m_termine = true;

@@ -56,6 +56,7 @@ private:
     SuiviRecuperation m_suivi;
     QThread *m_fil = nullptr;
     bool m_termine = false;
+    bool m_verification = false; // the rows are in: the text says the file is being checked
     General::CatalogueRecupere m_resultat;
     QString m_erreur;
 };

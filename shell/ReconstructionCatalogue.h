@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 class DossierProgramme;
 class QWidget;
@@ -10,8 +11,11 @@ namespace General {
 struct CatalogueRecupere;
 
 // What a rebuild could not take over, table by table, in words a user reads ("316 pistes
-// audio, 2 genres"); empty when nothing was lost.
+// audio, 2 genres"); empty when nothing was lost. Tables not read at all are not counted here.
 QString PertesReconstruction(const CatalogueRecupere &recupere);
+// One sentence for each table that could not be read at all, saying why and what took its
+// place ("les genres n'ont pas pu être lus ..."), and for each column the damaged file computes.
+QStringList TablesNonLues(const CatalogueRecupere &recupere);
 } // namespace General
 
 namespace mMain {

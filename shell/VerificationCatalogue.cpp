@@ -3,11 +3,15 @@
 #include "Base.h"
 #include "FichierBase.h"
 #include "FormatCatalogue.h"
+#include "RecuperationBase.h"
 
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QSaveFile>
+
+#include <cerrno>
+#include <sys/stat.h>
 
 namespace {
 
@@ -29,6 +33,13 @@ bool colonneDeNumero(const QString &nom)
     return numero.match(nom).hasMatch() || nom.compare(QLatin1String("Cle"), Qt::CaseInsensitive) == 0 ||
            nom.compare(QLatin1String("CodeArtiste"), Qt::CaseInsensitive) == 0 ||
            nom.compare(QLatin1String("Rang"), Qt::CaseInsensitive) == 0;
+}
+
+// A link that leads back to itself, through one link or several.
+bool LienSansFin(const QString &chemin)
+{
+    struct stat s {};
+    return ::stat(QFile::encodeName(chemin).constData(), &s) != 0 && errno == ELOOP;
 }
 
 // The first value of a number column that is not a whole number, as the reason of the refusal.
@@ -75,11 +86,20 @@ VerificationCatalogue VerifierCatalogue(const QString &chemin, bool dejaVerifie)
     switch (examen.etat) {
     case EtatFichierBase::Saine: break;
     case EtatFichierBase::Absente: v.etat = Etat::Absent; return v;
-    case EtatFichierBase::LienCasse: v.etat = Etat::LienCasse; return v;
+    case EtatFichierBase::LienCasse:
+        v.etat = Etat::LienCasse;
+        v.sansFin = LienSansFin(chemin);
+        return v;
     case EtatFichierBase::Verrouillee: v.etat = Etat::Verrouille; return v;
     default:
         v.etat = Etat::Inutilisable;
         v.endommage = examen.etat == EtatFichierBase::Endommagee;
+        if (examen.etat == EtatFichierBase::Illisible)
+            if (const QString inconnu = dejaVerifie ? QString() : NomInconnuDuSchema(chemin); !inconnu.isEmpty()) {
+                // Only its schema text is foreign: a rebuild reads its rows as data.
+                v.raison = inconnu;
+                v.endommage = true;
+            }
         return v;
     }
 
@@ -94,6 +114,13 @@ VerificationCatalogue VerifierCatalogue(const QString &chemin, bool dejaVerifie)
     if (!dejaVerifie)
         if (const QString faux = premierNumeroFaux(base); !faux.isEmpty())
             return inutilisable(faux);
+    // A CHECK, a default or a computed column naming what SQLite lacks: the program could not
+    // write a film, but a rebuild reads its rows as data.
+    if (const QString inconnu = dejaVerifie ? QString() : NomInconnuDuSchema(chemin); !inconnu.isEmpty()) {
+        VerificationCatalogue refus = inutilisable(inconnu);
+        refus.endommage = true;
+        return refus;
+    }
     // Readers and writers address columns by position: each table there has the format's
     // columns in the format's order (the upgrade adds the later ones).
     for (const TableFormat &table : FormatCatalogue())

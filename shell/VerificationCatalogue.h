@@ -8,7 +8,7 @@ struct VerificationCatalogue {
     enum class Etat {
         Sain,
         Absent,
-        LienCasse,    // a symbolic link to a missing file (a drive not plugged in)
+        LienCasse,    // a symbolic link to a missing file (a drive not plugged in), or one that leads nowhere
         Verrouille,   // another program is writing it
         Inutilisable, // empty, not a database, damaged, foreign, or numbers that are not numbers
     };
@@ -16,6 +16,7 @@ struct VerificationCatalogue {
     QString raison;            // in the program's words, names the cause
     bool lectureSeule = false; // sound, but the program must not write into it
     bool endommage = false;    // unusable because the file's own check fails: a rebuild may give its rows back
+    bool sansFin = false;      // a link that leads back to itself: no drive to plug in
     bool sain() const { return etat == Etat::Sain; }
 };
 

@@ -60,6 +60,8 @@ void preparerCatalogue(const QString &genre, const QString &chemin, std::unique_
 {
     if (genre == QLatin1String("lien")) {
         QVERIFY(QFile::link(QStringLiteral("/media/absent/Video.ctg"), chemin));
+    } else if (genre == QLatin1String("boucle")) {
+        QVERIFY(QFile::link(QStringLiteral("Video.ctg"), chemin));
     } else if (genre == QLatin1String("vide")) {
         EcrireFichier(chemin, {});
     } else if (genre.startsWith(QLatin1String("dechets"))) {
@@ -95,6 +97,19 @@ void preparerCatalogue(const QString &genre, const QString &chemin, std::unique_
             QVERIFY(QFile::setPermissions(chemin, QFileDevice::ReadOwner | QFileDevice::ReadGroup));
         if (genre == QLatin1String("page"))
             QVERIFY(EcraserTable(chemin, QStringLiteral("Genre")));
+        // Another tool's schema: the title's column named by what SQLite lacks.
+        const QMap<QString, QString> inconnus{
+            {QStringLiteral("contrainte inconnue"), QStringLiteral("TEXT CHECK(cinelarix_inconnue(\"TFilm\"))")},
+            {QStringLiteral("defaut inconnu"), QStringLiteral("TEXT DEFAULT (cinelarix_inconnue(1))")},
+            {QStringLiteral("calcul inconnu"),
+             QStringLiteral("TEXT GENERATED ALWAYS AS (cinelarix_inconnue(\"NFilm\")) VIRTUAL")},
+        };
+        if (inconnus.contains(genre))
+            QVERIFY(ReecrireSchema(
+                chemin, QStringLiteral("UPDATE sqlite_schema SET sql = replace(sql, '\"Photo2\" "
+                                       "TEXT CHECK(length(\"Photo2\") <= 255)', '\"Photo2\" %1') "
+                                       "WHERE name = 'LFilms'")
+                            .arg(QString(inconnus.value(genre)).replace(QLatin1Char('\''), QStringLiteral("''")))));
         if (genre == QLatin1String("verrouille") || genre == QLatin1String("libere")) {
             tenue = std::make_unique<VerrouExterne>(chemin);
             QVERIFY(tenue->tenu());
@@ -215,6 +230,13 @@ void TestDemarrage::verification_data()
     QTest::newRow("sound") << "sain" << int(E::Sain) << "";
     QTest::newRow("missing") << "absent" << int(E::Absent) << "introuvable";
     QTest::newRow("link to a missing drive") << "lien" << int(E::LienCasse) << "/media/absent/Video.ctg";
+    QTest::newRow("link that leads back to itself") << "boucle" << int(E::LienCasse) << "ne mène nulle part";
+    QTest::newRow("a CHECK naming a function SQLite lacks")
+        << "contrainte inconnue" << int(E::Inutilisable) << "« cinelarix_inconnue », que Cinelarix ne connaît pas";
+    QTest::newRow("a DEFAULT naming a function SQLite lacks")
+        << "defaut inconnu" << int(E::Inutilisable) << "« cinelarix_inconnue », que Cinelarix ne connaît pas";
+    QTest::newRow("a computed column naming a function SQLite lacks")
+        << "calcul inconnu" << int(E::Inutilisable) << "« cinelarix_inconnue », que Cinelarix ne connaît pas";
     QTest::newRow("zero bytes") << "vide" << int(E::Inutilisable) << "vide";
     QTest::newRow("locked by another program")
         << "verrouille" << int(E::Verrouille) << "verrouillé par un autre programme (sqlite3)";
@@ -293,6 +315,13 @@ void TestDemarrage::catalogueAuDemarrage_data()
                                                    << "verrouillé";
     QTest::newRow("link to a missing drive") << "lien" << oui << true << int(I::Quitter) << "I"
                                              << "débranché";
+    QTest::newRow("link that leads back to itself") << "boucle" << oui << true << int(I::Quitter) << "I"
+                                                    << "Video.ctg n'est pas accessible : c'est un lien qui ne mène "
+                                                       "nulle part.\n";
+    // Only the schema's text is foreign: the rows are offered back through a rebuild.
+    QTest::newRow("a computed column naming a function SQLite lacks, rebuilt")
+        << "calcul inconnu" << QList<bool>{true, true} << true << int(I::Continuer) << "RR"
+        << "que Cinelarix ne connaît pas";
     QTest::newRow("read-only") << "lecture seule" << non << true << int(I::ContinuerSansEcrire) << "I"
                                << "lecture seule";
     QTest::newRow("sound, folder read-only") << "sain" << non << false << int(I::ContinuerSansEcrire) << ""
@@ -330,7 +359,7 @@ void TestDemarrage::catalogueAuDemarrage()
     if (issue == int(mMain::IssueCatalogue::Quitter)) {
         // Quitting leaves everything as it was: nothing written, made or renamed.
         QCOMPARE(EmpreinteFichier(chemin), avant);
-        QCOMPARE(QFileInfo(chemin).isSymLink(), genre == QLatin1String("lien"));
+        QCOMPARE(QFileInfo(chemin).isSymLink(), genre == QLatin1String("lien") || genre == QLatin1String("boucle"));
         QVERIFY(!QFile::exists(deCote));
     } else {
         QVERIFY(VerifierCatalogue(chemin).sain());
@@ -348,7 +377,8 @@ void TestDemarrage::catalogueAuDemarrage()
         if (issue == int(mMain::IssueCatalogue::Continuer)) {
             // What the rebuild kept and what it lost, before the user lets it take the place.
             QVERIFY2(m_messages.value(1).contains(QStringLiteral("retrouve 1 film(s)")) &&
-                         m_messages.value(1).contains(QStringLiteral("30 genres")),
+                         m_messages.value(1).contains(QStringLiteral("Les genres n'ont pas pu être lus : la page qui "
+                                                                     "mène à leurs 30 lignes est abîmée")),
                      qPrintable(m_messages.value(1)));
             QCOMPARE(gardes.size(), 1);
             QVERIFY(gardes.first().startsWith(QStringLiteral("Video.ctg.endommage-")));
@@ -358,6 +388,11 @@ void TestDemarrage::catalogueAuDemarrage()
         } else {
             QVERIFY(gardes.isEmpty());
         }
+    }
+    if (genre == QLatin1String("calcul inconnu") && issue == int(mMain::IssueCatalogue::Continuer)) {
+        QVERIFY2(m_messages.value(1).contains(QStringLiteral("retrouve 1 film(s)")), qPrintable(m_messages.value(1)));
+        QCOMPARE(Base::ouvrir(chemin).valeur(QStringLiteral("SELECT TFilm FROM LFilms")).toString(),
+                 QStringLiteral("ALIEN"));
     }
     if (genre == QLatin1String("absent") && issue == int(mMain::IssueCatalogue::Continuer))
         QCOMPARE(Base::ouvrir(chemin).valeur(QStringLiteral("SELECT count(*) FROM LFilms")).toInt(), 0);

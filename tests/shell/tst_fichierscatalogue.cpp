@@ -71,6 +71,8 @@ private slots:
     void recuperationImpossible();
     void recuperationSansRienExecuter_data();
     void recuperationSansRienExecuter();
+    void recuperationDesCasFabriques_data();
+    void recuperationDesCasFabriques();
     void pertesDites_data();
     void pertesDites();
     void remplacementRefuseQuandLeCatalogueEstOuvert();
@@ -355,50 +357,151 @@ void TestFichiersCatalogue::recuperationImpossible()
 }
 
 // A damaged catalogue made to run something when it is rebuilt, as a hostile file put in a
-// program folder would be: a schema line that ends with a statement of its own, a trigger, a
-// view in a table's place. The rebuild runs none of it (the file the statement would write
-// never appears) and carries none of it: the new file's schema is the empty catalogue's.
+// program folder would be, with what SQLite itself runs (a long text made at each use): a schema line that ends with a
+// statement of its own, a trigger, a view and a virtual table in a table's place, a column computed at each read. The
+// rebuild runs none of it and carries none of it: the new file's schema is the empty catalogue's, and it holds the
+// catalogue's rows only, no bigger than the damaged file.
 void TestFichiersCatalogue::recuperationSansRienExecuter_data()
 {
-    QTest::addColumn<QString>("piege"); // the SQL that sets it, %1 the file it would write
-    QTest::newRow("schema line") << "PRAGMA writable_schema = ON; UPDATE sqlite_schema SET sql = sql || '; SELECT "
-                                    "writefile(''%1'', ''pris'')' WHERE name = 'LFilms';";
-    QTest::newRow("trigger") << "CREATE TRIGGER piege AFTER INSERT ON LFilms BEGIN SELECT writefile('%1', 'pris'); "
-                                "DELETE FROM Film; END;";
+    QTest::addColumn<QString>("piege"); // the SQL that sets it, the schema writable
+    // A long text for a story, one that a name's column takes for a name.
+    const QString texte = QStringLiteral("printf('%.*c', 100000, 'x')");
+    const QString nom = QStringLiteral("printf('%.*c', 200, 'x')");
+    QTest::newRow("schema line") << QStringLiteral("UPDATE sqlite_schema SET sql = sql || '; CREATE TABLE piege AS "
+                                                   "SELECT %1 AS x' WHERE name = 'LFilms'")
+                                        .arg(QString(texte).replace(QLatin1Char('\''), QStringLiteral("''")));
+    QTest::newRow("trigger") << QStringLiteral("CREATE TRIGGER piege AFTER INSERT ON LFilms BEGIN DELETE FROM Film; "
+                                               "INSERT INTO Genre VALUES (9999, %1); END")
+                                    .arg(nom);
     QTest::newRow("view in a table's place")
-        << "DROP TABLE Genre; CREATE VIEW Genre AS SELECT writefile('%1', 'pris') AS NGenre, 'x' AS Nom;";
+        << QStringLiteral("DROP TABLE Genre; CREATE VIEW Genre AS SELECT 1 AS rowid, 1 AS _rowid_, 1 AS oid, 9999 AS "
+                          "NGenre, %1 AS Nom")
+               .arg(nom);
+    QTest::newRow("virtual table in a table's place")
+        << QStringLiteral("DROP TABLE Pays; CREATE VIRTUAL TABLE Pays USING fts4(NPays, Nom); "
+                          "INSERT INTO Pays VALUES (9999, %1)")
+               .arg(nom);
+    QTest::newRow("computed column")
+        << QStringLiteral("UPDATE sqlite_schema SET sql = replace(sql, '\"Histoire\" TEXT', '\"Histoire\" TEXT "
+                          "GENERATED ALWAYS AS (%1) VIRTUAL') WHERE name = 'LFilms'")
+               .arg(QString(texte).replace(QLatin1Char('\''), QStringLiteral("''")));
 }
 
 void TestFichiersCatalogue::recuperationSansRienExecuter()
 {
     QFETCH(QString, piege);
-    const QString pris = m_env->racine() + QStringLiteral("/pris");
-    const QString sqlite3 = QStandardPaths::findExecutable(QStringLiteral("sqlite3"));
-    if (sqlite3.isEmpty())
-        QSKIP("the sqlite3 program makes the hostile file");
     QVERIFY(QFile::remove(catalogue()));
     QVERIFY(GenererCatalogue(catalogue(), 600));
-    QProcess outil;
-    outil.start(sqlite3, {QStringLiteral("-batch"), catalogue(), piege.arg(pris)});
-    QVERIFY(outil.waitForFinished(60000) && outil.exitCode() == 0);
-    // What the sqlite3 program writes out of the file holds the statement.
-    outil.start(sqlite3, {QStringLiteral("-batch"), QStringLiteral("-readonly"), catalogue(), QStringLiteral(".dump")});
-    QVERIFY(outil.waitForFinished(60000));
-    QVERIFY(outil.readAllStandardOutput().contains("writefile("));
+    QVERIFY(ReecrireSchema(catalogue(), piege));
     const int perdues = EcraserPageDeTable(catalogue(), QStringLiteral("TSonoreFilms"));
     QVERIFY(perdues > 0);
+    const qint64 taille = QFileInfo(catalogue()).size();
 
     QString erreur;
     const General::CatalogueRecupere recupere = General::RecupererCatalogue(*m_dossier, nullptr, &erreur);
     QVERIFY2(!recupere.chemin.isEmpty(), qPrintable(erreur));
-    QVERIFY(!QFileInfo::exists(pris));
     QCOMPARE(recupere.films, qint64(600));
     QCOMPARE(schema(recupere.chemin), schema(CopierCatalogueVide(m_env->racine() + QStringLiteral("/vide.ctg"))));
     QVERIFY(General::PertesReconstruction(recupere).contains(QStringLiteral("%1 pistes audio").arg(perdues)));
+    QVERIFY(QFileInfo(recupere.chemin).size() <= taille);
+    {
+        Base base = Base::ouvrir(recupere.chemin);
+        QCOMPARE(base.valeur(QStringLiteral("SELECT count(*) FROM Film")).toInt(), 600);
+        QCOMPARE(base.valeur(QStringLiteral("SELECT (SELECT count(*) FROM LFilms WHERE length(Histoire) >= 100000) + "
+                                            "(SELECT count(*) FROM Genre WHERE NGenre = 9999 OR length(Nom) >= 200) + "
+                                            "(SELECT count(*) FROM Pays WHERE NPays = 9999 OR length(Nom) >= 200)"))
+                     .toInt(),
+                 0);
+    }
     QVERIFY(General::RemplacerCatalogue(*m_dossier, recupere.chemin, QString(), &erreur));
     QVERIFY(Base::ouvrir(catalogue()).executer(QStringLiteral("INSERT INTO LFilms (NFilm, TFilm) VALUES (601, 'Z')")));
     QCOMPARE(Base::ouvrir(catalogue()).valeur(QStringLiteral("SELECT count(*) FROM Film")).toInt(), 600);
-    QVERIFY(!QFileInfo::exists(pris));
+}
+
+// Crafted and damaged catalogues of one shape: each gives back every row of the pages it
+// still has, names every table it could not read with the reason, and takes the shipped
+// values of the empty catalogue for a table of them it lost whole.
+void TestFichiersCatalogue::recuperationDesCasFabriques_data()
+{
+    QTest::addColumn<QString>("genre");
+    QTest::addColumn<int>("films");       // -1: as many as the pages kept hold
+    QTest::addColumn<QString>("nonLues"); // the sentences on the tables not read, joined by "|"
+    QTest::newRow("a story over a megabyte") << "histoire" << 300 << "";
+    QTest::newRow("cut to half") << "moitie" << -1 << "";
+    QTest::newRow("cut to 37 pages")
+        << "37 pages" << -1
+        << "les titres de films n'ont pas pu être lus : la page qui mène à leurs lignes est "
+           "abîmée ; un outil spécialisé de récupération pourrait encore en retrouver dans "
+           "le catalogue endommagé, qui est gardé";
+    QTest::newRow("the genres as a view")
+        << "vue" << 300
+        << "les genres n'ont pas pu être lus (leur table a été remplacée par autre chose qu'une table) ; les "
+           "valeurs livrées avec Cinelarix ont été remises à leur place";
+    QTest::newRow("the genres missing") << "sans genres" << 300
+                                        << "les genres n'ont pas pu être lus (leur table manque dans le catalogue) ; "
+                                           "les valeurs livrées avec Cinelarix ont été remises à leur place";
+    QTest::newRow("the genres' first page damaged")
+        << "tete genres" << 300
+        << "les genres n'ont pas pu être lus : la page qui mène à leurs 30 lignes est abîmée ; un outil spécialisé "
+           "de récupération pourrait encore en retrouver dans le catalogue endommagé, qui est gardé ; les valeurs "
+           "livrées avec Cinelarix ont été remises à leur place";
+    QTest::newRow("the titles' first page damaged")
+        << "tete titres" << 0
+        << "les titres de films n'ont pas pu être lus : la page qui mène à leurs 300 lignes est abîmée ; un outil "
+           "spécialisé de récupération pourrait encore en retrouver dans le catalogue endommagé, qui est gardé";
+}
+
+void TestFichiersCatalogue::recuperationDesCasFabriques()
+{
+    QFETCH(QString, genre);
+    QFETCH(int, films);
+    QFETCH(QString, nonLues);
+    QVERIFY(QFile::remove(catalogue()));
+    const int nombre = genre.startsWith(QLatin1String("moitie")) || genre == QLatin1String("37 pages") ? 3000 : 300;
+    QVERIFY(GenererCatalogue(catalogue(), nombre));
+    QVERIFY(QFile::copy(DossierLivreTest() + QStringLiteral("/NEW.Z"), m_dossier->fichier(QStringLiteral("NEW.Z"))));
+    const QString histoire(1'200'000, QLatin1Char('h'));
+    if (genre == QLatin1String("histoire")) {
+        QVERIFY(Base::ouvrir(catalogue())
+                    .executer(QStringLiteral("UPDATE LFilms SET Histoire = ? WHERE NFilm = 7"), {histoire}));
+    } else if (genre == QLatin1String("moitie") || genre == QLatin1String("37 pages")) {
+        const qint64 pages = genre == QLatin1String("moitie") ? PagesDuFichier(catalogue()) / 2 : 37;
+        films = int(LignesAvantPage(catalogue(), QStringLiteral("LFilms"), pages));
+        QVERIFY(films >= 0);
+        QVERIFY(TronquerFichier(catalogue(), pages));
+    } else if (genre == QLatin1String("vue")) {
+        QVERIFY(ReecrireSchema(catalogue(), QStringLiteral("DROP TABLE Genre; CREATE VIEW Genre AS SELECT 1 AS "
+                                                           "NGenre, 'Drame' AS Nom")));
+    } else if (genre == QLatin1String("sans genres")) {
+        QVERIFY(Base::ouvrir(catalogue()).executer(QStringLiteral("DROP TABLE Genre")));
+    } else if (genre == QLatin1String("tete genres")) {
+        QVERIFY(EcraserTable(catalogue(), QStringLiteral("Genre")));
+    } else {
+        QVERIFY(EcraserTable(catalogue(), QStringLiteral("LFilms")));
+    }
+    const QByteArray avant = EmpreinteFichier(catalogue());
+
+    QString erreur;
+    const General::CatalogueRecupere recupere = General::RecupererCatalogue(*m_dossier, nullptr, &erreur);
+    QVERIFY2(!recupere.chemin.isEmpty(), qPrintable(erreur));
+    QCOMPARE(EmpreinteFichier(catalogue()), avant);
+    QVERIFY(integre(recupere.chemin));
+    QCOMPARE(recupere.films, qint64(films));
+    // Cut short, every table wholly past the cut is named, the titles' among them.
+    if (genre == QLatin1String("37 pages"))
+        QVERIFY(General::TablesNonLues(recupere).contains(nonLues));
+    else
+        QCOMPARE(General::TablesNonLues(recupere).join(QLatin1Char('|')), nonLues);
+    Base base = Base::ouvrir(recupere.chemin);
+    if (genre == QLatin1String("histoire")) {
+        QCOMPARE(General::PertesReconstruction(recupere), QString());
+        QCOMPARE(base.valeur(QStringLiteral("SELECT Histoire FROM LFilms WHERE NFilm = 7")).toString(), histoire);
+    }
+    if (nonLues.startsWith(QLatin1String("les genres")))
+        QCOMPARE(base.valeur(QStringLiteral("SELECT count(*) FROM Genre")).toInt(),
+                 Base::ouvrir(m_dossier->fichier(QStringLiteral("NEW.Z")), ModeOuverture::LectureSeule)
+                     .valeur(QStringLiteral("SELECT count(*) FROM Genre"))
+                     .toInt());
 }
 
 // What each damaged table lost is told in words a user reads; the other tables lose nothing.

@@ -3,6 +3,7 @@
 #include "Base.h"
 
 #include <QFile>
+#include <QFileInfo>
 
 #include <algorithm>
 
@@ -79,4 +80,42 @@ int EcraserPagesDeTable(const QString &chemin, const QString &table, const QList
         if (page <= 1 || !f.seek((page - 1) * taille) || f.write(QByteArray(int(taille), '\x5A')) != taille)
             return -1;
     return lignes;
+}
+
+bool ReecrireSchema(const QString &chemin, const QString &script)
+{
+    bool fait = false;
+    {
+        Base base = Base::ouvrir(chemin);
+        fait = base.executerScript(QStringLiteral("PRAGMA writable_schema = ON;") + script +
+                                   QStringLiteral(";PRAGMA writable_schema = RESET;"));
+    }
+    Base::fermerAuRepos();
+    return fait;
+}
+
+qint64 PagesDuFichier(const QString &chemin)
+{
+    const qint64 taille = Base::ouvrir(chemin).valeur(QStringLiteral("PRAGMA page_size")).toLongLong();
+    return taille > 0 ? QFileInfo(chemin).size() / taille : -1;
+}
+
+bool TronquerFichier(const QString &chemin, qint64 pages)
+{
+    qint64 taille = 0;
+    {
+        Base base = Base::ouvrir(chemin);
+        taille = base.valeur(QStringLiteral("PRAGMA page_size")).toLongLong();
+    }
+    Base::fermerAuRepos();
+    QFile f(chemin);
+    return taille > 0 && f.resize(pages * taille);
+}
+
+qint64 LignesAvantPage(const QString &chemin, const QString &table, qint64 page)
+{
+    const QVariant n = Base::ouvrir(chemin).valeur(
+        QStringLiteral("SELECT total(ncell) FROM dbstat WHERE name = ? AND pagetype = 'leaf' AND pageno <= ?"),
+        {table, page});
+    return n.isValid() ? qint64(n.toDouble()) : -1;
 }
