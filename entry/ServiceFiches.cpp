@@ -287,6 +287,17 @@ ResultatListe MettreAJourListeTitres(const DossierProgramme &dossier, const Para
                 : extraction.description);
         return resultat;
     }
+    // Read as the page will read it before it takes the old one's place: a list the page
+    // would refuse, or read as nothing, never replaces one it reads.
+    if (const QString refus = ExaminerListeTitres(extraite); !refus.isEmpty()) {
+        nettoyer();
+        const QString suite = QFileInfo::exists(liste) ? QStringLiteral("l'ancienne est gardée")
+                                                       : QStringLiteral("aucune liste n'a été installée");
+        resultat.message = AvecRaison(echec, QStringLiteral("La liste des titres %1 reçue du site a été refusée, %2 : "
+                                                            "%3.")
+                                                 .arg(QLatin1String(kFichierListeTitres), suite, refus));
+        return resultat;
+    }
     if (!Remplacer(extraite, QFileInfo(liste).absoluteFilePath(), &erreur)) {
         nettoyer();
         resultat.message = AvecRaison(
