@@ -19,6 +19,7 @@
 
 #include <algorithm>
 
+#include <cctype>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -158,7 +159,12 @@ QByteArray EchapperTitre(const QString &titre)
     echappe.reserve(octets.size() * 3);
     for (qsizetype i = 0; i < octets.size(); ++i) {
         const char c = octets[i];
-        if (c == '%' && i + 1 < octets.size() && octets[i + 1] == ' ')
+        // A "%" and two hexadecimal digits is an escape the list's title carries for the
+        // service; any other "%" would make the address unreadable (Qt then escapes every
+        // "%" of it, the escapes above included), so it is sent as what it is.
+        const bool echappement = c == '%' && i + 2 < octets.size() && std::isxdigit(uchar(octets[i + 1])) &&
+                                 std::isxdigit(uchar(octets[i + 2]));
+        if (c == '%' && !echappement)
             echappe += "%25";
         else if (c == '%' || Permis(c))
             echappe += c;
