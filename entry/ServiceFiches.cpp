@@ -2,6 +2,7 @@
 
 #include "DezipperArchive.h"
 #include "DossierProgramme.h"
+#include "FilsProgramme.h"
 #include "ImportFilm.h"
 #include "JournalEntree.h"
 #include "Libelles.h"
@@ -294,8 +295,11 @@ ResultatListe MettreAJourListeTitres(const DossierProgramme &dossier, const Para
         return resultat;
     }
     // Read as the page will read it before it takes the old one's place: a list the page
-    // would refuse, or read as nothing, never replaces one it reads.
-    if (const QString refus = ExaminerListeTitres(extraite); !refus.isEmpty()) {
+    // would refuse, or read as nothing, never replaces one it reads. Away from the window,
+    // as the page's own read: a list may be a few megabytes.
+    QString refus;
+    FilsProgramme::ExecuterEnFond([&refus, &extraite] { refus = ExaminerListeTitres(extraite); });
+    if (!refus.isEmpty()) {
         nettoyer();
         const QString suite = QFileInfo::exists(liste) ? QStringLiteral("l'ancienne est gardée")
                                                        : QStringLiteral("aucune liste n'a été installée");
