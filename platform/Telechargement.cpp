@@ -85,8 +85,7 @@ QString RenvoiRefuse(const QNetworkReply &reponse)
             .arg(affichee);
     return QStringLiteral("Le serveur renvoie vers « %1 » par un renvoi (code %2) que le programme ne suit pas : "
                           "vérifiez l'adresse du site.")
-        .arg(affichee)
-        .arg(reponse.attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt());
+        .arg(affichee, QString::number(reponse.attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt()));
 }
 
 } // namespace

@@ -107,8 +107,8 @@ bool LireFilmsAmi(const QString &chemin, QList<FilmAmi> &films, QString *raison)
             *raison = ValeurTropGrande(r.erreur())
                           ? QStringLiteral("Une valeur de la table LFilms du fichier %1 dépasse %2 Mo, la taille "
                                            "admise dans une base d'amis : ce fichier n'a pas été écrit par Cinelarix.")
-                                .arg(NomAffichable(QFileInfo(chemin).fileName()))
-                                .arg(kTailleMaxValeurNonFiable / 1'000'000)
+                                .arg(NomAffichable(QFileInfo(chemin).fileName()),
+                                     QString::number(kTailleMaxValeurNonFiable / 1'000'000))
                           : r.erreur();
         return false;
     }
