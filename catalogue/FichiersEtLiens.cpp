@@ -92,7 +92,7 @@ bool OuvrirFichierOuLien(const QString &texte)
     if (cible.contains(QLatin1Char('\\')) && !cible.contains(QStringLiteral("://")))
         cible.replace(QLatin1Char('\\'), QLatin1Char('/'));
     QString raison;
-    // The desktop answers later: a program it could not start (no player for a trailer) is told then.
+    // The desktop answers a moment later: no program for it (no player for a trailer) is told then.
     if (!OuvrirAvecProgrammeAssocie(cible, &raison, [](const QString &echec) {
             if (!echec.isEmpty())
                 mMain::Informer(echec);

@@ -34,5 +34,5 @@ inline const QString kMessageCheminTropLong = QStringLiteral("Le chemin de ce fi
 // Opens what a box names with the program the desktop gives it: an existing regular file,
 // or an http, https or mailto link (a bare address as http); anything else is refused and
 // the user is told why. Nothing is ever run as a command. The status line says what is
-// opened; when the desktop cannot start a program for it, the user is told which.
+// opened; when the desktop has no program for it, the user is told within a few seconds.
 bool OuvrirFichierOuLien(const QString &texte);

@@ -4,6 +4,7 @@
 #include "JournalEntree.h"
 #include "ServicesImport.h"
 #include "Texte1252.h"
+#include "TexteExterieur.h"
 #include "Vb.h"
 
 #include <QDir>
@@ -136,36 +137,29 @@ EcritureFiche EcrireFicheFilm(const DossierProgramme &dossier, const ContenuFich
 
 std::optional<QStringList> LireLignesFiche(const QString &chemin, QString *erreur)
 {
-    const QString nom = QFileInfo(chemin).fileName();
-    const auto refus = [&](const QString &raison, const QString &detail = {}) -> std::optional<QStringList> {
-        if (erreur)
-            *erreur = QStringLiteral("La fiche %1 %2.").arg(nom, raison);
-        qCWarning(lcEntree).noquote() << QStringLiteral("Fiche %1 : %2 %3").arg(chemin, raison, detail).trimmed();
-        return std::nullopt;
-    };
-    if (!QFileInfo(chemin).isFile())
-        return refus(QStringLiteral("est introuvable"));
-    QFile fichier(chemin);
-    if (!fichier.open(QIODevice::ReadOnly))
-        return refus(QStringLiteral("ne peut pas être lue (droits du fichier ?)"), fichier.errorString());
-    // One byte past the bound tells a file too large, whatever size the system reports.
-    const QByteArray octets = fichier.read(kTailleMaxFiche + 1);
-    if (octets.size() > kTailleMaxFiche)
-        return refus(QStringLiteral("a été refusée : elle dépasse %1 Mo, ce n'est pas une fiche de film")
-                         .arg(kTailleMaxFiche / (1024 * 1024)));
-    const bool utf16 = octets.startsWith("\xFF\xFE") || octets.startsWith("\xFE\xFF");
-    if (!utf16 && octets.contains('\0'))
-        return refus(QStringLiteral("a été refusée : elle contient des données binaires, ce n'est pas un texte"));
-    const QString texte = DecoderTexte8Bits(octets);
-    for (const QChar c : texte) {
-        const char16_t u = c.unicode();
-        const bool controle = (u < 0x20 && u != u'\t' && u != u'\r' && u != u'\n') || (u >= 0x7F && u < 0xA0);
-        if (controle || u == 0xFFFD)
-            return refus(QStringLiteral("a été refusée : ce n'est pas un texte en Windows-1252, en UTF-8 ni en "
-                                        "UTF-16 avec sa marque"),
-                         QStringLiteral("caractère U+%1").arg(int(u), 4, 16, QLatin1Char('0')));
+    TexteExterieur texte = LireTexteExterieur(chemin, {kTailleMaxFiche});
+    if (texte.ok())
+        return std::move(texte.lignes);
+    QString raison;
+    switch (texte.refus) {
+    case RefusTexte::Absent: raison = QStringLiteral("est introuvable"); break;
+    case RefusTexte::Illisible: raison = QStringLiteral("ne peut pas être lue (droits du fichier ?)"); break;
+    case RefusTexte::TropGrand:
+        raison = QStringLiteral("a été refusée : elle dépasse %1 Mo, ce n'est pas une fiche de film")
+                     .arg(kTailleMaxFiche / (1024 * 1024));
+        break;
+    case RefusTexte::Binaire:
+        raison = QStringLiteral("a été refusée : elle contient des données binaires, ce n'est pas un texte");
+        break;
+    default:
+        raison = QStringLiteral("a été refusée : ce n'est pas un texte en Windows-1252, en UTF-8 ni en UTF-16 avec "
+                                "sa marque");
+        break;
     }
-    return DecouperLignes(texte);
+    if (erreur)
+        *erreur = QStringLiteral("La fiche %1 %2.").arg(QFileInfo(chemin).fileName(), raison);
+    qCWarning(lcEntree).noquote() << QStringLiteral("Fiche %1 : %2 %3").arg(chemin, raison, texte.detail).trimmed();
+    return std::nullopt;
 }
 
 std::optional<ContenuFiche> LireFicheFilm(const DossierProgramme &dossier, const QString &chemin, QString *erreur)

@@ -1,9 +1,10 @@
 #include "ListeTitres.h"
 
 #include "DossierProgramme.h"
+#include "JournalEntree.h"
 #include "ServicesImport.h"
 #include "TailleLisible.h"
-#include "Texte1252.h"
+#include "TexteExterieur.h"
 #include "Vb.h"
 
 #include <QDir>
@@ -97,6 +98,43 @@ QString CheminFiche(const DossierProgramme &dossier, const QString &titre)
     return QFileInfo(chemin).isFile() ? chemin : QString();
 }
 
+namespace {
+
+// Why the text is no title list, as the end of a sentence about it; empty when it is one.
+QString RaisonRefus(const TexteExterieur &texte)
+{
+    switch (texte.refus) {
+    case RefusTexte::Aucun: return {};
+    case RefusTexte::Absent: return QStringLiteral("elle est introuvable");
+    case RefusTexte::Illisible: return QStringLiteral("elle ne peut pas être lue (droits du fichier ?)");
+    case RefusTexte::TropGrand:
+        return QStringLiteral("elle fait %1, une liste en fait au plus %2")
+            .arg(TailleLisible(texte.taille), TailleLisible(kTailleMaxListeTitres));
+    case RefusTexte::TropDeLignes:
+        return QStringLiteral("elle a plus de %L1 lignes, une liste en a au plus %L1").arg(kLignesMaxListeTitres);
+    case RefusTexte::LigneTropLongue:
+        return QStringLiteral("une de ses lignes dépasse %L1 caractères, ce n'est pas un titre")
+            .arg(kLongueurMaxLigneTitres);
+    case RefusTexte::Binaire: return QStringLiteral("elle contient des données binaires, ce n'est pas un texte");
+    case RefusTexte::Codage:
+        return QStringLiteral("ce n'est pas un texte en Windows-1252, en UTF-8 ni en UTF-16 avec sa marque");
+    }
+    return {};
+}
+
+TexteExterieur LireFichierListe(const QString &chemin)
+{
+    const TexteExterieur texte =
+        LireTexteExterieur(chemin, {kTailleMaxListeTitres, kLignesMaxListeTitres, kLongueurMaxLigneTitres});
+    if (!texte.ok())
+        qCWarning(lcEntree).noquote() << QStringLiteral("Liste des titres %1 refusée : %2 %3")
+                                             .arg(chemin, RaisonRefus(texte), texte.detail)
+                                             .trimmed();
+    return texte;
+}
+
+} // namespace
+
 ListeTitres LireListeTitres(const DossierProgramme &dossier, const SuiviListe &suivi)
 {
     ListeTitres liste;
@@ -104,25 +142,14 @@ ListeTitres LireListeTitres(const DossierProgramme &dossier, const SuiviListe &s
     if (!QFileInfo(chemin).isFile())
         return liste;
     liste.trouvee = true;
-    const qint64 taille = QFileInfo(chemin).size();
-    const LectureTexte lecture = LireLignes8Bits(chemin, kTailleMaxListeTitres, kLignesMaxListeTitres);
-    const QString refus = QStringLiteral("La liste des titres %1 a été refusée : %2. Téléchargez une nouvelle liste.");
-    const QString nom = QFileInfo(chemin).fileName();
-    if (lecture.tropGrand) {
-        liste.erreur = refus.arg(nom, QStringLiteral("elle fait %1, une liste en fait au plus %2")
-                                          .arg(TailleLisible(taille), TailleLisible(kTailleMaxListeTitres)));
-        return liste;
-    }
-    if (lecture.tropDeLignes) {
-        liste.erreur = refus.arg(
-            nom, QStringLiteral("elle a plus de %L1 lignes, une liste en a au plus %L1").arg(kLignesMaxListeTitres));
-        return liste;
-    }
-    if (!lecture.ok) {
-        liste.erreur = lecture.erreur;
+    const TexteExterieur lecture = LireFichierListe(chemin);
+    if (!lecture.ok()) {
+        liste.erreur = QStringLiteral("La liste des titres %1 a été refusée : %2. Téléchargez une nouvelle liste.")
+                           .arg(QFileInfo(chemin).fileName(), RaisonRefus(lecture));
         return liste;
     }
 
+    const qint64 taille = lecture.taille;
     const FichesPresentes fiches(dossier);
     QHash<QString, int> &cles = liste.lignes;
     cles.reserve(lecture.lignes.size());
@@ -147,4 +174,17 @@ ListeTitres LireListeTitres(const DossierProgramme &dossier, const SuiviListe &s
         liste.titres.append({titre, fiches.contient(titre)});
     }
     return liste;
+}
+
+QString ExaminerListeTitres(const QString &chemin)
+{
+    const TexteExterieur lecture = LireFichierListe(chemin);
+    if (!lecture.ok())
+        return RaisonRefus(lecture);
+    // The first line that is not blank is the heading: a title needs a second one.
+    int nonVides = 0;
+    for (const QString &ligne : lecture.lignes)
+        if (!TrimVb(ligne).isEmpty() && ++nonVides == 2)
+            return {};
+    return QStringLiteral("elle ne contient aucun titre");
 }

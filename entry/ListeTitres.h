@@ -23,6 +23,8 @@ inline constexpr const char *kDossierZip = "ZIP";
 // is room enough; anything larger is no list, and reading it would only cost time and memory.
 inline constexpr qint64 kTailleMaxListeTitres = 16 * 1024 * 1024;
 inline constexpr qsizetype kLignesMaxListeTitres = 1'000'000;
+// A title is a line of a few dozen characters: a longer line is no title.
+inline constexpr qsizetype kLongueurMaxLigneTitres = 1000;
 
 // What tells two titles apart: case is ignored.
 QString CleTitre(const QString &titre);
@@ -74,6 +76,12 @@ using SuiviListe = std::function<void(qint64 lus, qint64 taille)>;
 
 // Reads "movies.txt": corrections, then the title trimmed, the article moved, the
 // escapes decoded; blank lines skipped; the first title line is the heading; a title
-// already listed (case ignored) is listed once. A file beyond kTailleMaxListeTitres or
-// kLignesMaxListeTitres is refused with its size. Touches no window: it may run apart.
+// already listed (case ignored) is listed once. A file that is no list is refused with its
+// reason: beyond kTailleMaxListeTitres, kLignesMaxListeTitres or kLongueurMaxLigneTitres,
+// or no text (LireTexteExterieur). Touches no window: it may run apart.
 ListeTitres LireListeTitres(const DossierProgramme &dossier, const SuiviListe &suivi = {});
+
+// Whether the file is a list that LireListeTitres reads, with a title at least: empty when
+// it is, else why not, as the end of a sentence about the list ("elle contient des données
+// binaires, ce n'est pas un texte").
+QString ExaminerListeTitres(const QString &chemin);

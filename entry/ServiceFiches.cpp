@@ -2,6 +2,7 @@
 
 #include "DezipperArchive.h"
 #include "DossierProgramme.h"
+#include "FilsProgramme.h"
 #include "ImportFilm.h"
 #include "JournalEntree.h"
 #include "Libelles.h"
@@ -19,6 +20,7 @@
 
 #include <algorithm>
 
+#include <cctype>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -158,7 +160,12 @@ QByteArray EchapperTitre(const QString &titre)
     echappe.reserve(octets.size() * 3);
     for (qsizetype i = 0; i < octets.size(); ++i) {
         const char c = octets[i];
-        if (c == '%' && i + 1 < octets.size() && octets[i + 1] == ' ')
+        // A "%" and two hexadecimal digits is an escape the list's title carries for the
+        // service; any other "%" would make the address unreadable (Qt then escapes every
+        // "%" of it, the escapes above included), so it is sent as what it is.
+        const bool echappement = c == '%' && i + 2 < octets.size() && std::isxdigit(uchar(octets[i + 1])) &&
+                                 std::isxdigit(uchar(octets[i + 2]));
+        if (c == '%' && !echappement)
             echappe += "%25";
         else if (c == '%' || Permis(c))
             echappe += c;
@@ -285,6 +292,20 @@ ResultatListe MettreAJourListeTitres(const DossierProgramme &dossier, const Para
             extraction.reussi()
                 ? QStringLiteral("L'archive ne contient pas le fichier %1.").arg(QLatin1String(kFichierListeTitres))
                 : extraction.description);
+        return resultat;
+    }
+    // Read as the page will read it before it takes the old one's place: a list the page
+    // would refuse, or read as nothing, never replaces one it reads. Away from the window,
+    // as the page's own read: a list may be a few megabytes.
+    QString refus;
+    FilsProgramme::ExecuterEnFond([&refus, &extraite] { refus = ExaminerListeTitres(extraite); });
+    if (!refus.isEmpty()) {
+        nettoyer();
+        const QString suite = QFileInfo::exists(liste) ? QStringLiteral("l'ancienne est gardée")
+                                                       : QStringLiteral("aucune liste n'a été installée");
+        resultat.message = AvecRaison(echec, QStringLiteral("La liste des titres %1 reçue du site a été refusée, %2 : "
+                                                            "%3.")
+                                                 .arg(QLatin1String(kFichierListeTitres), suite, refus));
         return resultat;
     }
     if (!Remplacer(extraite, QFileInfo(liste).absoluteFilePath(), &erreur)) {

@@ -73,9 +73,10 @@ ParametresService LireParametresService(const Reglages &reglages);
 QString MessageAdresseAbsente();
 
 // The title as it travels in the request: "% " gives "%25 ", a blank "%20"; "#", "?",
-// "/", "\" and the other characters that would change the request, and every non-ASCII
-// character (as UTF-8), are percent-encoded; a "%" not followed by a blank, ":", "&", "+"
-// travel as they are.
+// "/", "\" and the other characters that would change the request, every non-ASCII
+// character (as UTF-8), and a "%" that no two hexadecimal digits follow are percent-encoded;
+// a "%" and two hexadecimal digits (an escape the list carries), ":", "&", "+" travel as
+// they are.
 QByteArray EchapperTitre(const QString &titre);
 QUrl AdresseFiche(const QString &base, const QString &titre);
 QUrl AdresseListe(const QString &base);

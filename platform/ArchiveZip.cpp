@@ -204,8 +204,14 @@ ListeZip ListerArchive(const QString &archive)
         if (!m.hasMatch())
             continue;
         EntreeZip entree;
-        entree.dossier = m.captured(1).startsWith(QLatin1Char('d'));
-        entree.lien = m.captured(1).startsWith(QLatin1Char('l'));
+        // The kind is the mode's first letter, as "ls -l" writes it. Archives of other
+        // systems write "-" or "d" there, and a Unix mode without a kind "?": unzip makes
+        // files of those.
+        entree.mode = m.captured(1);
+        const QChar genre = entree.mode.at(0);
+        entree.dossier = genre == QLatin1Char('d');
+        entree.lien = genre == QLatin1Char('l');
+        entree.special = QStringLiteral("pcbs").contains(genre);
         bool ok = false;
         entree.taille = m.captured(2).toLongLong(&ok);
         if (!ok)
@@ -230,6 +236,13 @@ QString EntreeDangereuse(const EntreeZip &entree)
         return QStringLiteral("une entrée n'a pas de nom");
     if (entree.lien)
         return QStringLiteral("« %1 » est un lien symbolique").arg(nom);
+    if (entree.special) {
+        const QChar genre = entree.mode.at(0);
+        const QString quoi = genre == QLatin1Char('p')   ? QStringLiteral("un tube nommé")
+                             : genre == QLatin1Char('s') ? QStringLiteral("une prise de communication (socket)")
+                                                         : QStringLiteral("un périphérique");
+        return QStringLiteral("« %1 » est %2, ni un fichier ni un dossier").arg(nom, quoi);
+    }
     if (entree.chiffree)
         return QStringLiteral("« %1 » est protégé par un mot de passe").arg(nom);
     static const QRegularExpression lecteur(QStringLiteral("^[A-Za-z]:"));

@@ -11,7 +11,7 @@
 // one, each bounded by the size the archive declares for it, and put in place together.
 
 // Our own results, beside unzip's exit codes (1 to 82).
-inline constexpr int kDezipEntreeRefusee = 100;   // an entry could leave its folder, is a link or is encrypted
+inline constexpr int kDezipEntreeRefusee = 100;   // an entry leaves its folder, is no file nor folder, or is encrypted
 inline constexpr int kDezipProgrammeAbsent = 101; // unzip could not be started
 inline constexpr int kDezipDelai = 102;           // unzip did not end in time
 inline constexpr int kDezipListeIllisible = 103;  // the entries could not be listed reliably
@@ -32,7 +32,9 @@ struct EntreeZip {
     qint64 taille = 0; // expanded size, as the archive declares it
     bool dossier = false;
     bool lien = false;
+    bool special = false; // a device, a named pipe or a socket: neither a file nor a folder
     bool chiffree = false;
+    QString mode; // as unzip lists it: "-rw-r--r--", "prw-r--r--", "-rw-a--"
 };
 
 struct ListeZip {
@@ -44,7 +46,8 @@ struct ListeZip {
 // The entries of an archive with their declared sizes; the listing itself is bounded.
 ListeZip ListerArchive(const QString &archive);
 
-// Why an entry must not be extracted (absolute, "..", "\", link, encrypted); empty when it may.
+// Why an entry must not be extracted (absolute, "..", "\", link, neither a file nor a
+// folder, encrypted); empty when it may.
 QString EntreeDangereuse(const EntreeZip &entree);
 
 // Why the archive is beyond its use (too many entries, an entry or the whole too large);

@@ -1,6 +1,7 @@
 #include "BaseNonFiable.h"
 
 #include "Base.h"
+#include "Connexion.h"
 
 #include <QFile>
 
@@ -48,3 +49,5 @@ QString ExaminerSchemaNonFiable(Base &base)
     return QStringLiteral("il contient %1 %2, ce que n'a jamais un catalogue")
         .arg(quoi, code.valeur(1).toString().left(60));
 }
+
+bool ValeurTropGrande(const QString &erreur) { return erreur == TexteCodeSqlite(SQLITE_TOOBIG, nullptr); }

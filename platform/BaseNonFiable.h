@@ -7,7 +7,8 @@ class Base;
 struct sqlite3;
 
 // The opening of a database file that came from elsewhere (a friend's catalogue): it is
-// read as data and nothing more. Used by Base::ouvrir; not for callers.
+// read as data and nothing more. The opening is Base::ouvrir's; its readers only learn
+// here why a read stopped.
 
 // The URI of the file opened immutable: no lock, no journal and no shared-memory file are
 // made or honoured, so not a byte of the file or its folder is written.
@@ -25,3 +26,7 @@ void DefendreConnexion(sqlite3 *db);
 // Once the schema is read: the file's own check passes and it holds tables and indexes
 // only, as a catalogue does. Empty when the file may be read, else the reason.
 QString ExaminerSchemaNonFiable(Base &base);
+
+// Whether a read of such a file stopped at a value beyond kTailleMaxValeurNonFiable: erreur
+// is the reason the read gave (Requete::erreur).
+bool ValeurTropGrande(const QString &erreur);

@@ -3,15 +3,16 @@
 #include "Journal.h"
 
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
-#include <QMimeDatabase>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QStandardPaths>
+#include <QTimer>
 #include <QUrl>
 
+#include <memory>
 #include <optional>
+#include <utility>
 
 namespace {
 
@@ -80,89 +81,33 @@ std::function<bool(const QUrl &)> &bureauRemplace()
     return bureau;
 }
 
-// The desktop entry's name and command, as xdg-utils find it: the user's applications, then
-// the system's. "Visionneuse (visionneuse)"; the entry's own name when it cannot be read.
-QString NomDuProgramme(const QString &entree)
-{
-    QStringList dossiers{qEnvironmentVariable("XDG_DATA_HOME", QDir::homePath() + QStringLiteral("/.local/share"))};
-    dossiers += qEnvironmentVariable("XDG_DATA_DIRS", QStringLiteral("/usr/local/share:/usr/share"))
-                    .split(QLatin1Char(':'), Qt::SkipEmptyParts);
-    if (entree.contains(QLatin1Char('/')))
-        return entree;
-    for (const QString &dossier : std::as_const(dossiers)) {
-        QFile f(dossier + QStringLiteral("/applications/") + entree);
-        // A desktop entry is a few lines: more is not one.
-        if (!f.open(QIODevice::ReadOnly) || f.size() > 1 << 20)
-            continue;
-        QString nom, commande;
-        bool groupe = false;
-        for (const QByteArray &brute : f.readAll().split('\n')) {
-            const QString ligne = QString::fromUtf8(brute).trimmed();
-            if (ligne.startsWith(QLatin1Char('[')))
-                groupe = ligne == QLatin1String("[Desktop Entry]");
-            else if (groupe && nom.isEmpty() && ligne.startsWith(QLatin1String("Name=")))
-                nom = ligne.mid(5).trimmed();
-            else if (groupe && commande.isEmpty() && ligne.startsWith(QLatin1String("Exec=")))
-                commande = ligne.mid(5).trimmed().section(QLatin1Char(' '), 0, 0);
-        }
-        if (nom.isEmpty())
-            nom = entree;
-        return commande.isEmpty() ? nom : QStringLiteral("%1 (%2)").arg(nom, commande);
-    }
-    return entree;
-}
+// How long xdg-open's answer is awaited. On a desktop it answers as soon as the program is
+// started; where it detects none, it runs the program itself and answers only once that
+// program is closed, with the program's own end: past this, the program is taken as
+// started, whatever comes later.
+constexpr int kEcouteXdgOpenMs = 4000;
 
-// Asks xdg-mime which program the desktop associates with the type; fin gets its name, or
-// an empty text when none is known.
-void ProgrammeAssocie(const QString &type, std::function<void(const QString &nom)> fin)
-{
-    const QString xdgMime = QStandardPaths::findExecutable(QStringLiteral("xdg-mime"));
-    if (xdgMime.isEmpty() || type.isEmpty()) {
-        fin({});
-        return;
-    }
-    auto *processus = new QProcess;
-    processus->setStandardInputFile(QProcess::nullDevice());
-    QObject::connect(processus, &QProcess::errorOccurred, processus, [processus, fin](QProcess::ProcessError e) {
-        if (e != QProcess::FailedToStart)
-            return;
-        fin({});
-        processus->deleteLater();
-    });
-    QObject::connect(processus, &QProcess::finished, processus, [processus, fin] {
-        const QString entree =
-            QString::fromUtf8(processus->readAllStandardOutput().left(4096)).section(QLatin1Char('\n'), 0, 0).trimmed();
-        fin(entree.isEmpty() ? QString() : NomDuProgramme(entree));
-        processus->deleteLater();
-    });
-    processus->start(xdgMime, {QStringLiteral("query"), QStringLiteral("default"), type});
-}
-
-// What xdg-open's exit code says, for the user (its codes: 2 a missing file, 3 nothing can
-// open it, 4 the opening failed, 5 a file that cannot be read).
-void ExpliquerEchec(int code, const QUrl &url, const QString &affiche, const SuiteOuverture &suite)
+// What xdg-open's exit code says, for the user; empty when a program may have started. Its
+// codes 2 (a missing file), 3 (no program for it) and 5 (a file that cannot be read) tell
+// that nothing was started; 4 may be the program's own failure once it ran.
+QString ExpliquerEchec(int code, const QString &affiche)
 {
     switch (code) {
-    case 2: suite(QStringLiteral("Le fichier %1 est introuvable.").arg(affiche)); return;
-    case 3: suite(QStringLiteral("Aucun programme du bureau n'est associé à %1.").arg(affiche)); return;
-    case 5: suite(QStringLiteral("Le fichier %1 ne peut pas être lu.").arg(affiche)); return;
-    case 4: break;
+    case 0: return {};
+    case 2: return QStringLiteral("Le fichier %1 est introuvable.").arg(affiche);
+    case 3: return QStringLiteral("Aucun programme du bureau n'est associé à %1.").arg(affiche);
+    case 5: return QStringLiteral("Le fichier %1 ne peut pas être lu.").arg(affiche);
     default:
-        suite(QStringLiteral("Le programme xdg-open n'a pas pu ouvrir %1 (code %2).").arg(affiche).arg(code));
-        return;
+        qCInfo(lcPlateforme).noquote() << QStringLiteral(
+                                              "xdg-open a rendu le code %1 pour %2 : le programme a pu être lancé.")
+                                              .arg(code)
+                                              .arg(affiche);
+        return {};
     }
-    const QString type = url.isLocalFile() ? QMimeDatabase().mimeTypeForFile(url.toLocalFile()).name()
-                                           : QStringLiteral("x-scheme-handler/") + url.scheme();
-    ProgrammeAssocie(type, [affiche, suite](const QString &nom) {
-        suite(nom.isEmpty()
-                  ? QStringLiteral("Le programme que le bureau associe à %1 n'a pas pu l'ouvrir.").arg(affiche)
-                  : QStringLiteral("Le programme « %1 », que le bureau associe à %2, n'a pas pu être lancé.")
-                        .arg(nom, affiche));
-    });
 }
 
 // Hands the file or link to xdg-open, which finds the desktop's program and answers once it
-// has started it, or failed.
+// has started it, or failed: suite learns which within kEcouteXdgOpenMs, once.
 bool Lancer(const QUrl &url, const QString &affiche, QString *refus, const SuiteOuverture &suite)
 {
     const QString programme = QStandardPaths::findExecutable(QStringLiteral("xdg-open"));
@@ -172,7 +117,10 @@ bool Lancer(const QUrl &url, const QString &affiche, QString *refus, const Suite
                      .arg(affiche);
         return false;
     }
-    const auto finir = [suite](const QString &echec) {
+    auto repondu = std::make_shared<bool>(false);
+    const auto finir = [suite, repondu](const QString &echec) {
+        if (std::exchange(*repondu, true))
+            return;
         if (!echec.isEmpty())
             qCInfo(lcPlateforme) << "Ouverture échouée :" << echec;
         if (suite)
@@ -186,6 +134,9 @@ bool Lancer(const QUrl &url, const QString &affiche, QString *refus, const Suite
     processus->setArguments({url.isLocalFile() ? url.toLocalFile() : url.toString(QUrl::FullyEncoded)});
     processus->setStandardInputFile(QProcess::nullDevice());
     processus->setProcessChannelMode(QProcess::ForwardedChannels);
+    auto *ecoute = new QTimer(processus);
+    ecoute->setSingleShot(true);
+    QObject::connect(ecoute, &QTimer::timeout, processus, [finir] { finir({}); });
     QObject::connect(
         processus, &QProcess::errorOccurred, processus, [processus, affiche, finir](QProcess::ProcessError e) {
             // A crash also ends in finished().
@@ -197,16 +148,17 @@ bool Lancer(const QUrl &url, const QString &affiche, QString *refus, const Suite
             processus->deleteLater();
         });
     QObject::connect(processus, &QProcess::finished, processus,
-                     [processus, url, affiche, finir](int code, QProcess::ExitStatus statut) {
+                     [processus, ecoute, affiche, finir](int code, QProcess::ExitStatus statut) {
+                         ecoute->stop();
+                         // Stopped by a signal, it may have started the program already.
                          if (statut != QProcess::NormalExit)
-                             finir(QStringLiteral("Le programme xdg-open s'est arrêté sans ouvrir %1.").arg(affiche));
-                         else if (code == 0)
-                             finir({});
-                         else
-                             ExpliquerEchec(code, url, affiche, finir);
+                             qCInfo(lcPlateforme).noquote()
+                                 << QStringLiteral("xdg-open s'est arrêté sur un signal en ouvrant %1.").arg(affiche);
+                         finir(statut == QProcess::NormalExit ? ExpliquerEchec(code, affiche) : QString());
                          processus->deleteLater();
                      });
     processus->start();
+    ecoute->start(kEcouteXdgOpenMs);
     return true;
 }
 

@@ -24,10 +24,6 @@ IdentifiantsProxy LireIdentifiantsProxy(const Reglages &reglages)
 
 namespace {
 
-// What the reply may hold before it is read: the network is not read further meanwhile, so
-// a server that sends without end costs no more than the size allowed and this.
-constexpr qint64 kTamponReponse = 1024 * 1024;
-
 QString TropVolumineux(qint64 tailleMax)
 {
     return QStringLiteral("La réponse du serveur dépasse %1 : ce n'est pas le fichier attendu.")
@@ -57,6 +53,39 @@ QString RaisonReseau(QNetworkReply::NetworkError erreur)
     case QNetworkReply::InsecureRedirectError: return QStringLiteral("le serveur renvoie ailleurs");
     default: return QStringLiteral("erreur de réseau");
     }
+}
+
+// Why the server's redirect was not followed, and where it led. Followed are those over
+// http or https that never go from https to http, up to Qt's count.
+QString RenvoiRefuse(const QNetworkReply &reponse)
+{
+    const QByteArray lieu = reponse.rawHeader("Location").trimmed();
+    if (lieu.isEmpty())
+        return QStringLiteral("Le serveur renvoie vers une autre adresse sans la donner.");
+    const QUrl cible = reponse.url().resolved(QUrl::fromEncoded(lieu));
+    // A name a hostile server chose: cut, as any value from outside.
+    QString affichee = AdresseVisible(cible);
+    if (affichee.size() > 200)
+        affichee = affichee.left(200) + QStringLiteral("…");
+    switch (reponse.error()) {
+    case QNetworkReply::TooManyRedirectsError:
+        return QStringLiteral("Le serveur renvoie sans fin d'une adresse à une autre (en dernier vers « %1 ») : "
+                              "vérifiez l'adresse du site.")
+            .arg(affichee);
+    case QNetworkReply::InsecureRedirectError:
+        return QStringLiteral("Le serveur renvoie vers « %1 », une adresse non sécurisée : le programme ne quitte pas "
+                              "une connexion https pour une autre qui ne l'est pas.")
+            .arg(affichee);
+    default: break;
+    }
+    const QString schema = cible.scheme().toLower();
+    if (schema != QLatin1String("http") && schema != QLatin1String("https"))
+        return QStringLiteral("Le serveur renvoie vers « %1 » : le programme ne suit que les renvois vers une "
+                              "adresse http ou https.")
+            .arg(affichee);
+    return QStringLiteral("Le serveur renvoie vers « %1 » par un renvoi (code %2) que le programme ne suit pas : "
+                          "vérifiez l'adresse du site.")
+        .arg(affichee, QString::number(reponse.attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt()));
 }
 
 } // namespace
@@ -105,6 +134,7 @@ void Telechargement::demarrer(const DemandeTelechargement &demande)
     m_resultat = {};
     m_abandon = ErreurTelechargement::Aucune;
     m_raisonAbandon.clear();
+    m_retenusMax = 0;
     m_proxyDemande = false;
     m_reception = false;
 
@@ -177,10 +207,16 @@ void Telechargement::lire()
     if (!m_reponse || m_abandon != ErreurTelechargement::Aucune)
         return;
     m_delai.start();
+    noterRetenus();
     // Never more than one byte past the size allowed, however much has arrived.
     const qint64 place = m_demande.tailleMax + 1 - m_octetsRecus.size();
     m_octetsRecus += m_reponse->read(std::min(m_reponse->bytesAvailable(), std::max<qint64>(place, 0)));
     verifierTaille(m_octetsRecus.size());
+}
+
+void Telechargement::noterRetenus()
+{
+    m_retenusMax = std::max(m_retenusMax, m_octetsRecus.size() + m_reponse->bytesAvailable());
 }
 
 void Telechargement::verifierTaille(qint64 taille)
@@ -215,6 +251,11 @@ void Telechargement::finir()
     if (m_abandon != ErreurTelechargement::Aucune) {
         m_resultat.erreur = m_abandon;
         m_resultat.description = m_raisonAbandon;
+    } else if (statut >= 300 && statut <= 399) {
+        // A redirect that was not followed: not an error of the server's, an address elsewhere.
+        m_resultat.erreur = ErreurTelechargement::Renvoi;
+        m_resultat.description = RenvoiRefuse(*reponse);
+        detail = reponse->errorString();
     } else if (statut != 0 && (statut < 200 || statut > 299)) {
         m_resultat.erreur = ErreurTelechargement::StatutHttp;
         m_resultat.description = statut == 404 ? QStringLiteral("Le serveur n'a pas ce fichier (erreur 404).")
@@ -233,6 +274,7 @@ void Telechargement::finir()
             QStringLiteral("La connexion au serveur a échoué : %1.").arg(RaisonReseau(reponse->error()));
         detail = reponse->errorString();
     } else {
+        m_retenusMax = std::max(m_retenusMax, m_octetsRecus.size() + reponse->bytesAvailable());
         m_octetsRecus += reponse->read(m_demande.tailleMax + 1 - m_octetsRecus.size());
         if (m_octetsRecus.size() > m_demande.tailleMax) {
             m_resultat.erreur = ErreurTelechargement::TropVolumineux;

@@ -48,7 +48,8 @@ enum class ErreurTelechargement {
     Reseau,           // no connection, refused, reset ...
     Delai,            // nothing arrived for too long, or the whole took too long
     Annule,           // the user stopped it
-    StatutHttp,       // the server answered with a status other than 2xx
+    StatutHttp,       // the server answered with a status other than 2xx or a redirect
+    Renvoi,           // the server sent elsewhere, where the download does not follow (a loop, file:)
     TropVolumineux,   // the answer is larger than allowed
     Indecompressable, // the server answered, but its answer, compressed for the transfer, would not expand
 };
@@ -75,6 +76,11 @@ public:
     void annuler();
     bool enCours() const { return m_reponse != nullptr; }
     const ResultatTelechargement &resultat() const { return m_resultat; }
+    // The most the transfer held at once: the bytes kept and those the reply had read ahead
+    // of them, which it never lets pass kTamponReponse. A server that sends without end
+    // costs no more than the size allowed and that.
+    qint64 octetsRetenusMax() const { return m_retenusMax; }
+    static constexpr qint64 kTamponReponse = 1024 * 1024;
 
 signals:
     void etape(EtapeTelechargement etape);
@@ -84,6 +90,7 @@ signals:
 
 private:
     void lire();
+    void noterRetenus();
     void verifierTaille(qint64 annoncee);
     void echouer(ErreurTelechargement erreur, const QString &description);
     void finir();
@@ -97,6 +104,7 @@ private:
     QByteArray m_octetsRecus;
     ErreurTelechargement m_abandon = ErreurTelechargement::Aucune;
     QString m_raisonAbandon;
+    qint64 m_retenusMax = 0;
     bool m_proxyDemande = false;
     bool m_reception = false;
 };

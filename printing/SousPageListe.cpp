@@ -482,7 +482,7 @@ void SousPageListe::exporter(int bouton)
         return;
     }
     mMain::AnnoncerEtat(QStringLiteral("La liste est écrite dans le fichier %1.").arg(nom));
-    // The desktop answers later; a program it could not start is named then.
+    // The desktop answers a moment later: no program for the file is told then.
     const auto nonOuverte = [nom](const QString &raison) {
         mMain::Informer(
             QStringLiteral("La liste a été écrite dans le fichier %1, mais elle n'a pas pu être ouverte. %2")

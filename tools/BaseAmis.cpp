@@ -237,17 +237,21 @@ void BaseAmis::AjouterAmis_Click()
     if (choisi.isEmpty())
         return;
     QString raison;
+    // The path as it may be shown: a line break in it would split the message.
+    QString chemin = QDir::toNativeSeparators(choisi);
+    for (QChar &c : chemin)
+        if (c.category() == QChar::Other_Control)
+            c = QLatin1Char('?');
     switch (AjouterBaseAmi(m_programme.dossier(), choisi, &raison)) {
     case ResultatAjout::Ajoutee:
     case ResultatAjout::DejaEnPlace: break;
     case ResultatAjout::Refusee:
         mMain::Informer(
-            QStringLiteral("Le fichier « %1 » n'a pas été ajouté : ce n'est pas une base d'amis lisible.\n%2")
-                .arg(QDir::toNativeSeparators(choisi), Phrase(raison)));
+            QStringLiteral("Le fichier « %1 » n'a pas été ajouté aux bases d'amis.\n%2").arg(chemin, Phrase(raison)));
         break;
     case ResultatAjout::Echec:
         mMain::Informer(QStringLiteral("Le fichier « %1 » n'a pas pu être ajouté aux bases d'amis.\n%2")
-                            .arg(QDir::toNativeSeparators(choisi), Phrase(raison)));
+                            .arg(chemin, Phrase(raison)));
         break;
     }
     ChargerBasesAmis();

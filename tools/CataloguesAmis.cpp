@@ -1,6 +1,7 @@
 #include "CataloguesAmis.h"
 
 #include "Base.h"
+#include "BaseNonFiable.h"
 #include "Comparaison.h"
 #include "DossierProgramme.h"
 #include "FichierBase.h"
@@ -11,20 +12,46 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <algorithm>
+
 namespace {
 
 const QString kCrLf = QStringLiteral("\r\n");
 const QString kMarqueAmi = QStringLiteral("#ami#");
 
+// The file's name as a message may show it: its control characters as "?".
+QString NomAffichable(const QString &nom)
+{
+    QString affichable = nom;
+    for (QChar &c : affichable)
+        if (c.category() == QChar::Other_Control)
+            c = QLatin1Char('?');
+    return affichable;
+}
+
 // The copy opened as untrusted, its film table checked: the one way a copy is read.
 bool OuvrirBaseAmi(const QString &chemin, Base &base, QString *raison)
 {
-    base = Base::ouvrir(chemin, ModeOuverture::NonFiable);
-    if (!base.estOuverte()) {
+    const auto refus = [raison](const QString &texte) {
         if (raison)
-            *raison = base.erreur();
+            *raison = texte;
         return false;
-    }
+    };
+    const QFileInfo info(chemin);
+    const QString nom = NomAffichable(info.fileName());
+    // SQLite would read an empty file as an empty base.
+    if (info.isFile() && info.size() == 0)
+        return refus(QStringLiteral("Le fichier %1 est vide : demandez à votre ami une nouvelle copie de son "
+                                    "catalogue.")
+                         .arg(nom));
+    base = Base::ouvrir(chemin, ModeOuverture::NonFiable);
+    if (!base.estOuverte())
+        return refus(base.erreur());
+    if (!base.tableExiste(QStringLiteral("LFilms")))
+        return refus(QStringLiteral("Le fichier %1 n'est pas un catalogue de Cinelarix (la table LFilms manque) : "
+                                    "c'est la base d'un autre programme, choisissez le catalogue Video.ctg de votre "
+                                    "ami.")
+                         .arg(nom));
     return base.verifierTable(QStringLiteral("LFilms"), {QStringLiteral("NFilm"), QStringLiteral("TFilm")}, raison);
 }
 
@@ -32,6 +59,11 @@ bool NomDeBaseAmi(const QString &nom)
 {
     return nom.size() > 4 && nom != QLatin1String("..") && !nom.contains(QLatin1Char('/')) &&
            QFileInfo(nom).suffix().compare(QLatin1String(kExtensionAmis), Qt::CaseInsensitive) == 0;
+}
+
+bool NomAvecControle(const QString &nom)
+{
+    return std::any_of(nom.cbegin(), nom.cend(), [](QChar c) { return c.category() == QChar::Other_Control; });
 }
 
 } // namespace
@@ -72,7 +104,12 @@ bool LireFilmsAmi(const QString &chemin, QList<FilmAmi> &films, QString *raison)
         lus.append({QStringLiteral("N ") + Str(r.valeur(0).toLongLong()), r.valeur(1).toString()});
     if (!r.ok()) {
         if (raison)
-            *raison = r.erreur();
+            *raison = ValeurTropGrande(r.erreur())
+                          ? QStringLiteral("Une valeur de la table LFilms du fichier %1 dépasse %2 Mo, la taille "
+                                           "admise dans une base d'amis : ce fichier n'a pas été écrit par Cinelarix.")
+                                .arg(NomAffichable(QFileInfo(chemin).fileName()),
+                                     QString::number(kTailleMaxValeurNonFiable / 1'000'000))
+                          : r.erreur();
         return false;
     }
     const std::vector<int> ordre = OrdreFrancais(int(lus.size()), [&lus](int i) { return QStringView(lus[i].titre); });
@@ -118,6 +155,12 @@ ResultatAjout AjouterBaseAmi(const DossierProgramme &dossier, const QString &cho
         return r;
     };
     const QString nom = QFileInfo(choisi).fileName();
+    // Listed by its name, a line break would make two friends of one.
+    if (NomAvecControle(nom))
+        return resultat(ResultatAjout::Refusee,
+                        QStringLiteral("Le nom du fichier %1 contient un saut de ligne ou un autre caractère de "
+                                       "contrôle : renommez-le avant de l'ajouter.")
+                            .arg(NomAffichable(nom)));
     if (!NomDeBaseAmi(nom))
         return resultat(ResultatAjout::Refusee,
                         QStringLiteral("%1 n'a pas l'extension .%2 d'une base d'amis").arg(nom, kExtensionAmis));

@@ -137,6 +137,17 @@ void TestListeTitres::listesRefusees_data()
     QTest::newRow("one line more")
         << QByteArray(kLignesMaxListeTitres + 1, '\n')
         << QStringLiteral("elle a plus de %1 lignes").arg(QLocale().toString(kLignesMaxListeTitres));
+    QTest::newRow("the longest line") << "Liste\r\n" + QByteArray(kLongueurMaxLigneTitres, 'A') << QString();
+    QTest::newRow("one character more")
+        << "Liste\r\n" + QByteArray(kLongueurMaxLigneTitres + 1, 'A')
+        << QStringLiteral("une de ses lignes dépasse %1 caractères").arg(QLocale().toString(kLongueurMaxLigneTitres));
+    // Text as other editors save it is read; what is not text is no list.
+    QTest::newRow("UTF-16 with its mark") << QByteArray("\xFF\xFEL\0\n\0A\0", 8) << QString();
+    QTest::newRow("UTF-16 without its mark")
+        << QByteArray("L\0\n\0A\0", 6) << QStringLiteral("elle contient des données binaires, ce n'est pas un texte");
+    QTest::newRow("UTF-8") << QByteArray("Liste\nAM\xC3\x89LIE\n") << QString();
+    QTest::newRow("bytes of no text") << QByteArray("Liste\n\x01\x02\x8F\x90\n")
+                                      << QStringLiteral("ce n'est pas un texte en Windows-1252, en UTF-8 ni en UTF-16");
 }
 
 // A file far beyond any list of titles is refused with its size, before it is held whole.

@@ -7,10 +7,12 @@
 #include "Reglages.h"
 #include "ServeurHttpTest.h"
 #include "ServiceFiches.h"
+#include "ServiceFichesEssai.h"
 #include "Telechargement.h"
 
 #include <QDir>
 #include <QFile>
+#include <QRandomGenerator>
 #include <QTest>
 #include <QTimer>
 
@@ -39,6 +41,7 @@ private slots:
     void proxy();
     void listeEchouee_data();
     void listeEchouee();
+    void listeInstallee_data();
     void listeInstallee();
     void archiveChargee_data();
     void archiveChargee();
@@ -52,6 +55,7 @@ private slots:
     void imagesDeLArchive();
     void dureesReglees_data();
     void dureesReglees();
+    void serviceDEssai();
 
 private:
     QString programme(const QString &nom = {}) const { return m_env->dossierProgramme() + QLatin1Char('/') + nom; }
@@ -151,6 +155,13 @@ void TestServiceFiches::demandes_data()
                                << QStringLiteral("STAR WARS");
     QTest::newRow("percent and blank") << QStringLiteral("100% PUR") << QByteArray("/getzip.html/100%25%20PUR.zip")
                                        << QStringLiteral("100% PUR");
+    // A "%" that starts no escape would make the address unreadable.
+    QTest::newRow("percent at the end") << QStringLiteral("SOLDES A 50%")
+                                        << QByteArray("/getzip.html/SOLDES%20A%2050%25.zip")
+                                        << QStringLiteral("SOLDES A 50%");
+    QTest::newRow("an escape the list carries")
+        << QStringLiteral("CAF%E9 NOIR") << QByteArray("/getzip.html/CAF%E9%20NOIR.zip")
+        << QStringLiteral("CAF%E9 NOIR");
     QTest::newRow("colon") << QStringLiteral("ALIEN : LE RETOUR")
                            << QByteArray("/getzip.html/ALIEN%20:%20LE%20RETOUR.zip")
                            << QStringLiteral("ALIEN - LE RETOUR");
@@ -260,6 +271,8 @@ void TestServiceFiches::archivesRefusees_data()
     QTest::newRow("leaves its folder") << QStringLiteral("sortie");
     QTest::newRow("a link") << QStringLiteral("lien");
     QTest::newRow("without the sheet") << QStringLiteral("sansFiche");
+    // unzip would make an empty sheet of it, read as a film without anything.
+    QTest::newRow("its sheet a named pipe") << QStringLiteral("tube");
 }
 
 void TestServiceFiches::archivesRefusees()
@@ -285,6 +298,10 @@ void TestServiceFiches::archivesRefusees()
         QVERIFY(QFile::rename(source + QStringLiteral("/BRAZIL.film"), source + QStringLiteral("/vrai.film")));
         QVERIFY(QFile::rename(source + QStringLiteral("/lien.film"), source + QStringLiteral("/BRAZIL.film")));
         archive = FaireZip(zip, source, {"BRAZIL.film", "BRAZIL.JPG"}, {QStringLiteral("-y")});
+    } else if (cas == QLatin1String("tube")) {
+        EntreeFabriquee tube{"BRAZIL.film", {}};
+        tube.attributs = (0010000u | 0644u) << 16;
+        archive = ArchiveFabriquee({tube, {"BRAZIL.JPG", CouvertureTest()}});
     } else {
         archive = ArchiveFicheTest(travail(), QStringLiteral("BRAZIL"), {}, {"BRAZIL.JPG", "(c).txt"});
     }
@@ -368,24 +385,56 @@ void TestServiceFiches::proxy()
 void TestServiceFiches::listeEchouee_data()
 {
     QTest::addColumn<QString>("cas");
-    QTest::newRow("299 bytes") << QStringLiteral("299");
-    QTest::newRow("not found") << QStringLiteral("404");
-    QTest::newRow("corrupt") << QStringLiteral("corrompue");
-    QTest::newRow("without movies.txt") << QStringLiteral("sansListe");
-    QTest::newRow("leaves its folder") << QStringLiteral("sortie");
-    QTest::newRow("a list of 300 MB") << QStringLiteral("bombe");
-    QTest::newRow("a list of 17 MB") << QStringLiteral("17 Mo");
+    // A list archive that holds a "movies.txt" of these bytes, and what the message says of it.
+    QTest::addColumn<QByteArray>("liste");
+    QTest::addColumn<QString>("raison");
+    const QByteArray aucune;
+    const QString rien;
+    QTest::newRow("299 bytes") << QStringLiteral("299") << aucune << rien;
+    QTest::newRow("not found") << QStringLiteral("404") << aucune << rien;
+    QTest::newRow("corrupt") << QStringLiteral("corrompue") << aucune << rien;
+    QTest::newRow("without movies.txt") << QStringLiteral("sansListe") << aucune << rien;
+    QTest::newRow("leaves its folder") << QStringLiteral("sortie") << aucune << rien;
+    QTest::newRow("a list of 300 MB") << QStringLiteral("bombe") << aucune << rien;
+    QTest::newRow("a list of 17 MB") << QStringLiteral("17 Mo") << aucune
+                                     << QStringLiteral("ferait 17 Mo une fois décompressé, au plus 16 Mo sont admis");
+    // Lists the archive's bounds let through, which the page would refuse or read as nothing.
+    QTest::newRow("1,000,001 short lines")
+        << QString() << QByteArray("TITRE\r\n").repeated(kLignesMaxListeTitres + 1)
+        << QStringLiteral("elle a plus de %1 lignes").arg(QLocale().toString(kLignesMaxListeTitres));
+    QTest::newRow("one line of 10 MB without its end")
+        << QString() << QByteArray(10 * kMo, 'A')
+        << QStringLiteral("une de ses lignes dépasse %1 caractères").arg(QLocale().toString(kLongueurMaxLigneTitres));
+    QByteArray hasard(kMo, '\0');
+    QRandomGenerator graine(20240611);
+    graine.fillRange(reinterpret_cast<quint32 *>(hasard.data()), hasard.size() / 4);
+    QTest::newRow("1 MB of random bytes") << QString() << hasard << QStringLiteral("données binaires");
+    QByteArray utf16;
+    for (const QChar c : QStringLiteral("Liste\r\nAMÉLIE\r\nBRAZIL\r\n"))
+        utf16 += char(c.unicode() & 0xFF) + QByteArray(1, char(c.unicode() >> 8));
+    QTest::newRow("UTF-16 without its mark") << QString() << utf16 << QStringLiteral("données binaires");
+    QTest::newRow("control characters") << QString() << QByteArray("Liste\r\nTITRE\x1B[2J\r\n")
+                                        << QStringLiteral("ce n'est pas un texte en Windows-1252");
+    QTest::newRow("its heading alone") << QString() << QByteArray("Liste du jour\r\n\r\n")
+                                       << QStringLiteral("elle ne contient aucun titre");
 }
 
 void TestServiceFiches::listeEchouee()
 {
     QFETCH(QString, cas);
+    QFETCH(QByteArray, liste);
+    QFETCH(QString, raison);
     const QByteArray ancienne = "Liste\r\nANCIEN TITRE\r\n\xC9T\xC9\r\n";
     QVERIFY(EcrireFichierTest(programme(QStringLiteral("movies.txt")), ancienne));
     QStringList titres{QStringLiteral("Liste")};
     for (int i = 0; i < 40; ++i)
         titres << QStringLiteral("TITRE %1").arg(i);
-    if (cas == QLatin1String("299")) {
+    if (!liste.isEmpty()) {
+        // Beside it, a text the service may add, enough for the archive to be one (300 bytes).
+        QByteArray mentions(600, '\0');
+        QRandomGenerator(7).fillRange(reinterpret_cast<quint32 *>(mentions.data()), mentions.size() / 4);
+        m_serveur->servir("/DATA/movies.zip", ArchiveFabriquee({{"movies.txt", liste}, {"(c).txt", mentions}}));
+    } else if (cas == QLatin1String("299")) {
         m_serveur->servir("/DATA/movies.zip", QByteArray(299, 'z'));
     } else if (cas == QLatin1String("404")) {
         m_serveur->servir("/DATA/movies.zip", QByteArray(1000, 'z'), 404);
@@ -408,11 +457,14 @@ void TestServiceFiches::listeEchouee()
     const ResultatListe r = MettreAJourListeTitres(dossier(), service(), [this](const QString &e) { m_etats << e; });
     QVERIFY(!r.reussi);
     QVERIFY2(r.message.startsWith(Texte(kLibMiseAJourEchouee)), qPrintable(r.message));
-    if (cas.endsWith(QLatin1String("Mo")))
-        QVERIFY2(r.message.contains(QStringLiteral("ferait 17 Mo une fois décompressé, au plus 16 Mo sont admis")),
+    QVERIFY2(r.message.contains(raison), qPrintable(r.message));
+    if (!liste.isEmpty())
+        QVERIFY2(r.message.contains(QStringLiteral("La liste des titres movies.txt reçue du site a été refusée, "
+                                                   "l'ancienne est gardée : ")),
                  qPrintable(r.message));
-    // The old list byte for byte; no scratch file left.
+    // The old list byte for byte, and read as it was; no scratch file left.
     QCOMPARE(LireFichierTest(programme(QStringLiteral("movies.txt"))), ancienne);
+    QCOMPARE(LireListeTitres(dossier()).titres.size(), 2);
     QStringList restants = Contenu(programme());
     restants.removeOne(QStringLiteral("movies"));
     QCOMPARE(restants, QStringList{"movies.txt"});
@@ -420,14 +472,30 @@ void TestServiceFiches::listeEchouee()
     QCOMPARE(m_etats.first(), Texte(kLibDebutChargement));
 }
 
+void TestServiceFiches::listeInstallee_data()
+{
+    QTest::addColumn<bool>("utf16");
+    QTest::newRow("Windows-1252") << false;
+    QTest::newRow("UTF-16 with its mark") << true;
+}
+
 void TestServiceFiches::listeInstallee()
 {
+    QFETCH(bool, utf16);
     QVERIFY(EcrireFichierTest(programme(QStringLiteral("MOVIES.TXT")), "Liste\r\nANCIEN\r\n"));
     QVERIFY(EcrireFichierTest(programme(QStringLiteral("movies/BRAZIL.film")), "BRAZIL\r\n"));
     QStringList titres{QStringLiteral("Liste du jour")};
     for (int i = 0; i < 40; ++i)
         titres << QStringLiteral("TITRE %1 (LE)").arg(i);
-    const QByteArray archive = ArchiveListeTest(travail(), titres);
+    QByteArray archive = ArchiveListeTest(travail(), titres);
+    if (utf16) {
+        QString texte = titres.join(QStringLiteral("\r\n"));
+        QByteArray octets("\xFF\xFE");
+        octets.append(reinterpret_cast<const char *>(texte.utf16()), texte.size() * 2);
+        QVERIFY(EcrireFichierTest(travail() + QStringLiteral("/liste/movies.txt"), octets));
+        archive = FaireZip(travail() + QStringLiteral("/liste.zip"), travail() + QStringLiteral("/liste"),
+                           {QStringLiteral("movies.txt")});
+    }
     QVERIFY(archive.size() >= kTailleMinArchive);
     m_serveur->servir("/DATA/movies.zip", archive);
 
@@ -664,6 +732,28 @@ void TestServiceFiches::dureesReglees()
     const ParametresService s = LireParametresService(reglages);
     QCOMPARE(s.dureeFicheMs, dureeFiche);
     QCOMPARE(s.dureeListeMs, dureeListe);
+}
+
+// The stand-in service the README offers to try the page: every title the program asks for,
+// whatever it holds ("%", "#", "?", "&", accents, blanks), reaches its archive.
+void TestServiceFiches::serviceDEssai()
+{
+    QString erreur;
+    QVERIFY2(PreparerServiceFiches(*m_serveur, travail() + QStringLiteral("/service"), &erreur), qPrintable(erreur));
+    const ResultatListe liste = MettreAJourListeTitres(dossier(), service());
+    QVERIFY2(liste.reussi, qPrintable(liste.message));
+    QStringList listes;
+    for (const TitreService &t : LireListeTitres(dossier()).titres)
+        listes << t.titre;
+    QCOMPARE(listes, TitresServiceFiches() << TitreSansFicheServiceFiches());
+    for (const QString &titre : TitresServiceFiches()) {
+        const ResultatFiche r = telecharger(titre);
+        QVERIFY2(r.issue == IssueFiche::Telechargee, qPrintable(titre + QLatin1Char('\n') + r.message));
+        QVERIFY2(!CheminFiche(dossier(), titre).isEmpty(), qPrintable(titre));
+    }
+    const ResultatFiche sansFiche = telecharger(TitreSansFicheServiceFiches());
+    QCOMPARE(int(sansFiche.issue), int(IssueFiche::Echec));
+    QVERIFY2(sansFiche.message.contains(QStringLiteral("erreur 404")), qPrintable(sansFiche.message));
 }
 
 QTEST_MAIN(TestServiceFiches)

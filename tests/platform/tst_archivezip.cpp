@@ -39,6 +39,8 @@ private slots:
     void absents();
     void programmeAbsent();
     void horsLimites_data();
+    void genresDEntrees_data();
+    void genresDEntrees();
     void nomsAJokers_data();
     void nomsAJokers();
     void nomsEnTiret_data();
@@ -331,6 +333,61 @@ void TestArchiveZip::horsLimites()
     QVERIFY(resultat.extraits.isEmpty());
     QVERIFY2(resultat.description.contains(QLatin1String("archive.zip")), qPrintable(resultat.description));
     QVERIFY2(!resultat.description.contains(m_dossier->path()), qPrintable(resultat.description));
+}
+
+void TestArchiveZip::genresDEntrees_data()
+{
+    QTest::addColumn<QByteArray>("nom");  // the entry of that kind, beside "X.film"
+    QTest::addColumn<quint32>("systeme"); // the system that made it
+    QTest::addColumn<quint32>("attributs");
+    QTest::addColumn<QString>("refus"); // empty: the archive is read
+    constexpr quint32 kDroits = 0644;
+    const QByteArray autre = "Y.txt";
+    QTest::newRow("regular file") << autre << 3u << ((0100000 | kDroits) << 16) << QString();
+    // What unzip makes a plain file of: a Unix mode without its kind, an archive of MS-DOS.
+    QTest::newRow("Unix mode without a kind") << autre << 3u << (kDroits << 16) << QString();
+    QTest::newRow("made on MS-DOS") << autre << 0u << 0x20u << QString();
+    QTest::newRow("named pipe") << autre << 3u << ((0010000 | kDroits) << 16)
+                                << QStringLiteral("« Y.txt » est un tube nommé, ni un fichier ni un dossier");
+    QTest::newRow("character device") << autre << 3u << ((0020000 | kDroits) << 16)
+                                      << QStringLiteral("« Y.txt » est un périphérique");
+    QTest::newRow("block device") << autre << 3u << ((0060000 | kDroits) << 16)
+                                  << QStringLiteral("« Y.txt » est un périphérique");
+    QTest::newRow("socket") << autre << 3u << ((0140000 | kDroits) << 16)
+                            << QStringLiteral("« Y.txt » est une prise de communication");
+    // The wanted file itself: never an empty file where a device stood.
+    QTest::newRow("the wanted file a named pipe")
+        << QByteArray("X.film") << 3u << ((0010000 | kDroits) << 16) << QStringLiteral("« X.film » est un tube nommé");
+}
+
+// An entry that is neither a file nor a folder refuses the whole archive, as a link does:
+// unzip would make an empty file of it.
+void TestArchiveZip::genresDEntrees()
+{
+    QFETCH(QByteArray, nom);
+    QFETCH(quint32, systeme);
+    QFETCH(quint32, attributs);
+    QFETCH(QString, refus);
+    QList<EntreeFabriquee> entrees;
+    if (nom != "X.film")
+        entrees.append(EntreeFabriquee{"X.film", "X\r\n"});
+    EntreeFabriquee speciale{nom, {}};
+    speciale.systeme = systeme;
+    speciale.attributs = attributs;
+    entrees.append(speciale);
+    QVERIFY(EcrireFichierTest(archive(), ArchiveFabriquee(entrees)));
+
+    const ResultatExtraction resultat =
+        ExtraireArchive(archive(), {attendu(QStringLiteral("X.film"), QStringLiteral("X.film"))}, kLarges);
+    if (refus.isEmpty()) {
+        QVERIFY2(resultat.reussi(), qPrintable(resultat.description));
+        QCOMPARE(LireFichierTest(cible(QStringLiteral("X.film"))), QByteArray("X\r\n"));
+        return;
+    }
+    QCOMPARE(resultat.code, kDezipEntreeRefusee);
+    QVERIFY2(resultat.description.startsWith(QStringLiteral("L'archive archive.zip a été refusée : ") + refus),
+             qPrintable(resultat.description));
+    QCOMPARE(Contenu(cible()), QStringList());
 }
 
 void TestArchiveZip::nomsAJokers_data()

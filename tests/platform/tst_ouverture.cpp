@@ -4,12 +4,10 @@
 #include "XdgEmailFactice.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
-#include <QScopeGuard>
 #include <QTest>
 #include <QUrl>
-
-#include <optional>
 
 class TestOuverture : public QObject {
     Q_OBJECT
@@ -76,73 +74,76 @@ private slots:
         }
     }
 
-    // The desktop's opener as Debian ships it answers by its exit code; the program says what
-    // it learns, naming the program the desktop could not start. Stand-ins of xdg-open and
-    // xdg-mime on PATH; "%F" stands for the file opened.
+    // The desktop's opener as Debian ships it answers by its exit code, at once on a desktop;
+    // where it detects none, it runs the program itself and answers with the program's own
+    // end, once it is closed. The program says what it learns within a few seconds: only "no
+    // program" and "no such file", never a program that ran as one that could not start.
+    // Stand-ins of xdg-open on PATH; "%F" stands for the file opened.
     void programmeDuBureau_data()
     {
         QTest::addColumn<QString>("xdgOpen");
-        QTest::addColumn<QString>("xdgMime");
         QTest::addColumn<bool>("lance");
         QTest::addColumn<QString>("echec");
-        QTest::newRow("a program took it") << "exit 0"
-                                           << "" << true << "";
-        QTest::newRow("no program for the type") << "echo 'xdg-open: no method available' >&2; exit 3"
-                                                 << "" << true << "Aucun programme du bureau n'est associé à %F.";
-        QTest::newRow("the associated program failed, named")
-            << "exit 4"
-            << "echo visionneuse.desktop" << true
-            << "Le programme « Visionneuse de films (visionneuse) », que le bureau associe à %F, n'a pas pu être "
-               "lancé.";
-        QTest::newRow("the associated program failed, no association known")
-            << "exit 4"
-            << "exit 0" << true << "Le programme que le bureau associe à %F n'a pas pu l'ouvrir.";
-        QTest::newRow("killed") << "kill -9 $$"
-                                << "" << true << "Le programme xdg-open s'est arrêté sans ouvrir %F.";
-        QTest::newRow("no xdg-open") << ""
-                                     << "" << false
+        QTest::newRow("a program took it") << "exit 0" << true << "";
+        QTest::newRow("no program for the type, at once") << "echo 'xdg-open: no method available' >&2; exit 3" << true
+                                                          << "Aucun programme du bureau n'est associé à %F.";
+        QTest::newRow("the file gone meanwhile") << "exit 2" << true << "Le fichier %F est introuvable.";
+        QTest::newRow("a file it cannot read") << "exit 5" << true << "Le fichier %F ne peut pas être lu.";
+        // The viewer ran and closed with an error: it was started.
+        QTest::newRow("the program failed once it ran") << "exit 4" << true << "";
+        QTest::newRow("another code at once") << "exit 1" << true << "";
+        QTest::newRow("stopped by a signal") << "kill -9 $$" << true << "";
+        // A viewer in the foreground, closed long after: what xdg-open says then is heard no more.
+        QTest::newRow("answers long after") << "/bin/sleep 7; exit 3" << true << "";
+        QTest::newRow("no xdg-open") << "" << false
                                      << "Le programme xdg-open (paquet xdg-utils), qui ouvre %F avec le programme du "
                                         "bureau, est introuvable.";
     }
     void programmeDuBureau()
     {
         QFETCH(QString, xdgOpen);
-        QFETCH(QString, xdgMime);
         QFETCH(bool, lance);
         QFETCH(QString, echec);
         const QString fichier = m_env.racine() + QStringLiteral("/bande annonce #1.avi");
         echec.replace(QLatin1String("%F"), fichier);
         const QString recu = m_env.racine() + QStringLiteral("/recu");
-        // Alone on PATH with the stand-ins of the row.
+        const QString fin = m_env.racine() + QStringLiteral("/fini");
+        QFile::remove(recu);
+        QFile::remove(fin);
+        // Alone on PATH with the stand-in of the row, which says when it ends.
         XdgEmailFactice seul(m_env.racine() + QStringLiteral("/bin%1").arg(QTest::currentDataTag()));
         if (!xdgOpen.isEmpty())
             QVERIFY(seul.ajouterProgramme(QStringLiteral("xdg-open"), "printf '%s|%s' \"$#\" \"$1\" > '" +
-                                                                          QFile::encodeName(recu) + "'\n" +
+                                                                          QFile::encodeName(recu) + "'\ntrap \": > '" +
+                                                                          QFile::encodeName(fin) + "'\" EXIT\n" +
                                                                           xdgOpen.toUtf8()));
-        if (!xdgMime.isEmpty())
-            QVERIFY(seul.ajouterProgramme(QStringLiteral("xdg-mime"), xdgMime.toUtf8()));
-        const QString applications = m_env.racine() + QStringLiteral("/share/applications");
-        QVERIFY(QDir().mkpath(applications));
-        QFile entree(applications + QStringLiteral("/visionneuse.desktop"));
-        QVERIFY(entree.open(QIODevice::WriteOnly));
-        entree.write("[Desktop Entry]\nName=Visionneuse de films\nExec=visionneuse %f\n[Desktop Action x]\nName=X\n");
-        entree.close();
-        const QByteArray donnees = qgetenv("XDG_DATA_HOME");
-        qputenv("XDG_DATA_HOME", QFile::encodeName(m_env.racine() + QStringLiteral("/share")));
-        const auto rendre = qScopeGuard([&donnees] { qputenv("XDG_DATA_HOME", donnees); });
 
-        std::optional<QString> suite;
+        QStringList suites;
+        bool finiALaReponse = false;
         QString raison;
-        const bool ouvert = OuvrirAvecProgrammeAssocie(fichier, &raison, [&suite](const QString &e) { suite = e; });
-        if (lance)
-            QTRY_VERIFY_WITH_TIMEOUT(suite.has_value(), 30000);
+        QElapsedTimer chrono;
+        chrono.start();
+        const bool ouvert = OuvrirAvecProgrammeAssocie(fichier, &raison, [&](const QString &e) {
+            suites << e;
+            finiALaReponse = QFile::exists(fin);
+        });
         QCOMPARE(ouvert, lance);
         if (!lance) {
             QCOMPARE(raison, echec);
-            QVERIFY(!suite);
+            QCoreApplication::processEvents();
+            QVERIFY(suites.isEmpty());
             return;
         }
-        QCOMPARE(*suite, echec);
+        QTRY_VERIFY_WITH_TIMEOUT(!suites.isEmpty(), 30000);
+        QCOMPARE(suites.first(), echec);
+        // Within a few seconds, however long the program runs (generous for a loaded machine).
+        QVERIFY2(chrono.elapsed() < 20000, qPrintable(QString::number(chrono.elapsed())));
+        if (xdgOpen.contains(QLatin1String("sleep")))
+            QVERIFY(!finiALaReponse);
+        // Once only, even when xdg-open ends later.
+        QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(fin) || xdgOpen.startsWith(QLatin1String("kill")), 30000);
+        QTest::qWait(100);
+        QCOMPARE(suites.size(), 1);
         // The file goes alone, by its path.
         QFile r(recu);
         QVERIFY(r.open(QIODevice::ReadOnly));

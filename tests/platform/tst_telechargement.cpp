@@ -5,7 +5,7 @@
 #include "ServeurHttpTest.h"
 #include "Telechargement.h"
 
-#include <QFile>
+#include <QEventLoop>
 #include <QRasterWindow>
 #include <QScopeGuard>
 #include <QTcpServer>
@@ -46,18 +46,6 @@ protected:
     void keyPressEvent(QKeyEvent *) override { ++touches; }
 };
 
-// The process's resident memory (VmRSS) or its peak (VmHWM), in bytes.
-qint64 MemoireResidente(const char *cle)
-{
-    QFile etat(QStringLiteral("/proc/self/status"));
-    if (!etat.open(QIODevice::ReadOnly))
-        return -1;
-    for (const QByteArray &ligne : etat.readAll().split('\n'))
-        if (ligne.startsWith(cle))
-            return ligne.mid(qstrlen(cle) + 1).trimmed().split(' ').value(0).toLongLong() * 1024;
-    return -1;
-}
-
 void SansProxy()
 {
     for (const char *nom :
@@ -77,6 +65,8 @@ private slots:
     void delaiDepasse();
     void adressesRefusees_data();
     void adressesRefusees();
+    void renvois_data();
+    void renvois();
     void serveurAbsent();
     void identifiantsProxy_data();
     void identifiantsProxy();
@@ -227,6 +217,58 @@ void TestTelechargement::adressesRefusees()
     const ResultatTelechargement resultat = Telecharger(demande);
     QCOMPARE(resultat.erreur, ErreurTelechargement::AdresseInvalide);
     QVERIFY(m_serveur->requetes().isEmpty());
+}
+
+void TestTelechargement::renvois_data()
+{
+    QTest::addColumn<QByteArray>("lieu"); // the Location header; "%P" the port of another server
+    QTest::addColumn<ErreurTelechargement>("erreur");
+    QTest::addColumn<QString>("message"); // "%A" this server's address
+    const auto aucune = ErreurTelechargement::Aucune;
+    const auto renvoi = ErreurTelechargement::Renvoi;
+    QTest::newRow("on the same server") << QByteArray("/ailleurs/movies.zip") << aucune << QString();
+    QTest::newRow("to another port") << QByteArray("http://127.0.0.1:%P/ailleurs/movies.zip") << aucune << QString();
+    QTest::newRow("to a local file") << QByteArray("file:///etc/passwd") << renvoi
+                                     << "Le serveur renvoie vers « file:///etc/passwd » : le programme ne suit que "
+                                        "les renvois vers une adresse http ou https.";
+    QTest::newRow("to another scheme") << QByteArray("ftp://127.0.0.1/movies.zip") << renvoi
+                                       << "Le serveur renvoie vers « ftp://127.0.0.1/movies.zip » : le programme ne "
+                                          "suit que les renvois vers une adresse http ou https.";
+    QTest::newRow("to itself, without end")
+        << kChemin << renvoi
+        << "Le serveur renvoie sans fin d'une adresse à une autre (en dernier vers « %ADATA/movies.zip ») : vérifiez "
+           "l'adresse du site.";
+}
+
+// A redirect is followed over http, never elsewhere nor in a loop; one that is not followed
+// is no error of the server's: the message says where it sent.
+void TestTelechargement::renvois()
+{
+    QFETCH(QByteArray, lieu);
+    QFETCH(ErreurTelechargement, erreur);
+    QFETCH(QString, message);
+    ServeurHttpTest autre;
+    QVERIFY(autre.demarrer());
+    lieu.replace("%P", QByteArray::number(autre.port()));
+    message.replace(QLatin1String("%A"), QString::fromLatin1(m_serveur->adresse()));
+    ReponseHttpTest renvoi;
+    renvoi.statut = 302;
+    renvoi.corps = "<html>Moved</html>";
+    renvoi.entetes.append(qMakePair(QByteArray("Location"), lieu));
+    m_serveur->servir(kChemin, renvoi);
+    const QByteArray archive = Octets(4000);
+    m_serveur->servir("/ailleurs/movies.zip", archive);
+    autre.servir("/ailleurs/movies.zip", archive);
+
+    const ResultatTelechargement resultat = Telecharger(Demande(m_serveur->adresse() + kChemin.mid(1)));
+    QCOMPARE(resultat.erreur, erreur);
+    if (erreur == ErreurTelechargement::Aucune) {
+        QCOMPARE(resultat.octets, archive);
+        return;
+    }
+    QCOMPARE(resultat.description, message);
+    QCOMPARE(resultat.statutHttp, 302);
+    QVERIFY(resultat.octets.isEmpty());
 }
 
 void TestTelechargement::serveurAbsent()
@@ -416,13 +458,10 @@ void TestTelechargement::annulation()
 }
 
 // A server that sends without end and without a length, as fast as the system takes it
-// (on a thread of its own): the answer is refused at its size, and the process never held
-// much more than that size meanwhile.
+// (on a thread of its own): the answer is refused at its size, and the download never held
+// much more than that size meanwhile (what the process holds besides is not its doing).
 void TestTelechargement::reponseSansFin()
 {
-    QFile pic(QStringLiteral("/proc/self/clear_refs"));
-    if (!pic.open(QIODevice::WriteOnly))
-        QSKIP("the system does not let the peak memory be measured");
     QThread fil;
     QObject contexte;
     contexte.moveToThread(&fil);
@@ -451,13 +490,19 @@ void TestTelechargement::reponseSansFin()
     constexpr qint64 kMo = 1024 * 1024;
     DemandeTelechargement demande = Demande(serveur->adresse() + kChemin.mid(1));
     demande.tailleMax = 48 * kMo;
-    const qint64 avant = MemoireResidente("VmRSS");
-    QVERIFY(pic.write("5") == 1 && pic.flush());
-    const ResultatTelechargement resultat = Telecharger(demande);
-    const qint64 pointe = MemoireResidente("VmHWM") - avant;
+    Telechargement telechargement;
+    QEventLoop boucle;
+    connect(&telechargement, &Telechargement::termine, &boucle, &QEventLoop::quit);
+    telechargement.demarrer(demande);
+    if (telechargement.enCours())
+        boucle.exec();
+    const ResultatTelechargement &resultat = telechargement.resultat();
     QCOMPARE(resultat.erreur, ErreurTelechargement::TropVolumineux);
     QVERIFY(resultat.octets.isEmpty());
-    QVERIFY2(pointe < demande.tailleMax + 16 * kMo, qPrintable(QStringLiteral("%1 Mo").arg(pointe / kMo)));
+    const qint64 retenus = telechargement.octetsRetenusMax();
+    QVERIFY2(retenus > demande.tailleMax, qPrintable(QString::number(retenus)));
+    QVERIFY2(retenus <= demande.tailleMax + 1 + Telechargement::kTamponReponse,
+             qPrintable(QStringLiteral("%1 octets").arg(retenus)));
 }
 
 void TestTelechargement::corpsIndecompressable_data()

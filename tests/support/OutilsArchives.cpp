@@ -123,13 +123,13 @@ QByteArray ArchiveFabriquee(const QList<EntreeFabriquee> &entrees)
         archive += e.nom + donnees;
 
         Ajouter32(central, 0x02014b50);
-        for (const quint32 v : {(3u << 8) | 20u, 20u, 0u, 8u, 0u, 0x21u})
+        for (const quint32 v : {(e.systeme << 8) | 20u, 20u, 0u, 8u, 0u, 0x21u})
             Ajouter16(central, v);
         for (const quint32 v : {quint32(crc), quint32(donnees.size()), annoncee})
             Ajouter32(central, v);
         for (const quint32 v : {quint32(e.nom.size()), 0u, 0u, 0u, 0u})
             Ajouter16(central, v);
-        Ajouter32(central, 0100644u << 16);
+        Ajouter32(central, e.attributs);
         Ajouter32(central, position);
         central += e.nom;
     }

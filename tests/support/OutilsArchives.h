@@ -23,12 +23,16 @@ QByteArray RenommerEntree(QByteArray archive, const QByteArray &ancien, const QB
 
 // One entry of an archive made byte by byte: its bytes are contenu repeated that many
 // times (deflated as they go, so a gigabyte costs a few megabytes), and its headers declare
-// the size annoncee (the real size when -1).
+// the size annoncee (the real size when -1), the system that made it (3 Unix, 0 MS-DOS) and
+// its attributes as that system keeps them (on Unix, the mode in the upper 16 bits: a FIFO,
+// a device ...).
 struct EntreeFabriquee {
     QByteArray nom;
     QByteArray contenu;
     qint64 repetitions = 1;
     qint64 annoncee = -1;
+    quint32 attributs = 0100644u << 16;
+    quint32 systeme = 3;
 };
 // A zip archive of those entries, made with zlib (no zip program, no file): the way to
 // build what the zip program never would, a bomb or a lying size.

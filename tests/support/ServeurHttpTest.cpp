@@ -5,6 +5,8 @@
 #include <QTcpSocket>
 #include <QTimer>
 
+#include <cctype>
+
 namespace {
 
 QByteArray Raison(int statut)
@@ -17,6 +19,22 @@ QByteArray Raison(int statut)
     case 500: return "Internal Server Error";
     default: return "Status";
     }
+}
+
+// "%XX" as the byte it stands for; a "%" without two hexadecimal digits stays.
+QByteArray Decode(const QByteArray &chemin)
+{
+    QByteArray decode;
+    for (qsizetype i = 0; i < chemin.size(); ++i) {
+        if (chemin[i] == '%' && i + 2 < chemin.size() && std::isxdigit(uchar(chemin[i + 1])) &&
+            std::isxdigit(uchar(chemin[i + 2]))) {
+            decode += char(QByteArray::fromHex(chemin.mid(i + 1, 2)).at(0));
+            i += 2;
+        } else {
+            decode += chemin[i];
+        }
+    }
+    return decode;
 }
 
 // Sends the body's pieces one by one, then closes.
@@ -84,6 +102,17 @@ void ServeurHttpTest::servir(const QByteArray &chemin, const QByteArray &corps, 
     servir(chemin, reponse);
 }
 
+const QByteArray *ServeurHttpTest::cheminDecode(const QByteArray &chemin) const
+{
+    if (!m_decodes)
+        return nullptr;
+    const QByteArray voulu = Decode(chemin);
+    for (auto i = m_reponses.cbegin(); i != m_reponses.cend(); ++i)
+        if (Decode(i.key()) == voulu)
+            return &i.key();
+    return nullptr;
+}
+
 void ServeurHttpTest::exigerProxy(const QByteArray &utilisateur, const QByteArray &motDePasse)
 {
     m_identifiantsProxy = "Basic " + (utilisateur + ':' + motDePasse).toBase64();
@@ -131,6 +160,8 @@ void ServeurHttpTest::repondre(QTcpSocket *socket, const RequeteHttpTest &requet
         reponse.entetes.append(qMakePair(QByteArray("Proxy-Authenticate"), QByteArray("Basic realm=\"proxy\"")));
     } else if (m_reponses.contains(requete.chemin)) {
         reponse = m_reponses.value(requete.chemin);
+    } else if (const QByteArray *chemin = cheminDecode(requete.chemin)) {
+        reponse = m_reponses.value(*chemin);
     } else {
         reponse.statut = 404;
         reponse.corps = "<html><body>Not Found</body></html>";

@@ -50,6 +50,9 @@ public:
 
     // Answers on a path (its bytes as sent, query included); other paths get 404.
     void servir(const QByteArray &chemin, const ReponseHttpTest &reponse);
+    // Paths compared once their "%XX" are decoded, as a web server reads them ("/a%20b" is
+    // "/a b"), when no path is the one sent byte for byte.
+    void comparerCheminsDecodes(bool decodes) { m_decodes = decodes; }
     void servir(const QByteArray &chemin, const QByteArray &corps, int statut = 200);
     // Proxy mode: a request without these Basic credentials in Proxy-Authorization gets
     // 407 and a Proxy-Authenticate challenge.
@@ -61,10 +64,13 @@ public:
 private:
     void lire(QTcpSocket *socket);
     void repondre(QTcpSocket *socket, const RequeteHttpTest &requete);
+    // The path served that the one sent names once decoded; null when none.
+    const QByteArray *cheminDecode(const QByteArray &chemin) const;
 
     QTcpServer m_serveur;
     QHash<QTcpSocket *, QByteArray> m_tampons;
     QHash<QByteArray, ReponseHttpTest> m_reponses;
     QList<RequeteHttpTest> m_requetes;
     QByteArray m_identifiantsProxy; // "Basic ..." expected, empty outside the proxy mode
+    bool m_decodes = false;
 };

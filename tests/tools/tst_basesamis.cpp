@@ -212,11 +212,21 @@ void TestBasesAmis::filmsSansTitre()
 
 void TestBasesAmis::copiesNonFiables_data()
 {
-    QTest::addColumn<QString>("sql");
-    QTest::newRow("not SQLite") << QString();
-    QTest::newRow("LFilms a view") << "DROP TABLE LFilms; CREATE VIEW LFilms AS SELECT NFilm, TFilm FROM Film";
-    QTest::newRow("a trigger") << "CREATE TRIGGER t AFTER INSERT ON Genre BEGIN DELETE FROM Film; END";
-    QTest::newRow("TFilm missing") << "DROP TABLE LFilms; CREATE TABLE LFilms (NFilm INTEGER, Titre TEXT)";
+    QTest::addColumn<QString>("sql"); // "": bytes that are no SQLite; "vide": an empty file
+    QTest::addColumn<QString>("raison");
+    QTest::newRow("not SQLite") << QString() << QString();
+    QTest::newRow("LFilms a view") << "DROP TABLE LFilms; CREATE VIEW LFilms AS SELECT NFilm, TFilm FROM Film"
+                                   << QString();
+    QTest::newRow("a trigger") << "CREATE TRIGGER t AFTER INSERT ON Genre BEGIN DELETE FROM Film; END" << QString();
+    QTest::newRow("TFilm missing") << "DROP TABLE LFilms; CREATE TABLE LFilms (NFilm INTEGER, Titre TEXT)"
+                                   << QStringLiteral("La colonne TFilm de la table LFilms est absente.");
+    QTest::newRow("an empty file") << "vide"
+                                   << QStringLiteral("est vide : demandez à votre ami une nouvelle copie de son "
+                                                     "catalogue.");
+    QTest::newRow("another program's base")
+        << "CREATE TABLE moz_places (id INTEGER PRIMARY KEY, url TEXT)"
+        << QStringLiteral("n'est pas un catalogue de Cinelarix (la table LFilms manque) : c'est la base d'un autre "
+                          "programme, choisissez le catalogue Video.ctg de votre ami.");
 }
 
 // A copy that is not a readable catalogue: a message, an empty list, the file untouched,
@@ -224,15 +234,20 @@ void TestBasesAmis::copiesNonFiables_data()
 void TestBasesAmis::copiesNonFiables()
 {
     QFETCH(QString, sql);
+    QFETCH(QString, raison);
     const QString chemin = amis() + QStringLiteral("/Suspect.Ctg");
-    if (sql.isEmpty()) {
+    if (sql.isEmpty() || sql == QLatin1String("vide")) {
         QDir().mkpath(amis());
         QFile f(chemin);
         QVERIFY(f.open(QIODevice::WriteOnly));
-        f.write(QByteArray("SQLite format 3") + QByteArray(5000, '\x7f'));
+        if (sql.isEmpty())
+            f.write(QByteArray("SQLite format 3") + QByteArray(5000, '\x7f'));
     } else {
         copie(QStringLiteral("Suspect.Ctg"), {QStringLiteral("TITRE")});
         Base base = Base::ouvrir(chemin);
+        if (sql.startsWith(QLatin1String("CREATE TABLE")))
+            for (const QString &table : base.tables())
+                QVERIFY(base.executer(QStringLiteral("DROP TABLE \"%1\"").arg(table)));
         QVERIFY(base.executerScript(sql));
     }
     const QByteArray avant = Octets(chemin);
@@ -244,6 +259,12 @@ void TestBasesAmis::copiesNonFiables()
     QCOMPARE(m_messages.size(), 1);
     QCOMPARE(m_messages.first().mode, QStringLiteral("I"));
     QVERIFY(m_messages.first().texte.contains(QLatin1String("Suspect")));
+    // The reason names the file, in a sentence of its own.
+    if (!raison.isEmpty())
+        QVERIFY2(m_messages.first().texte.contains(
+                     (raison.startsWith(QLatin1String("La ")) ? QString() : QStringLiteral("Le fichier Suspect.Ctg ")) +
+                     raison),
+                 qPrintable(m_messages.first().texte));
 
     const QString ailleurs = m_env->racine() + QStringLiteral("/Autre.Ctg");
     QVERIFY(QFile::copy(chemin, ailleurs));
@@ -251,6 +272,7 @@ void TestBasesAmis::copiesNonFiables()
     p.AjouterAmis_Click();
     QCOMPARE(m_messages.size(), 3); // the refusal, then the first friend's message again
     QVERIFY(m_messages[1].texte.contains(QStringLiteral("n'a pas été ajouté")));
+    QVERIFY2(m_messages[1].texte.contains(raison), qPrintable(m_messages[1].texte));
     QCOMPARE(QDir(amis()).entryList(QDir::Files), fichiers);
     QVERIFY(Octets(chemin) == avant);
     QVERIFY(Octets(ailleurs) == avant);
@@ -286,7 +308,8 @@ void TestBasesAmis::titresGeants()
         QCOMPARE(films.size(), 2);
         QCOMPARE(films.first().titre, QString(255, QLatin1Char('A')));
     } else {
-        QVERIFY2(raison.contains(QStringLiteral("dépasse")), qPrintable(raison));
+        QCOMPARE(raison, QStringLiteral("Une valeur de la table LFilms du fichier Géant.Ctg dépasse 1 Mo, la taille "
+                                        "admise dans une base d'amis : ce fichier n'a pas été écrit par Cinelarix."));
     }
 
     BaseAmis &p = page();
@@ -471,7 +494,12 @@ void TestBasesAmis::ajout_data()
         << "recu/Zoé.db" << QStringList{"Paul"} << "ANCIEN" << QStringLiteral("extension");
     // It opens and has its tables, but its films cannot be listed.
     QTest::newRow("titles no catalogue holds")
-        << "recu/PAUL.Ctg" << QStringList{"Paul"} << "ANCIEN" << QStringLiteral("dépasse");
+        << "recu/PAUL.Ctg" << QStringList{"Paul"} << "ANCIEN" << QStringLiteral("dépasse 1 Mo");
+    // Listed by its name, it would be two friends.
+    QTest::newRow("a line break in its name")
+        << "recu/Zoé\nBis.Ctg" << QStringList{"Paul"} << "ANCIEN"
+        << QStringLiteral("Le nom du fichier Zoé?Bis.Ctg contient un saut de ligne ou un autre caractère de contrôle : "
+                          "renommez-le avant de l'ajouter.");
 }
 
 void TestBasesAmis::ajout()
@@ -482,7 +510,7 @@ void TestBasesAmis::ajout()
     QFETCH(QString, refus);
     copie(QStringLiteral("Paul.Ctg"), {QStringLiteral("ANCIEN")});
     const QString recu = m_env->racine() + QStringLiteral("/recu");
-    for (const char *nom : {"Zoé.ctg", "PAUL.CTG", "Zoé.db"})
+    for (const char *nom : {"Zoé.ctg", "PAUL.CTG", "Zoé.db", "Zoé\nBis.Ctg"})
         copie(QString::fromUtf8(nom), {QStringLiteral("NOUVEAU")}, recu);
     {
         // Made by hand, without the title's width check: a sound file whose films cannot be listed.
@@ -513,8 +541,11 @@ void TestBasesAmis::ajout()
     p.BasesAmis()->setCurrentIndex(int(noms.contains(nom) ? noms.indexOf(nom) : noms.indexOf(QStringLiteral("Paul"))));
     QCOMPARE(p.modeleFilms()->films().value(0).titre, titre);
     QCOMPARE(m_messages.size(), refus.isEmpty() ? 0 : 1);
-    if (!refus.isEmpty())
+    if (!refus.isEmpty()) {
         QVERIFY2(m_messages.first().texte.contains(refus), qPrintable(m_messages.first().texte));
+        // What happened, then why: the path shown never breaks a line of its own.
+        QCOMPARE(m_messages.first().texte.count(QLatin1Char('\n')), 1);
+    }
     if (!chemin.isEmpty())
         QVERIFY(Octets(chemin) == avant);
     QCOMPARE(QDir(amis()).entryList(QDir::Files).size(), noms.size()); // no temporary file left
