@@ -3,7 +3,9 @@
 #include "Journal.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
+#include <QMimeDatabase>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QStandardPaths>
@@ -87,23 +89,103 @@ std::function<bool(const QUrl &)> &bureauRemplace()
 // started, whatever comes later.
 constexpr int kEcouteXdgOpenMs = 4000;
 
+// The desktop entry's name and the program its command starts, as xdg-utils find it: the
+// user's applications, then the system's.
+struct ProgrammeDuBureau {
+    QString nom;      // "Visionneuse (visionneuse)"; the entry's own name when it cannot be read
+    QString commande; // the program of its Exec line; empty when unknown
+};
+ProgrammeDuBureau LireEntreeBureau(const QString &entree)
+{
+    if (entree.contains(QLatin1Char('/')))
+        return {entree, {}};
+    QStringList dossiers{qEnvironmentVariable("XDG_DATA_HOME", QDir::homePath() + QStringLiteral("/.local/share"))};
+    dossiers += qEnvironmentVariable("XDG_DATA_DIRS", QStringLiteral("/usr/local/share:/usr/share"))
+                    .split(QLatin1Char(':'), Qt::SkipEmptyParts);
+    for (const QString &dossier : std::as_const(dossiers)) {
+        QFile f(dossier + QStringLiteral("/applications/") + entree);
+        // A desktop entry is a few lines: more is not one.
+        if (!f.open(QIODevice::ReadOnly) || f.size() > 1 << 20)
+            continue;
+        QString nom, commande;
+        bool groupe = false;
+        for (const QByteArray &brute : f.readAll().split('\n')) {
+            const QString ligne = QString::fromUtf8(brute).trimmed();
+            if (ligne.startsWith(QLatin1Char('[')))
+                groupe = ligne == QLatin1String("[Desktop Entry]");
+            else if (groupe && nom.isEmpty() && ligne.startsWith(QLatin1String("Name=")))
+                nom = ligne.mid(5).trimmed();
+            else if (groupe && commande.isEmpty() && ligne.startsWith(QLatin1String("Exec=")))
+                commande = ligne.mid(5).trimmed().section(QLatin1Char(' '), 0, 0);
+        }
+        if (nom.isEmpty())
+            nom = entree;
+        return {commande.isEmpty() ? nom : QStringLiteral("%1 (%2)").arg(nom, commande), commande};
+    }
+    return {entree, {}};
+}
+
+// Asks xdg-mime which program the desktop associates with the type; fin gets it, or an
+// empty name when none is known.
+void ProgrammeAssocie(const QString &type, std::function<void(const ProgrammeDuBureau &)> fin)
+{
+    const QString xdgMime = QStandardPaths::findExecutable(QStringLiteral("xdg-mime"));
+    if (xdgMime.isEmpty() || type.isEmpty()) {
+        fin({});
+        return;
+    }
+    auto *processus = new QProcess;
+    processus->setStandardInputFile(QProcess::nullDevice());
+    QObject::connect(processus, &QProcess::errorOccurred, processus, [processus, fin](QProcess::ProcessError e) {
+        if (e != QProcess::FailedToStart)
+            return;
+        fin({});
+        processus->deleteLater();
+    });
+    QObject::connect(processus, &QProcess::finished, processus, [processus, fin] {
+        const QString entree =
+            QString::fromUtf8(processus->readAllStandardOutput().left(4096)).section(QLatin1Char('\n'), 0, 0).trimmed();
+        fin(entree.isEmpty() ? ProgrammeDuBureau{} : LireEntreeBureau(entree));
+        processus->deleteLater();
+    });
+    processus->start(xdgMime, {QStringLiteral("query"), QStringLiteral("default"), type});
+}
+
 // What xdg-open's exit code says, for the user; empty when a program may have started. Its
 // codes 2 (a missing file), 3 (no program for it) and 5 (a file that cannot be read) tell
-// that nothing was started; 4 may be the program's own failure once it ran.
-QString ExpliquerEchec(int code, const QString &affiche)
+// that nothing was started. 4 is a failed opening: either the program the desktop names
+// cannot start (it is not installed), said with its name, or it ran and failed on its own,
+// which is no failure to start.
+void ExpliquerEchec(int code, const QUrl &url, const QString &affiche, const std::function<void(const QString &)> &fin)
 {
     switch (code) {
-    case 0: return {};
-    case 2: return QStringLiteral("Le fichier %1 est introuvable.").arg(affiche);
-    case 3: return QStringLiteral("Aucun programme du bureau n'est associé à %1.").arg(affiche);
-    case 5: return QStringLiteral("Le fichier %1 ne peut pas être lu.").arg(affiche);
+    case 0: fin({}); return;
+    case 2: fin(QStringLiteral("Le fichier %1 est introuvable.").arg(affiche)); return;
+    case 3: fin(QStringLiteral("Aucun programme du bureau n'est associé à %1.").arg(affiche)); return;
+    case 5: fin(QStringLiteral("Le fichier %1 ne peut pas être lu.").arg(affiche)); return;
+    case 4: break;
     default:
         qCInfo(lcPlateforme).noquote() << QStringLiteral(
                                               "xdg-open a rendu le code %1 pour %2 : le programme a pu être lancé.")
                                               .arg(code)
                                               .arg(affiche);
-        return {};
+        fin({});
+        return;
     }
+    const QString type = url.isLocalFile() ? QMimeDatabase().mimeTypeForFile(url.toLocalFile()).name()
+                                           : QStringLiteral("x-scheme-handler/") + url.scheme();
+    ProgrammeAssocie(
+        type, [affiche, fin](const ProgrammeDuBureau &programme) {
+            if (!programme.commande.isEmpty() && QStandardPaths::findExecutable(programme.commande).isEmpty()) {
+                fin(QStringLiteral("Le programme « %1 », que le bureau associe à %2, n'a pas pu être lancé.")
+                        .arg(programme.nom, affiche));
+                return;
+            }
+            qCInfo(lcPlateforme).noquote()
+                << QStringLiteral("xdg-open a rendu le code 4 pour %1 : le programme %2 a pu être lancé.")
+                       .arg(affiche, programme.nom.isEmpty() ? QStringLiteral("associé") : programme.nom);
+            fin({});
+        });
 }
 
 // Hands the file or link to xdg-open, which finds the desktop's program and answers once it
@@ -148,13 +230,16 @@ bool Lancer(const QUrl &url, const QString &affiche, QString *refus, const Suite
             processus->deleteLater();
         });
     QObject::connect(processus, &QProcess::finished, processus,
-                     [processus, ecoute, affiche, finir](int code, QProcess::ExitStatus statut) {
+                     [processus, ecoute, url, affiche, finir](int code, QProcess::ExitStatus statut) {
                          ecoute->stop();
                          // Stopped by a signal, it may have started the program already.
                          if (statut != QProcess::NormalExit)
                              qCInfo(lcPlateforme).noquote()
                                  << QStringLiteral("xdg-open s'est arrêté sur un signal en ouvrant %1.").arg(affiche);
-                         finir(statut == QProcess::NormalExit ? ExpliquerEchec(code, affiche) : QString());
+                         if (statut == QProcess::NormalExit)
+                             ExpliquerEchec(code, url, affiche, finir);
+                         else
+                             finir({});
                          processus->deleteLater();
                      });
     processus->start();

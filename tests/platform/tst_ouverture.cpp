@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QScopeGuard>
 #include <QTest>
 #include <QUrl>
 
@@ -82,26 +83,45 @@ private slots:
     void programmeDuBureau_data()
     {
         QTest::addColumn<QString>("xdgOpen");
+        QTest::addColumn<QString>("xdgMime");
         QTest::addColumn<bool>("lance");
         QTest::addColumn<QString>("echec");
-        QTest::newRow("a program took it") << "exit 0" << true << "";
-        QTest::newRow("no program for the type, at once") << "echo 'xdg-open: no method available' >&2; exit 3" << true
-                                                          << "Aucun programme du bureau n'est associé à %F.";
-        QTest::newRow("the file gone meanwhile") << "exit 2" << true << "Le fichier %F est introuvable.";
-        QTest::newRow("a file it cannot read") << "exit 5" << true << "Le fichier %F ne peut pas être lu.";
+        QTest::newRow("a program took it") << "exit 0"
+                                           << "" << true << "";
+        QTest::newRow("no program for the type, at once")
+            << "echo 'xdg-open: no method available' >&2; exit 3"
+            << "" << true << "Aucun programme du bureau n'est associé à %F.";
+        QTest::newRow("the file gone meanwhile") << "exit 2"
+                                                 << "" << true << "Le fichier %F est introuvable.";
+        QTest::newRow("a file it cannot read") << "exit 5"
+                                               << "" << true << "Le fichier %F ne peut pas être lu.";
+        // The desktop names a program that is not installed: named, it could not start.
+        QTest::newRow("the associated program is missing")
+            << "exit 4"
+            << "echo visionneuse.desktop" << true
+            << "Le programme « Visionneuse de films (visionneuse) », que le bureau associe à %F, n'a pas pu être "
+               "lancé.";
         // The viewer ran and closed with an error: it was started.
-        QTest::newRow("the program failed once it ran") << "exit 4" << true << "";
-        QTest::newRow("another code at once") << "exit 1" << true << "";
-        QTest::newRow("stopped by a signal") << "kill -9 $$" << true << "";
+        QTest::newRow("the program failed once it ran") << "exit 4"
+                                                        << "echo lecteur.desktop" << true << "";
+        QTest::newRow("failed, no association known") << "exit 4"
+                                                      << "exit 0" << true << "";
+        QTest::newRow("another code at once") << "exit 1"
+                                              << "" << true << "";
+        QTest::newRow("stopped by a signal") << "kill -9 $$"
+                                             << "" << true << "";
         // A viewer in the foreground, closed long after: what xdg-open says then is heard no more.
-        QTest::newRow("answers long after") << "/bin/sleep 7; exit 3" << true << "";
-        QTest::newRow("no xdg-open") << "" << false
+        QTest::newRow("answers long after") << "/bin/sleep 7; exit 3"
+                                            << "" << true << "";
+        QTest::newRow("no xdg-open") << ""
+                                     << "" << false
                                      << "Le programme xdg-open (paquet xdg-utils), qui ouvre %F avec le programme du "
                                         "bureau, est introuvable.";
     }
     void programmeDuBureau()
     {
         QFETCH(QString, xdgOpen);
+        QFETCH(QString, xdgMime);
         QFETCH(bool, lance);
         QFETCH(QString, echec);
         const QString fichier = m_env.racine() + QStringLiteral("/bande annonce #1.avi");
@@ -110,13 +130,28 @@ private slots:
         const QString fin = m_env.racine() + QStringLiteral("/fini");
         QFile::remove(recu);
         QFile::remove(fin);
-        // Alone on PATH with the stand-in of the row, which says when it ends.
+        // Alone on PATH with the stand-ins of the row; xdg-open says when it ends.
         XdgEmailFactice seul(m_env.racine() + QStringLiteral("/bin%1").arg(QTest::currentDataTag()));
         if (!xdgOpen.isEmpty())
             QVERIFY(seul.ajouterProgramme(QStringLiteral("xdg-open"), "printf '%s|%s' \"$#\" \"$1\" > '" +
                                                                           QFile::encodeName(recu) + "'\ntrap \": > '" +
                                                                           QFile::encodeName(fin) + "'\" EXIT\n" +
                                                                           xdgOpen.toUtf8()));
+        if (!xdgMime.isEmpty())
+            QVERIFY(seul.ajouterProgramme(QStringLiteral("xdg-mime"), xdgMime.toUtf8()));
+        // Two desktop entries: one whose program is installed, one whose program is not.
+        QVERIFY(seul.ajouterProgramme(QStringLiteral("lecteur"), "exit 1"));
+        const QString applications = m_env.racine() + QStringLiteral("/share/applications");
+        QVERIFY(QDir().mkpath(applications));
+        for (const auto &[nom, contenu] : {std::pair{"visionneuse", "Name=Visionneuse de films\nExec=visionneuse %f\n"},
+                                           std::pair{"lecteur", "Name=Lecteur\nExec=lecteur %f\n"}}) {
+            QFile entree(applications + QStringLiteral("/%1.desktop").arg(QLatin1String(nom)));
+            QVERIFY(entree.open(QIODevice::WriteOnly));
+            entree.write(QByteArray("[Desktop Entry]\n") + contenu + "[Desktop Action x]\nName=X\n");
+        }
+        const QByteArray donnees = qgetenv("XDG_DATA_HOME");
+        qputenv("XDG_DATA_HOME", QFile::encodeName(m_env.racine() + QStringLiteral("/share")));
+        const auto rendre = qScopeGuard([&donnees] { qputenv("XDG_DATA_HOME", donnees); });
 
         QStringList suites;
         bool finiALaReponse = false;
