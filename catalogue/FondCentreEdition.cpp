@@ -147,7 +147,9 @@ bool FondCentre::effacer(int index, qint64 numero)
         m_dernieresLignes[size_t(index)] = *derniere;
     base.fermer();
     if (!r.echecs.isEmpty())
-        mMain::Informer(texteEchec(QStringLiteral("La suppression n'a pas pu être faite entièrement."), r.echecs));
+        mMain::Informer(texteEchec(r.rienEcrit ? QStringLiteral("La suppression n'a pas pu être faite.")
+                                               : QStringLiteral("La suppression n'a pas pu être faite entièrement."),
+                                   r.echecs));
     return r.ok;
 }
 
