@@ -51,6 +51,7 @@ private slots:
     void saisieSousVerrou();
     void saisieGardeeQuandLaCarteChange();
     void filmSupprimeAvantLEcriture();
+    void suppressionSousVerrou();
     void affichageSansEcriture();
     void retrouveApresRedemarrage();
 };
@@ -722,6 +723,35 @@ void TestEditionFiche::filmSupprimeAvantLEcriture()
                                      "(SELECT count(*) FROM LFilms WHERE NFilm = 2)")),
              QStringLiteral("0"));
     QCOMPARE(p.messages.size(), 1);
+}
+
+// A film deleted from its list while another program holds the catalogue stays whole, in the
+// list, on the card and in the file, and the user reads one sentence naming the holder.
+void TestEditionFiche::suppressionSousVerrou()
+{
+    PageEssai p;
+    p.choisir(0, 1);
+    const QByteArray avant = EmpreinteFichier(p.programme->catalogue());
+    {
+        VerrouExterne verrou(p.programme->catalogue());
+        QVERIFY(verrou.tenu());
+        p.page->Supprimer_Click();
+    }
+    QCOMPARE(
+        p.messages,
+        (QStringList{DeclarationLibelles::Libelles()[205],
+                     QStringLiteral("La suppression n'a pas pu être faite : le fichier est verrouillé par un autre "
+                                    "programme (sqlite3).")}));
+    QCOMPARE(EmpreinteFichier(p.programme->catalogue()), avant);
+    QCOMPARE(p.texteDansListe(kEntiteFilms, 1), QStringLiteral("LA MER"));
+    QCOMPARE(p.page->carte()->numero(), qint64(1));
+    // Asked again once the file is free, it goes, whole.
+    p.page->Supprimer_Click();
+    QCOMPARE(p.messages.size(), 3);
+    QCOMPARE(p.texteDansListe(kEntiteFilms, 1), QStringLiteral("(absente)"));
+    QCOMPARE(p.valeur(QStringLiteral("SELECT (SELECT count(*) FROM LFilms WHERE NFilm = 1) + (SELECT count(*) FROM "
+                                     "Film WHERE NFilm = 1) + (SELECT count(*) FROM ActeurFilms WHERE NFilm = 1)")),
+             QStringLiteral("0"));
 }
 
 void TestEditionFiche::affichageSansEcriture()
