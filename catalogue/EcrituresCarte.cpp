@@ -42,12 +42,16 @@ EcrituresCarte::EcrituresCarte(QString catalogue, QObject *parent) : QObject(par
 
 EcrituresCarte::~EcrituresCarte()
 {
-    // One last try with the usual wait; the card and its fields are gone already.
+    // One last try with the usual wait, once; the card and its fields are gone already.
+    QString erreur;
+    bool verrou = false;
     for (const Attente &a : m_attente) {
-        QString erreur;
-        const Essai essai = essayer(a.ecriture, a.presence, -1, &erreur);
+        const Essai essai = verrou ? Essai::Verrou : essayer(a.ecriture, a.presence, -1, &erreur);
+        verrou = essai == Essai::Verrou;
         if (essai == Essai::Verrou || essai == Essai::Echec)
             qCWarning(lcShell).noquote() << "modification perdue de" << a.cible << a.nomChamp << ":" << erreur;
+        if (!verrou)
+            erreur.clear();
     }
 }
 

@@ -52,6 +52,7 @@ private slots:
     void saisieGardeeQuandLaCarteChange();
     void filmSupprimeAvantLEcriture();
     void suppressionSousVerrou();
+    void attenteEcriteALaFermeture();
     void affichageSansEcriture();
     void retrouveApresRedemarrage();
 };
@@ -752,6 +753,20 @@ void TestEditionFiche::suppressionSousVerrou()
     QCOMPARE(p.valeur(QStringLiteral("SELECT (SELECT count(*) FROM LFilms WHERE NFilm = 1) + (SELECT count(*) FROM "
                                      "Film WHERE NFilm = 1) + (SELECT count(*) FROM ActeurFilms WHERE NFilm = 1)")),
              QStringLiteral("0"));
+}
+
+// The page closed while a value waits for the catalogue: it is written then, once the
+// catalogue is free.
+void TestEditionFiche::attenteEcriteALaFermeture()
+{
+    PageEssai p;
+    p.choisir(0, 1);
+    std::optional<VerrouExterne> verrou(std::in_place, p.programme->catalogue());
+    QVERIFY(verrou->tenu());
+    Taper(p.champ(QStringLiteral("TOriginal")), QStringLiteral("Remorques"));
+    verrou.reset();
+    p.page.reset();
+    QCOMPARE(p.valeur(QStringLiteral("SELECT TOriginal FROM Film WHERE NFilm = 1")), QStringLiteral("Remorques"));
 }
 
 void TestEditionFiche::affichageSansEcriture()
