@@ -32,8 +32,8 @@ QWidget *CarteArtiste::ajouter(QWidget *w, const QString &nom)
 }
 
 CarteArtiste::CarteArtiste(Programme &programme, QWidget *fond)
-    : QObject(fond), m_programme(programme), m_panelArtiste(new Panneau3D(fond)), m_info(new QWidget(fond)),
-      m_photos(new QWidget(fond))
+    : QObject(fond), m_programme(programme), m_ecritures(new EcrituresCarte(programme.catalogue(), this)),
+      m_panelArtiste(new Panneau3D(fond)), m_info(new QWidget(fond)), m_photos(new QWidget(fond))
 {
     m_panelArtiste->setObjectName(QStringLiteral("PanelArtiste"));
     m_info->setObjectName(QStringLiteral("InfoArtiste"));
@@ -173,7 +173,6 @@ bool CarteArtiste::ChargerInfosActeurReal(int code, qint64 numero)
         return false;
     m_code = code;
     m_numero = numero;
-    m_echecSignale = false;
     auto *date = trouver<BoutonValeur>(QStringLiteral("DNaiss"));
     date->setLegende(f->dateNaissance.isEmpty() ? Partage::PointsVides() : f->dateNaissance);
     auto *lieu = trouver<QLineEdit>(QStringLiteral("Lieu"));
@@ -201,6 +200,8 @@ bool CarteArtiste::ChargerInfosActeurReal(int code, qint64 numero)
         const QSignalBlocker silence(t);
         t->setPlainText(*texte);
     }
+    // What was typed for this artist and waits for the catalogue shows again, marked.
+    m_ecritures->afficher(cible());
     return true;
 }
 
@@ -248,4 +249,5 @@ void CarteArtiste::DesActiverInfoArtiste()
         afficherPhoto(i, QString());
     }
     m_galerie->DefinirProprietaire(m_programme.catalogue(), {});
+    m_ecritures->afficher(QString());
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "DispositionCarte.h"
+#include "EcrituresCarte.h"
 #include "FicheArtiste.h"
 #include "ImagesCatalogue.h"
 #include "PhotoCadre.h"
@@ -79,10 +80,15 @@ private:
     QWidget *ajouter(QWidget *w, const QString &nom);
     template <typename T> T *trouver(const QString &nom) const { return qobject_cast<T *>(m_parNom.value(nom)); }
     void connecterEdition();
-    // A user's edit of a box: written, then the buttons that follow it.
-    void editer(ChampArtiste champ, const QString &texte);
-    // Writes one field of the artist on the card; told once when it fails.
+    using Ecriture = EcrituresCarte::Ecriture;
+    // A user's edit of a box: written (kept and written later when another program holds
+    // the catalogue, see EcrituresCarte), then the buttons that follow it.
+    void editer(QWidget *boite, ChampArtiste champ, const QString &texte);
+    // Writes one field of the artist on the card now or not at all (a click); told when refused.
     bool ecrire(ChampArtiste champ, const QString &valeur);
+    Ecriture ecriture(ChampArtiste champ, const QString &valeur) const;
+    // The artist on the card, as the kept writes name it ("1-42"); empty when none.
+    QString cible() const;
     // True while the current list is the one of the artist on the card.
     bool ecritureAutorisee() const;
     void afficherPhoto(int i, const QString &chemin);
@@ -94,7 +100,7 @@ private:
     Programme &m_programme;
     int m_code = 0;
     qint64 m_numero = 0;
-    bool m_echecSignale = false;
+    EcrituresCarte *m_ecritures;
     Panneau3D *m_panelArtiste;
     std::array<BoutonRuban *, 2> m_onglets{};
     ImagesOnglet m_imagesOnglet;

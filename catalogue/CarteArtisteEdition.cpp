@@ -5,6 +5,7 @@
 #include "BoutonRuban.h"
 #include "BoutonValeur.h"
 #include "CarteArtiste.h"
+#include "EcrituresCarte.h"
 #include "FichiersEtLiens.h"
 #include "ImagesCatalogue.h"
 #include "Partage.h"
@@ -18,6 +19,7 @@
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
+#include <QPointer>
 
 void CarteArtiste::connecterEdition()
 {
@@ -65,11 +67,11 @@ void CarteArtiste::connecterEdition()
                                                             {"BA(1)", ChampArtiste::BA2}};
     for (const auto &[nom, champ] : boites) {
         auto *e = trouver<QLineEdit>(QLatin1String(nom));
-        connect(e, &QLineEdit::textEdited, this, [this, champ](const QString &texte) { editer(champ, texte); });
+        connect(e, &QLineEdit::textEdited, this, [this, e, champ](const QString &texte) { editer(e, champ, texte); });
     }
     for (const auto &[nom, champ] : {std::pair{"Biog", ChampArtiste::Bio}, std::pair{"Obs", ChampArtiste::Observ}}) {
         auto *t = trouver<QPlainTextEdit>(QLatin1String(nom));
-        connect(t, &QPlainTextEdit::textChanged, this, [this, t, champ] { editer(champ, t->toPlainText()); });
+        connect(t, &QPlainTextEdit::textChanged, this, [this, t, champ] { editer(t, champ, t->toPlainText()); });
     }
 }
 
@@ -81,35 +83,52 @@ bool CarteArtiste::ecritureAutorisee() const
     return m_numero > 0 && TableDeCode(m_code) && liste == QString::number(m_code);
 }
 
-bool CarteArtiste::ecrire(ChampArtiste champ, const QString &valeur)
+CarteArtiste::Ecriture CarteArtiste::ecriture(ChampArtiste champ, const QString &valeur) const
 {
-    if (!ecritureAutorisee())
-        return false;
-    Base base = Base::ouvrir(m_programme.catalogue());
-    QString erreur;
-    const bool ok = EcrireChampArtiste(base, m_code, m_numero, champ, valeur, &erreur);
-    base.fermer();
-    if (ok) {
-        m_echecSignale = false;
-    } else if (!m_echecSignale) {
-        // Told once: a failing catalogue would otherwise speak at every key.
-        m_echecSignale = true;
-        mMain::Informer(QStringLiteral("La modification n'a pas pu être enregistrée dans le catalogue.\n") + erreur);
-    }
-    return ok;
+    return [code = m_code, numero = m_numero, champ, valeur](Base &base, QString *erreur) {
+        return EcrireChampArtiste(base, code, numero, champ, valeur, erreur);
+    };
 }
 
-void CarteArtiste::editer(ChampArtiste champ, const QString &texte)
+QString CarteArtiste::cible() const
 {
-    const QString valeur = TrimVb(texte);
-    if (!ecrire(champ, valeur))
+    return m_numero > 0 ? QStringLiteral("%1-%2").arg(m_code).arg(m_numero) : QString();
+}
+
+bool CarteArtiste::ecrire(ChampArtiste champ, const QString &valeur)
+{
+    return ecritureAutorisee() && m_ecritures->ecrire(ecriture(champ, valeur));
+}
+
+void CarteArtiste::editer(QWidget *boite, ChampArtiste champ, const QString &texte)
+{
+    if (!ecritureAutorisee())
         return;
+    const QString valeur = TrimVb(texte);
     const int i = champ == ChampArtiste::Site2 || champ == ChampArtiste::BA2 ? 1 : 0;
-    if (champ == ChampArtiste::Site1 || champ == ChampArtiste::Site2)
-        trouver<QWidget>(NomIndice("B_Actions", i))->setEnabled(!valeur.isEmpty());
-    if (champ == ChampArtiste::BA1 || champ == ChampArtiste::BA2)
-        for (const char *b : {"B_B", "B_AArtiste"})
-            trouver<QWidget>(NomIndice(b, i))->setEnabled(!valeur.isEmpty());
+    // Written later, the value goes to its artist only while the artist is in the catalogue.
+    const std::optional<TableArtiste> t = TableDeCode(m_code);
+    const qint64 numero = m_numero;
+    const auto present = [t, numero](Base &base) {
+        return base
+            .valeur(QStringLiteral("SELECT 1 FROM %1 WHERE %2 = ? LIMIT 1")
+                        .arg(Identifiant(t->table), Identifiant(t->colonneCle)),
+                    {numero})
+            .isValid();
+    };
+    const QPointer<CarteArtiste> carte(this);
+    const QString artiste = cible();
+    m_ecritures->ecrireChamp(artiste, boite, texte, ecriture(champ, valeur), present,
+                             [carte, artiste, champ, i, valeur] {
+                                 // The buttons that follow the box, while the card shows that artist.
+                                 if (!carte || carte->cible() != artiste)
+                                     return;
+                                 if (champ == ChampArtiste::Site1 || champ == ChampArtiste::Site2)
+                                     carte->trouver<QWidget>(NomIndice("B_Actions", i))->setEnabled(!valeur.isEmpty());
+                                 if (champ == ChampArtiste::BA1 || champ == ChampArtiste::BA2)
+                                     for (const char *b : {"B_B", "B_AArtiste"})
+                                         carte->trouver<QWidget>(NomIndice(b, i))->setEnabled(!valeur.isEmpty());
+                             });
 }
 
 void CarteArtiste::B_Actions_Click(int i)
@@ -138,7 +157,7 @@ void CarteArtiste::B_B_Click(int i)
     }
     boite->setText(chemin);
     boite->setCursorPosition(0);
-    editer(i == 0 ? ChampArtiste::BA1 : ChampArtiste::BA2, chemin);
+    editer(boite, i == 0 ? ChampArtiste::BA1 : ChampArtiste::BA2, chemin);
 }
 
 void CarteArtiste::DefinirDateNaissance(const QDate &date)

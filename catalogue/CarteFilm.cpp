@@ -97,7 +97,8 @@ QPlainTextEdit *CarteFilm::texteLong(QWidget *parent, const QString &nom)
 }
 
 CarteFilm::CarteFilm(Programme &programme, QWidget *fond)
-    : QObject(fond), m_programme(programme), m_panelFilm(new Panneau3D(fond))
+    : QObject(fond), m_programme(programme), m_ecritures(new EcrituresCarte(programme.catalogue(), this)),
+      m_panelFilm(new Panneau3D(fond))
 {
     m_panelFilm->setObjectName(QStringLiteral("PanelFilm"));
     for (int i = 0; i < 5; ++i) {
@@ -413,7 +414,6 @@ void CarteFilm::Afficher(const FicheAffichee &f)
 {
     finirSaisies();
     m_numero = f.numero;
-    m_echecsSignales.clear();
     auto texteChamp = [this](const char *nom, const QString &t) {
         auto *e = trouver<QLineEdit>(QLatin1String(nom));
         e->setText(t);
@@ -479,6 +479,8 @@ void CarteFilm::Afficher(const FicheAffichee &f)
     afficherSupport(f);
     m_galerie->DefinirProprietaire(m_programme.catalogue(), {f.numero, 0});
     m_galerie->Charger(cellule0Galerie(), f.galerie);
+    // What was typed for this film and waits for the catalogue shows again, marked.
+    m_ecritures->afficher(QString::number(f.numero));
 }
 
 void CarteFilm::activerChampsFilm(bool oui)
@@ -550,6 +552,7 @@ void CarteFilm::DesActiverInfoFilm()
     }
     m_galerie->DefinirProprietaire(m_programme.catalogue(), {});
     m_galerie->Charger(cellule0Galerie(), {});
+    m_ecritures->afficher(QString());
 }
 
 QString CarteFilm::legende(const QString &nom) const

@@ -2,6 +2,7 @@
 
 #include "ChargementFiche.h"
 #include "DispositionCarte.h"
+#include "EcrituresCarte.h"
 #include "EditionFiche.h"
 #include "FichiersCarte.h"
 #include "ImagesCatalogue.h"
@@ -11,7 +12,6 @@
 #include <QHash>
 #include <QImage>
 #include <QObject>
-#include <QSet>
 
 #include <array>
 #include <functional>
@@ -157,10 +157,15 @@ private:
     // Before the card changes film: a whole number typed and not yet taken goes to the film
     // it was typed for, if that film is still there; anything else typed is dropped.
     void finirSaisies();
-    // Writes the field of the card's film; a failure is told once until a write succeeds.
+    // Writes the field of the card's film now or not at all (a click); a refusal is told.
     bool ecrire(ChampFiche champ, const QString &valeur);
-    // The shared current film follows the card while the card shows it.
-    void majFilmCourant(const std::function<void(Partage::FicheFilm &)> &maj);
+    // Writes the value the user left in the box nom for the card's film: kept and written
+    // later when another program holds the catalogue (see EcrituresCarte); ensuite runs once
+    // it is written.
+    EcrituresCarte::Issue ecrireSaisie(const QString &nom, ChampFiche champ, const QString &valeur,
+                                       std::function<void()> ensuite = {});
+    // The shared current film follows the card's edits of film while it is that film.
+    void majFilmCourant(qint64 film, const std::function<void(Partage::FicheFilm &)> &maj);
     int ongletSauve() const;
     void definirHauteurSS(qint64 twips);
     // Gallery cell 0: half a front cover cell, at its place.
@@ -168,7 +173,7 @@ private:
 
     Programme &m_programme;
     qint64 m_numero = 0;
-    QSet<int> m_echecsSignales; // fields whose failed write was told
+    EcrituresCarte *m_ecritures;
     std::vector<SaisieAchevee *> m_saisies;
     bool m_nomRetenu = false; // the medium's name typed is another medium's: not written yet
     Panneau3D *m_panelFilm;

@@ -6,6 +6,7 @@
 #include "Base.h"
 #include "BoutonValeur.h"
 #include "CarteFilm.h"
+#include "EcrituresCarte.h"
 #include "EditionListes.h"
 #include "FichiersEtLiens.h"
 #include "ImagesCatalogue.h"
@@ -86,29 +87,37 @@ void CarteFilm::connecterListe(BoutonValeur *bouton, const QString &nom, int ind
     });
 }
 
-void CarteFilm::majFilmCourant(const std::function<void(Partage::FicheFilm &)> &maj)
+void CarteFilm::majFilmCourant(qint64 film, const std::function<void(Partage::FicheFilm &)> &maj)
 {
-    if (!filmAffiche() || Partage::CleFilmCourant() != QString::number(m_numero))
+    if (film <= 0 || Partage::CleFilmCourant() != QString::number(film))
         return;
-    Partage::FicheFilm film = Partage::FilmCourant();
-    maj(film);
-    Partage::DefinirFilmCourant(film);
+    Partage::FicheFilm fiche = Partage::FilmCourant();
+    maj(fiche);
+    Partage::DefinirFilmCourant(fiche);
 }
 
 bool CarteFilm::ecrire(ChampFiche champ, const QString &valeur)
 {
-    Base base = Base::ouvrir(m_programme.catalogue());
-    QString erreur;
-    const bool ok = EcrireChampFiche(base, m_numero, champ, valeur, &erreur);
-    base.fermer();
-    if (ok) {
-        m_echecsSignales.remove(int(champ));
-    } else if (!erreur.isEmpty() && !m_echecsSignales.contains(int(champ))) {
-        // Told once: a failing catalogue would otherwise speak at every key.
-        m_echecsSignales.insert(int(champ));
-        mMain::Informer(QStringLiteral("La modification n'a pas pu être enregistrée dans le catalogue.\n") + erreur);
-    }
-    return ok;
+    const qint64 film = m_numero;
+    return m_ecritures->ecrire([film, champ, valeur](Base &base, QString *erreur) {
+        return EcrireChampFiche(base, film, champ, valeur, erreur);
+    });
+}
+
+EcrituresCarte::Issue CarteFilm::ecrireSaisie(const QString &nom, ChampFiche champ, const QString &valeur,
+                                              std::function<void()> ensuite)
+{
+    const qint64 film = m_numero;
+    return m_ecritures->ecrireChamp(
+        QString::number(film), trouver<QWidget>(nom), texte(nom),
+        [film, champ, valeur](Base &base, QString *erreur) {
+            return EcrireChampFiche(base, film, champ, valeur, erreur);
+        },
+        // Written later, it goes to its film only while that film is in the catalogue.
+        [film](Base &base) {
+            return base.valeur(QStringLiteral("SELECT 1 FROM LFilms WHERE NFilm = ? LIMIT 1"), {film}).isValid();
+        },
+        std::move(ensuite));
 }
 
 void CarteFilm::editer(const QString &nom)
@@ -117,10 +126,11 @@ void CarteFilm::editer(const QString &nom)
     if (!champ || !filmAffiche())
         return;
     const QString texte = this->texte(nom);
+    const qint64 film = m_numero;
     switch (*champ) {
     case ChampFiche::Hist:
-        if (ecrire(*champ, texte))
-            majFilmCourant([&](Partage::FicheFilm &f) { f.Histoire = texte; });
+        ecrireSaisie(nom, *champ, texte,
+                     [this, film, texte] { majFilmCourant(film, [&](Partage::FicheFilm &f) { f.Histoire = texte; }); });
         return;
     case ChampFiche::Nom: {
         // A film without a medium changes only the card.
@@ -130,16 +140,17 @@ void CarteFilm::editer(const QString &nom)
         // Another medium's name waits until it is typed whole: then the user is asked.
         m_nomRetenu = support && AutreSupportNomme(base, *support, valeur).has_value();
         base.fermer();
-        if (support && !m_nomRetenu && ecrire(*champ, valeur)) {
-            Partage::DefinirMediasAMettreAJour(-1);
-            emit supportRenomme(*support, valeur);
-        }
+        if (support && !m_nomRetenu)
+            ecrireSaisie(nom, *champ, valeur, [this, medium = *support, valeur] {
+                Partage::DefinirMediasAMettreAJour(-1);
+                emit supportRenomme(medium, valeur);
+            });
         return;
     }
     default: break;
     }
     const QString valeur = ValeurAStocker(*champ, texte);
-    ecrire(*champ, valeur);
+    ecrireSaisie(nom, *champ, valeur);
     const QString bouton = boutonDeLaBoite(*champ);
     if (!bouton.isEmpty())
         trouver<QWidget>(bouton)->setEnabled(!valeur.isEmpty());
@@ -166,14 +177,19 @@ void CarteFilm::acheverNombre(ChampFiche champ, QLineEdit *e)
         return;
     }
     const QString valeur = QString::number(*nombre);
-    if (!ecrire(champ, valeur)) {
+    const qint64 film = m_numero;
+    // The box shows the number as it is stored ("0120" is 120).
+    e->setText(valeur);
+    const auto issue = ecrireSaisie(e->objectName(), champ, valeur, [this, film, champ, valeur] {
+        majFilmCourant(film, [&](Partage::FicheFilm &f) { (champ == ChampFiche::Duree ? f.Duree : f.Annee) = valeur; });
+    });
+    if (issue == EcrituresCarte::Issue::Refusee) {
+        // The catalogue's value again, the refusal told.
+        m_ecritures->retablir(e);
         e->setText(e->property("Tag").toString());
         return;
     }
-    // The box shows the number as it is stored ("0120" is 120).
-    e->setText(valeur);
     e->setProperty("Tag", valeur);
-    majFilmCourant([&](Partage::FicheFilm &f) { (champ == ChampFiche::Duree ? f.Duree : f.Annee) = valeur; });
 }
 
 void CarteFilm::acheverNomSupport(QLineEdit *e)
@@ -190,12 +206,14 @@ void CarteFilm::acheverNomSupport(QLineEdit *e)
     Base base = Base::ouvrir(m_programme.catalogue());
     const std::optional<qint64> support = RechercheNSupport(base, m_numero);
     base.fermer();
-    if (!support || !ecrire(ChampFiche::Nom, nom))
+    if (!support)
         return;
-    Partage::DefinirMediasAMettreAJour(-1);
-    emit supportRenomme(*support, nom);
     e->setText(nom);
     e->setProperty("Tag", nom);
+    ecrireSaisie(e->objectName(), ChampFiche::Nom, nom, [this, medium = *support, nom] {
+        Partage::DefinirMediasAMettreAJour(-1);
+        emit supportRenomme(medium, nom);
+    });
 }
 
 void CarteFilm::finirSaisies()

@@ -97,16 +97,15 @@ void CarteFilm::DisposerFichiers()
 
 void CarteFilm::enregistrerFichiers()
 {
-    Base base = Base::ouvrir(m_programme.catalogue());
-    QString erreur;
-    const bool ok = EnregistrerFichiersFilm(base, m_numero, m_lignesFichiers, &erreur);
+    const qint64 film = m_numero;
+    const LignesFichier lignes = m_lignesFichiers;
+    const bool ok = m_ecritures->ecrire(
+        [film, lignes](Base &base, QString *erreur) { return EnregistrerFichiersFilm(base, film, lignes, erreur); });
     if (!ok) {
-        // The list shows again what the catalogue holds.
-        mMain::Informer(QStringLiteral("La liste des fichiers n'a pas pu être enregistrée dans le catalogue.\n") +
-                        erreur);
+        // The list shows again what the catalogue holds; the refusal is told.
+        Base base = Base::ouvrir(m_programme.catalogue());
         ChargerFicFilm(::ChargerFicFilm(base, m_numero));
     }
-    base.fermer();
     Partage::DefinirPlaylistAMettreAJour(true);
 }
 

@@ -63,7 +63,7 @@ void CarteFilm::VisuPhotoFilm_Click(int action, int k)
         return;
     trouver<BoutonRuban>(NomIndice("RectoVersoFilm", k))->setTag(TrimVb(PhotoStockee(k)));
     const QString chemins[2] = {PhotoStockee(0), PhotoStockee(1)};
-    majFilmCourant([&](Partage::FicheFilm &f) {
+    majFilmCourant(m_numero, [&](Partage::FicheFilm &f) {
         f.Photo1 = chemins[0];
         f.Photo2 = chemins[1];
     });

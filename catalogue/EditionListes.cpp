@@ -69,6 +69,12 @@ ResultatEcriture Supprimer(Base &base, int index, qint64 numero)
         return resultat;
     }
     Transaction transaction(base);
+    if (!transaction.active()) {
+        // Nothing is removed: one reason, who holds the file.
+        resultat.rienEcrit = true;
+        resultat.echecs << base.derniereErreur();
+        return resultat;
+    }
     // A failing statement is skipped and the others still go; the entry counts as removed
     // when its own row went.
     const QVariantList n{numero};
@@ -91,7 +97,8 @@ ResultatEcriture Supprimer(Base &base, int index, qint64 numero)
     }
     if (!transaction.valider()) {
         resultat.ok = false;
-        resultat.echecs << base.derniereErreur();
+        resultat.rienEcrit = true;
+        resultat.echecs = QStringList{base.derniereErreur()};
         return resultat;
     }
     if (index == kEntiteMedias)

@@ -11,8 +11,9 @@ class Base;
 // Each runs in one transaction on the catalogue it is given.
 
 struct ResultatEcriture {
-    bool ok = false;    // the entry's own row was written or removed
-    QStringList echecs; // statements that failed (skipped, the rest kept)
+    bool ok = false;        // the entry's own row was written or removed
+    QStringList echecs;     // statements that failed (skipped, the rest kept)
+    bool rienEcrit = false; // the whole write was refused: nothing of it reached the file
 };
 
 // Writes a new name for entry numero of list index (0 films to 4 media): column 1 of its

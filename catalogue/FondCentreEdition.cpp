@@ -146,7 +146,10 @@ bool FondCentre::effacer(int index, qint64 numero)
     else if (*derniere < m_dernieresLignes[size_t(index)])
         m_dernieresLignes[size_t(index)] = *derniere;
     base.fermer();
-    if (!r.echecs.isEmpty())
+    if (r.rienEcrit)
+        mMain::Informer(
+            QStringLiteral("La suppression n'a pas pu être faite : %1.").arg(r.echecs.join(QStringLiteral(", "))));
+    else if (!r.echecs.isEmpty())
         mMain::Informer(texteEchec(QStringLiteral("La suppression n'a pas pu être faite entièrement."), r.echecs));
     return r.ok;
 }

@@ -18,7 +18,8 @@ struct ColonneTypee {
     Genre genre = Genre::Texte;
 };
 
-std::vector<ColonneTypee> colonnesDe(Base &base, const QString &table)
+// The table's columns; none, with the reason in echec, when they cannot be read.
+std::vector<ColonneTypee> colonnesDe(Base &base, const QString &table, QString *echec)
 {
     std::vector<ColonneTypee> colonnes;
     Requete r = base.requete(QStringLiteral("PRAGMA table_info(%1)").arg(Identifiant(table)));
@@ -31,6 +32,8 @@ std::vector<ColonneTypee> colonnesDe(Base &base, const QString &table)
                                 : Genre::Texte;
         colonnes.push_back({r.valeur(1).toString(), genre});
     }
+    if (!r.ok())
+        *echec = r.erreur();
     return colonnes;
 }
 
@@ -93,7 +96,11 @@ bool ouvrir(Base &base, const QString &table, std::vector<ColonneTypee> &colonne
     if (!base.estOuverte())
         return Echec(erreur,
                      base.erreur().isEmpty() ? QStringLiteral("Le catalogue n'est pas ouvert.") : base.erreur());
-    colonnes = colonnesDe(base, table);
+    QString echec;
+    colonnes = colonnesDe(base, table, &echec);
+    // A read refused (another program holds the file within a group) is no missing table.
+    if (!echec.isEmpty())
+        return Echec(erreur, echec);
     if (colonnes.empty())
         return Echec(erreur, QStringLiteral("La table %1 est introuvable.").arg(table));
     return true;

@@ -13,16 +13,16 @@ namespace {
 
 constexpr int kLibelleFilms = 163; // "film(s)"
 
-// Opens a group on the base unless one is open; an open group that is not active (the
-// base refused it) leaves each film to commit its own rows.
+// Opens a group on the base unless one is open; a group the base refused (another program
+// holds it) refuses each film of the group in turn, with who holds the file.
 void OuvrirGroupe(std::optional<Transaction> &groupe, Base &base)
 {
     if (!groupe && base.estOuverte())
         groupe.emplace(base);
 }
 
-// Commits the group; true when its writes are permanent (also when there was no group:
-// each film then wrote for itself). A refused commit rolls the group back.
+// Commits the group; true when its writes are permanent (also when there was no group or
+// it was refused: no film of it was written). A refused commit rolls the group back.
 bool FermerGroupe(std::optional<Transaction> &groupe, QString &erreur, const Base &base)
 {
     bool ok = true;

@@ -5,6 +5,8 @@
 
 #include <QDate>
 
+#include <algorithm>
+
 #include <sqlite3.h>
 
 Q_LOGGING_CATEGORY(lcPlateforme, "cinelarix.platform")
@@ -163,6 +165,11 @@ bool Requete::suivant()
         m_ok = false;
         return false;
     }
+    // A write made ready before its group began goes no further than the group's others.
+    if (!sqlite3_stmt_readonly(m_instruction) && m_connexion->groupeRefuse(&m_erreur)) {
+        m_ok = false;
+        return false;
+    }
     if (m_videCartes)
         m_connexion->cartes.invalider();
     const int rc = sqlite3_step(m_instruction);
@@ -172,6 +179,7 @@ bool Requete::suivant()
         m_ok = false;
         m_erreur = TexteSqlite(m_connexion->db);
         qCWarning(lcPlateforme) << "lecture:" << sqlite3_sql(m_instruction) << ":" << TexteSqliteBrut(m_connexion->db);
+        m_connexion->noterEchec();
     }
     return false;
 }
@@ -184,10 +192,14 @@ bool Requete::lier(const QVariantList &valeurs)
         return m_ok = false;
     sqlite3_reset(m_instruction);
     sqlite3_clear_bindings(m_instruction);
+    if (m_connexion->groupeRefuse(&m_erreur))
+        return m_ok = false;
     m_ok = ::lier(m_connexion->db, m_instruction, valeurs, &m_erreur);
-    if (!m_ok)
+    if (!m_ok) {
         qCWarning(lcPlateforme).noquote() << "valeurs refusées:" << sqlite3_sql(m_instruction) << "["
                                           << texteValeurs(valeurs) << "]:" << TexteSqliteBrut(m_connexion->db);
+        m_connexion->noterEchec();
+    }
     return m_ok;
 }
 
@@ -206,6 +218,7 @@ bool Requete::executer(const QVariantList &valeurs)
         m_erreur = TexteSqlite(m_connexion->db);
         qCWarning(lcPlateforme).noquote() << "échec:" << sqlite3_sql(m_instruction) << "[" << texteValeurs(valeurs)
                                           << "]:" << TexteSqliteBrut(m_connexion->db);
+        m_connexion->noterEchec();
         return false;
     }
 }
@@ -301,7 +314,28 @@ void Base::fermer() { m_connexion.reset(); }
 
 sqlite3 *Base::poignee() const { return m_connexion ? m_connexion->db : nullptr; }
 
-QString Base::derniereErreur() const { return m_connexion ? TexteSqlite(m_connexion->db) : m_erreur; }
+QString Base::derniereErreur() const
+{
+    if (!m_connexion)
+        return m_erreur;
+    return m_connexion->echec.isEmpty() ? TexteSqlite(m_connexion->db) : m_connexion->echec;
+}
+
+void Base::oublierEchec()
+{
+    if (m_connexion && m_connexion->filOk()) {
+        m_connexion->echec.clear();
+        m_connexion->codeEchec = 0;
+    }
+}
+
+bool Base::echecParVerrou() const
+{
+    if (!m_connexion)
+        return false;
+    const int code = m_connexion->codeEchec & 0xff;
+    return code == SQLITE_BUSY || code == SQLITE_LOCKED;
+}
 
 qint64 Base::derniereLigneInseree() const { return m_connexion ? sqlite3_last_insert_rowid(m_connexion->db) : 0; }
 
@@ -314,7 +348,7 @@ Requete Base::requete(const QString &sql, const QVariantList &valeurs)
         r.m_erreur = QStringLiteral("base fermée");
         return r;
     }
-    if (!m_connexion->filOk(&r.m_erreur))
+    if (!m_connexion->filOk(&r.m_erreur) || m_connexion->groupeRefuse(&r.m_erreur))
         return r;
     r.m_connexion = m_connexion;
     const QByteArray texte = sql.toUtf8();
@@ -329,11 +363,13 @@ Requete Base::requete(const QString &sql, const QVariantList &valeurs)
         r.m_erreur = TexteSqlite(m_connexion->db);
         qCWarning(lcPlateforme).noquote()
             << "requête refusée:" << sql << "[" << texteValeurs(valeurs) << "]:" << TexteSqliteBrut(m_connexion->db);
+        m_connexion->noterEchec();
         return r;
     }
     if (!lier(m_connexion->db, r.m_instruction, valeurs, &r.m_erreur)) {
         qCWarning(lcPlateforme).noquote()
             << "valeurs refusées:" << sql << "[" << texteValeurs(valeurs) << "]:" << TexteSqliteBrut(m_connexion->db);
+        m_connexion->noterEchec();
         return r;
     }
     r.m_videCartes = CartesNoms::videLesCartes(r.m_instruction);
@@ -356,13 +392,14 @@ bool Base::executer(const QString &sql, const QVariantList &valeurs)
             return true;
         qCWarning(lcPlateforme).noquote()
             << "échec:" << sql << "[" << texteValeurs(valeurs) << "]:" << TexteSqliteBrut(m_connexion->db);
+        m_connexion->noterEchec();
         return false;
     }
 }
 
 bool Base::executerScript(const QString &sql)
 {
-    if (!m_connexion || !m_connexion->filOk())
+    if (!m_connexion || !m_connexion->filOk() || m_connexion->groupeRefuse())
         return false;
     char *message = nullptr;
     m_connexion->cartes.invalider();
@@ -370,6 +407,7 @@ bool Base::executerScript(const QString &sql)
     if (rc != SQLITE_OK) {
         qCWarning(lcPlateforme) << "script refusé:" << message;
         sqlite3_free(message);
+        m_connexion->noterEchec();
         return false;
     }
     return true;
@@ -484,6 +522,35 @@ bool Base::transactionOuverteSur(const QString &chemin) { return Connexion::tran
 
 void Base::fermerAuRepos() { Connexion::fermerAuRepos(); }
 
+// ---------------------------------------------------------------- Connexion's failures
+
+void Connexion::noterEchec() { noterEchec(db ? sqlite3_extended_errcode(db) : SQLITE_CANTOPEN, TexteSqlite(db)); }
+
+void Connexion::noterEchec(int code, const QString &texte)
+{
+    codeEchec = code;
+    echec = texte;
+    // SQLite ends the whole transaction on some failures: the statements that follow would
+    // each be written alone.
+    if (profondeurTransaction > 0 && !groupePerdu && db && sqlite3_get_autocommit(db)) {
+        groupePerdu = true;
+        refus = texte;
+        codeRefus = code;
+        qCWarning(lcPlateforme) << "groupe d'écritures annulé par SQLite:" << TexteSqliteBrut(db);
+    }
+}
+
+bool Connexion::groupeRefuse(QString *erreur)
+{
+    if (groupesRefuses == 0 && !groupePerdu)
+        return false;
+    codeEchec = codeRefus;
+    echec = refus;
+    if (erreur)
+        *erreur = refus;
+    return true;
+}
+
 // ---------------------------------------------------------------- Transaction
 
 Transaction::Transaction(Base &base) : m_connexion(base.m_connexion)
@@ -491,6 +558,13 @@ Transaction::Transaction(Base &base) : m_connexion(base.m_connexion)
     if (!m_connexion || !m_connexion->filOk())
         return;
     sqlite3 *db = m_connexion->db;
+    // A group inside a refused or lost one is refused as well, without trying: it would
+    // otherwise begin a transaction of its own and commit its part alone.
+    if (m_connexion->groupeRefuse()) {
+        m_refuse = true;
+        ++m_connexion->groupesRefuses;
+        return;
+    }
     // The outer group takes the write lock at once, before any read: a write that began as a
     // read could not wait for another's write to end (SQLite refuses it at once to avoid a
     // deadlock). A file opened read-only takes none.
@@ -501,19 +575,32 @@ Transaction::Transaction(Base &base) : m_connexion(base.m_connexion)
     if (!externe)
         m_nom = QStringLiteral("groupe%1").arg(m_connexion->profondeurTransaction + 1);
     m_active = sqlite3_exec(db, (debut + m_nom.toUtf8()).constData(), nullptr, nullptr, nullptr) == SQLITE_OK;
-    if (m_active)
+    if (m_active) {
         ++m_connexion->profondeurTransaction;
-    else
-        qCWarning(lcPlateforme) << "transaction refusée:" << TexteSqliteBrut(db);
+        return;
+    }
+    // Refused (another program or task holds the file): every statement of the group fails
+    // from here to its end, with this reason, instead of being written alone.
+    qCWarning(lcPlateforme) << "transaction refusée:" << TexteSqliteBrut(db);
+    m_connexion->noterEchec();
+    m_connexion->refus = m_connexion->echec;
+    m_connexion->codeRefus = m_connexion->codeEchec;
+    m_refuse = true;
+    ++m_connexion->groupesRefuses;
 }
 
 bool Transaction::valider()
 {
-    if (!m_active || !m_connexion->filOk())
+    if (!m_connexion || !m_connexion->filOk())
+        return false;
+    // A refused or lost group tells its reason.
+    if (m_connexion->groupeRefuse() || !m_active)
         return false;
     const QByteArray fin = m_nom.isEmpty() ? QByteArray("COMMIT") : "RELEASE " + m_nom.toUtf8();
     if (sqlite3_exec(m_connexion->db, fin.constData(), nullptr, nullptr, nullptr) != SQLITE_OK) {
+        // The group stays open (another's read holds the file): the destructor rolls it back.
         qCWarning(lcPlateforme) << "validation refusée:" << TexteSqliteBrut(m_connexion->db);
+        m_connexion->noterEchec();
         return false;
     }
     m_active = false;
@@ -523,16 +610,42 @@ bool Transaction::valider()
 
 Transaction::~Transaction()
 {
-    if (!m_active || !m_connexion->filOk())
+    if (!m_connexion || !m_connexion->filOk())
+        return;
+    if (m_refuse) {
+        --m_connexion->groupesRefuses;
+        return;
+    }
+    if (!m_active)
         return;
     sqlite3 *db = m_connexion->db;
-    if (m_nom.isEmpty()) {
-        sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
-    } else {
-        const QByteArray nom = m_nom.toUtf8();
-        sqlite3_exec(db, ("ROLLBACK TO " + nom).constData(), nullptr, nullptr, nullptr);
-        sqlite3_exec(db, ("RELEASE " + nom).constData(), nullptr, nullptr, nullptr);
+    // A group SQLite already rolled back has nothing left to undo.
+    if (!m_connexion->groupePerdu) {
+        if (m_nom.isEmpty()) {
+            sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
+        } else {
+            const QByteArray nom = m_nom.toUtf8();
+            sqlite3_exec(db, ("ROLLBACK TO " + nom).constData(), nullptr, nullptr, nullptr);
+            sqlite3_exec(db, ("RELEASE " + nom).constData(), nullptr, nullptr, nullptr);
+        }
     }
-    --m_connexion->profondeurTransaction;
+    if (--m_connexion->profondeurTransaction == 0)
+        m_connexion->groupePerdu = false;
     m_connexion->cartes.invalider();
+}
+
+// ---------------------------------------------------------------- AttenteVerrou
+
+AttenteVerrou::AttenteVerrou(Base &base, int ms) : m_connexion(base.m_connexion)
+{
+    if (!m_connexion || !m_connexion->filOk())
+        return;
+    m_avant = m_connexion->attenteMs;
+    m_connexion->attenteMs = std::min(ms, m_avant);
+}
+
+AttenteVerrou::~AttenteVerrou()
+{
+    if (m_connexion && m_connexion->filOk() && m_avant >= 0)
+        m_connexion->attenteMs = m_avant;
 }

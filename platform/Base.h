@@ -123,7 +123,14 @@ public:
     Requete preparer(const QString &sql) { return requete(sql); }
     // First column of the first row; invalid when there is none.
     QVariant valeur(const QString &sql, const QVariantList &valeurs = {});
+    // The reason of the last failure on the file, for the user (a refused group's: who
+    // holds the file).
     QString derniereErreur() const;
+    // True when that failure came from a lock another program, or another task of this one,
+    // holds on the file: the same write may go through later.
+    bool echecParVerrou() const;
+    // Forgets the last failure noted on the file: what follows is told on its own.
+    void oublierEchec();
     qint64 derniereLigneInseree() const;
     int lignesModifiees() const;
 
@@ -171,14 +178,19 @@ public:
 private:
     friend class Connexion;
     friend class Transaction;
+    friend class AttenteVerrou;
     static Base ouvrirConnexion(const QString &chemin, ModeOuverture mode, bool partagee,
                                 std::function<bool()> arret = {});
     std::shared_ptr<Connexion> m_connexion;
     QString m_erreur;
 };
 
-// Groups writes that belong together. Rolls back unless valider() was called.
-// Nests: an inner group becomes a savepoint of the outer one.
+// Groups writes that belong together: all of them are written, or none. Rolls back unless
+// valider() was called. Nests: an inner group becomes a savepoint of the outer one.
+// When the group cannot start (another program or task holds the file past the wait), or
+// SQLite ends it on a failure, every statement on the file fails from there to the group's
+// end with that reason (derniereErreur names who holds the file), groups inside it too, and
+// valider() returns false: a caller that goes on writes nothing.
 class Transaction {
 public:
     explicit Transaction(Base &base);
@@ -193,6 +205,21 @@ private:
     std::shared_ptr<Connexion> m_connexion;
     QString m_nom;
     bool m_active = false;
+    bool m_refuse = false;
+};
+
+// While it lives, the statements on base's file wait at most ms for another's lock instead
+// of their usual wait: a write tried again that must not hold the window up.
+class AttenteVerrou {
+public:
+    AttenteVerrou(Base &base, int ms);
+    ~AttenteVerrou();
+    AttenteVerrou(const AttenteVerrou &) = delete;
+    AttenteVerrou &operator=(const AttenteVerrou &) = delete;
+
+private:
+    std::shared_ptr<Connexion> m_connexion;
+    int m_avant = -1;
 };
 
 // An updatable set of rows of one table, read once into memory: fields by position

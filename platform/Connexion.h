@@ -56,6 +56,25 @@ public:
     QString chemin; // canonical
     ModeOuverture mode = ModeOuverture::LectureEcriture;
     int profondeurTransaction = 0;
+    // The last failure of a statement, or of a group's start or end, on the connection: its
+    // reason for the user and its SQLite code. Noted when it happens, so that it is still
+    // the reason when asked after other calls succeeded.
+    QString echec;
+    int codeEchec = 0;
+    // Groups whose start was refused and that have not ended yet, and a group that SQLite
+    // rolled back by itself on a failure (an interrupt, a full disk): until such a group
+    // ends, every statement that would start on the connection fails with its reason, so
+    // that no part of the group is written alone.
+    int groupesRefuses = 0;
+    bool groupePerdu = false;
+    QString refus;
+    int codeRefus = 0;
+
+    // Notes db's last failure; a failure that ended the group SQLite had open loses it.
+    void noterEchec();
+    void noterEchec(int code, const QString &texte);
+    // True while a refused or lost group is open: nothing may start; erreur gets the reason.
+    bool groupeRefuse(QString *erreur = nullptr);
     InstructionsGardees instructions;
     CartesNoms cartes;
 };

@@ -10,16 +10,9 @@
 
 namespace {
 
-// The reason of a failed read or write, in the program's words where SQLite's are known.
-QString raison(const Base &base)
-{
-    const QString texte = base.estOuverte() ? base.derniereErreur() : base.erreur();
-    if (texte.contains(QLatin1String("locked")) || texte.contains(QLatin1String("busy")))
-        return QStringLiteral("le catalogue est verrouillé par un autre programme");
-    if (texte.contains(QLatin1String("readonly")))
-        return QStringLiteral("le catalogue est en lecture seule");
-    return texte;
-}
+// The reason of a failed read or write, in the program's words (who holds the file, when
+// another program or task does).
+QString raison(const Base &base) { return base.estOuverte() ? base.derniereErreur() : base.erreur(); }
 
 IssuePret echec(const QString &quoi, const Base &base)
 {

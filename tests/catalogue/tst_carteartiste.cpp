@@ -4,6 +4,7 @@
 #include "PageEssai.h"
 #include "Panneau3D.h"
 #include "PanneauDate.h"
+#include "VerrouExterne.h"
 
 #include <QCalendarWidget>
 #include <QLocale>
@@ -19,6 +20,7 @@ private slots:
     void listeInconnue_data();
     void listeInconnue();
     void biographieLongue();
+    void saisieSousVerrou();
     void dateChoisie();
     void affichageSansEcriture();
     void lireDate_data();
@@ -137,6 +139,40 @@ void TestCarteArtiste::biographieLongue()
     biog->moveCursor(QTextCursor::End);
     QTest::keyClick(biog, Qt::Key_A);
     QCOMPARE(e.valeur(QStringLiteral("SELECT Bio FROM Acteur WHERE NActeur = 3")), texte + QLatin1Char('a'));
+}
+
+// Typed while another program holds the catalogue: the field keeps it, marked as not saved,
+// with no box to take the keys, and it is written to its artist once the catalogue is free.
+void TestCarteArtiste::saisieSousVerrou()
+{
+    PageEssai e;
+    e.page->BoutonFC(1);
+    e.choisir(1, 3);
+    VerrouExterne verrou(e.programme->catalogue());
+    QVERIFY(verrou.tenu());
+    QLineEdit *lieu = e.champ(QStringLiteral("Lieu"));
+    lieu->setFocus();
+    QTest::keyClicks(lieu, QStringLiteral("Pantin"));
+    QCOMPARE(lieu->text(), QStringLiteral("Pantin"));
+    QVERIFY2(lieu->toolTip().contains(QStringLiteral("n'est pas encore enregistrée")) &&
+                 lieu->toolTip().contains(QStringLiteral("(sqlite3)")),
+             qPrintable(lieu->toolTip()));
+    QCOMPARE(e.valeur(QStringLiteral("SELECT quote(LieuNaissance) FROM Acteur WHERE NActeur = 3")),
+             QStringLiteral("NULL"));
+    // Another artist shown meanwhile: the value still goes to its own, and shows there again.
+    e.choisir(1, 7);
+    QVERIFY(lieu->text().isEmpty());
+    QVERIFY(lieu->toolTip().isEmpty());
+    e.choisir(1, 3);
+    QCOMPARE(lieu->text(), QStringLiteral("Pantin"));
+    QVERIFY(!lieu->toolTip().isEmpty());
+    verrou.liberer();
+    QTRY_COMPARE_WITH_TIMEOUT(e.valeur(QStringLiteral("SELECT LieuNaissance FROM Acteur WHERE NActeur = 3")),
+                              QStringLiteral("Pantin"), 20000);
+    QCOMPARE(e.valeur(QStringLiteral("SELECT count(*) FROM Acteur WHERE LieuNaissance IS NOT NULL")),
+             QStringLiteral("1"));
+    QVERIFY(lieu->toolTip().isEmpty());
+    QVERIFY(e.messages.isEmpty());
 }
 
 void TestCarteArtiste::dateChoisie()

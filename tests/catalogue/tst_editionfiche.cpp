@@ -6,10 +6,12 @@
 #include "PageEssai.h"
 #include "SaisieAchevee.h"
 #include "Vb.h"
+#include "VerrouExterne.h"
 #include "XdgEmailFactice.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QFileDialog>
 #include <QFocusEvent>
 #include <QLineEdit>
@@ -45,6 +47,12 @@ private slots:
     void dialogueDeFichier_data();
     void dialogueDeFichier();
     void echecDitUneFois();
+    void saisieSousVerrou_data();
+    void saisieSousVerrou();
+    void saisieGardeeQuandLaCarteChange();
+    void filmSupprimeAvantLEcriture();
+    void suppressionSousVerrou();
+    void attenteEcriteALaFermeture();
     void affichageSansEcriture();
     void retrouveApresRedemarrage();
 };
@@ -545,17 +553,220 @@ void TestEditionFiche::dialogueDeFichier()
 
 void TestEditionFiche::echecDitUneFois()
 {
+    // A catalogue that refuses every write is told on the status line, once for a field and
+    // not at each key, never in a box that would take the next keys; the field keeps what
+    // was typed, marked as not saved.
     PageEssai p;
     p.choisir(0, 1);
+    QStringList etats;
+    mMain::DefinirEcouteEtat([&etats](const QString &texte) { etats << texte; });
+    const auto rendre = qScopeGuard([] { mMain::DefinirEcouteEtat({}); });
     QVERIFY(QFile::remove(p.programme->catalogue()));
-    Taper(p.champ(QStringLiteral("TOriginal")), QStringLiteral("T"));
-    Taper(p.champ(QStringLiteral("TOriginal")), QStringLiteral("Th"));
-    QCOMPARE(p.messages.size(), 1);
+    QLineEdit *titre = p.champ(QStringLiteral("TOriginal"));
+    Taper(titre, QStringLiteral("T"));
+    Taper(titre, QStringLiteral("Th"));
+    QCOMPARE(etats.size(), 1);
+    QVERIFY2(etats[0].startsWith(QStringLiteral("La modification n'a pas pu être enregistrée dans le catalogue : ")),
+             qPrintable(etats[0]));
+    QCOMPARE(titre->text(), QStringLiteral("Th"));
+    QCOMPARE(titre->toolTip(), etats[0]);
+    QCOMPARE(titre->accessibleDescription(), etats[0]);
     // Another field has its own message; a button that cannot store keeps its value.
     p.controle<QAbstractButton>(QStringLiteral("Qualite"))->click();
-    QCOMPARE(p.messages.size(), 2);
+    QCOMPARE(etats.size(), 2);
     QCOMPARE(p.controle(QStringLiteral("Qualite"))->width(), PixelsDepuisTwips(QualiteAffichee(5).largeur));
+    QVERIFY(p.messages.isEmpty());
     QVERIFY(!QFile::exists(p.programme->catalogue()));
+    // The next film shows what the catalogue holds, unmarked.
+    p.choisir(0, 2);
+    QVERIFY(titre->toolTip().isEmpty());
+}
+
+void TestEditionFiche::saisieSousVerrou_data()
+{
+    QTest::addColumn<QString>("champ");
+    QTest::addColumn<QString>("touches");
+    QTest::addColumn<bool>("entree"); // Enter after the keys: a number is taken whole
+    QTest::addColumn<QString>("sql");
+    QTest::addColumn<QString>("stocke");
+    QTest::newRow("original title") << "TOriginal"
+                                    << "Les enfants du paradis" << false << "SELECT TOriginal FROM Film WHERE NFilm = 1"
+                                    << "Les enfants du paradis";
+    QTest::newRow("story") << "Hist"
+                           << "Garance et Baptiste" << false << "SELECT Histoire FROM LFilms WHERE NFilm = 1"
+                           << "Garance et Baptiste";
+    QTest::newRow("link") << "LiensFilm(1)"
+                          << " https://example.org/paradis " << false << "SELECT Site2 FROM LFilms WHERE NFilm = 1"
+                          << "https://example.org/paradis";
+    QTest::newRow("medium's name") << "Nom"
+                                   << "DVD du Paradis" << false << "SELECT Nom FROM Support WHERE NSupport = 3"
+                                   << "DVD du Paradis";
+    QTest::newRow("duration") << "Duree"
+                              << "182" << true << "SELECT Duree FROM Film WHERE NFilm = 1"
+                              << "182";
+}
+
+// Typed while another program holds the catalogue: the keys all reach the field, the window
+// waits for the lock once and not at each key, no box takes them, and the field says that
+// its value is not saved until it is, which happens once the catalogue is free.
+void TestEditionFiche::saisieSousVerrou()
+{
+    QFETCH(QString, champ);
+    QFETCH(QString, touches);
+    QFETCH(bool, entree);
+    QFETCH(QString, sql);
+    QFETCH(QString, stocke);
+    PageEssai p;
+    p.choisir(0, 1);
+    if (champ == QLatin1String("Nom"))
+        p.page->carte()->ChoisirOnglet(1);
+    QStringList etats;
+    mMain::DefinirEcouteEtat([&etats](const QString &texte) { etats << texte; });
+    const auto rendre = qScopeGuard([] { mMain::DefinirEcouteEtat({}); });
+    QWidget *controle = p.controle(champ);
+    auto *ligne = qobject_cast<QLineEdit *>(controle);
+    auto *texte = qobject_cast<QPlainTextEdit *>(controle);
+    const auto montre = [&] { return ligne ? ligne->text() : texte->toPlainText(); };
+    const QString avant = p.valeur(sql);
+    const QByteArray empreinte = EmpreinteFichier(p.programme->catalogue());
+    VerrouExterne verrou(p.programme->catalogue());
+    QVERIFY(verrou.tenu());
+
+    controle->setFocus();
+    if (ligne)
+        ligne->selectAll();
+    else
+        texte->selectAll();
+    QElapsedTimer duree;
+    duree.start();
+    QTest::keyClicks(controle, touches);
+    if (entree)
+        QTest::keyClick(controle, Qt::Key_Return);
+    // A wait of seconds at each key would take over forty.
+    QVERIFY2(duree.elapsed() < 20000, qPrintable(QString::number(duree.elapsed())));
+    QCOMPARE(montre(), touches);
+    QCOMPARE(p.valeur(sql), avant);
+    QCOMPARE(EmpreinteFichier(p.programme->catalogue()), empreinte);
+    QVERIFY(p.messages.isEmpty());
+    QCOMPARE(etats.size(), 1);
+    QVERIFY2(etats[0].contains(QStringLiteral("n'est pas encore enregistrée")) &&
+                 etats[0].contains(QStringLiteral("verrouillé par un autre programme (sqlite3)")),
+             qPrintable(etats[0]));
+    QCOMPARE(controle->toolTip(), etats[0]);
+    QCOMPARE(controle->accessibleDescription(), etats[0]);
+
+    verrou.liberer();
+    QTRY_COMPARE_WITH_TIMEOUT(p.valeur(sql), stocke, 20000);
+    QCOMPARE(montre(), touches);
+    QVERIFY(controle->toolTip().isEmpty());
+    QVERIFY(controle->accessibleDescription().isEmpty());
+    QCOMPARE(etats.last(), QStringLiteral("Les modifications en attente sont enregistrées dans le catalogue."));
+    if (champ == QLatin1String("Duree"))
+        QCOMPARE(Partage::FilmCourant().Duree, stocke);
+    if (champ == QLatin1String("Nom"))
+        QCOMPARE(p.texteDansListe(kEntiteMedias, 3), stocke);
+    QVERIFY(p.messages.isEmpty());
+}
+
+// What waits for the catalogue belongs to the film it was typed for: another film shown
+// meanwhile does not get it, and the first one shows it again, still marked.
+void TestEditionFiche::saisieGardeeQuandLaCarteChange()
+{
+    PageEssai p;
+    p.choisir(0, 1);
+    QStringList etats;
+    mMain::DefinirEcouteEtat([&etats](const QString &texte) { etats << texte; });
+    const auto rendre = qScopeGuard([] { mMain::DefinirEcouteEtat({}); });
+    VerrouExterne verrou(p.programme->catalogue());
+    QVERIFY(verrou.tenu());
+    QLineEdit *titre = p.champ(QStringLiteral("TOriginal"));
+    Taper(titre, QStringLiteral("Port of Shadows"));
+    QVERIFY(!titre->toolTip().isEmpty());
+    p.choisir(0, 2);
+    QCOMPARE(titre->text(), QString());
+    QVERIFY(titre->toolTip().isEmpty());
+    p.choisir(0, 1);
+    QCOMPARE(titre->text(), QStringLiteral("Port of Shadows"));
+    QVERIFY(titre->toolTip().contains(QStringLiteral("n'est pas encore enregistrée")));
+    // A click while it waits is refused at once, told, and changes nothing.
+    QElapsedTimer duree;
+    duree.start();
+    p.controle<QAbstractButton>(QStringLiteral("Qualite"))->click();
+    QVERIFY2(duree.elapsed() < 1900, qPrintable(QString::number(duree.elapsed())));
+    QCOMPARE(p.controle(QStringLiteral("Qualite"))->width(), PixelsDepuisTwips(QualiteAffichee(5).largeur));
+    QVERIFY2(etats.last().startsWith(QStringLiteral("La modification n'a pas pu être enregistrée")),
+             qPrintable(etats.last()));
+    p.choisir(0, 2);
+    verrou.liberer();
+    QTRY_COMPARE_WITH_TIMEOUT(p.valeur(QStringLiteral("SELECT TOriginal FROM Film WHERE NFilm = 1")),
+                              QStringLiteral("Port of Shadows"), 20000);
+    QCOMPARE(p.valeur(QStringLiteral("SELECT TOriginal FROM Film WHERE NFilm = 2")), QStringLiteral("   "));
+    QCOMPARE(p.valeur(QStringLiteral("SELECT QualiteFilm FROM Film WHERE NFilm = 1")), QStringLiteral("5"));
+    QCOMPARE(titre->text(), QString());
+    QVERIFY(p.messages.isEmpty());
+}
+
+// A film deleted before what waits for it is written gets no row back.
+void TestEditionFiche::filmSupprimeAvantLEcriture()
+{
+    PageEssai p;
+    p.choisir(0, 2);
+    std::optional<VerrouExterne> verrou(std::in_place, p.programme->catalogue());
+    QVERIFY(verrou->tenu());
+    Taper(p.champ(QStringLiteral("TOriginal")), QStringLiteral("Mercury"));
+    Taper(p.controle<QPlainTextEdit>(QStringLiteral("Infos")), QStringLiteral("Copie"));
+    verrou.reset();
+    p.page->Supprimer_Click();
+    QCOMPARE(p.messages, QStringList{DeclarationLibelles::Libelles()[205]});
+    QCOMPARE(p.valeur(QStringLiteral("SELECT count(*) FROM LFilms WHERE NFilm = 2")), QStringLiteral("0"));
+    QTest::qWait(3 * EcrituresCarte::kIntervalleReessai);
+    QCOMPARE(p.valeur(QStringLiteral("SELECT (SELECT count(*) FROM Film WHERE NFilm = 2) + "
+                                     "(SELECT count(*) FROM LFilms WHERE NFilm = 2)")),
+             QStringLiteral("0"));
+    QCOMPARE(p.messages.size(), 1);
+}
+
+// A film deleted from its list while another program holds the catalogue stays whole, in the
+// list, on the card and in the file, and the user reads one sentence naming the holder.
+void TestEditionFiche::suppressionSousVerrou()
+{
+    PageEssai p;
+    p.choisir(0, 1);
+    const QByteArray avant = EmpreinteFichier(p.programme->catalogue());
+    {
+        VerrouExterne verrou(p.programme->catalogue());
+        QVERIFY(verrou.tenu());
+        p.page->Supprimer_Click();
+    }
+    QCOMPARE(
+        p.messages,
+        (QStringList{DeclarationLibelles::Libelles()[205],
+                     QStringLiteral("La suppression n'a pas pu être faite : le fichier est verrouillé par un autre "
+                                    "programme (sqlite3).")}));
+    QCOMPARE(EmpreinteFichier(p.programme->catalogue()), avant);
+    QCOMPARE(p.texteDansListe(kEntiteFilms, 1), QStringLiteral("LA MER"));
+    QCOMPARE(p.page->carte()->numero(), qint64(1));
+    // Asked again once the file is free, it goes, whole.
+    p.page->Supprimer_Click();
+    QCOMPARE(p.messages.size(), 3);
+    QCOMPARE(p.texteDansListe(kEntiteFilms, 1), QStringLiteral("(absente)"));
+    QCOMPARE(p.valeur(QStringLiteral("SELECT (SELECT count(*) FROM LFilms WHERE NFilm = 1) + (SELECT count(*) FROM "
+                                     "Film WHERE NFilm = 1) + (SELECT count(*) FROM ActeurFilms WHERE NFilm = 1)")),
+             QStringLiteral("0"));
+}
+
+// The page closed while a value waits for the catalogue: it is written then, once the
+// catalogue is free.
+void TestEditionFiche::attenteEcriteALaFermeture()
+{
+    PageEssai p;
+    p.choisir(0, 1);
+    std::optional<VerrouExterne> verrou(std::in_place, p.programme->catalogue());
+    QVERIFY(verrou->tenu());
+    Taper(p.champ(QStringLiteral("TOriginal")), QStringLiteral("Remorques"));
+    verrou.reset();
+    p.page.reset();
+    QCOMPARE(p.valeur(QStringLiteral("SELECT TOriginal FROM Film WHERE NFilm = 1")), QStringLiteral("Remorques"));
 }
 
 void TestEditionFiche::affichageSansEcriture()

@@ -3,6 +3,7 @@
 #include "VerrouExterne.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
 #include <QScopeGuard>
@@ -27,6 +28,11 @@ private slots:
     void connexionsParFil();
     void ouvertureEnAttente();
     void ecritureQuiCommenceParUneLecture();
+    void groupeRefuse_data();
+    void groupeRefuse();
+    void validationRefusee();
+    void groupeAnnuleParSQLite();
+    void attenteLimitee();
     void valeursLieesEtApostrophes();
     void requetesReprises();
     void connexionReprise_data();
@@ -255,6 +261,17 @@ void TestBase::ecritureQuiCommenceParUneLecture()
         garde.unlock();
         t.valider();
     });
+    // The other thread is let go and joined however the checks below end.
+    const auto joindre = [&] {
+        {
+            const std::lock_guard garde(verrou);
+            attendu = true;
+            signal.notify_all();
+        }
+        if (autre.joinable())
+            autre.join();
+    };
+    const auto enFin = qScopeGuard(joindre);
     {
         std::unique_lock garde(verrou);
         QVERIFY(signal.wait_for(garde, std::chrono::seconds(60), [&] { return tenu; }));
@@ -272,16 +289,173 @@ void TestBase::ecritureQuiCommenceParUneLecture()
         ecrit =
             lu && base.executer(QStringLiteral("INSERT INTO Genre (NGenre, Nom) VALUES (802, 'Fiche')")) && t.valider();
     }
-    {
-        const std::lock_guard garde(verrou);
-        attendu = true;
-        signal.notify_all();
-    }
-    autre.join();
+    joindre();
     QVERIFY2(ecrit, qPrintable(base.derniereErreur()));
     QCOMPARE(base.valeur(QStringLiteral("SELECT group_concat(NGenre) FROM Genre WHERE NGenre > 800 ORDER BY NGenre"))
                  .toString(),
              QStringLiteral("801,802"));
+}
+
+void TestBase::groupeRefuse_data()
+{
+    QTest::addColumn<QString>("detenteur");
+    QTest::addColumn<QString>("raison");
+    QTest::newRow("another program") << "programme"
+                                     << "le fichier est verrouillé par un autre programme (sqlite3)";
+    QTest::newRow("another task of the program") << "tache"
+                                                 << "le fichier est occupé par une autre tâche de Cinelarix";
+}
+
+// A group that cannot start while another holds the file writes nothing, whatever its caller
+// goes on doing, and says who holds the file; tried again once the file is free, it is
+// written once.
+void TestBase::groupeRefuse()
+{
+    QFETCH(QString, detenteur);
+    QFETCH(QString, raison);
+    const auto ecrire = [](Base &base) {
+        QStringList echecs;
+        Transaction groupe(base);
+        const auto noter = [&](bool ok, const char *quoi) {
+            if (!ok)
+                echecs << QLatin1String(quoi) + QStringLiteral(": ") + base.derniereErreur();
+        };
+        noter(base.executer(QStringLiteral("INSERT INTO Genre (NGenre, Nom) VALUES (700, 'Un')")), "executer");
+        Requete preparee = base.preparer(QStringLiteral("INSERT INTO Genre (NGenre, Nom) VALUES (?, ?)"));
+        noter(preparee.executer({701, QStringLiteral("Deux")}), "preparer");
+        noter(base.executerScript(QStringLiteral("INSERT INTO Genre (NGenre, Nom) VALUES (702, 'Trois')")),
+              "executerScript");
+        Recordset rs = Recordset::ouvrir(base, QStringLiteral("Coll"));
+        rs.ajouter();
+        rs.definir(0, 703);
+        noter(rs.enregistrer(), "recordset");
+        {
+            // A group inside it does not start a transaction of its own.
+            Transaction interne(base);
+            noter(base.executer(QStringLiteral("INSERT INTO Genre (NGenre, Nom) VALUES (704, 'Quatre')")), "interne");
+            noter(interne.valider(), "valider interne");
+        }
+        noter(groupe.valider(), "valider");
+        return echecs;
+    };
+    const auto ecrits = [this] {
+        Base lecture = Base::ouvrirAPart(m_catalogue);
+        return lecture
+            .valeur(QStringLiteral("SELECT (SELECT count(*) FROM Genre WHERE NGenre >= 700) + "
+                                   "(SELECT count(*) FROM Coll WHERE NColl = 703)"))
+            .toInt();
+    };
+    const QByteArray avant = EmpreinteFichier(m_catalogue);
+    {
+        // The write gives up without its wait of seconds.
+        Base base = Base::ouvrirAPart(m_catalogue, [] { return true; });
+        std::unique_ptr<VerrouExterne> programme;
+        Base autre;
+        if (detenteur == QLatin1String("programme")) {
+            programme = std::make_unique<VerrouExterne>(m_catalogue);
+            QVERIFY(programme->tenu());
+        } else {
+            autre = Base::ouvrirAPart(m_catalogue);
+            QVERIFY(autre.executer(QStringLiteral("BEGIN IMMEDIATE")));
+        }
+        const QStringList echecs = ecrire(base);
+        // Every step failed, each with who holds the file, and the end too.
+        QCOMPARE(echecs.size(), 7);
+        for (const QString &echec : echecs) {
+            QVERIFY2(echec.endsWith(raison), qPrintable(echec));
+            QVERIFY2(!echec.contains(QLatin1String("code")), qPrintable(echec));
+        }
+        QVERIFY(base.echecParVerrou());
+        QVERIFY(!base.transactionOuverte());
+        autre.executer(QStringLiteral("ROLLBACK"));
+    }
+    QCOMPARE(EmpreinteFichier(m_catalogue), avant);
+    QCOMPARE(ecrits(), 0);
+    // The file free, the same group goes through, once.
+    Base base = Base::ouvrir(m_catalogue);
+    QCOMPARE(ecrire(base), QStringList());
+    QCOMPARE(ecrits(), 5);
+}
+
+// A group whose end another program holds off (it reads the file) is rolled back: it is told
+// as not written, with who holds the file, and nothing of it is in the file.
+void TestBase::validationRefusee()
+{
+    QProcess lecteur;
+    lecteur.start(QStringLiteral("sqlite3"), {m_catalogue});
+    QVERIFY(lecteur.waitForStarted(30000));
+    const auto arreter = [&] {
+        if (lecteur.state() == QProcess::NotRunning)
+            return;
+        lecteur.closeWriteChannel();
+        if (!lecteur.waitForFinished(30000))
+            lecteur.kill();
+        lecteur.waitForFinished(30000);
+    };
+    const auto enFin = qScopeGuard(arreter);
+    // Its read stays open until it ends: the rows are printed once it holds the file.
+    lecteur.write("BEGIN;\nSELECT count(*) FROM Genre;\n");
+    QTRY_VERIFY_WITH_TIMEOUT(lecteur.canReadLine() || lecteur.state() != QProcess::Running, 30000);
+    QVERIFY(lecteur.state() == QProcess::Running);
+    const QByteArray avant = EmpreinteFichier(m_catalogue);
+    {
+        Base base = Base::ouvrirAPart(m_catalogue, [] { return true; });
+        Transaction groupe(base);
+        QVERIFY(groupe.active());
+        QVERIFY(base.executer(QStringLiteral("INSERT INTO Genre (NGenre, Nom) VALUES (710, 'Lu ailleurs')")));
+        QVERIFY(!groupe.valider());
+        QCOMPARE(base.derniereErreur(), QStringLiteral("le fichier est verrouillé par un autre programme (sqlite3)"));
+    }
+    arreter();
+    QCOMPARE(EmpreinteFichier(m_catalogue), avant);
+    Base base = Base::ouvrir(m_catalogue);
+    QCOMPARE(base.valeur(QStringLiteral("SELECT count(*) FROM Genre WHERE NGenre = 710")).toInt(), 0);
+}
+
+// SQLite ends the whole transaction on some failures (an interrupt, a full disk; here a
+// trigger's ROLLBACK): the statements the caller goes on with are refused, not written each
+// alone.
+void TestBase::groupeAnnuleParSQLite()
+{
+    Base base = Base::ouvrir(m_catalogue);
+    QVERIFY(base.executer(QStringLiteral("CREATE TEMP TRIGGER annule BEFORE INSERT ON Genre WHEN NEW.NGenre = 799 "
+                                         "BEGIN SELECT RAISE(ROLLBACK, 'écriture annulée'); END")));
+    {
+        Transaction groupe(base);
+        QVERIFY(base.executer(QStringLiteral("INSERT INTO Genre (NGenre, Nom) VALUES (720, 'Avant')")));
+        QVERIFY(!base.executer(QStringLiteral("INSERT INTO Genre (NGenre, Nom) VALUES (799, 'Annulée')")));
+        QVERIFY(!base.transactionOuverte());
+        QVERIFY(!base.executer(QStringLiteral("INSERT INTO Genre (NGenre, Nom) VALUES (721, 'Après')")));
+        QCOMPARE(base.derniereErreur(), QStringLiteral("écriture annulée"));
+        {
+            Transaction interne(base);
+            QVERIFY(!base.executer(QStringLiteral("INSERT INTO Genre (NGenre, Nom) VALUES (722, 'Dedans')")));
+            QVERIFY(!interne.valider());
+        }
+        QVERIFY(!groupe.valider());
+    }
+    QCOMPARE(base.valeur(QStringLiteral("SELECT count(*) FROM Genre WHERE NGenre >= 720")).toInt(), 0);
+    // The connection goes on once the group has ended.
+    QVERIFY(base.executer(QStringLiteral("INSERT INTO Genre (NGenre, Nom) VALUES (723, 'Ensuite')")));
+    QCOMPARE(base.valeur(QStringLiteral("SELECT count(*) FROM Genre WHERE NGenre >= 720")).toInt(), 1);
+}
+
+void TestBase::attenteLimitee()
+{
+    // A connection of its own waits half a minute for another's lock; a try again held to a
+    // moment gives up long before.
+    VerrouExterne verrou(m_catalogue);
+    QVERIFY(verrou.tenu());
+    Base base = Base::ouvrirAPart(m_catalogue);
+    QElapsedTimer duree;
+    duree.start();
+    {
+        AttenteVerrou courte(base, 50);
+        Transaction groupe(base);
+        QVERIFY(!groupe.active());
+    }
+    QVERIFY2(duree.elapsed() < 15000, qPrintable(QString::number(duree.elapsed())));
+    QVERIFY(base.echecParVerrou());
 }
 
 void TestBase::valeursLieesEtApostrophes()

@@ -22,12 +22,17 @@ bool ecritureRefusee(const QString &fichier)
 
 } // namespace
 
-VerrouExterne::VerrouExterne(const QString &fichier, bool exclusif) : m_fichier(fichier)
+VerrouExterne::VerrouExterne(const QString &fichier, bool exclusif, int dureeMs) : m_fichier(fichier)
 {
     m_programme.start(QStringLiteral("sqlite3"), {fichier});
     if (!m_programme.waitForStarted(30000))
         return;
     m_programme.write(exclusif ? ".timeout 30000\nBEGIN EXCLUSIVE;\n" : "BEGIN IMMEDIATE;\n");
+    if (dureeMs > 0) {
+        // It waits, then the end of its input ends it, its write rolled back.
+        m_programme.write(QStringLiteral(".system sleep %1\n").arg(dureeMs / 1000.0).toLatin1());
+        m_programme.closeWriteChannel();
+    }
     m_programme.waitForBytesWritten(30000);
     const QDeadlineTimer limite(30000);
     while (!(m_tenu = ecritureRefusee(fichier)) && !limite.hasExpired() && m_programme.state() == QProcess::Running)
