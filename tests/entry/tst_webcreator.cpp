@@ -219,9 +219,11 @@ void TestWebCreator::affichageEtAide()
     QVERIFY(!page->navigateur()->page()->settings()->testAttribute(QWebEngineSettings::JavascriptEnabled));
     QCOMPARE(m_programme->reglages().lire(QStringLiteral("surf"), QStringLiteral("LastVisited")), aide);
 
-    // No other local file is ever opened.
+    // No other local file is ever opened: its load ends refused, the help page still shown.
+    QSignalSpy fini(page->navigateur(), &QWebEngineView::loadFinished);
     page->navigateur()->setUrl(QUrl::fromLocalFile(fichier(QStringLiteral("Video.ctg"))));
-    QTest::qWait(300);
+    QTRY_VERIFY_WITH_TIMEOUT(!fini.isEmpty(), 30000);
+    QVERIFY(!fini.last().first().toBool());
     QCOMPARE(page->navigateur()->url(), QUrl::fromLocalFile(aide));
 
     // The tab is kept.
