@@ -88,10 +88,8 @@ FondCentre::FondCentre(Programme &programme, QWidget *parent) : PageCatalogue(pr
     m_artiste->Montrer(false, 0);
     m_lecteur = std::make_unique<LecteurListes>(this, [this](int index) { listeLivree(index); });
     connect(m_carte, &CarteFilm::listeDemandee, this, &FondCentre::MisAJourListe);
-    connect(m_carte, &CarteFilm::supportRenomme, this, [this](qint64 numero, const QString &nom) {
-        ModeleListe *medias = Liste(kEntiteMedias)->modele();
-        medias->DefinirTexte(medias->LigneDeNumero(numero), nom);
-    });
+    connect(m_carte, &CarteFilm::supportRenomme, this,
+            [this](qint64 numero, const QString &nom) { renommerDansListe(kEntiteMedias, numero, nom); });
 
     // The page's set-up.
     m_photosVisibles = true;
@@ -158,6 +156,11 @@ void FondCentre::construireListes()
         connect(rec, &QAbstractItemView::clicked, this, [this, k] { ListeRec_Click(k); });
         connect(rec, &VueListe::ligneDeplacee, this, [this, k] { ListeRec_Click(k); });
         connect(rec, &QAbstractItemView::doubleClicked, this, [this] { ListeFilmsBas_DblClick(); });
+        connect(rec, &VueListe::boutonDroitRelache, this,
+                [this, k](int ligne, const QPoint &global) { MenuResultats(k, ligne, global); });
+        rec->modele()->DefinirRenommage(
+            [this, k](int ligne, const QString &texte) { return renommerResultat(k, ligne, texte); });
+        connect(rec, &VueListe::editionFermee, this, [rec] { rec->modele()->setEditionPermise(false); });
     }
 }
 
@@ -349,8 +352,22 @@ void FondCentre::majNombre(QLabel *etiquette, int nombre)
 
 void FondCentre::compterListe(int index)
 {
+    Liste(index);
     m_listeComptee = index;
-    majNombre(m_nombre, Liste(index)->modele()->nombre());
+    compterNombre();
+}
+
+void FondCentre::compterNombre()
+{
+    if (resultatsMontres(0))
+        majNombre(m_nombre, m_listesRec[0]->modele()->nombre());
+    else if (m_listeComptee >= 0)
+        majNombre(m_nombre, m_listes[size_t(m_listeComptee)]->modele()->nombre());
+}
+
+void FondCentre::compterNombreBas()
+{
+    majNombre(m_nombreBas, (resultatsMontres(1) ? m_listesRec[1] : m_listeBas)->modele()->nombre());
 }
 
 void FondCentre::suivreNombres()
@@ -365,9 +382,11 @@ void FondCentre::suivreNombres()
     for (int i = 0; i < 6; ++i)
         suivre(m_listes[size_t(i)]->modele(), [this, i] {
             if (i == m_listeComptee)
-                majNombre(m_nombre, m_listes[size_t(i)]->modele()->nombre());
+                compterNombre();
         });
-    suivre(m_listeBas->modele(), [this] { majNombre(m_nombreBas, m_listeBas->modele()->nombre()); });
+    suivre(m_listeBas->modele(), [this] { compterNombreBas(); });
+    suivre(m_listesRec[0]->modele(), [this] { compterNombre(); });
+    suivre(m_listesRec[1]->modele(), [this] { compterNombreBas(); });
 }
 
 bool FondCentre::executer(const QString &cle)

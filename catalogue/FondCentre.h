@@ -67,6 +67,9 @@ public:
     // k: 0 the upper search, 1 the lower one.
     void B_Recherche_Click(int k);
     void ListeRec_Click(int k);
+    // The menu of result list k, about its row ligne: the menu of the list searched, about
+    // the same entry.
+    void MenuResultats(int k, int ligne, const QPoint &global);
     void RetaillerListe();
     void B_Pret_Click();
 
@@ -131,6 +134,9 @@ private:
     int listeIndex() const;
     QString titreListe(int index) const;
     void majNombre(QLabel *etiquette, int nombre);
+    // The counts of what is shown: the results' while they lie over their list.
+    void compterNombre();
+    void compterNombreBas();
     // Nombre counts list index from now on; every change of a list's rows updates its count.
     void compterListe(int index);
     void suivreNombres();
@@ -142,12 +148,26 @@ private:
     bool renommer(VueListe *vue, int index, int ligne, const QString &texte);
     // The user is asked before a medium takes another medium's name; a yes renames it.
     void renommerSupportHomonyme(qint64 numero, const QString &texte);
+    // The new name of entry numero of list index, there and in the results over it.
+    void renommerDansListe(int index, qint64 numero, const QString &texte);
     void commencerRenommage(VueListe *vue);
     void supprimerDeListe(VueListe *vue, int ligne);
     // Deletes the entry in the catalogue, says what failed; true when the entry is gone.
     bool effacer(int index, qint64 numero);
     // Fills result list k with the items of source that match texte; false when none does.
     bool remplirResultats(int k, const ModeleListe &source, const QString &texte);
+    // Shows result list k over the list it was searched in, or hides it. The list under the
+    // results is hidden meanwhile: out of the Tab order, out of a screen reader's sight, it
+    // never has the keys.
+    void montrerResultats(int k, bool oui);
+    bool resultatsMontres(int k) const;
+    // The list result list k was searched in.
+    VueListe *listeCherchee(int k);
+    // A rename made in result list k, written as in the list searched.
+    bool renommerResultat(int k, int ligne, const QString &texte);
+    // Entry numero is gone: out of result list k too, the next one chosen; the results go
+    // when none is left.
+    void retirerDesResultats(int k, qint64 numero);
     void informerPlusTard(const QString &message);
     bool executer(const QString &cle);
     void MisAJourListe(const QString &nom, int indice);
@@ -185,6 +205,7 @@ private:
     std::array<VueListe *, 6> m_listes{};
     std::array<BoutonRuban *, 6> m_boutons{};
     std::array<VueListe *, 2> m_listesRec{};
+    std::array<VueListe *, 2> m_cherchees{}; // the list under each result list while it shows
     VueListe *m_listeBas;
     QWidget *m_ombre;
     BoutonRuban *m_pret;

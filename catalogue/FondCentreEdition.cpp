@@ -51,10 +51,11 @@ void FondCentre::Modifier_Click()
     // The types of medium are never renamed: nothing would be stored.
     if (!ListeModifiable(index))
         return;
-    commencerRenommage(Liste(index));
+    // The name is typed where the entry is seen: in the results, when they lie over the list.
+    commencerRenommage(resultatsMontres(0) ? m_listesRec[0] : Liste(index));
 }
 
-void FondCentre::Modifier2_Click() { commencerRenommage(m_listeBas); }
+void FondCentre::Modifier2_Click() { commencerRenommage(resultatsMontres(1) ? m_listesRec[1] : m_listeBas); }
 
 bool FondCentre::renommer(VueListe *vue, int index, int ligne, const QString &texte)
 {
@@ -107,8 +108,17 @@ void FondCentre::renommerSupportHomonyme(qint64 numero, const QString &texte)
         mMain::Informer(texteEchec(QStringLiteral("Le nouveau nom n'a pas pu être enregistré."), r.echecs));
         return;
     }
-    ModeleListe *medias = Liste(kEntiteMedias)->modele();
-    medias->DefinirTexte(medias->LigneDeNumero(numero), texte);
+    renommerDansListe(kEntiteMedias, numero, texte);
+}
+
+void FondCentre::renommerDansListe(int index, qint64 numero, const QString &texte)
+{
+    ModeleListe *liste = Liste(index)->modele();
+    liste->DefinirTexte(liste->LigneDeNumero(numero), texte);
+    if (m_cherchees[0] == m_listes[size_t(index)]) {
+        ModeleListe *resultats = m_listesRec[0]->modele();
+        resultats->DefinirTexte(resultats->LigneDeNumero(numero), texte);
+    }
 }
 
 void FondCentre::supprimerDeListe(VueListe *vue, int ligne)
@@ -163,6 +173,7 @@ void FondCentre::Supprimer_Click()
         return;
     // A label edit still open must not write to an entry about to go.
     vue->modele()->setEditionPermise(false);
+    m_listesRec[0]->modele()->setEditionPermise(false);
     if (!mMain::DemanderConfirmation(DeclarationLibelles::Libelles()[205]))
         return;
     if (vue->ligneChoisie() < 0)
@@ -173,12 +184,9 @@ void FondCentre::Supprimer_Click()
     if (!effacer(index, numero))
         return;
     supprimerDeListe(vue, ligne);
-    if (index == kEntiteFilms) {
+    if (index == kEntiteFilms)
         oublierFilmCourant(numero);
-        const int rec = m_listesRec[0]->modele()->LigneDeNumero(numero);
-        if (rec >= 0)
-            m_listesRec[0]->modele()->Retirer(rec);
-    }
+    retirerDesResultats(0, numero);
     if (index > kEntiteRealisateurs)
         return;
     if (vue->modele()->nombre() == 0) {
@@ -188,7 +196,11 @@ void FondCentre::Supprimer_Click()
             carteArtiste()->DesActiverInfoArtiste();
         return;
     }
-    Liste_Click(index);
+    // Over the list, the results say which entry takes the deleted one's place.
+    if (resultatsMontres(0))
+        ListeRec_Click(0);
+    else
+        Liste_Click(index);
 }
 
 void FondCentre::Supprimer2_Click()
@@ -196,6 +208,7 @@ void FondCentre::Supprimer2_Click()
     if (m_listeBas->modele()->nombre() == 0)
         return;
     m_listeBas->modele()->setEditionPermise(false);
+    m_listesRec[1]->modele()->setEditionPermise(false);
     Liste(kEntiteFilms)->modele()->setEditionPermise(false);
     if (!mMain::DemanderConfirmation(DeclarationLibelles::Libelles()[205]))
         return;
@@ -209,6 +222,7 @@ void FondCentre::Supprimer2_Click()
     if (ligneFilms >= 0)
         supprimerDeListe(m_listes[0], ligneFilms);
     supprimerDeListe(m_listeBas, ligne);
+    retirerDesResultats(1, numero);
     oublierFilmCourant(numero);
     if (m_listeBas->modele()->nombre() == 0) {
         viderCarte();

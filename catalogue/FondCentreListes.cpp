@@ -57,8 +57,8 @@ void FondCentre::Boutons_Click(int index, bool valeur)
     m_boutonCourant = index;
     if (!m_boutons[size_t(index)]->Value())
         return;
-    for (VueListe *rec : m_listesRec)
-        rec->hide();
+    for (int k = 0; k < 2; ++k)
+        montrerResultats(k, false);
     m_listesRec[0]->setGeometry(m_listes[0]->geometry());
     const bool rechercheBas = index == kEntiteGenres || index == kEntiteTypesSupport;
     m_panneauRec2->setVisible(rechercheBas);
@@ -211,7 +211,7 @@ void FondCentre::Liste_Click(int index)
     }
     default: break;
     }
-    m_listesRec[1]->hide();
+    montrerResultats(1, false);
 }
 
 void FondCentre::ChargerFilmsBis(int index)
@@ -233,7 +233,7 @@ void FondCentre::montrerListeBas(bool oui)
 {
     m_titreListeBas->setVisible(oui);
     m_nombreBas->setVisible(oui);
-    m_listeBas->setVisible(oui);
+    m_listeBas->setVisible(oui && !resultatsMontres(1));
 }
 
 void FondCentre::placerListeBas(int position)
@@ -304,13 +304,72 @@ bool FondCentre::remplirResultats(int k, const ModeleListe &source, const QStrin
     rec->modele()->setIcone(source.icone());
     rec->modele()->Remplir(std::move(trouves));
     if (rec->modele()->nombre() == 0) {
-        rec->hide();
+        montrerResultats(k, false);
         return false;
     }
     rec->choisirLigne(0);
     ListeRec_Click(k);
-    rec->show();
-    rec->raise();
+    montrerResultats(k, true);
+    return true;
+}
+
+bool FondCentre::resultatsMontres(int k) const { return !m_listesRec[size_t(k)]->isHidden(); }
+
+VueListe *FondCentre::listeCherchee(int k) { return k == 0 ? Liste(listeIndex()) : m_listeBas; }
+
+void FondCentre::montrerResultats(int k, bool oui)
+{
+    VueListe *rec = m_listesRec[size_t(k)];
+    VueListe *&cherchee = m_cherchees[size_t(k)];
+    if (oui) {
+        if (cherchee && cherchee != listeCherchee(k))
+            montrerResultats(k, false);
+        cherchee = listeCherchee(k);
+        const bool clavier = cherchee->hasFocus();
+        rec->show();
+        rec->raise();
+        cherchee->hide();
+        if (clavier)
+            rec->setFocus();
+    } else if (resultatsMontres(k)) {
+        const bool clavier = rec->hasFocus();
+        rec->hide();
+        // The list comes back as it was; the lower list only while it has its place.
+        if (cherchee && (k == 0 || !m_titreListeBas->isHidden())) {
+            cherchee->show();
+            if (clavier)
+                cherchee->setFocus();
+        }
+        cherchee = nullptr;
+    }
+    if (k == 0)
+        compterNombre();
+    else
+        compterNombreBas();
+}
+
+void FondCentre::retirerDesResultats(int k, qint64 numero)
+{
+    VueListe *rec = m_listesRec[size_t(k)];
+    const int ligne = rec->modele()->LigneDeNumero(numero);
+    if (ligne < 0)
+        return;
+    supprimerDeListe(rec, ligne);
+    if (rec->modele()->nombre() == 0)
+        montrerResultats(k, false);
+}
+
+bool FondCentre::renommerResultat(int k, int ligne, const QString &texte)
+{
+    VueListe *rec = m_listesRec[size_t(k)];
+    const ElementListe *element = rec->modele()->element(ligne);
+    if (!element)
+        return false;
+    const qint64 numero = element->numero;
+    if (!renommer(rec, k == 0 ? listeIndex() : -1, ligne, texte))
+        return false;
+    ModeleListe *cherchee = listeCherchee(k)->modele();
+    cherchee->DefinirTexte(cherchee->LigneDeNumero(numero), texte);
     return true;
 }
 

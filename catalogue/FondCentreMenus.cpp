@@ -151,3 +151,19 @@ void FondCentre::MenuFondGalerie(const QPoint &global)
         return;
     montrerMenu(PreparerMenuFondGalerie(*c), global);
 }
+
+void FondCentre::MenuResultats(int k, int ligne, const QPoint &global)
+{
+    VueListe *rec = m_listesRec[size_t(k)];
+    const int nombre = rec->modele()->nombre();
+    if (nombre == 0)
+        return;
+    if (ligne >= 0 && ligne < nombre && rec->ligneChoisie() != ligne)
+        rec->choisirLigne(ligne);
+    // The entry is the same in the list searched, which the menu is about.
+    const int choisie = rec->ligneChoisie();
+    VueListe *cherchee = listeCherchee(k);
+    const int dansCherchee =
+        choisie >= 0 ? cherchee->modele()->LigneDeNumero(rec->modele()->element(choisie)->numero) : -1;
+    MenuListe(k == 0 ? listeIndex() : -1, dansCherchee, global);
+}

@@ -60,6 +60,7 @@ FrmNumerisation::FrmNumerisation(Numeriseur &numeriseur, const Reglages &reglage
     m_peripheriques = liste(centre, "Peripheriques", QStringLiteral("Scanner"));
     m_modes = liste(centre, "Modes", QStringLiteral("Mode"));
     m_resolutions = liste(centre, "Resolutions", QStringLiteral("Résolution"));
+    ChoisirParNombre(m_resolutions);
     const struct {
         QComboBox *liste;
         const char *texte;

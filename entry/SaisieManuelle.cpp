@@ -190,6 +190,9 @@ void SaisieManuelle::creerListes(QWidget *cadre)
     // The duration and year items begin with a blank: typing "95" or "1999" finds them.
     for (int i = 1; i < int(m_listes.size()); ++i)
         ChercherSansBlancs(m_listes[size_t(i)]);
+    // A number typed is the number chosen, whatever the list showed before.
+    for (const int i : {1, 2})
+        ChoisirParNombre(m_listes[size_t(i)]);
 
     m_valider = new Tessaro::Pavonet(cadre);
     m_valider->setObjectName(QStringLiteral("Valider"));

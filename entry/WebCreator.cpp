@@ -29,6 +29,7 @@
 #include <QSignalBlocker>
 #include <QStyle>
 #include <QToolBar>
+#include <QToolButton>
 
 #include <algorithm>
 #include <vector>
@@ -45,12 +46,13 @@ struct BoutonOutil {
     const char *cle;
     const char *texte;
     QStyle::StandardPixmap icone;
+    QKeyCombination touche = {}; // the browser's usual key, for the whole browser tab
 };
 constexpr BoutonOutil kOutils[] = {
-    {"Back", "Page précédente", QStyle::SP_ArrowBack},
-    {"Forward", "Page suivante", QStyle::SP_ArrowForward},
-    {"Stop", "Arrêter", QStyle::SP_BrowserStop},
-    {"Refresh", "Actualiser", QStyle::SP_BrowserReload},
+    {"Back", "Page précédente", QStyle::SP_ArrowBack, Qt::ALT | Qt::Key_Left},
+    {"Forward", "Page suivante", QStyle::SP_ArrowForward, Qt::ALT | Qt::Key_Right},
+    {"Stop", "Arrêter", QStyle::SP_BrowserStop, QKeyCombination(Qt::Key_Escape)},
+    {"Refresh", "Actualiser", QStyle::SP_BrowserReload, QKeyCombination(Qt::Key_F5)},
     {"Home", "Page d'accueil", QStyle::SP_DirHomeIcon},
     {"Search", "Recherche", QStyle::SP_FileDialogContentsView},
     {"AddFavoris", "Ajouter aux favoris", QStyle::SP_DialogSaveButton},
@@ -61,6 +63,14 @@ constexpr BoutonOutil kGo[] = {
     {"Aide", "Aide", QStyle::SP_DialogHelpButton},
 };
 
+// As on the program's other bars, each button is a Tab stop and shows the keyboard's focus
+// with a dotted frame.
+const QString kStyleBarre =
+    QStringLiteral("QToolButton { border: 1px solid transparent; border-radius: 2px; padding: 2px; }"
+                   "QToolButton:hover { border: 1px solid palette(highlight); }"
+                   "QToolButton:pressed { background: palette(midlight); border: 1px solid palette(highlight); }"
+                   "QToolButton:focus { border: 1px dotted palette(text); }");
+
 QToolBar *BarreOutils(QWidget *parent, const QString &nom, const BoutonOutil *boutons, int nombre,
                       const std::function<void(const QString &)> &clic)
 {
@@ -68,15 +78,27 @@ QToolBar *BarreOutils(QWidget *parent, const QString &nom, const BoutonOutil *bo
     barre->setObjectName(nom);
     barre->setIconSize(QSize(20, 20));
     barre->setMovable(false);
+    barre->setStyleSheet(kStyleBarre);
     for (int i = 0; i < nombre; ++i) {
         const BoutonOutil &b = boutons[i];
         QAction *a = barre->addAction(parent->style()->standardIcon(b.icone), QString::fromUtf8(b.texte));
         a->setObjectName(QLatin1String(b.cle));
         // The French text, from which ChargerLib gives the text in force.
         a->setProperty("texteFrancais", QString::fromUtf8(b.texte));
+        if (b.touche != QKeyCombination()) {
+            a->setShortcut(QKeySequence(b.touche));
+            a->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+            // Wherever the keys are in the browser tab: the address box, the page, the bars.
+            parent->addAction(a);
+        }
         const QString cle = QLatin1String(b.cle);
         QObject::connect(a, &QAction::triggered, barre, [clic, cle] { clic(cle); });
+        if (auto *bouton = qobject_cast<QToolButton *>(barre->widgetForAction(a)))
+            bouton->setFocusPolicy(Qt::TabFocus);
     }
+    // The buttons a narrow window leaves out stay within reach of the keyboard.
+    if (auto *suite = barre->findChild<QToolButton *>(QStringLiteral("qt_toolbar_ext_button")))
+        suite->setFocusPolicy(Qt::TabFocus);
     return barre;
 }
 
@@ -84,6 +106,8 @@ QToolBar *BarreOutils(QWidget *parent, const QString &nom, const BoutonOutil *bo
 void TraduireBarreOutils(QToolBar *barre, const QString &nom)
 {
     barre->setAccessibleName(nom);
+    if (auto *suite = barre->findChild<QToolButton *>(QStringLiteral("qt_toolbar_ext_button")))
+        suite->setAccessibleName(DeclarationLibelles::TextePropre(u"Autres commandes"));
     const QList<QAction *> actions = barre->actions();
     for (QAction *a : actions) {
         const QString francais = a->property("texteFrancais").toString();
@@ -169,9 +193,6 @@ void WebCreator::creerNavigateur()
     m_listeSites->setObjectName(QStringLiteral("Listesites"));
     m_listeSites->setEditable(true);
     m_listeSites->setInsertPolicy(QComboBox::NoInsert);
-    m_listeSites->setStyleSheet(QStringLiteral("QComboBox { background-color: #404040; color: white; } "
-                                               "QComboBox QAbstractItemView { background-color: #404040; color: white; "
-                                               "selection-background-color: #707070; }"));
     BornerListeDeroulante(m_listeSites);
     connect(m_listeSites, &QComboBox::activated, this, [this] { Listesites_Click(); });
     connect(m_listeSites->lineEdit(), &QLineEdit::returnPressed, this, &WebCreator::Listesites_Click);
@@ -193,6 +214,8 @@ NavigateurWeb *WebCreator::navigateur()
             m_listeSites->setEditText(url.isLocalFile() ? url.toLocalFile() : url.toString());
     });
     connect(m_web, &NavigateurWeb::menuDemande, this, &WebCreator::MontrerMenu);
+    // Made last, the page comes after the address box for Tab all the same.
+    setTabOrder(m_listeSites, m_web);
     Disposer();
     m_web->show();
     return m_web;

@@ -178,6 +178,7 @@ void SousPageCouleurs::creer(QWidget *frame)
         m_listes[size_t(k)] = liste;
     }
     m_listes[1]->setToolTip(QStringLiteral("La taille ne s'applique qu'à Etiquette"));
+    ChoisirParNombre(m_listes[1]);
     m_gras = new QCheckBox(m_panneau);
     m_gras->setObjectName(QStringLiteral("GGras"));
     connect(m_gras, &QAbstractButton::toggled, this, &SousPageCouleurs::GGras_Click);

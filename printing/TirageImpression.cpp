@@ -28,6 +28,16 @@ QString nomImprimante(const QPrinter &imprimante)
     return nom.isEmpty() ? QStringLiteral("l'imprimante") : QStringLiteral("l'imprimante « %1 »").arg(nom);
 }
 
+// Qt's PDF engine without a file to write (no printer set up, or a printer name where the
+// system has no printing service) fails to start a job but stays active: it would then
+// refuse every change, the printer set-up's included, until the program ends. Such a job
+// is not begun.
+bool peutCommencer(const QPrinter &imprimante)
+{
+    return imprimante.printerState() != QPrinter::Active &&
+           !(imprimante.outputFormat() == QPrinter::PdfFormat && imprimante.outputFileName().isEmpty());
+}
+
 // Ends a job begun: nothing of it reaches the printer, a file being written goes away.
 void abandonner(QPrinter &imprimante, QPainter &peintre)
 {
@@ -51,7 +61,7 @@ ResultatTirage Tirer(QPrinter &imprimante, const PlacementImpression &placement,
     imprimante.setFullPage(false);
     imprimante.setPageOrientation(placement.paysage ? QPageLayout::Landscape : QPageLayout::Portrait);
     QPainter peintre;
-    if (!peintre.begin(&imprimante)) {
+    if (!peutCommencer(imprimante) || !peintre.begin(&imprimante)) {
         const TableLibelles &lib = DeclarationLibelles::Libelles();
         resultat.erreur =
             imprimanteChoisie(imprimante)

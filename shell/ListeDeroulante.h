@@ -15,3 +15,12 @@ void BornerListeDeroulante(QComboBox *liste);
 // is found by "95"); the items are shown as they are. Call it before the list is filled: it
 // gives the list a model of its own.
 void ChercherSansBlancs(QComboBox *liste);
+
+// Digits typed in a list of numbers (durations, years, sizes, resolutions) choose the item
+// of that number: "91" gives " 91 min", "8" gives "08", whichever item was chosen before.
+// Each number typed is looked for from the first item: the item equal to it, else the first
+// one whose number begins with it (" 1900" for "19"). Letters keep the usual search.
+void ChoisirParNombre(QComboBox *liste);
+
+// The row of items that ChoisirParNombre chooses for the digits typed; -1 when none fits.
+int LigneDuNombre(const QStringList &items, QStringView chiffres);

@@ -24,6 +24,8 @@
 #include <QIcon>
 #include <QLabel>
 #include <QProgressBar>
+#include <QWebEngineLoadingInfo>
+#include <QWebEnginePage>
 #include <QWebEngineView>
 
 namespace {
@@ -43,6 +45,10 @@ const QSize kTailleChargement(4815, 1695);
 const QRect kPlaceL(210, 210, 4335, 300);
 const QRect kPlacePB(210, 690, 4335, 255);
 const QRect kPlaceAnnuler(1777, 1095, 1200, 360);
+
+// One bar for the whole report: its building, then its reading by the view.
+constexpr int kPasBarre = 1000;
+constexpr int kPasConstruction = 900;
 
 QRect EnPixels(const QRect &twips)
 {
@@ -110,8 +116,8 @@ Statistiques::Statistiques(Programme &programme, QWidget *parent)
     m_annuler->setObjectName(QStringLiteral("Annuler"));
     m_annuler->setGeometry(EnPixels(kPlaceAnnuler));
     m_annuler->setCaption(QStringLiteral("Annuler"));
-    m_annuler->hide();
-    connect(m_annuler, &Tessaro::Pavonet::Click, m_rapport, &RapportAPart::annuler);
+    // The panel comes only with a report: "Annuler" stays on it from the first step to the last.
+    connect(m_annuler, &Tessaro::Pavonet::Click, this, &Statistiques::Annuler_Click);
     connect(m_rapport, &RapportAPart::avance, this, &Statistiques::suivre);
     connect(m_rapport, &RapportAPart::termine, this, &Statistiques::conclure);
     m_chargement->hide();
@@ -131,15 +137,28 @@ void Statistiques::creerVue()
     m_web = NouvelleVueWeb(fondCentre());
     m_web->setObjectName(QStringLiteral("WebBrowser1"));
     m_web->stackUnder(m_chargement);
-    // The view stays hidden under the loading panel until it has the whole report.
-    MontrerApresChargement(
-        m_web, m_chargement, m_pb, [this] { return Occupe(); },
-        [this] {
-            mMain::Informer(QStringLiteral("Le rapport n'a pas pu être affiché en entier : l'affichage s'est "
-                                           "arrêté (mémoire insuffisante pour un rapport de cette taille ?).\n"
-                                           "Il est enregistré dans %1.")
-                                .arg(QDir::toNativeSeparators(CheminStatistiques(m_programme.dossier()))));
-        });
+    // The view stays hidden under the loading panel until it has the whole report (a large
+    // page loads faster unseen); the panel's bar goes on with the load. While a report is
+    // being built, the view's loads are left alone.
+    connect(m_web->page(), &QWebEnginePage::loadingChanged, this, [this](const QWebEngineLoadingInfo &info) {
+        if (!Occupe() && (info.status() == QWebEngineLoadingInfo::LoadSucceededStatus ||
+                          info.status() == QWebEngineLoadingInfo::LoadFailedStatus))
+            finirChargement();
+    });
+    connect(m_web, &QWebEngineView::loadProgress, this, [this](int progression) {
+        if (!Occupe() && m_chargement->isVisible())
+            m_pb->setValue(m_debutAffichage + (kPasBarre - m_debutAffichage) * std::clamp(progression, 0, 100) / 100);
+    });
+    connect(m_web->page(), &QWebEnginePage::renderProcessTerminated, this,
+            [this](QWebEnginePage::RenderProcessTerminationStatus statut) {
+                if (statut == QWebEnginePage::NormalTerminationStatus)
+                    return;
+                finirChargement();
+                mMain::Informer(QStringLiteral("Le rapport n'a pas pu être affiché en entier : l'affichage s'est "
+                                               "arrêté (mémoire insuffisante pour un rapport de cette taille ?).\n"
+                                               "Il est enregistré dans %1.")
+                                    .arg(QDir::toNativeSeparators(CheminStatistiques(m_programme.dossier()))));
+            });
     ChargerLib();
     m_web->setGeometry(EnPixels(DisposerStatistiques(EnTwips(fondCentre()->size()), kTailleChargement).navigateur));
     m_web->show();
@@ -204,7 +223,7 @@ void Statistiques::Afficher()
                       EmpreinteStatistiques(index, m_programme.catalogue(), DeclarationLibelles::Libelles()))) {
         m_choix = index;
         m_web->hide();
-        montrerRapport(*decoupage, decoupage->elements > 0);
+        montrerRapport(*decoupage, decoupage->elements > 0, 0);
         Partage::DefinirStatsCalculees(true);
         Partage::DefinirStatsARecharger(false);
         return;
@@ -247,6 +266,9 @@ void Statistiques::EcrireEtAfficher(int n, int precedent, bool depuisAffichage)
     construction->precedent = precedent;
     construction->depuisAffichage = depuisAffichage;
     m_construction = construction;
+    // A new report starts the bar again, over the load of the last one if it was still on.
+    m_pb->setRange(0, kPasBarre);
+    m_pb->setValue(0);
     // The file is closed while it still has its name: replaced, it is freed away from the window.
     RetirerPageEnParties(kNomParties);
     // The report's thread reads its own copies: a change of language meanwhile waits for the next report.
@@ -271,13 +293,14 @@ void Statistiques::EcrireEtAfficher(int n, int precedent, bool depuisAffichage)
     });
 }
 
-void Statistiques::montrerRapport(const DecoupagePage &decoupage, bool avecChargement)
+void Statistiques::montrerRapport(const DecoupagePage &decoupage, bool avecChargement, int debut)
 {
     // The view shows itself once it has the report; the panel's bar follows its load.
-    if (avecChargement)
+    m_debutAffichage = debut;
+    if (avecChargement) {
         montrerChargement();
-    m_pb->setRange(0, 100);
-    m_pb->setValue(0);
+        m_pb->setValue(debut);
+    }
     m_decoupage = decoupage;
     AfficherPageEnParties(m_web, kNomParties, CheminStatistiques(m_programme.dossier()), decoupage,
                           QStringLiteral("entrées"));
@@ -287,14 +310,24 @@ void Statistiques::montrerChargement()
 {
     if (m_chargement->isVisible())
         return;
+    m_pb->setRange(0, kPasBarre);
+    m_pb->setValue(0);
     m_chargement->show();
     m_chargement->raise();
     CentrerLegende(m_annuler); // in the font in force
-    m_annuler->setVisible(Occupe());
     // "Annuler" under the keyboard when the view that had it goes.
     QWidget *focus = QApplication::focusWidget();
-    if (Occupe() && isVisible() && (!focus || !focus->isVisible() || isAncestorOf(focus)))
+    if (isVisible() && (!focus || !focus->isVisible() || isAncestorOf(focus)))
         m_annuler->setFocus();
+}
+
+void Statistiques::finirChargement()
+{
+    const bool clavier = m_annuler->hasFocus();
+    m_chargement->hide();
+    m_web->show();
+    if (clavier)
+        m_web->setFocus();
 }
 
 void Statistiques::suivre(qint64 fait, qint64 total)
@@ -303,18 +336,36 @@ void Statistiques::suivre(qint64 fait, qint64 total)
     if (total <= 0)
         return;
     montrerChargement();
-    MontrerAvancement(m_pb, fait, total);
+    m_pb->setValue(int(kPasConstruction * std::clamp(fait, qint64(0), total) / total));
+}
+
+void Statistiques::Annuler_Click()
+{
+    if (Occupe()) {
+        m_rapport->annuler();
+        return;
+    }
+    if (!m_chargement->isVisible() || !m_web)
+        return;
+    m_web->stop();
+    finirChargement();
+}
+
+void Statistiques::nommerRapportMontre()
+{
+    const TableLibelles &lib = DeclarationLibelles::Libelles();
+    mMain::AnnoncerEtat(
+        DeclarationLibelles::TexteAffiche(m_choix == kAucunRapport ? lib[7] : lib.LibListes()[size_t(m_choix)]));
 }
 
 void Statistiques::conclure()
 {
     const std::shared_ptr<Construction> c = std::move(m_construction);
-    m_annuler->hide();
     if (!c)
         return;
     if (c->ok) {
         m_programme.reglages().ecrire(kSectionStatistiques, kIndex, QString::number(c->n));
-        montrerRapport(c->rapport.decoupage, c->rapport.entrees > 0);
+        montrerRapport(c->rapport.decoupage, c->rapport.entrees > 0, kPasConstruction);
         if (c->depuisAffichage) {
             Partage::DefinirStatsCalculees(true);
             Partage::DefinirStatsARecharger(false);
@@ -322,15 +373,17 @@ void Statistiques::conclure()
         emit rapportEcrit(c->n);
     } else {
         // The report shown is still the previous one; a show's flags stay, for the next show.
-        m_chargement->hide();
         if (m_decoupage)
             PublierPageEnParties(kNomParties, CheminStatistiques(m_programme.dossier()), *m_decoupage,
                                  QStringLiteral("entrées"));
-        m_web->show();
+        finirChargement();
         m_boutons[size_t(c->n)]->setValue(false);
         m_choix = c->precedent;
         if (c->precedent != kAucunRapport)
             m_boutons[size_t(c->precedent)]->setValue(true);
+        // The command named the report it asked for; the one on view is the previous one.
+        if (!c->depuisAffichage)
+            nommerRapportMontre();
         if (!c->rapport.annule)
             mMain::Informer(c->erreur);
     }

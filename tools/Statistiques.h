@@ -64,8 +64,16 @@ private:
     void suivre(qint64 fait, qint64 total);
     void conclure();
     void montrerChargement();
-    // The report written, cut as decoupage says, handed to the view (under the loading panel).
-    void montrerRapport(const DecoupagePage &decoupage, bool avecChargement);
+    // The report written, cut as decoupage says, handed to the view (under the loading panel,
+    // whose bar goes on from debut of kPasBarre).
+    void montrerRapport(const DecoupagePage &decoupage, bool avecChargement, int debut);
+    // The view has the report, or stopped reading it: it takes the panel's place.
+    void finirChargement();
+    // "Annuler": the report being built stops; a report written stops loading, the view
+    // showing what it has.
+    void Annuler_Click();
+    // The status line names the report on view.
+    void nommerRapportMontre();
     void imagesBouton(int n, bool survol);
 
     struct Images {
@@ -83,6 +91,7 @@ private:
     std::shared_ptr<Construction> m_construction; // the report being built
     std::optional<DecoupagePage> m_decoupage;     // of the report on view
     int m_choix = kAucunRapport;
+    int m_debutAffichage = 0; // where the view's load starts on the panel's bar
     // A show came while a report was being built: its reloads run after the build.
     bool m_afficherApres = false;
 };

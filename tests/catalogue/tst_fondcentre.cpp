@@ -2,6 +2,8 @@
 #include "BoutonRuban.h"
 #include "BoutonValeur.h"
 #include "CarteFilm.h"
+#include "Commandes.h"
+#include "CreationCommandes.h"
 #include "EditionListes.h"
 #include "FixtureCatalogue.h"
 #include "FondCentre.h"
@@ -17,6 +19,7 @@
 
 #include <QAbstractItemModelTester>
 #include <QAccessible>
+#include <QContextMenuEvent>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -58,6 +61,8 @@ private slots:
     void listeBasSousUnArtiste();
     void listeBasAcoteDUnGenre();
     void recherche();
+    void resultatsAuClavier_data();
+    void resultatsAuClavier();
     void clavier();
     void carteSuitLaLigne_data();
     void carteSuitLaLigne();
@@ -318,6 +323,122 @@ void TestFondCentre::recherche()
     p.saisie()->setText(QStringLiteral("zzz"));
     p.B_Recherche_Click(0);
     QVERIFY(!rec->isVisible());
+}
+
+void TestFondCentre::resultatsAuClavier_data()
+{
+    QTest::addColumn<int>("liste"); // the list searched; its lower list for genres
+    QTest::addColumn<QString>("texte");
+    QTest::addColumn<int>("nombre");
+    QTest::newRow("film list, empty search") << 0 << QString() << 12;
+    QTest::newRow("film list, « mer »") << 0 << QStringLiteral("mer") << 4;
+    QTest::newRow("actors, « e »") << 1 << QStringLiteral("e") << 3;
+    QTest::newRow("films of a genre, « mer »") << 3 << QStringLiteral("mer") << 2;
+}
+
+// The results of a search lie over the list searched and take its place for the keys and
+// for screen readers: the list under them has no Tab stop and never the keys, the count is
+// theirs, the keys and the menu key act on their row, a rename is typed in them, a delete
+// leaves their next row chosen.
+void TestFondCentre::resultatsAuClavier()
+{
+    QFETCH(int, liste);
+    QFETCH(QString, texte);
+    QFETCH(int, nombre);
+    Commandes commandes;
+    mMain::CreerBarreOutils(commandes, DeclarationLibelles::Libelles());
+    mMain::CreerMenus(commandes, DeclarationLibelles::Libelles(), {}, QStringLiteral("System"));
+    QStringList barres;
+    FondCentre &p = page();
+    p.DefinirCommandes(&commandes);
+    p.DefinirMontrerMenu([&barres](const QString &barre, const QPoint &) { barres << barre; });
+    p.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&p));
+    p.BoutonFC(liste);
+    const bool bas = liste == 3;
+    if (bas)
+        choisir(3, 12);
+    QLineEdit *saisie = bas ? p.Saisie2() : p.saisie();
+    VueListe *cherchee = bas ? p.ListeFilmsBas() : p.Liste(liste);
+    VueListe *rec = p.ListeRec(bas ? 1 : 0);
+    auto *compte = p.findChild<QLabel *>(bas ? QStringLiteral("NombreBas") : QStringLiteral("Nombre"));
+    const int total = cherchee->modele()->nombre();
+
+    saisie->setFocus();
+    QTest::keyClicks(saisie, texte);
+    QTest::keyClick(saisie, Qt::Key_Return);
+    QVERIFY(rec->isVisible());
+    QCOMPARE(rec->modele()->nombre(), nombre);
+    QCOMPARE(compte->text(), Str(nombre) + QStringLiteral(" élément(s)"));
+    QVERIFY(QAccessible::queryAccessibleInterface(cherchee)->state().invisible);
+
+    // Tab goes round the page through the results, never into the list under them.
+    QWidgetList arrets;
+    for (int i = 0; i < 300 && !(i > 0 && QApplication::focusWidget() == saisie); ++i) {
+        arrets << QApplication::focusWidget();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    }
+    QVERIFY(arrets.contains(rec));
+    QVERIFY(!arrets.contains(cherchee));
+
+    // The keys move the results' row; the list searched follows it, the card too.
+    rec->setFocus();
+    QTest::keyClick(rec, Qt::Key_End);
+    const qint64 dernier = rec->modele()->element(nombre - 1)->numero;
+    QTRY_COMPARE(rec->ligneChoisie(), nombre - 1);
+    QTRY_COMPARE(cherchee->modele()->element(cherchee->ligneChoisie())->numero, dernier);
+    QVERIFY(!cherchee->hasFocus());
+    if (liste == 0)
+        QCOMPARE(p.carte()->numero(), dernier);
+
+    // The menu key: the list's own menu, about the results' row.
+    QContextMenuEvent touche(QContextMenuEvent::Keyboard, QPoint(0, 0), QPoint(0, 0));
+    QApplication::sendEvent(rec, &touche);
+    QCOMPARE(barres, QStringList{bas ? QStringLiteral("ACTIONSPOPUP2") : QStringLiteral("ACTIONSPOPUP1")});
+    if (liste == 0)
+        QCOMPARE(p.FilmDuMenu(), dernier);
+
+    // Renamed where it is seen: in the results, and in the list searched.
+    const QString nom = QStringLiteral("ZZ NOUVEAU NOM");
+    if (bas)
+        p.Modifier2_Click();
+    else
+        p.Modifier_Click();
+    auto *editeur = rec->findChild<QLineEdit *>();
+    QVERIFY(editeur && editeur->isVisible());
+    editeur->setText(nom);
+    valider(editeur);
+    QCOMPARE(rec->modele()->element(nombre - 1)->texte, nom);
+    QCOMPARE(cherchee->modele()->element(cherchee->modele()->LigneDeNumero(dernier))->texte, nom);
+    const QString table = liste == 1 ? QStringLiteral("Acteur WHERE NActeur") : QStringLiteral("LFilms WHERE NFilm");
+    const QString colonne = liste == 1 ? QStringLiteral("Nom") : QStringLiteral("TFilm");
+    QCOMPARE(valeur(QStringLiteral("SELECT %1 FROM %2 = %3").arg(colonne, table).arg(dernier)), nom);
+
+    // Deleted: gone from the results and their count, the next result chosen in both lists.
+    QVERIFY(m_messages.isEmpty());
+    rec->choisirLigne(0);
+    p.ListeRec_Click(bas ? 1 : 0);
+    const qint64 premier = rec->modele()->element(0)->numero;
+    if (bas)
+        p.Supprimer2_Click();
+    else
+        p.Supprimer_Click();
+    QCOMPARE(m_messages, QStringList{DeclarationLibelles::Libelles()[205]});
+    QCOMPARE(rec->modele()->LigneDeNumero(premier), -1);
+    QCOMPARE(compte->text(), Str(nombre - 1) + QStringLiteral(" élément(s)"));
+    QCOMPARE(rec->ligneChoisie(), 0);
+    QCOMPARE(cherchee->modele()->element(cherchee->ligneChoisie())->numero, rec->modele()->element(0)->numero);
+
+    // The next list switch (for the lower list, the next choice in the list) gives the list
+    // back, with its own count.
+    if (bas)
+        choisir(3, 12);
+    else
+        p.BoutonFC(liste);
+    QVERIFY(!rec->isVisible());
+    QVERIFY(cherchee->isVisible());
+    QCOMPARE(cherchee->modele()->nombre(), total - 1);
+    QCOMPARE(compte->text(), Str(total - 1) + QStringLiteral(" élément(s)"));
 }
 
 void TestFondCentre::clavier()

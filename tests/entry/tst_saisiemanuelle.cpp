@@ -44,6 +44,8 @@ private slots:
     void listesRelues();
     void creationDepuisLaPage();
     void creationAuClavier();
+    void nombreTapeSurLeFilmPrecedent_data();
+    void nombreTapeSurLeFilmPrecedent();
     void ajoutPerso_data();
     void ajoutPerso();
 
@@ -389,6 +391,73 @@ void TestSaisieManuelle::creationAuClavier()
     QCOMPARE(catalogue(QStringLiteral("SELECT Duree || '|' || DSalle FROM Film")).toString(),
              QStringLiteral("91|1999"));
     QCOMPARE(catalogue(QStringLiteral("SELECT Nom FROM Support")).toString(), QStringLiteral("Etagere 1"));
+}
+
+void TestSaisieManuelle::nombreTapeSurLeFilmPrecedent_data()
+{
+    QTest::addColumn<QString>("liste");
+    QTest::addColumn<QString>("avant"); // what the last film left in the list
+    QTest::addColumn<QString>("tape");
+    QTest::addColumn<QString>("attendu");
+    QTest::addColumn<QString>("stocke"); // Film's column = value
+    QTest::newRow("duration 95, 91") << "Liste(1)"
+                                     << " 95 min"
+                                     << "91"
+                                     << " 91 min"
+                                     << "Duree = 91";
+    QTest::newRow("duration 95, 9") << "Liste(1)"
+                                    << " 95 min"
+                                    << "9"
+                                    << " 9 min"
+                                    << "Duree = 9";
+    QTest::newRow("duration 910, 91") << "Liste(1)"
+                                      << " 910 min"
+                                      << "91"
+                                      << " 91 min"
+                                      << "Duree = 91";
+    QTest::newRow("duration 91, 120") << "Liste(1)"
+                                      << " 91 min"
+                                      << "120"
+                                      << " 120 min"
+                                      << "Duree = 120";
+    QTest::newRow("year 1999, 1985") << "Liste(2)"
+                                     << " 1999"
+                                     << "1985"
+                                     << " 1985"
+                                     << "DSalle = 1985";
+    QTest::newRow("year 2000, 2") << "Liste(2)"
+                                  << " 2000"
+                                  << "2"
+                                  << " 2000"
+                                  << "DSalle = 2000";
+}
+
+// The form keeps the last film's values: a number typed over them is the number chosen and
+// stored, whatever the list showed, and a screen reader reads it.
+void TestSaisieManuelle::nombreTapeSurLeFilmPrecedent()
+{
+    QFETCH(QString, liste);
+    QFETCH(QString, avant);
+    QFETCH(QString, tape);
+    QFETCH(QString, attendu);
+    QFETCH(QString, stocke);
+    const int intervalle = QApplication::keyboardInputInterval();
+    const auto remettre = qScopeGuard([intervalle] { QApplication::setKeyboardInputInterval(intervalle); });
+    // Typed fast or slow on a loaded machine, the digits are one number.
+    QApplication::setKeyboardInputInterval(600000);
+    auto page = nouvellePage();
+    saisir(*page, QStringLiteral("Alphaville"), QStringLiteral("Boîte 3"));
+    auto *combo = controle<QComboBox>(*page, liste);
+    combo->setCurrentIndex(combo->findText(avant));
+    QCOMPARE(combo->currentText(), avant);
+    combo->setFocus();
+    QTest::keyClicks(combo, tape);
+    QCOMPARE(combo->currentText(), attendu);
+    QCOMPARE(QAccessible::queryAccessibleInterface(combo)->text(QAccessible::Value), attendu);
+    page->Valider_Click();
+    QCOMPARE(m_messages.size(), 1);
+    QCOMPARE(m_messages[0].texte, libelle(159));
+    QCOMPARE(catalogue(QStringLiteral("SELECT count(*) FROM Film WHERE ") + stocke).toInt(), 1);
 }
 
 void TestSaisieManuelle::ajoutPerso_data()

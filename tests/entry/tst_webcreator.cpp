@@ -26,6 +26,7 @@
 #include <QSignalSpy>
 #include <QTest>
 #include <QToolBar>
+#include <QToolButton>
 #include <QWebEnginePage>
 #include <QWebEngineScript>
 #include <QWebEngineSettings>
@@ -63,6 +64,9 @@ private slots:
     void exportQuatrePhotos();
     void formulaireConserve();
     void premierClicEtTabulation();
+    void barreAuClavier();
+    void raccourcisDuNavigateur_data();
+    void raccourcisDuNavigateur();
 
 private:
     std::unique_ptr<WebCreator> nouvellePage();
@@ -215,9 +219,11 @@ void TestWebCreator::affichageEtAide()
     QVERIFY(!page->navigateur()->page()->settings()->testAttribute(QWebEngineSettings::JavascriptEnabled));
     QCOMPARE(m_programme->reglages().lire(QStringLiteral("surf"), QStringLiteral("LastVisited")), aide);
 
-    // No other local file is ever opened.
+    // No other local file is ever opened: its load ends refused, the help page still shown.
+    QSignalSpy fini(page->navigateur(), &QWebEngineView::loadFinished);
     page->navigateur()->setUrl(QUrl::fromLocalFile(fichier(QStringLiteral("Video.ctg"))));
-    QTest::qWait(300);
+    QTRY_VERIFY_WITH_TIMEOUT(!fini.isEmpty(), 30000);
+    QVERIFY(!fini.last().first().toBool());
     QCOMPARE(page->navigateur()->url(), QUrl::fromLocalFile(aide));
 
     // The tab is kept.
@@ -624,6 +630,104 @@ void TestWebCreator::premierClicEtTabulation()
     champ(*page, 8)->setFocus();
     QTest::keyClick(champ(*page, 8), Qt::Key_Backtab);
     QCOMPARE(QApplication::focusWidget(), champ(*page, 0));
+}
+
+// The browser's bar is reached with Tab, button after button, each named and framed while it
+// has the keys, then the address box and the page; Space runs the button.
+void TestWebCreator::barreAuClavier()
+{
+    auto page = nouvellePage();
+    QVERIFY(page);
+    page->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(page.get()));
+    QWidget *onglet = page->findChild<QWidget *>(QStringLiteral("Onglet(1)"));
+    onglet->setFocus();
+    QWidget *adresse = page->findChild<QComboBox *>(QStringLiteral("Listesites"));
+    QStringList arrets;
+    for (int i = 0; i < 30 && QApplication::focusWidget() != adresse; ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        auto *bouton = qobject_cast<QToolButton *>(QApplication::focusWidget());
+        if (!bouton)
+            continue;
+        // The keys' place shows on the button.
+        const QImage avecCadre = bouton->grab().toImage();
+        bouton->clearFocus();
+        const QImage sansCadre = bouton->grab().toImage();
+        bouton->setFocus();
+        QVERIFY2(avecCadre != sansCadre, qPrintable(bouton->text()));
+        arrets << QAccessible::queryAccessibleInterface(bouton)->text(QAccessible::Name);
+    }
+    const QStringList boutons{QStringLiteral("Page précédente"),
+                              QStringLiteral("Page suivante"),
+                              QStringLiteral("Arrêter"),
+                              QStringLiteral("Actualiser"),
+                              QStringLiteral("Page d'accueil"),
+                              QStringLiteral("Recherche"),
+                              QStringLiteral("Ajouter aux favoris"),
+                              QStringLiteral("Supprimer des favoris"),
+                              QStringLiteral("Aller à l'adresse"),
+                              QStringLiteral("Aide")};
+    QCOMPARE(arrets, boutons);
+    QCOMPARE(QApplication::focusWidget(), adresse);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), page->navigateur()->focusProxy());
+
+    // Space on "Aide" shows the help page.
+    auto *aide = qobject_cast<QToolButton *>(page->findChild<QToolBar *>(QStringLiteral("Go"))
+                                                 ->widgetForAction(page->findChild<QAction *>(QStringLiteral("Aide"))));
+    QVERIFY(aide);
+    aide->setFocus();
+    QVERIFY(attendreChargement(*page, [&] { QTest::keyClick(aide, Qt::Key_Space); }));
+    QCOMPARE(page->navigateur()->url(), QUrl::fromLocalFile(fichier(QStringLiteral("Raz Eruvuva/WebCreator.htm"))));
+}
+
+void TestWebCreator::raccourcisDuNavigateur_data()
+{
+    QTest::addColumn<int>("touche");
+    QTest::addColumn<int>("modificateurs");
+    QTest::addColumn<QString>("commande");
+    QTest::addColumn<bool>("depuisLaPage"); // else from the address box
+    QTest::newRow("Alt+Left, the page") << int(Qt::Key_Left) << int(Qt::AltModifier) << "Back" << true;
+    QTest::newRow("Alt+Right, the address") << int(Qt::Key_Right) << int(Qt::AltModifier) << "Forward" << false;
+    QTest::newRow("F5, the page") << int(Qt::Key_F5) << int(Qt::NoModifier) << "Refresh" << true;
+    QTest::newRow("Escape, the address") << int(Qt::Key_Escape) << int(Qt::NoModifier) << "Stop" << false;
+}
+
+// The browser's usual keys run its commands wherever the keys are in the browser tab.
+void TestWebCreator::raccourcisDuNavigateur()
+{
+    QFETCH(int, touche);
+    QFETCH(int, modificateurs);
+    QFETCH(QString, commande);
+    QFETCH(bool, depuisLaPage);
+    auto page = nouvellePage();
+    QVERIFY(page);
+    page->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(page.get()));
+    // Two pages in the history, for the way back or forward.
+    if (commande == QLatin1String("Back") || commande == QLatin1String("Forward")) {
+        QVERIFY(attendreChargement(*page, [&] { page->Go_ButtonClick(QStringLiteral("Aide")); }));
+        if (commande == QLatin1String("Forward"))
+            QVERIFY(attendreChargement(*page, [&] { page->navigateur()->back(); }));
+    }
+
+    QWidget *cible =
+        depuisLaPage ? page->navigateur()->focusProxy() : page->findChild<QComboBox *>(QStringLiteral("Listesites"));
+    cible->setFocus();
+    QTRY_COMPARE(QApplication::focusWidget(), cible);
+    QSignalSpy lancee(page->findChild<QAction *>(commande), &QAction::triggered);
+    const QUrl avant = page->navigateur()->url();
+    const auto appui = [&] { QTest::keyClick(cible, Qt::Key(touche), Qt::KeyboardModifiers(modificateurs)); };
+    if (commande == QLatin1String("Stop")) {
+        appui();
+    } else {
+        QVERIFY(attendreChargement(*page, appui));
+        if (commande == QLatin1String("Refresh"))
+            QCOMPARE(page->navigateur()->url(), avant);
+        else
+            QVERIFY(page->navigateur()->url() != avant);
+    }
+    QCOMPARE(lancee.size(), 1);
 }
 
 QTEST_MAIN(TestWebCreator)

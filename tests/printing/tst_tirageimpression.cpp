@@ -1,3 +1,4 @@
+#include "ActionsAccessibles.h"
 #include "BoutonRuban.h"
 #include "DesignerJaquettes.h"
 #include "EtiquettesK7.h"
@@ -7,13 +8,19 @@
 #include "TirageImpression.h"
 
 #include <QAbstractButton>
+#include <QApplication>
+#include <QComboBox>
+#include <QDialogButtonBox>
 #include <QDir>
 #include <QFileInfo>
+#include <QLineEdit>
+#include <QPrintDialog>
 #include <QPrinter>
 #include <QProcess>
 #include <QRadioButton>
 #include <QStandardPaths>
 #include <QTest>
+#include <QTimer>
 
 Q_DECLARE_METATYPE(QList<QRectF>)
 
@@ -108,6 +115,8 @@ private slots:
     void sansImprimante();
     void etiquetteImageSansImage();
     void tirageAbandonneEnCours();
+    void configurationApresUnRefus_data();
+    void configurationApresUnRefus();
 
 private:
     std::unique_ptr<BancDesigner> m_banc;
@@ -255,6 +264,58 @@ void TestTirageImpression::tirageAbandonneEnCours()
     QCOMPARE(rendues, 2);
     QVERIFY(r.erreur.startsWith("L'impression est abandonnée"));
     QVERIFY(!QFileInfo::exists(pdf));
+}
+
+void TestTirageImpression::configurationApresUnRefus_data()
+{
+    QTest::addColumn<QString>("fichier"); // where the refused print was to go, under the test's folder
+    QTest::addColumn<QString>("refus");
+    QTest::newRow("no printer set up") << QString() << "aucune imprimante n'est configurée";
+    QTest::newRow("a file in a missing folder") << "absent/tirage.pdf"
+                                                << "absent/tirage.pdf » ne peut pas imprimer";
+}
+
+// A print refused leaves the printer free: the set-up the message asks for is taken and kept,
+// and the next print is made.
+void TestTirageImpression::configurationApresUnRefus()
+{
+    QFETCH(QString, fichier);
+    QFETCH(QString, refus);
+    const auto page = m_banc->page("1", "A5014");
+    QPrinter &imprimante = ImprimanteProgramme();
+    imprimante.setOutputFormat(QPrinter::PdfFormat);
+    imprimante.setPrinterName(QString());
+    imprimante.setOutputFileName(fichier.isEmpty() ? QString() : m_banc->env().racine() + '/' + fichier);
+    auto *impr2 = page->findChild<QAbstractButton *>("Impr2");
+    ActionAccessible(impr2, QAccessibleActionInterface::pressAction());
+    QTRY_COMPARE(m_messages.size(), 1);
+    QVERIFY2(m_messages.first().contains(refus), qPrintable(m_messages.first()));
+    QVERIFY(imprimante.printerState() != QPrinter::Active);
+
+    // "Configurer l'imprimante": a PDF file.
+    const QString pdf = m_banc->env().racine() + "/apres-refus.pdf";
+    QTimer reponse;
+    connect(&reponse, &QTimer::timeout, this, [&] {
+        auto *dialogue = qobject_cast<QPrintDialog *>(QApplication::activeModalWidget());
+        if (!dialogue || !dialogue->isVisible())
+            return;
+        reponse.stop();
+        auto *imprimantes = dialogue->findChild<QComboBox *>("printers");
+        imprimantes->setCurrentIndex(imprimantes->count() - 1); // the PDF file
+        dialogue->findChild<QLineEdit *>("filename")->setText(pdf);
+        dialogue->accept();
+    });
+    reponse.start(20);
+    QPrintDialog dialogue(&imprimante);
+    dialogue.setOption(QAbstractPrintDialog::PrintToFile, true);
+    QCOMPARE(dialogue.exec(), int(QDialog::Accepted));
+    EnregistrerImprimante(m_banc->r(), imprimante);
+    QCOMPARE(m_banc->r().lire("Imprimante", "Fichier"), pdf);
+
+    m_messages.clear();
+    ActionAccessible(impr2, QAccessibleActionInterface::pressAction());
+    QTRY_COMPARE(m_messages, QStringList{"Impression terminée !"});
+    QVERIFY(QFileInfo(pdf).size() > 0);
 }
 
 QTEST_MAIN(TestTirageImpression)

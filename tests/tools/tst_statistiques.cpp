@@ -14,6 +14,7 @@
 #include "Statistiques.h"
 
 #include <QAccessible>
+#include <QDebug>
 #include <QDir>
 #include <QFile>
 #include <QProgressBar>
@@ -23,6 +24,7 @@
 #include <QWebEnginePage>
 #include <QWebEngineView>
 
+#include <algorithm>
 #include <memory>
 #include <optional>
 
@@ -75,6 +77,8 @@ private slots:
     void rapportGardeAuDemarrage_data();
     void rapportGardeAuDemarrage();
     void panneauDeChargement();
+    void uneBarreEtAnnulerJusquAuBout_data();
+    void uneBarreEtAnnulerJusquAuBout();
     void rapportEnParties();
     void disposition_data();
     void disposition();
@@ -98,6 +102,7 @@ private:
     std::unique_ptr<EnvironnementTest> m_env;
     std::unique_ptr<Programme> m_programme;
     QList<MessageAffiche> m_messages;
+    QStringList m_etats; // the status line's sentences
 };
 
 void TestStatistiques::init()
@@ -124,11 +129,14 @@ INSERT INTO GenreFilms VALUES (1, 1), (2, 2);
         m_messages.append({texte, mode});
         return true;
     });
+    m_etats.clear();
+    mMain::DefinirEcouteEtat([this](const QString &texte) { m_etats << texte; });
 }
 
 void TestStatistiques::cleanup()
 {
     mMain::DefinirRepondeur({});
+    mMain::DefinirEcouteEtat({});
     m_programme.reset();
     m_env.reset();
 }
@@ -344,6 +352,8 @@ void TestStatistiques::echecGardeLeRapport()
     QVERIFY2(m_messages.first().texte.contains(cause, Qt::CaseInsensitive), qPrintable(m_messages.first().texte));
     QCOMPARE(page->ChoixCourant(), 3);
     QCOMPARE(index(), QStringLiteral("3"));
+    // The status line named the report asked for: it names the one on view again.
+    QCOMPARE(m_etats, QStringList{QStringLiteral("Liste des genres de films ")});
     QVERIFY(page->findChild<BoutonRuban *>(QStringLiteral("Boutons(3)"))->Value());
     QVERIFY(!page->findChild<BoutonRuban *>(QStringLiteral("Boutons(1)"))->Value());
     QVERIFY(page->findChild<QWebEngineView *>(QStringLiteral("WebBrowser1"))->isVisible());
@@ -384,6 +394,7 @@ void TestStatistiques::annulation()
     QVERIFY(fini(*page));
     QCOMPARE(ecrits.size(), 0);
     QVERIFY(m_messages.isEmpty());
+    QCOMPARE(m_etats, QStringList{QStringLiteral("Liste des genres de films ")});
     QCOMPARE(Contenu(rapport()), precedent);
     QCOMPARE(stats.entryList(QDir::Files | QDir::Hidden, QDir::Name), fichiers);
     QCOMPARE(page->ChoixCourant(), 3);
@@ -476,8 +487,8 @@ void TestStatistiques::panneauDeChargement()
     QCOMPARE(affichages.nombre, 1);
     QVERIFY(chargement->isVisible());
     QVERIFY(!vue->isVisible());
-    // Nothing is left to stop while the view loads the report.
-    QVERIFY(!page->findChild<Tessaro::Pavonet *>(QStringLiteral("Annuler"))->isVisible());
+    // "Annuler" stays while the view loads the report.
+    QVERIFY(page->findChild<Tessaro::Pavonet *>(QStringLiteral("Annuler"))->isVisible());
     QTRY_VERIFY_WITH_TIMEOUT(vue->isVisible(), 30000);
     QVERIFY(!chargement->isVisible());
     auto *pb = page->findChild<QProgressBar *>(QStringLiteral("PB"));
@@ -517,6 +528,63 @@ void TestStatistiques::panneauDeChargement()
         QCOMPARE(bouton->accessibleName(), infobulles[n].trimmed());
         QVERIFY(!bouton->Picture().isNull());
     }
+}
+
+void TestStatistiques::uneBarreEtAnnulerJusquAuBout_data()
+{
+    QTest::addColumn<QString>("pendantLaLecture"); // what the user does while the view reads the report
+    QTest::newRow("waits") << "";
+    QTest::newRow("presses Annuler") << "annuler";
+    QTest::newRow("asks for another report") << "rapport";
+}
+
+// From the first step of a report to the view showing it, the loading panel has one bar that
+// never goes back, and "Annuler" under the keys; pressed while the view reads the report, it
+// gives the view what it has.
+void TestStatistiques::uneBarreEtAnnulerJusquAuBout()
+{
+    QFETCH(QString, pendantLaLecture);
+    auto page = pageSurLesGenres();
+    QVERIFY(page);
+    auto *chargement = page->findChild<QWidget *>(QStringLiteral("Chargement"));
+    auto *annuler = page->findChild<Tessaro::Pavonet *>(QStringLiteral("Annuler"));
+    auto *pb = page->findChild<QProgressBar *>(QStringLiteral("PB"));
+    auto *vue = page->findChild<QWebEngineView *>(QStringLiteral("WebBrowser1"));
+    QTRY_VERIFY_WITH_TIMEOUT(vue->isVisible(), 30000);
+    // At every step shown: where the bar stands on its whole, and whether "Annuler" is there.
+    QList<double> parts;
+    bool sansAnnuler = false;
+    connect(pb, &QProgressBar::valueChanged, this, [&](int valeur) {
+        if (!chargement->isVisible())
+            return;
+        parts << double(valeur) / pb->maximum();
+        sansAnnuler = sansAnnuler || !annuler->isVisible();
+    });
+    QSignalSpy ecrits(page.get(), &Statistiques::rapportEcrit);
+    page->BoutonStat(0);
+    QVERIFY(ecrits.wait(60000));
+    QVERIFY(chargement->isVisible());
+    QVERIFY(annuler->isVisible());
+    if (pendantLaLecture == QLatin1String("annuler")) {
+        annuler->setFocus();
+        QTest::keyClick(annuler, Qt::Key_Space);
+        QVERIFY(!chargement->isVisible());
+        QVERIFY(vue->isVisible());
+        QCOMPARE(index(), QStringLiteral("0"));
+    } else if (pendantLaLecture == QLatin1String("rapport")) {
+        parts.clear();
+        page->BoutonStat(2);
+        QVERIFY(page->Occupe());
+        QVERIFY(ecrits.wait(60000));
+        QCOMPARE(page->ChoixCourant(), 2);
+    }
+    QTRY_VERIFY_WITH_TIMEOUT(vue->isVisible(), 30000);
+    QVERIFY(!chargement->isVisible());
+    QVERIFY(!sansAnnuler);
+    QVERIFY(!parts.isEmpty());
+    QVERIFY2(std::is_sorted(parts.begin(), parts.end()), qPrintable(QDebug::toString(parts)));
+    QVERIFY(m_messages.isEmpty());
+    QVERIFY(m_etats.isEmpty());
 }
 
 // A report too large for one view shows its first entries at once, the others through
