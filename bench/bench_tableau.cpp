@@ -311,8 +311,23 @@ struct Aisance {
     double prive = -1;                      // the same without the pages of files mapped (the libraries' code)
 };
 constexpr int kSurvols = 30;
-// Thirty repaints take a few milliseconds: one round alone moved by half from run to run.
-constexpr int kRondesSurvol = 15;
+// Thirty repaints take a few milliseconds: one round alone moved by half from run to run. The
+// figure is the mean of the middle half of 40 rounds spread over two seconds.
+constexpr int kRondesSurvol = 40;
+constexpr int kPauseRondes = 50; // ms
+
+// The mean of the middle half of the values: neither a quiet round nor a burst moves it.
+double moyenneCentrale(QList<double> v)
+{
+    if (v.isEmpty())
+        return -1;
+    std::sort(v.begin(), v.end());
+    const qsizetype debut = v.size() / 4, fin = v.size() - v.size() / 4;
+    double somme = 0;
+    for (qsizetype i = debut; i < fin; ++i)
+        somme += v[i];
+    return somme / double(fin - debut);
+}
 constexpr int kBascules = 15;
 
 // Lets the event loop run for that long, as an idle user would.
@@ -341,6 +356,7 @@ Aisance mesurerAisance(FrmMain &fenetre)
         laisser(300);
         QList<double> temps, cpu;
         for (int r = 0; r < kRondesSurvol; ++r) {
+            laisser(kPauseRondes);
             const double debut = maintenant(), debutCpu = processeur();
             for (int i = 0; i < kSurvols; ++i) {
                 QTest::mouseMove(fenetreX, i % 2 == 0 ? dessus : aCote);
@@ -349,8 +365,8 @@ Aisance mesurerAisance(FrmMain &fenetre)
             temps << maintenant() - debut;
             cpu << processeur() - debutCpu;
         }
-        a.survolMs = mediane(temps);
-        a.survolCpu = mediane(cpu);
+        a.survolMs = moyenneCentrale(temps);
+        a.survolCpu = moyenneCentrale(cpu);
     }
     QList<double> temps, cpu;
     for (int i = 0; i <= kBascules; ++i) {
@@ -576,7 +592,7 @@ void lignesAisance(Resultats &r, int rang, const Aisance &avantWeb, const Aisanc
     const Genre genres[] = {
         {QStringLiteral("Survol d'un bouton (%1 fois)").arg(kSurvols),
          QStringLiteral("in that session's window, the pointer moved %1 times onto a button of the main toolbar "
-                        "and off it, each repaint painted; median of %2 rounds")
+                        "and off it, each repaint painted; mean of the middle half of %2 rounds")
              .arg(kSurvols)
              .arg(kRondesSurvol),
          QStringLiteral("CPU ≤ 1.5 × before"), 1.5, 0, &Aisance::survolMs, &Aisance::survolCpu},
