@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds, and runs the whole test suite.
+# Installs what is missing, builds everything (the program and the tests), and runs the whole
+# test suite.
 set -euo pipefail
 racine="$(cd "$(dirname "$0")" && pwd)"
 "$racine/scripts/dependances.sh"

@@ -23,6 +23,7 @@
 #include "Questions.h"
 #include "SaisieAuto.h"
 #include "SaisieManuelle.h"
+#include "SondeFenetre.h"
 #include "VueListe.h"
 
 #include <QApplication>
@@ -310,6 +311,23 @@ struct Aisance {
     double prive = -1;                      // the same without the pages of files mapped (the libraries' code)
 };
 constexpr int kSurvols = 30;
+// Thirty repaints take a few milliseconds: one round alone moved by half from run to run. The
+// figure is the mean of the middle half of 40 rounds spread over two seconds.
+constexpr int kRondesSurvol = 40;
+constexpr int kPauseRondes = 50; // ms
+
+// The mean of the middle half of the values: neither a quiet round nor a burst moves it.
+double moyenneCentrale(QList<double> v)
+{
+    if (v.isEmpty())
+        return -1;
+    std::sort(v.begin(), v.end());
+    const qsizetype debut = v.size() / 4, fin = v.size() - v.size() / 4;
+    double somme = 0;
+    for (qsizetype i = debut; i < fin; ++i)
+        somme += v[i];
+    return somme / double(fin - debut);
+}
 constexpr int kBascules = 15;
 
 // Lets the event loop run for that long, as an idle user would.
@@ -336,13 +354,19 @@ Aisance mesurerAisance(FrmMain &fenetre)
         const QPoint aCote = fenetre.mapFromGlobal(fenetre.SB()->mapToGlobal(fenetre.SB()->rect().center()));
         QTest::mouseMove(fenetreX, aCote);
         laisser(300);
-        const double debut = maintenant(), debutCpu = processeur();
-        for (int i = 0; i < kSurvols; ++i) {
-            QTest::mouseMove(fenetreX, i % 2 == 0 ? dessus : aCote);
-            QApplication::processEvents();
+        QList<double> temps, cpu;
+        for (int r = 0; r < kRondesSurvol; ++r) {
+            laisser(kPauseRondes);
+            const double debut = maintenant(), debutCpu = processeur();
+            for (int i = 0; i < kSurvols; ++i) {
+                QTest::mouseMove(fenetreX, i % 2 == 0 ? dessus : aCote);
+                QApplication::processEvents();
+            }
+            temps << maintenant() - debut;
+            cpu << processeur() - debutCpu;
         }
-        a.survolMs = maintenant() - debut;
-        a.survolCpu = processeur() - debutCpu;
+        a.survolMs = moyenneCentrale(temps);
+        a.survolCpu = moyenneCentrale(cpu);
     }
     QList<double> temps, cpu;
     for (int i = 0; i <= kBascules; ++i) {
@@ -431,7 +455,12 @@ void jouerSeance(FrmMain &fenetre)
     fenetre.ExecuterCommande(QStringLiteral("A:0"));
     laisser(1000);
     const Aisance avant = mesurerAisance(fenetre);
+    // The first web page of the session: the longest the window went without running its
+    // events, from the command until the page is shown.
+    SondeFenetre sonde;
+    sonde.demarrer();
     const bool aide = montrerPageWeb(fenetre, QStringLiteral("A:7"));
+    const double arretPremierePage = sonde.arreter();
     fenetre.ExecuterCommande(QStringLiteral("A:0"));
     laisser(3000);
     const Aisance apres = mesurerAisance(fenetre);
@@ -443,7 +472,7 @@ void jouerSeance(FrmMain &fenetre)
     for (const Aisance &a : {avant, apres})
         std::printf(" %.2f %.2f %.2f %.2f %.1f %.1f", a.survolMs, a.survolCpu, a.basculeMs, a.basculeCpu,
                     aide ? a.mo : -1, aide ? a.prive : -1);
-    std::printf("\n");
+    std::printf(" %.1f\n", aide ? arretPremierePage : -1);
     std::fflush(stdout);
     QApplication::exit(0);
 }
@@ -479,6 +508,7 @@ struct Seance {
     std::array<qint64, kNombreListes> avantDernier{};
     bool listes = false;
     Aisance avantWeb, apresWeb;
+    double arretPremierePage = -1; // ms
 };
 Seance lancerSeance(const QString &dossier, const QString &reglages)
 {
@@ -510,7 +540,7 @@ Seance lancerSeance(const QString &dossier, const QString &reglages)
     close(tube[0]);
     Seance s;
     const QList<QByteArray> champs = lu.trimmed().split(' ');
-    if (champs.size() == 17 + kNombreListes && champs[0] == "seance") {
+    if (champs.size() == 18 + kNombreListes && champs[0] == "seance") {
         s.mo = champs[1].toDouble();
         s.ms = champs[2].toDouble();
         s.cpu = champs[3].toDouble();
@@ -521,6 +551,7 @@ Seance lancerSeance(const QString &dossier, const QString &reglages)
         for (Aisance *a : {&s.avantWeb, &s.apresWeb})
             for (double *v : {&a->survolMs, &a->survolCpu, &a->basculeMs, &a->basculeCpu, &a->mo, &a->prive})
                 *v = champs[k++].toDouble();
+        s.arretPremierePage = champs[k].toDouble();
     } else {
         kill(pid, SIGKILL);
     }
@@ -561,8 +592,9 @@ void lignesAisance(Resultats &r, int rang, const Aisance &avantWeb, const Aisanc
     const Genre genres[] = {
         {QStringLiteral("Survol d'un bouton (%1 fois)").arg(kSurvols),
          QStringLiteral("in that session's window, the pointer moved %1 times onto a button of the main toolbar "
-                        "and off it, each repaint painted")
-             .arg(kSurvols),
+                        "and off it, each repaint painted; mean of the middle half of %2 rounds")
+             .arg(kSurvols)
+             .arg(kRondesSurvol),
          QStringLiteral("CPU ≤ 1.5 × before"), 1.5, 0, &Aisance::survolMs, &Aisance::survolCpu},
         {QStringLiteral("Changement de liste"),
          QStringLiteral("in that window, the catalogue page's list commands \"T:0\" to \"T:4\" in turn, each "
@@ -919,6 +951,12 @@ void mesurerTaille(const Taille &t, int rang, const QTemporaryDir &tmp, Resultat
             r.remarques
                 << QStringLiteral("At %1 films a new film was not listed at once after its creation.").arg(t.films);
 
+        Ligne &w = r.ligne(QStringLiteral("Première page web, plus long arrêt"),
+                           QStringLiteral("in that window, the help page opened (the session's first web page, the "
+                                          "web engine started for it): the longest time the window's thread went "
+                                          "without running its events, from the command until the page is shown"),
+                           QStringLiteral("≤ 100 ms at load 2"), 100);
+        w.ms[rang] = seance.arretPremierePage;
         lignesAisance(r, rang, seance.avantWeb, seance.apresWeb);
     }
     r.charges[size_t(rang)].second = charge();

@@ -124,6 +124,7 @@ void TraduireBarreOutils(QToolBar *barre, const QString &nom)
 WebCreator::WebCreator(Programme &programme, QWidget *parent) : Page(programme, parent)
 {
     setObjectName(QStringLiteral("WebCreator"));
+    AfficherApresMoteurWeb();
     creerNavigateur();
     creerFormulaire();
     creerMenu();

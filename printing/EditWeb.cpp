@@ -53,6 +53,7 @@ EditWeb::EditWeb(Programme &programme, QWidget *parent)
     : PageEditWeb(programme, parent), m_generation(new RapportAPart(this))
 {
     setObjectName(QStringLiteral("EditWeb"));
+    AfficherApresMoteurWeb();
     m_chargement = new Panneau3D(fondCentre());
     m_chargement->setObjectName(QStringLiteral("Chargement"));
     m_chargement->setBackColor(QColor(0x50, 0x5A, 0x6E));

@@ -17,7 +17,11 @@ constexpr qint64 kMargeAide = 50;
 
 } // namespace
 
-Aide::Aide(Programme &programme, QWidget *parent) : Page(programme, parent) { setObjectName(QStringLiteral("Aide")); }
+Aide::Aide(Programme &programme, QWidget *parent) : Page(programme, parent)
+{
+    setObjectName(QStringLiteral("Aide"));
+    AfficherApresMoteurWeb();
+}
 
 QString Aide::PageDAccueil() const { return m_programme.dossier().fichier(QStringLiteral("aide/index.htm")); }
 

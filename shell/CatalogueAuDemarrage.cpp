@@ -9,6 +9,7 @@
 #include "Questions.h"
 #include "RaisonsSysteme.h"
 #include "ReconstructionCatalogue.h"
+#include "SignalArret.h"
 #include "VerificationCatalogue.h"
 
 #include <QFile>
@@ -55,7 +56,11 @@ IssueCatalogue PreparerCatalogue(Programme &programme, bool dossierInscriptible)
     const QString nom = QFileInfo(catalogue).fileName();
     for (;;) {
         // A catalogue as this program left it at its last stop is only opened, not read through.
-        const VerificationCatalogue v = VerifierCatalogue(catalogue, CatalogueScelle(catalogue));
+        const VerificationCatalogue v = [&] {
+            // The check only reads: a stop meanwhile ends the program at once.
+            const SignalArret::SortieImmediate sortie;
+            return VerifierCatalogue(catalogue, CatalogueScelle(catalogue));
+        }();
         switch (v.etat) {
         case VerificationCatalogue::Etat::Sain:
             if (!dossierInscriptible)

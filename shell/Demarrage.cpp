@@ -105,6 +105,13 @@ void Arreter(FrmMain &fenetre, Programme &programme)
 
 bool ArretEffectue() { return g_arrete; }
 
+void SuivreEtape(const char *etape)
+{
+    static const bool suivi = qEnvironmentVariableIsSet("CINELARIX_SUIVI_DEMARRAGE");
+    if (suivi)
+        std::fprintf(stderr, "etape %s\n", etape);
+}
+
 int Main(QApplication &application, const QByteArrayList &arguments, const FrmMain::FabriquePage &fabrique,
          const FrmMain::Fenetres &fenetres)
 {
@@ -154,6 +161,9 @@ int Main(QApplication &application, const QByteArrayList &arguments, const FrmMa
     }
 
     Programme programme(dossier, std::make_unique<Reglages>(Reglages::fichierDe(QStringLiteral("Cinelarix"))));
+    // Until here SIGTERM ends the process as the system does: what was written is written
+    // whole (copies renamed into place). From here on the stop removes the marker.
+    SignalArret signalArret(Reglages::fichierDe(QStringLiteral("Quarn")));
     {
         Reglages marqueur(Reglages::fichierDe(QStringLiteral("Quarn")));
         marqueur.ecrire(QStringLiteral("Param"), QStringLiteral("ok"), QStringLiteral("ok"));
@@ -161,7 +171,15 @@ int Main(QApplication &application, const QByteArrayList &arguments, const FrmMa
     }
     // Until the window exists, a stop only undoes what start-up did.
     FrmMain *principale = nullptr;
-    auto arreter = [&principale, &programme] {
+    const bool mesureArret = qEnvironmentVariableIsSet("CINELARIX_MESURE_DEMARRAGE");
+    auto arreter = [&principale, &programme, mesureArret] {
+        if (g_arrete)
+            return;
+        // The measure says whether the lists were still being read behind the window.
+        if (mesureArret) {
+            std::printf("arret %d\n", FilsProgramme::LectureEnCours() ? 1 : 0);
+            std::fflush(stdout);
+        }
         if (principale) {
             Arreter(*principale, programme);
             return;
@@ -171,8 +189,16 @@ int Main(QApplication &application, const QByteArrayList &arguments, const FrmMa
         QApplication::exit(0);
     };
     InstallerQuestion(programme, nullptr, arreter);
-    SignalArret signalArret;
     QObject::connect(&signalArret, &SignalArret::arretDemande, &signalArret, arreter);
+    // Before the event loop runs, a stop is looked at between the steps of start-up; true
+    // once it ran.
+    auto arretDemande = [&arreter] {
+        if (SignalArret::recu())
+            arreter();
+        return g_arrete;
+    };
+    if (arretDemande())
+        return 0;
 
     // Each folder that cannot be written is told once.
     if (instance.etat == Verrou::Etat::Erreur)
@@ -187,14 +213,21 @@ int Main(QApplication &application, const QByteArrayList &arguments, const FrmMa
         Informer(erreurTextes);
 
     // The catalogue is looked at, then brought to the current format, before anything reads it.
+    if (arretDemande())
+        return 0;
+    SuivreEtape("verification");
     const IssueCatalogue issue = PreparerCatalogue(programme, dossierInscriptible);
-    if (issue == IssueCatalogue::Quitter || g_arrete) {
+    if (issue == IssueCatalogue::Quitter || arretDemande()) {
         SupprimerMarqueur();
         return 0;
     }
+    SuivreEtape("mise-a-jour");
     if (issue == IssueCatalogue::Continuer)
         General::MettreAJourBase(programme.catalogue());
+    if (arretDemande())
+        return 0;
 
+    SuivreEtape("fenetre");
     FrmMain fenetre(programme, fabrique, fenetres);
     principale = &fenetre;
     InstallerQuestion(programme, &fenetre, arreter);
@@ -202,20 +235,26 @@ int Main(QApplication &application, const QByteArrayList &arguments, const FrmMa
     // The end of the session stops the program without a question.
     QObject::connect(&application, &QGuiApplication::commitDataRequest, &fenetre,
                      [arreter](QSessionManager &) { arreter(); });
+    if (arretDemande())
+        return 0;
+    SuivreEtape("chargement");
     if (!fenetre.Charger(ListerApparence(dossier))) {
         fenetre.AccepterFermeture();
         return 0;
     }
-    if (g_arrete)
+    if (arretDemande())
         return 0;
     TraduireTout(fenetre);
     Partage::DefinirPlaylistAMettreAJour(true);
     Partage::DefinirNumFond(int(Val(ApparenceARejouer(programme.reglages(), GenreApparence::Fond).mid(6))) + 1);
     GestionSkins::ChargerFond(dossier, Partage::NumFond());
     GestionSkins::RechargerFonds(fenetre);
-    if (g_arrete)
+    if (arretDemande())
         return 0;
+    SuivreEtape("affichage");
     fenetre.show();
+    if (arretDemande())
+        return 0;
     // The start-up benchmark times the program from outside: once the window is painted with
     // its first list it says so on the standard output ("affiche"), with the processor time it
     // took (user and system, ms), the list reader's apart; with "listes", once the lists read

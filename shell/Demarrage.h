@@ -21,6 +21,9 @@ int Main(QApplication &application, const QByteArrayList &arguments, const FrmMa
 void Arreter(FrmMain &fenetre, Programme &programme);
 // True once the stop sequence has run: start-up goes no further.
 bool ArretEffectue();
+// With CINELARIX_SUIVI_DEMARRAGE set, start-up names each of its steps on the error output
+// as it begins it ("etape verification"), so that a test can stop it there.
+void SuivreEtape(const char *etape);
 
 // The state and placement the stop stores: never a minimised one.
 struct Placement {

@@ -2,14 +2,26 @@
 
 #include "Apparence.h"
 #include "BoutonRuban.h"
+#include "Libelles.h"
 #include "Panneau3D.h"
 #include "Partage.h"
 #include "PolicesCouleurs.h"
 #include "Programme.h"
 #include "Vb.h"
+#include "VueWeb.h"
 
 #include <QGuiApplication>
+#include <QLabel>
 #include <QScreen>
+
+#include <utility>
+
+namespace {
+
+// The panel that says the page is coming (twips).
+constexpr qint64 kLargeurAnnonce = 4500, kHauteurAnnonce = 900;
+
+} // namespace
 
 Page::Page(Programme &programme, QWidget *parent)
     : QWidget(parent), m_programme(programme), m_fondCentre(new Panneau3D(this))
@@ -60,14 +72,62 @@ void Page::ChargerImagesOnglets(int num, const QList<BoutonRuban *> &onglets)
 void Page::showEvent(QShowEvent *evenement)
 {
     QWidget::showEvent(evenement);
+    const bool attendre = m_attendMoteur || (m_moteurWeb && !MoteurWebDemarre());
+    if (attendre)
+        montrerAnnonce();
     ModifierFonts2(QStringLiteral("FONT"));
     ModifierFonts2(QStringLiteral("COULEUR"));
-    Afficher();
+    if (!attendre) {
+        Afficher();
+        return;
+    }
+    if (std::exchange(m_attendMoteur, true))
+        return;
+    DemarrerMoteurWebPuis(m_annonce, this, [this] {
+        m_attendMoteur = false;
+        m_annonce->hide();
+        if (isVisible())
+            Afficher();
+    });
+}
+
+void Page::montrerAnnonce()
+{
+    if (!m_annonce) {
+        // As the pages' loading panels: a dark frame round the background, one line in it.
+        m_annonce = new Panneau3D(m_fondCentre);
+        m_annonce->setObjectName(QStringLiteral("Annonce"));
+        m_annonce->setBackColor(QColor(0x50, 0x5A, 0x6E));
+        auto *fond = new Panneau3D(m_annonce);
+        fond->setObjectName(QStringLiteral("FondAnnonce"));
+        fond->setBackColor(QColor(0xEC, 0xEC, 0xEC));
+        fond->setPictureBackground(Apparence::FondCourant());
+        fond->setGeometry(PixelsDepuisTwips(30), PixelsDepuisTwips(30), PixelsDepuisTwips(kLargeurAnnonce - 60),
+                          PixelsDepuisTwips(kHauteurAnnonce - 60));
+        auto *texte = new QLabel(fond);
+        texte->setObjectName(QStringLiteral("TexteAnnonce"));
+        texte->setTextFormat(Qt::PlainText);
+        texte->setAlignment(Qt::AlignCenter);
+        texte->setText(DeclarationLibelles::TextePropre(u"Ouverture de la page ..."));
+        texte->setGeometry(fond->rect());
+        m_annonce->resize(PixelsDepuisTwips(kLargeurAnnonce), PixelsDepuisTwips(kHauteurAnnonce));
+    }
+    placerAnnonce();
+    m_annonce->show();
+    m_annonce->raise();
+}
+
+void Page::placerAnnonce()
+{
+    if (m_annonce)
+        m_annonce->move((m_fondCentre->width() - m_annonce->width()) / 2,
+                        (m_fondCentre->height() - m_annonce->height()) / 2);
 }
 
 void Page::resizeEvent(QResizeEvent *evenement)
 {
     QWidget::resizeEvent(evenement);
     dimensionnerFond();
+    placerAnnonce();
     Disposer();
 }

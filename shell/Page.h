@@ -51,6 +51,11 @@ protected:
     // and "Down" under the pointer.
     void ChargerImagesOnglets(int num, const QList<BoutonRuban *> &onglets);
 
+    // For a page whose show makes a web view: while the web engine does not run yet, a show
+    // puts up a panel that says the page is coming and runs Afficher once the engine runs,
+    // the window painting and answering meanwhile (DemarrerMoteurWebPuis).
+    void AfficherApresMoteurWeb() { m_moteurWeb = true; }
+
     void showEvent(QShowEvent *evenement) override;
     void resizeEvent(QResizeEvent *evenement) override;
 
@@ -58,6 +63,10 @@ protected:
 
 private:
     void dimensionnerFond();
+    void montrerAnnonce();
+    void placerAnnonce();
     Panneau3D *m_fondCentre;
+    bool m_moteurWeb = false, m_attendMoteur = false;
+    Panneau3D *m_annonce = nullptr;          // "the page is coming", while the web engine starts
     GestionSkins::ImagesOnglet m_ongletTemp; // onglet_temp(0) to onglet_temp(2)
 };

@@ -1,14 +1,19 @@
 #include "VueWeb.h"
 
 #include "ContextePartage.h"
+#include "Demarrage.h"
 #include "JournalShell.h"
 #include "MemoireLibre.h"
 #include "Ouverture.h"
 #include "ServeurParties.h"
 
+#include <QCoreApplication>
+#include <QEvent>
 #include <QFileInfo>
+#include <QPointer>
 #include <QProgressBar>
 #include <QQuickWindow>
+#include <QTimer>
 #include <QUrl>
 #include <QWebEngineLoadingInfo>
 #include <QWebEngineNewWindowRequest>
@@ -16,6 +21,8 @@
 #include <QWebEngineProfile>
 #include <QWebEngineSettings>
 #include <QWebEngineView>
+
+#include <utility>
 
 namespace {
 
@@ -121,12 +128,25 @@ void PreparerBacASableWeb(bool root)
         "lancez plutôt le programme sous un compte ordinaire.");
 }
 
-void DemarrerMoteurWeb()
+namespace {
+
+// The engine's start, in the two long steps that DemarrerMoteurWebPuis spreads over turns of
+// the event loop, and the pages waiting for it.
+struct EtatMoteur {
+    bool graphisme = false, demarre = false, enCours = false;
+    QList<QPair<QPointer<QObject>, std::function<void()>>> attentes;
+};
+
+EtatMoteur &Moteur()
 {
-    static bool demarre = false;
-    if (demarre)
+    static EtatMoteur etat;
+    return etat;
+}
+
+void preparerGraphisme()
+{
+    if (std::exchange(Moteur().graphisme, true))
         return;
-    demarre = true;
     // A view drawn through OpenGL turns the whole main window into a GL-composited surface
     // for the rest of the session. Where that GL is a software rasteriser, every later
     // repaint of a button or a list then goes through it (tens of times the processor
@@ -134,8 +154,109 @@ void DemarrerMoteurWeb()
     // raster adaptation and the engine's own software compositor, as plain widgets.
     if (ContextePartageLogiciel())
         QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
+}
+
+void lancerMoteur()
+{
+    if (std::exchange(Moteur().demarre, true))
+        return;
     DeclarerSchemaParties();
     InstallerServeurParties(QWebEngineProfile::defaultProfile());
+}
+
+// Each step on its own turn, the window painting and answering between them.
+constexpr int kPauseEtapes = 10; // ms
+
+void etapeMoteur(int etape)
+{
+    EtatMoteur &m = Moteur();
+    if (mMain::ArretEffectue() || QCoreApplication::closingDown()) {
+        m.enCours = false;
+        m.attentes.clear();
+        return;
+    }
+    switch (etape) {
+    case 0:
+        mMain::SuivreEtape("moteur-web");
+        preparerGraphisme();
+        break;
+    case 1: lancerMoteur(); break;
+    default: {
+        m.enCours = false;
+        const auto attentes = std::exchange(m.attentes, {});
+        for (const auto &[contexte, pret] : attentes)
+            if (contexte)
+                pret();
+        return;
+    }
+    }
+    QTimer::singleShot(kPauseEtapes, qApp, [etape] { etapeMoteur(etape + 1); });
+}
+
+// Starts the engine's steps once the widget watched was painted; after a while without a
+// paint (a minimised window) they go anyway.
+class ApresPeinture : public QObject {
+public:
+    explicit ApresPeinture(QWidget *annonce) : QObject(annonce)
+    {
+        annonce->installEventFilter(this);
+        QTimer::singleShot(kDelaiSansPeinture, this, &ApresPeinture::lancer);
+    }
+    // The panel went before it was painted: the engine's steps go on all the same.
+    ~ApresPeinture() override
+    {
+        if (!m_lance)
+            QTimer::singleShot(kPauseEtapes, qApp, [] { etapeMoteur(0); });
+    }
+
+protected:
+    bool eventFilter(QObject *objet, QEvent *evenement) override
+    {
+        // Once the paint under way has reached the screen.
+        if (evenement->type() == QEvent::Paint)
+            QTimer::singleShot(kPauseEtapes, this, &ApresPeinture::lancer);
+        return QObject::eventFilter(objet, evenement);
+    }
+
+private:
+    static constexpr int kDelaiSansPeinture = 1000; // ms
+
+    void lancer()
+    {
+        if (std::exchange(m_lance, true))
+            return;
+        parent()->removeEventFilter(this);
+        etapeMoteur(0);
+        deleteLater();
+    }
+
+    bool m_lance = false;
+};
+
+} // namespace
+
+void DemarrerMoteurWeb()
+{
+    preparerGraphisme();
+    lancerMoteur();
+}
+
+bool MoteurWebDemarre() { return Moteur().demarre; }
+
+void DemarrerMoteurWebPuis(QWidget *annonce, QObject *contexte, std::function<void()> pret)
+{
+    EtatMoteur &m = Moteur();
+    if (m.demarre && !m.enCours) {
+        pret();
+        return;
+    }
+    m.attentes.append({contexte, std::move(pret)});
+    if (std::exchange(m.enCours, true))
+        return;
+    if (annonce)
+        new ApresPeinture(annonce);
+    else
+        QTimer::singleShot(0, qApp, [] { etapeMoteur(0); });
 }
 
 QWebEngineView *NouvelleVueWeb(QWidget *parent, const QString &dossierNavigable)

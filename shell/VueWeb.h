@@ -18,8 +18,19 @@ void PreparerBacASableWeb(bool root);
 // Before the first web view (or a web engine's profile): starts what the views need (the
 // shared OpenGL context, how the views draw, the addresses of the large pages' parts).
 // Where OpenGL is a software rasteriser the views draw without it, so that the window
-// that shows them keeps its plain painting.
+// that shows them keeps its plain painting. The window waits for all of it: pages start
+// the engine with DemarrerMoteurWebPuis.
 void DemarrerMoteurWeb();
+
+// True once the web engine runs: a view is then made at once.
+bool MoteurWebDemarre();
+
+// Starts the web engine without making the window wait for it in one go: once annonce (the
+// panel that says the page is coming) has been painted, the shared OpenGL context is made
+// on one turn of the event loop and the engine started on the next; pret runs after, or at
+// once when the engine runs already. Nothing more is done once contexte has gone or the
+// program stops.
+void DemarrerMoteurWebPuis(QWidget *annonce, QObject *contexte, std::function<void()> pret);
 
 // A view made ready for the program's own pages (PreparerVueWeb below).
 QWebEngineView *NouvelleVueWeb(QWidget *parent, const QString &dossierNavigable = QString());

@@ -78,6 +78,7 @@ Statistiques::Statistiques(Programme &programme, QWidget *parent)
       m_rapport(new RapportAPart(this))
 {
     setObjectName(QStringLiteral("Statistiques"));
+    AfficherApresMoteurWeb();
     for (int n = 0; n < kNombreRapports; ++n) {
         auto *bouton = new BoutonRuban(this);
         bouton->setObjectName(QStringLiteral("Boutons(%1)").arg(n));

@@ -37,6 +37,7 @@
 #include <QPlainTextEdit>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTextEdit>
 #include <QToolButton>
@@ -134,8 +135,14 @@ private slots:
     void tabulationHorsDesBoitesMultilignes();
     void arretPendantLaLecture_data();
     void arretPendantLaLecture();
+    void arretPendantLeDemarrage_data();
+    void arretPendantLeDemarrage();
 
 private:
+    // The catalogue of the stops: 500 films and 300,000 actors to read and sort behind the
+    // window, made once; copied into dossier, without the mark of a check already done.
+    void copierCatalogueLong(const QString &dossier);
+    std::unique_ptr<QTemporaryDir> m_catalogueLong;
     std::unique_ptr<EnvironnementTest> m_env;
     std::unique_ptr<Programme> m_programme;
     std::unique_ptr<FrmMain> m_fenetre;
@@ -501,6 +508,25 @@ void TestFenetreComplete::arretPendantLaLecture_data()
     QTest::newRow("quit, reads going on") << "quitter" << false;
 }
 
+void TestFenetreComplete::copierCatalogueLong(const QString &dossier)
+{
+    if (!m_catalogueLong) {
+        m_catalogueLong = std::make_unique<QTemporaryDir>();
+        const QString catalogue = m_catalogueLong->filePath(QStringLiteral("Video.ctg"));
+        QVERIFY(GenererCatalogue(catalogue, 500));
+        QVERIFY(Base::ouvrir(catalogue).executer(
+            QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 100000 UNION ALL SELECT i + 1 FROM n WHERE i < 399999) "
+                           "INSERT INTO Acteur (NActeur, Nom) SELECT i, 'Acteur ' || (i * 7919 % 300007) FROM n")));
+        Base::fermerAuRepos();
+    }
+    QVERIFY(QDir().mkpath(dossier));
+    const QString copie = dossier + QStringLiteral("/Video.ctg");
+    QFile::remove(copie);
+    QFile::remove(dossier + QStringLiteral("/.Video.ctg.verifie"));
+    QVERIFY(QFile::copy(m_catalogueLong->filePath(QStringLiteral("Video.ctg")), copie));
+    QVERIFY(QFile::setPermissions(copie, QFile::permissions(copie) | QFileDevice::WriteOwner));
+}
+
 void TestFenetreComplete::arretPendantLaLecture()
 {
     // The real program, stopped while the lists are read behind its window (a catalogue with
@@ -508,13 +534,8 @@ void TestFenetreComplete::arretPendantLaLecture()
     QFETCH(QString, arret);
     QFETCH(bool, verrouillee);
     const QString dossier = m_env->racine() + QStringLiteral("/arret");
-    QVERIFY(QDir().mkpath(dossier));
+    copierCatalogueLong(dossier);
     const QString catalogue = dossier + QStringLiteral("/Video.ctg");
-    QVERIFY(GenererCatalogue(catalogue, 500));
-    QVERIFY(Base::ouvrir(catalogue).executer(
-        QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 100000 UNION ALL SELECT i + 1 FROM n WHERE i < 399999) "
-                       "INSERT INTO Acteur (NActeur, Nom) SELECT i, 'Acteur ' || (i * 7919 % 300007) FROM n")));
-    Base::fermerAuRepos();
     for (int essai = 0; essai < 3; ++essai) {
         QProcess programme;
         QProcessEnvironment environnement = QProcessEnvironment::systemEnvironment();
@@ -525,7 +546,9 @@ void TestFenetreComplete::arretPendantLaLecture()
         programme.setProcessEnvironment(environnement);
         programme.start(QStringLiteral(CINELARIX_PROGRAMME), {QStringLiteral("--dossier"), dossier});
         QVERIFY(programme.waitForStarted(30000));
-        QTRY_VERIFY_WITH_TIMEOUT(programme.canReadLine() || programme.state() == QProcess::NotRunning, 120000);
+        // The stop follows the paint at once: the lists read behind the window take longer.
+        while (!programme.canReadLine() && programme.waitForReadyRead(120000)) {
+        }
         QVERIFY2(programme.readLine().startsWith("affiche"), "the window was not painted");
         std::unique_ptr<VerrouExterne> verrou;
         if (verrouillee) {
@@ -539,7 +562,58 @@ void TestFenetreComplete::arretPendantLaLecture()
                  qPrintable(QStringLiteral("run %1 did not end").arg(essai)));
         QCOMPARE(programme.exitStatus(), QProcess::NormalExit);
         QCOMPARE(programme.exitCode(), 0);
+        // The stop found the lists still being read: it stopped a read, not a program done.
+        const QByteArray suite = programme.readAllStandardOutput();
+        QVERIFY2(suite.startsWith("arret 1\n"), suite.constData());
     }
+}
+
+void TestFenetreComplete::arretPendantLeDemarrage_data()
+{
+    QTest::addColumn<QByteArray>("etape"); // the step of start-up that the stop comes in
+    QTest::addColumn<QString>("vue");      // the page the program starts on
+    QTest::newRow("catalogue check") << QByteArray("verification") << QStringLiteral("A:0");
+    QTest::newRow("upgrade") << QByteArray("mise-a-jour") << QStringLiteral("A:0");
+    QTest::newRow("window made") << QByteArray("fenetre") << QStringLiteral("A:0");
+    QTest::newRow("pages loaded") << QByteArray("chargement") << QStringLiteral("A:0");
+    QTest::newRow("window shown") << QByteArray("affichage") << QStringLiteral("A:0");
+    QTest::newRow("HTML catalogue shown") << QByteArray("affichage") << QStringLiteral("ED:1");
+    QTest::newRow("web engine starting") << QByteArray("moteur-web") << QStringLiteral("A:7");
+}
+
+void TestFenetreComplete::arretPendantLeDemarrage()
+{
+    // The real program, stopped by SIGTERM at a step of its start, ends within ten seconds
+    // with its catalogue as it was and its running marker gone.
+    QFETCH(QByteArray, etape);
+    QFETCH(QString, vue);
+    const QString dossier = m_env->racine() + QStringLiteral("/arret");
+    copierCatalogueLong(dossier);
+    const QString catalogue = dossier + QStringLiteral("/Video.ctg");
+    const QByteArray avant = EmpreinteFichier(catalogue);
+    Reglages reglages(Reglages::fichierDe(QStringLiteral("Cinelarix")));
+    reglages.ecrire(QStringLiteral("Tris"), QStringLiteral("Tri"), vue);
+    QVERIFY(reglages.enregistrer());
+
+    QProcess programme;
+    QProcessEnvironment environnement = QProcessEnvironment::systemEnvironment();
+    environnement.insert(QStringLiteral("CINELARIX_SUIVI_DEMARRAGE"), QStringLiteral("1"));
+    programme.setProcessEnvironment(environnement);
+    programme.setReadChannel(QProcess::StandardError);
+    programme.start(QStringLiteral(CINELARIX_PROGRAMME), {QStringLiteral("--dossier"), dossier});
+    QVERIFY(programme.waitForStarted(30000));
+    bool atteinte = false;
+    while (!atteinte && (programme.canReadLine() || programme.waitForReadyRead(120000)))
+        while (!atteinte && programme.canReadLine())
+            atteinte = programme.readLine().trimmed() == "etape " + etape;
+    QVERIFY2(atteinte, "the step was never reached");
+    programme.terminate();
+    QVERIFY2(programme.waitForFinished(10000), "the program did not end within ten seconds");
+    QCOMPARE(programme.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(programme.exitCode(), 0);
+    QCOMPARE(EmpreinteFichier(catalogue), avant);
+    QVERIFY(!QFileInfo::exists(catalogue + QStringLiteral("-journal")));
+    QVERIFY(!QFileInfo::exists(Reglages::fichierDe(QStringLiteral("Quarn"))));
 }
 
 QTEST_MAIN(TestFenetreComplete)

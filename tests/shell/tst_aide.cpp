@@ -67,7 +67,8 @@ private slots:
         Aide page(*m_programme);
         QVERIFY(!page.WB());
         page.show();
-        QVERIFY(page.WB());
+        // Made once the web engine runs: at once when it does, else after a few turns.
+        QTRY_VERIFY_WITH_TIMEOUT(page.WB(), 60000);
         QWebEngineView *vue = page.WB();
         QCOMPARE(FinDeChargement(vue), std::optional<bool>(true));
         QCOMPARE(vue->url(), QUrl::fromLocalFile(m_programme->dossier().fichier(QStringLiteral("aide/index.htm"))));
@@ -100,6 +101,7 @@ private slots:
         QVERIFY(QDir(m_programme->dossier().fichier(QStringLiteral("aide"))).removeRecursively());
         Aide page(*m_programme);
         page.show();
+        QTRY_VERIFY_WITH_TIMEOUT(page.WB(), 60000);
         QCOMPARE(FinDeChargement(page.WB()), std::optional<bool>(false));
         QCOMPARE(m_messages, 0);
     }

@@ -12,6 +12,7 @@
 #include "Questions.h"
 #include "RapportStatistiques.h"
 #include "Statistiques.h"
+#include "VueWeb.h"
 
 #include <QAccessible>
 #include <QDebug>
@@ -107,6 +108,8 @@ private:
 
 void TestStatistiques::init()
 {
+    // The page then makes its view at its show, as once the program has shown a web page.
+    DemarrerMoteurWeb();
     m_env = std::make_unique<EnvironnementTest>();
     Partage::Reinitialiser();
     QLocale::setDefault(QLocale(QLocale::French, QLocale::France));
