@@ -347,6 +347,12 @@ void FondCentre::majNombre(QLabel *etiquette, int nombre)
     etiquette->raise();
 }
 
+void FondCentre::effacerNombre(QLabel *etiquette)
+{
+    etiquette->setProperty(kProprieteNombre, QVariant());
+    etiquette->clear();
+}
+
 void FondCentre::compterListe(int index)
 {
     m_listeComptee = index;

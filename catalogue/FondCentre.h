@@ -134,9 +134,18 @@ private:
     // Nombre counts list index from now on; every change of a list's rows updates its count.
     void compterListe(int index);
     void suivreNombres();
+    void effacerNombre(QLabel *etiquette);
     void montrerListeBas(bool oui);
     void placerListeBas(int position);
-    void afficherFilm(qint64 numero);
+    // The film on the card; false, the card cleared when nothing of it could be read, when
+    // the catalogue could not be read.
+    bool afficherFilm(qint64 numero);
+    // What the user is told of the catalogue's reads: a read that failed (once while it stays
+    // so), the lists held by another's lock, and the catalogue readable again after either.
+    void lectureEchouee(const QString &texte);
+    void lectureReussie();
+    void listesRetenues();
+    QString texteIllisible(const Base &base) const;
     void viderCarte();
     void oublierFilmCourant(qint64 numero);
     bool renommer(VueListe *vue, int index, int ligne, const QString &texte);
@@ -170,6 +179,7 @@ private:
     std::array<bool, kNombreListes> m_suivies{};
     Base::Marque m_marque;
     bool m_listesLues = false;
+    QString m_echecAnnonce; // the failed read the user was told of, until one reads again
 
     int m_boutonCourant = 99;
     int m_listeComptee = -1; // the list that Nombre counts

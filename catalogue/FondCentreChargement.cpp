@@ -6,6 +6,8 @@
 #include "LecteurListes.h"
 #include "ModeleListe.h"
 #include "Programme.h"
+#include "Questions.h"
+#include "VerrouFichier.h"
 #include "VueListe.h"
 
 #include <QLabel>
@@ -21,9 +23,43 @@ constexpr qsizetype kFilmsLiesParLot = 500;
 
 VueListe *FondCentre::Liste(int i)
 {
+    // A list the reader cannot read for another's lock keeps what it shows.
     if (std::optional<ListeLue> lue = m_lecteur->prendre(i))
         appliquerListe(i, std::move(*lue));
+    else if (m_lecteur->enAttente(i) && m_lecteur->retenu())
+        listesRetenues();
     return m_listes[size_t(i)];
+}
+
+void FondCentre::lectureEchouee(const QString &texte)
+{
+    if (texte == m_echecAnnonce)
+        return;
+    m_echecAnnonce = texte;
+    mMain::AnnoncerEtat(texte);
+}
+
+void FondCentre::lectureReussie()
+{
+    if (m_echecAnnonce.isEmpty())
+        return;
+    m_echecAnnonce.clear();
+    mMain::AnnoncerEtat(QStringLiteral("Le catalogue est de nouveau lisible."));
+}
+
+void FondCentre::listesRetenues()
+{
+    lectureEchouee(
+        QStringLiteral("Le catalogue ne peut pas être lu : %1 ; les listes seront lues dès qu'il sera libre.")
+            .arg(TexteVerrou(m_programme.catalogue())));
+}
+
+QString FondCentre::texteIllisible(const Base &base) const
+{
+    // A file that did not open says so itself, with its reason.
+    if (!base.estOuverte())
+        return base.erreur();
+    return QStringLiteral("Le catalogue ne peut pas être lu : %1.").arg(base.derniereErreur());
 }
 
 void FondCentre::appliquerListe(int index, ListeLue lue)
@@ -47,8 +83,12 @@ void FondCentre::appliquerListe(int index, ListeLue lue)
 
 void FondCentre::listeLivree(int index)
 {
-    if (std::optional<ListeLue> lue = m_lecteur->prendre(index))
+    if (std::optional<ListeLue> lue = m_lecteur->prendre(index)) {
+        const bool lu = lue->ok;
         appliquerListe(index, std::move(*lue));
+        if (lu)
+            lectureReussie();
+    }
 }
 
 void FondCentre::insererALaPlace(ModeleListe *modele, ElementListe element)

@@ -13,10 +13,12 @@
 #include "Programme.h"
 #include "Questions.h"
 #include "Vb.h"
+#include "VerrouExterne.h"
 #include "VueListe.h"
 
 #include <QAbstractItemModelTester>
 #include <QAccessible>
+#include <QElapsedTimer>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -80,6 +82,7 @@ private slots:
     void ajoutsEnPlace_data();
     void ajoutsEnPlace();
     void ajoutApresUneSuppression();
+    void catalogueVerrouille();
 
 private:
     FondCentre &page();
@@ -863,6 +866,75 @@ void TestFondCentre::ajoutApresUneSuppression()
     p.show();
     QVERIFY(numeros(p.Liste(0)).contains(13));
     QCOMPARE(p.Liste(0)->modele()->nombre(), 12);
+}
+
+void TestFondCentre::catalogueVerrouille()
+{
+    // Another program holds the catalogue in a write of its own, which holds every read off.
+    QStringList etats;
+    mMain::DefinirEcouteEtat([&etats](const QString &texte) { etats << texte; });
+    FondCentre &p = page();
+    const auto vue = [&p](int i) { return p.findChild<VueListe *>(QStringLiteral("Liste(%1)").arg(i)); };
+    const auto nombres = [&vue] {
+        QList<int> n;
+        for (int i = 0; i < kNombreListes; ++i)
+            n << vue(i)->modele()->nombre();
+        return n;
+    };
+    for (int i = 0; i < kNombreListes; ++i)
+        p.Liste(i);
+    choisir(0, 1);
+    const QList<int> avant = nombres();
+    {
+        // A name another program added: a whole reload lists it.
+        Base base = Base::ouvrirAPart(m_programme->catalogue());
+        QVERIFY(base.executer(QStringLiteral("INSERT INTO Acteur (NActeur, Nom) VALUES (10, 'Arletty')")));
+    }
+    auto verrou = std::make_unique<VerrouExterne>(m_programme->catalogue(), true);
+    QVERIFY(verrou->tenu());
+    const QString tenu = QStringLiteral("le fichier est verrouillé par un autre programme (sqlite3)");
+
+    // The reload, a list switch and a choice: the window waits for the lock once, never for
+    // the reader's own long wait; the lists keep what they show, and the status line says why.
+    QElapsedTimer chrono;
+    chrono.start();
+    p.ChargerListeFrmMain();
+    p.BoutonFC(1);
+    choisir(1, 3);
+    QVERIFY2(chrono.elapsed() < 10000, qPrintable(QString::number(chrono.elapsed())));
+    QCOMPARE(nombres(), avant);
+    QVERIFY2(!etats.isEmpty() && etats.last().contains(tenu), qPrintable(etats.join(QLatin1Char('\n'))));
+    // The actor's films could not be read: none listed, none counted as none.
+    auto *nombreBas = p.findChild<QLabel *>(QStringLiteral("NombreBas"));
+    QCOMPARE(p.ListeFilmsBas()->modele()->nombre(), 0);
+    QCOMPARE(nombreBas->text(), QString());
+    // A film that cannot be read leaves the card empty and closed to edits, and the shared
+    // film as it was.
+    p.BoutonFC(0);
+    choisir(0, 2);
+    QVERIFY(!p.carte()->filmAffiche());
+    QCOMPARE(Partage::CleFilmCourant(), QStringLiteral("1"));
+
+    // Still locked at the next click, once the window is back in its events: one wait again.
+    QCoreApplication::processEvents();
+    chrono.restart();
+    p.BoutonFC(1);
+    choisir(1, 7);
+    QVERIFY2(chrono.elapsed() < 10000, qPrintable(QString::number(chrono.elapsed())));
+    QCOMPARE(nombres(), avant);
+
+    // The lock gone, the lists are read by themselves and the user is told; a choice reads
+    // what it shows again.
+    verrou.reset();
+    QTRY_COMPARE_WITH_TIMEOUT(vue(1)->modele()->nombre(), avant[1] + 1, 20000);
+    QTRY_COMPARE(etats.last(), QStringLiteral("Le catalogue est de nouveau lisible."));
+    Base base = Base::ouvrir(m_programme->catalogue());
+    for (int i = 0; i < kNombreListes; ++i)
+        QTRY_COMPARE(numeros(vue(i)), numeros(LireListeSuivie(base, i).elements));
+    choisir(1, 3);
+    QCOMPARE(numeros(p.ListeFilmsBas()), numeros(LireFilmsLies(base, kEntiteActeurs, 3)));
+    QCOMPARE(nombreBas->text(), Str(p.ListeFilmsBas()->modele()->nombre()) + QStringLiteral(" élément(s)"));
+    mMain::DefinirEcouteEtat({});
 }
 
 QTEST_MAIN(TestFondCentre)
