@@ -156,19 +156,18 @@ ListeLue LireListeSuivie(Base &base, int index, const std::function<bool()> &arr
 {
     const DefinitionListe &d = DefinitionDeListe(index);
     // By slices of rowids, each slice a read of its own; a table without rowid is listed all
-    // the same, read whole at each change.
+    // the same, read whole at each change. The names are cut as they are read.
     LectureParTranches lecture(base,
                                QStringLiteral("%1, %2").arg(Identifiant(QLatin1String(d.colonneNumero)),
                                                             Identifiant(QLatin1String(d.colonneNom))),
-                               QLatin1String(d.table), arret);
+                               QLatin1String(d.table), arret, {{1, kLargeurTexteListe}});
     ListeLue lue;
     lue.suivie = lecture.parRowid();
-    const Requete &r = lecture.ligne();
+    const LigneTranche &r = lecture.ligne();
     while (lecture.suivant()) {
         lue.derniereLigne = std::max(lue.derniereLigne, lecture.rowid());
         if (!r.estNul(0))
-            lue.elements.push_back(
-                {r.entier(0), r.estNul(1) ? QStringLiteral(" ") : r.texteCoupe(1, kLargeurTexteListe)});
+            lue.elements.push_back({r.entier(0), r.estNul(1) ? QStringLiteral(" ") : r.texte(1)});
     }
     if (lecture.arretee())
         return {};
