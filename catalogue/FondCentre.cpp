@@ -91,6 +91,7 @@ FondCentre::FondCentre(Programme &programme, QWidget *parent) : PageCatalogue(pr
     connect(m_carte, &CarteFilm::supportRenomme, this, [this](qint64 numero, const QString &nom) {
         ModeleListe *medias = Liste(kEntiteMedias)->modele();
         medias->DefinirTexte(medias->LigneDeNumero(numero), nom);
+        replacer(m_listes[kEntiteMedias], numero);
     });
 
     // The page's set-up.

@@ -127,6 +127,11 @@ private:
     // followed or read).
     bool prendreAjouts();
     void insererALaPlace(ModeleListe *modele, ElementListe element);
+    // Entry numero of list index (none for -1) as the catalogue holds it now, at its place in
+    // the list: added, renamed, or gone.
+    void prendreEntree(int index, qint64 numero);
+    // The item of that number moves to its place in the list after a rename.
+    void replacer(VueListe *vue, qint64 numero);
     void construireRecherches();
     int listeIndex() const;
     QString titreListe(int index) const;

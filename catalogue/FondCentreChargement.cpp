@@ -104,6 +104,42 @@ void FondCentre::insererALaPlace(ModeleListe *modele, ElementListe element)
     modele->Inserer(std::move(element), place);
 }
 
+void FondCentre::prendreEntree(int index, qint64 numero)
+{
+    if (index < 0 || index >= kNombreListes)
+        return;
+    VueListe *vue = Liste(index);
+    // A list still being read gets the entry from its reading.
+    if (m_lecteur->enAttente(index))
+        return;
+    Base base = Base::ouvrir(m_programme.catalogue());
+    bool ok = false;
+    ElementsListe lues = base.estOuverte() ? LireEntree(base, index, numero, &ok) : ElementsListe();
+    if (!ok) {
+        lectureEchouee(texteIllisible(base));
+        return;
+    }
+    ModeleListe *modele = vue->modele();
+    const ElementListe *choisi = modele->element(vue->ligneChoisie());
+    const bool aChoisi = choisi != nullptr;
+    const qint64 avant = choisi ? choisi->numero : 0;
+    if (const int ligne = modele->LigneDeNumero(numero); ligne >= 0)
+        modele->Retirer(ligne);
+    for (ElementListe &e : lues)
+        insererALaPlace(modele, std::move(e));
+    // The entry chosen stays chosen.
+    if (aChoisi && vue->ligneChoisie() != modele->LigneDeNumero(avant))
+        vue->choisirLigne(modele->LigneDeNumero(avant));
+}
+
+void FondCentre::replacer(VueListe *vue, qint64 numero)
+{
+    ModeleListe *modele = vue->modele();
+    const int ligne = modele->Replacer(modele->LigneDeNumero(numero));
+    if (ligne >= 0)
+        vue->scrollTo(modele->index(ligne));
+}
+
 bool FondCentre::prendreAjouts()
 {
     if (!m_listesLues)

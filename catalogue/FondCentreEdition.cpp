@@ -82,10 +82,14 @@ bool FondCentre::renommer(VueListe *vue, int index, int ligne, const QString &te
         informerPlusTard(texteEchec(QStringLiteral("Le nouveau nom n'a pas pu être enregistré."), r.echecs));
         return false;
     }
+    // The item renamed goes to its place once its editor has its new text; a film renamed in
+    // the lower list takes its new name and its place in the film list too.
+    QTimer::singleShot(0, vue, [this, vue, numero] { replacer(vue, numero); });
     if (index <= kEntiteFilms) {
         if (index < 0) {
             ModeleListe *films = Liste(kEntiteFilms)->modele();
             films->DefinirTexte(films->LigneDeNumero(numero), texte);
+            replacer(m_listes[kEntiteFilms], numero);
         }
         if (Partage::CleFilmCourant() == QString::number(numero)) {
             Partage::FicheFilm film = Partage::FilmCourant();
@@ -109,6 +113,7 @@ void FondCentre::renommerSupportHomonyme(qint64 numero, const QString &texte)
     }
     ModeleListe *medias = Liste(kEntiteMedias)->modele();
     medias->DefinirTexte(medias->LigneDeNumero(numero), texte);
+    replacer(m_listes[kEntiteMedias], numero);
 }
 
 void FondCentre::supprimerDeListe(VueListe *vue, int ligne)

@@ -209,14 +209,34 @@ std::optional<qint64> DerniereLigne(Base &base, int index)
     return r.entier(0);
 }
 
+bool AvantEnFrancais(const ElementListe &a, const ElementListe &b)
+{
+    const int c = ComparerTextes(a.texte, b.texte);
+    return c != 0 ? c < 0 : a.numero < b.numero;
+}
+
 int PlaceFrancaise(const ElementsListe &tries, const ElementListe &element)
 {
-    const auto place =
-        std::upper_bound(tries.begin(), tries.end(), element, [](const ElementListe &a, const ElementListe &b) {
-            const int c = ComparerTextes(a.texte, b.texte);
-            return c != 0 ? c < 0 : a.numero < b.numero;
-        });
-    return int(place - tries.begin());
+    return int(std::upper_bound(tries.begin(), tries.end(), element, AvantEnFrancais) - tries.begin());
+}
+
+int ListeDeTable(const QString &table)
+{
+    for (int i = 1; i < kNombreListes; ++i)
+        if (table.compare(QLatin1String(kListes[i].table), Qt::CaseInsensitive) == 0)
+            return i;
+    return -1;
+}
+
+ElementsListe LireEntree(Base &base, int index, qint64 numero, bool *ok)
+{
+    const DefinitionListe &d = DefinitionDeListe(index);
+    Requete r = base.requete(QStringLiteral("SELECT %1, substr(%2, 1, %4) FROM %3 WHERE %1 = ? ORDER BY rowid")
+                                 .arg(Identifiant(QLatin1String(d.colonneNumero)),
+                                      Identifiant(QLatin1String(d.colonneNom)), Identifiant(QLatin1String(d.table)))
+                                 .arg(kLargeurTexteListe),
+                             {numero});
+    return lireLignes(r, ok);
 }
 
 namespace {

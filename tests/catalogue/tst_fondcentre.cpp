@@ -3,6 +3,7 @@
 #include "BoutonValeur.h"
 #include "CarteFilm.h"
 #include "EditionListes.h"
+#include "FenetreChoix.h"
 #include "FixtureCatalogue.h"
 #include "FondCentre.h"
 #include "GestionSkins.h"
@@ -18,6 +19,7 @@
 
 #include <QAbstractItemModelTester>
 #include <QAccessible>
+#include <QApplication>
 #include <QElapsedTimer>
 #include <QKeyEvent>
 #include <QLabel>
@@ -26,6 +28,7 @@
 #include <QScrollArea>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTimer>
 
 namespace {
 
@@ -83,6 +86,9 @@ private slots:
     void ajoutsEnPlace();
     void ajoutApresUneSuppression();
     void catalogueVerrouille();
+    void nomsDuChoixDeLaCarte();
+    void renommeALaPlace_data();
+    void renommeALaPlace();
 
 private:
     FondCentre &page();
@@ -935,6 +941,96 @@ void TestFondCentre::catalogueVerrouille()
     QCOMPARE(numeros(p.ListeFilmsBas()), numeros(LireFilmsLies(base, kEntiteActeurs, 3)));
     QCOMPARE(nombreBas->text(), Str(p.ListeFilmsBas()->modele()->nombre()) + QStringLiteral(" élément(s)"));
     mMain::DefinirEcouteEtat({});
+}
+
+void TestFondCentre::nomsDuChoixDeLaCarte()
+{
+    // The card's actors chooser, as the user works it: a new name typed and added, another
+    // entry renamed, the chooser accepted. Both names are in the actors' list at once, in
+    // French order and counted, and the new actor's card opens.
+    FondCentre &p = page();
+    choisir(0, 2);
+    bool vu = false;
+    QTimer::singleShot(0, this, [&vu] {
+        auto *choix = qobject_cast<FenetreChoix *>(QApplication::activeModalWidget());
+        if (!choix)
+            return;
+        vu = true;
+        choix->Txt_Saisie()->setText(QStringLiteral("Arletty"));
+        QTest::keyClick(choix->Boutons(0), Qt::Key_Space);
+        auto *liste = choix->findChild<VueListe *>(QStringLiteral("Liste"));
+        liste->choisirLigne(liste->modele()->LigneDeNumero(9));
+        emit liste->clicked(liste->currentIndex());
+        choix->Txt_Saisie()->setText(QStringLiteral("Étienne Zèbre"));
+        QTest::keyClick(choix->Boutons(1), Qt::Key_Space);
+        QTest::keyClick(choix->Boutons(2), Qt::Key_Space);
+    });
+    p.findChild<BoutonValeur *>(QStringLiteral("Acteurs"))->click();
+    QVERIFY(vu);
+    QCOMPARE(valeur(QStringLiteral("SELECT group_concat(Nom, '|') FROM Acteur WHERE NActeur IN (9, 10)")),
+             QStringLiteral("Étienne Zèbre|Arletty"));
+
+    QStringList noms;
+    for (const ElementListe &e : p.Liste(kEntiteActeurs)->modele()->elements())
+        noms << e.texte;
+    QCOMPARE(noms, (QStringList{"Arletty", "Étienne Zèbre", "Jean Gabin", "Michèle Morgan"}));
+    Base base = Base::ouvrir(m_programme->catalogue());
+    QCOMPARE(numeros(p.Liste(kEntiteActeurs)), numeros(LireListeSuivie(base, kEntiteActeurs).elements));
+    p.BoutonFC(kEntiteActeurs);
+    QCOMPARE(p.findChild<QLabel *>(QStringLiteral("Nombre"))->text(), QStringLiteral(" 4 élément(s)"));
+    choisir(kEntiteActeurs, 10);
+    QCOMPARE(p.carteArtiste()->numero(), 10);
+    QVERIFY(m_messages.isEmpty());
+}
+
+void TestFondCentre::renommeALaPlace_data()
+{
+    QTest::addColumn<int>("liste");      // the list shown
+    QTest::addColumn<qint64>("entree");  // its entry chosen, renamed unless a film of the lower list is
+    QTest::addColumn<qint64>("filmBas"); // the film of the lower list renamed; 0: none
+    QTest::addColumn<QString>("nom");
+    QTest::newRow("a film of the film list") << 0 << qint64(2) << qint64(0) << QStringLiteral("ZAZIE");
+    QTest::newRow("a film of an actor's lower list") << 1 << qint64(3) << qint64(1) << QStringLiteral("ZAZIE");
+    QTest::newRow("an actor") << 1 << qint64(9) << qint64(0) << QStringLiteral("Albert Préjean");
+    QTest::newRow("a medium, to an accented name") << 4 << qint64(9) << qint64(0) << QStringLiteral("Édition VHS");
+}
+
+void TestFondCentre::renommeALaPlace()
+{
+    // A name changed in a list takes its place in French order there, where a whole read
+    // would list it, and stays the one chosen; a film renamed below an actor does so in the
+    // film list too.
+    QFETCH(int, liste);
+    QFETCH(qint64, entree);
+    QFETCH(qint64, filmBas);
+    QFETCH(QString, nom);
+    FondCentre &p = page();
+    p.BoutonFC(liste);
+    choisir(liste, entree);
+    VueListe *vue = p.Liste(liste);
+    if (filmBas > 0) {
+        choisir(-1, filmBas);
+        vue = p.ListeFilmsBas();
+        p.Modifier2_Click();
+    } else {
+        p.Modifier_Click();
+    }
+    auto *editeur = vue->findChild<QLineEdit *>();
+    QVERIFY(editeur);
+    QAbstractItemModelTester testeur(vue->modele(), QAbstractItemModelTester::FailureReportingMode::QtTest);
+    editeur->setText(nom);
+    valider(editeur);
+    const qint64 renomme = filmBas > 0 ? filmBas : entree;
+    Base base = Base::ouvrir(m_programme->catalogue());
+    if (filmBas > 0) {
+        QTRY_COMPARE(numeros(vue), numeros(LireFilmsLies(base, liste, entree)));
+        QCOMPARE(numeros(p.Liste(kEntiteFilms)), numeros(LireListeSuivie(base, kEntiteFilms).elements));
+    } else {
+        QTRY_COMPARE(numeros(vue), numeros(LireListeSuivie(base, liste).elements));
+    }
+    QCOMPARE(vue->modele()->element(vue->ligneChoisie())->numero, renomme);
+    QCOMPARE(vue->modele()->element(vue->ligneChoisie())->texte, nom);
+    QVERIFY(m_messages.isEmpty());
 }
 
 QTEST_MAIN(TestFondCentre)
