@@ -149,6 +149,10 @@ private:
     // so), the lists held by another's lock, and the catalogue readable again after either.
     void lectureEchouee(const QString &texte);
     void lectureReussie();
+    // What a choice shows (the lower list, a card) could not be read: told, and read again
+    // once another's lock is gone.
+    void choixIllisible(const Base &base);
+    void catalogueLibre();
     void listesRetenues();
     QString texteIllisible(const Base &base) const;
     void viderCarte();
@@ -185,6 +189,7 @@ private:
     Base::Marque m_marque;
     bool m_listesLues = false;
     QString m_echecAnnonce; // the failed read the user was told of, until one reads again
+    bool m_choixIllisible = false;
 
     int m_boutonCourant = 99;
     int m_listeComptee = -1; // the list that Nombre counts

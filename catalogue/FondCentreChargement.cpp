@@ -10,6 +10,7 @@
 #include "VerrouFichier.h"
 #include "VueListe.h"
 
+#include <QApplication>
 #include <QLabel>
 
 #include <unordered_set>
@@ -45,6 +46,24 @@ void FondCentre::lectureReussie()
         return;
     m_echecAnnonce.clear();
     mMain::AnnoncerEtat(QStringLiteral("Le catalogue est de nouveau lisible."));
+}
+
+void FondCentre::choixIllisible(const Base &base)
+{
+    m_choixIllisible = true;
+    lectureEchouee(texteIllisible(base));
+    if (!base.estOuverte() || EchecDeVerrou(base))
+        m_lecteur->guetter(m_programme.catalogue(), [this] { catalogueLibre(); });
+}
+
+void FondCentre::catalogueLibre()
+{
+    lectureReussie();
+    // The choice is read again, unless a dialog is open over the page.
+    if (!m_choixIllisible || QApplication::activeModalWidget())
+        return;
+    m_choixIllisible = false;
+    Liste_Click(listeIndex());
 }
 
 void FondCentre::listesRetenues()
@@ -87,7 +106,7 @@ void FondCentre::listeLivree(int index)
         const bool lu = lue->ok;
         appliquerListe(index, std::move(*lue));
         if (lu)
-            lectureReussie();
+            catalogueLibre();
     }
 }
 

@@ -168,6 +168,7 @@ void FondCentre::ChargerListeFrmMain()
 
 void FondCentre::Liste_Click(int index)
 {
+    m_choixIllisible = false;
     VueListe *vue = Liste(index);
     const std::optional<qint64> numero = numeroChoisi(vue);
     if (!numero)
@@ -244,7 +245,7 @@ void FondCentre::ChargerFilmsBis(int index)
         lectureReussie();
     } else {
         effacerNombre(m_nombreBas);
-        lectureEchouee(texteIllisible(base));
+        choixIllisible(base);
     }
 }
 
@@ -280,7 +281,7 @@ bool FondCentre::afficherFilm(qint64 numero)
         lectureReussie();
         return true;
     }
-    lectureEchouee(texteIllisible(base));
+    choixIllisible(base);
     // A table that cannot be read leaves its fields empty; a catalogue held by another's lock
     // leaves nothing to show, and nothing to edit.
     if (!base.estOuverte() || EchecDeVerrou(base)) {

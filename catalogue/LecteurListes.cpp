@@ -45,16 +45,28 @@ struct LecteurListes::Lot {
     }
 };
 
+struct LecteurListes::Guet {
+    std::atomic<bool> fini{false}, abandonne{false};
+};
+
 LecteurListes::LecteurListes(QObject *contexte, std::function<void(int)> livrer)
     : m_contexte(contexte), m_livrer(std::move(livrer))
 {
 }
 
-LecteurListes::~LecteurListes() { oublier(); }
+LecteurListes::~LecteurListes()
+{
+    oublier();
+    if (m_guet)
+        m_guet->abandonne = true;
+}
 
 void LecteurListes::lancer(const QString &chemin, const QList<int> &indices)
 {
     oublier();
+    // The lists say themselves when the file reads again.
+    if (m_guet)
+        m_guet->abandonne = true;
     auto lot = std::make_shared<Lot>();
     for (const int index : indices)
         if (index >= 0 && index < kNombreListes)
@@ -168,3 +180,29 @@ bool LecteurListes::enAttente(int index) const
 }
 
 bool LecteurListes::retenu() const { return m_lot && m_lot->retenu(); }
+
+void LecteurListes::guetter(const QString &chemin, std::function<void()> libre)
+{
+    if (m_guet && !m_guet->fini && !m_guet->abandonne)
+        return;
+    auto guet = std::make_shared<Guet>();
+    m_guet = guet;
+    FilsProgramme::Lire([guet, chemin, contexte = m_contexte, libre = std::move(libre)] {
+        const auto arret = [guet] { return guet->abandonne.load() || FilsProgramme::ArretDemande(); };
+        bool lu = false;
+        {
+            // Its opening reads the file: it waits for the lock to go.
+            Base base = Base::ouvrirAPart(chemin, arret);
+            lu = base.estOuverte() && !arret();
+        }
+        guet->fini = true;
+        if (lu)
+            QMetaObject::invokeMethod(
+                contexte,
+                [guet, libre] {
+                    if (!guet->abandonne)
+                        libre();
+                },
+                Qt::QueuedConnection);
+    });
+}

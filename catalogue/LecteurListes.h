@@ -39,12 +39,17 @@ public:
     bool enAttente(int index) const;
     // The reader is waiting for another connection's lock on the file now.
     bool retenu() const;
+    // Waits on the reader's thread, after what it reads, until the file can be read again
+    // (another's lock gone), then runs libre on contexte's thread. One wait at a time; a new
+    // read (lancer) or the program's stop ends it.
+    void guetter(const QString &chemin, std::function<void()> libre);
 
     // The window's own wait for another's lock on the catalogue (ms).
     static constexpr int kAttenteListe = 2000;
 
 private:
     struct Lot;
+    struct Guet;
     // Reads the lists of the lot in that order, each handed over as it comes; true when every
     // one was read.
     static bool lireLot(const std::shared_ptr<Lot> &lot, const QString &chemin, const QList<int> &indices,
@@ -52,4 +57,5 @@ private:
     QObject *m_contexte;
     std::function<void(int)> m_livrer;
     std::shared_ptr<Lot> m_lot;
+    std::shared_ptr<Guet> m_guet;
 };

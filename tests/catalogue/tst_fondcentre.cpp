@@ -929,17 +929,30 @@ void TestFondCentre::catalogueVerrouille()
     QVERIFY2(chrono.elapsed() < 10000, qPrintable(QString::number(chrono.elapsed())));
     QCOMPARE(nombres(), avant);
 
-    // The lock gone, the lists are read by themselves and the user is told; a choice reads
-    // what it shows again.
+    // The lock gone, the lists are read by themselves, and so are the films of the actor
+    // chosen, and the user is told; the next choice reads what it shows.
     verrou.reset();
     QTRY_COMPARE_WITH_TIMEOUT(vue(1)->modele()->nombre(), avant[1] + 1, 20000);
     QTRY_COMPARE(etats.last(), QStringLiteral("Le catalogue est de nouveau lisible."));
     Base base = Base::ouvrir(m_programme->catalogue());
     for (int i = 0; i < kNombreListes; ++i)
         QTRY_COMPARE(numeros(vue(i)), numeros(LireListeSuivie(base, i).elements));
+    QTRY_COMPARE(numeros(p.ListeFilmsBas()), numeros(LireFilmsLies(base, kEntiteActeurs, 7)));
+    QCOMPARE(nombreBas->text(), Str(p.ListeFilmsBas()->modele()->nombre()) + QStringLiteral(" élément(s)"));
     choisir(1, 3);
     QCOMPARE(numeros(p.ListeFilmsBas()), numeros(LireFilmsLies(base, kEntiteActeurs, 3)));
     QCOMPARE(nombreBas->text(), Str(p.ListeFilmsBas()->modele()->nombre()) + QStringLiteral(" élément(s)"));
+
+    // Locked again, every list read: an actor's films that could not be read are read by
+    // themselves once the lock goes.
+    verrou = std::make_unique<VerrouExterne>(m_programme->catalogue(), true);
+    QVERIFY(verrou->tenu());
+    QCoreApplication::processEvents();
+    choisir(1, 7);
+    QCOMPARE(p.ListeFilmsBas()->modele()->nombre(), 0);
+    verrou.reset();
+    QTRY_COMPARE_WITH_TIMEOUT(numeros(p.ListeFilmsBas()), numeros(LireFilmsLies(base, kEntiteActeurs, 7)), 20000);
+    QTRY_COMPARE(etats.last(), QStringLiteral("Le catalogue est de nouveau lisible."));
     mMain::DefinirEcouteEtat({});
 }
 
