@@ -149,6 +149,7 @@ private:
     // so), the lists held by another's lock, and the catalogue readable again after either.
     void lectureEchouee(const QString &texte);
     void lectureReussie();
+    void annoncer(const QString &texte);
     // What a choice shows (the lower list, a card) could not be read: told, and read again
     // once another's lock is gone.
     void choixIllisible(const Base &base);
@@ -188,7 +189,8 @@ private:
     std::array<bool, kNombreListes> m_suivies{};
     Base::Marque m_marque;
     bool m_listesLues = false;
-    QString m_echecAnnonce; // the failed read the user was told of, until one reads again
+    bool m_lectureEchouee = false; // the user was told of a failed read, not yet of one that read again
+    QString m_annonce;             // said at the end of the action
     bool m_choixIllisible = false;
 
     int m_boutonCourant = 99;

@@ -12,8 +12,10 @@
 
 #include <QApplication>
 #include <QLabel>
+#include <QTimer>
 
 #include <unordered_set>
+#include <utility>
 
 namespace {
 
@@ -32,20 +34,28 @@ VueListe *FondCentre::Liste(int i)
     return m_listes[size_t(i)];
 }
 
+void FondCentre::annoncer(const QString &texte)
+{
+    // Said once the action is over, after the command's own status text; the last word of an
+    // action is the one said.
+    const bool prevue = !m_annonce.isEmpty();
+    m_annonce = texte;
+    if (!prevue)
+        QTimer::singleShot(0, this, [this] { mMain::AnnoncerEtat(std::exchange(m_annonce, QString())); });
+}
+
 void FondCentre::lectureEchouee(const QString &texte)
 {
-    if (texte == m_echecAnnonce)
-        return;
-    m_echecAnnonce = texte;
-    mMain::AnnoncerEtat(texte);
+    m_lectureEchouee = true;
+    annoncer(texte);
 }
 
 void FondCentre::lectureReussie()
 {
-    if (m_echecAnnonce.isEmpty())
+    if (!m_lectureEchouee)
         return;
-    m_echecAnnonce.clear();
-    mMain::AnnoncerEtat(QStringLiteral("Le catalogue est de nouveau lisible."));
+    m_lectureEchouee = false;
+    annoncer(QStringLiteral("Le catalogue est de nouveau lisible."));
 }
 
 void FondCentre::choixIllisible(const Base &base)

@@ -909,7 +909,8 @@ void TestFondCentre::catalogueVerrouille()
     choisir(1, 3);
     QVERIFY2(chrono.elapsed() < 10000, qPrintable(QString::number(chrono.elapsed())));
     QCOMPARE(nombres(), avant);
-    QVERIFY2(!etats.isEmpty() && etats.last().contains(tenu), qPrintable(etats.join(QLatin1Char('\n'))));
+    // Said once the action is over.
+    QTRY_VERIFY2(!etats.isEmpty() && etats.last().contains(tenu), qPrintable(etats.join(QLatin1Char('\n'))));
     // The actor's films could not be read: none listed, none counted as none.
     auto *nombreBas = p.findChild<QLabel *>(QStringLiteral("NombreBas"));
     QCOMPARE(p.ListeFilmsBas()->modele()->nombre(), 0);
