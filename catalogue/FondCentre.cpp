@@ -357,7 +357,12 @@ void FondCentre::effacerNombre(QLabel *etiquette)
 void FondCentre::compterListe(int index)
 {
     m_listeComptee = index;
-    majNombre(m_nombre, Liste(index)->modele()->nombre());
+    VueListe *vue = Liste(index);
+    // A list not read yet counts nothing; its count comes with it.
+    if (m_lecteur->enAttente(index))
+        effacerNombre(m_nombre);
+    else
+        majNombre(m_nombre, vue->modele()->nombre());
 }
 
 void FondCentre::suivreNombres()

@@ -191,7 +191,7 @@ private:
     bool m_listesLues = false;
     bool m_lectureEchouee = false; // the user was told of a failed read, not yet of one that read again
     QString m_annonce;             // said at the end of the action
-    bool m_choixIllisible = false;
+    bool m_choixIllisible = false; // the choice shown is to be read again once the catalogue reads
 
     int m_boutonCourant = 99;
     int m_listeComptee = -1; // the list that Nombre counts

@@ -96,8 +96,14 @@ void FondCentre::Boutons_Click(int index, bool valeur)
     const RectTw &liste = m_disposition.listes[size_t(index == kEntiteMedias ? 4 : 0)];
     m_ombre->resize(PixelsDepuisTwips(m_disposition.listes[0].largeur + 10), PixelsDepuisTwips(liste.hauteur + 10));
     m_listeBas->modele()->Vider();
-    if (Liste(index)->modele()->nombre() == 0)
+    if (Liste(index)->modele()->nombre() == 0) {
+        // A list still to come lists nothing yet, not none; its choice is made once it is there.
+        if (m_lecteur->enAttente(index)) {
+            effacerNombre(m_nombreBas);
+            m_choixIllisible = true;
+        }
         return;
+    }
     Liste_Click(index);
     if (m_saisie->isVisible())
         m_saisie->setFocus();
@@ -171,8 +177,10 @@ void FondCentre::Liste_Click(int index)
     m_choixIllisible = false;
     VueListe *vue = Liste(index);
     const std::optional<qint64> numero = numeroChoisi(vue);
-    if (!numero)
+    if (!numero) {
+        m_choixIllisible = m_lecteur->enAttente(index);
         return;
+    }
     ChargerFilmsBis(index);
     m_pret->hide();
     Reglages &r = m_programme.reglages();

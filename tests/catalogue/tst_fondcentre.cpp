@@ -86,6 +86,7 @@ private slots:
     void ajoutsEnPlace();
     void ajoutApresUneSuppression();
     void catalogueVerrouille();
+    void verrouilleAvantLesListes();
     void nomsDuChoixDeLaCarte();
     void renommeALaPlace_data();
     void renommeALaPlace();
@@ -953,6 +954,39 @@ void TestFondCentre::catalogueVerrouille()
     QCOMPARE(p.ListeFilmsBas()->modele()->nombre(), 0);
     verrou.reset();
     QTRY_COMPARE_WITH_TIMEOUT(numeros(p.ListeFilmsBas()), numeros(LireFilmsLies(base, kEntiteActeurs, 7)), 20000);
+    QTRY_COMPARE(etats.last(), QStringLiteral("Le catalogue est de nouveau lisible."));
+    mMain::DefinirEcouteEtat({});
+}
+
+void TestFondCentre::verrouilleAvantLesListes()
+{
+    // Another program holds the catalogue before the page has read anything: the page shows
+    // no list yet, and counts none as empty; once the lock goes, the lists and the choice of
+    // the list shown come by themselves.
+    QStringList etats;
+    mMain::DefinirEcouteEtat([&etats](const QString &texte) { etats << texte; });
+    auto verrou = std::make_unique<VerrouExterne>(m_programme->catalogue(), true);
+    QVERIFY(verrou->tenu());
+    QElapsedTimer chrono;
+    chrono.start();
+    FondCentre &p = page();
+    p.BoutonFC(kEntiteGenres);
+    QVERIFY2(chrono.elapsed() < 10000, qPrintable(QString::number(chrono.elapsed())));
+    auto *nombre = p.findChild<QLabel *>(QStringLiteral("Nombre"));
+    auto *nombreBas = p.findChild<QLabel *>(QStringLiteral("NombreBas"));
+    QCOMPARE(p.findChild<VueListe *>(QStringLiteral("Liste(3)"))->modele()->nombre(), 0);
+    QCOMPARE(nombre->text(), QString());
+    QCOMPARE(nombreBas->text(), QString());
+    QTRY_VERIFY2(!etats.isEmpty() && etats.last().contains(QStringLiteral("verrouillé par un autre programme")),
+                 qPrintable(etats.join(QLatin1Char('\n'))));
+
+    verrou.reset();
+    Base base = Base::ouvrir(m_programme->catalogue());
+    const ElementsListe genres = LireListeSuivie(base, kEntiteGenres).elements;
+    QTRY_COMPARE_WITH_TIMEOUT(numeros(p.findChild<VueListe *>(QStringLiteral("Liste(3)"))), numeros(genres), 20000);
+    QCOMPARE(nombre->text(), Str(qint64(genres.size())) + QStringLiteral(" élément(s)"));
+    QTRY_COMPARE(numeros(p.ListeFilmsBas()), numeros(LireFilmsLies(base, kEntiteGenres, genres.front().numero)));
+    QCOMPARE(nombreBas->text(), Str(p.ListeFilmsBas()->modele()->nombre()) + QStringLiteral(" élément(s)"));
     QTRY_COMPARE(etats.last(), QStringLiteral("Le catalogue est de nouveau lisible."));
     mMain::DefinirEcouteEtat({});
 }
