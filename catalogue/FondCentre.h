@@ -142,11 +142,11 @@ private:
     void effacerNombre(QLabel *etiquette);
     void montrerListeBas(bool oui);
     void placerListeBas(int position);
-    // The film on the card; false, the card cleared when nothing of it could be read, when
-    // the catalogue could not be read.
+    // Shows the film on the card; false, the card cleared, when the catalogue could not be
+    // read (another's lock).
     bool afficherFilm(qint64 numero);
-    // What the user is told of the catalogue's reads: a read that failed (once while it stays
-    // so), the lists held by another's lock, and the catalogue readable again after either.
+    // What the user is told, at the end of the action, of the catalogue's reads: a read that
+    // failed, the lists held by another's lock, and the catalogue readable again after either.
     void lectureEchouee(const QString &texte);
     void lectureReussie();
     void annoncer(const QString &texte);
