@@ -18,9 +18,11 @@
 #include "MesuresBanc.h"
 #include "ModeleListe.h"
 #include "ModeleResultats.h"
+#include "PageWeb.h"
 #include "Panneau3D.h"
 #include "PreparationInterface.h"
 #include "Questions.h"
+#include "RapportStatistiques.h"
 #include "SaisieAuto.h"
 #include "SaisieManuelle.h"
 #include "SondeFenetre.h"
@@ -47,8 +49,10 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cstdio>
 #include <optional>
+#include <thread>
 
 namespace {
 
@@ -86,6 +90,28 @@ double mediane(QList<double> v)
         return -1;
     std::sort(v.begin(), v.end());
     return v[v.size() / 2];
+}
+
+// The value below which that share of v lies (1: the largest); -1 for none.
+double centile(QList<double> v, double part)
+{
+    if (v.isEmpty())
+        return -1;
+    std::sort(v.begin(), v.end());
+    return v[qsizetype(double(v.size() - 1) * part)];
+}
+
+// A film's row written and committed by the window's connection, the catalogue opened and
+// closed as the card does: how long the write took (ms), -1 when it was refused.
+double ecrireUnFilm(const QString &catalogue, int k)
+{
+    Base base = Base::ouvrir(catalogue);
+    const double debut = maintenant();
+    Transaction tr(base);
+    const bool ok =
+        base.executer(QStringLiteral("UPDATE Film SET Duree = ? WHERE NFilm = ?"), {90 + k % 60, 1 + k % 100}) &&
+        tr.valider();
+    return ok ? maintenant() - debut : -1.0;
 }
 
 // Processor time of the process so far, user and system, every thread counted (ms).
@@ -802,16 +828,6 @@ void mesurerTaille(const Taille &t, int rang, const QTemporaryDir &tmp, Resultat
         // The commits do not wait for the disk here, so that only the wait for the reader shows.
         const QString catalogue = dossierProgramme(t, tmp, QStringLiteral("ecriture-")) + QStringLiteral("/Video.ctg");
         Base::ouvrir(catalogue).executer(QStringLiteral("PRAGMA synchronous = OFF"));
-        const auto ecrire = [&catalogue](int k) {
-            QThread::msleep(5);
-            Base base = Base::ouvrir(catalogue);
-            const double debut = maintenant();
-            Transaction tr(base);
-            const bool ok = base.executer(QStringLiteral("UPDATE Film SET Duree = ? WHERE NFilm = ?"),
-                                          {90 + k % 60, 1 + k % 100}) &&
-                            tr.valider();
-            return ok ? maintenant() - debut : -1.0;
-        };
         QList<double> pendant, seules;
         int refusees = 0;
         {
@@ -819,19 +835,18 @@ void mesurerTaille(const Taille &t, int rang, const QTemporaryDir &tmp, Resultat
             LecteurListes lecteur(&contexte, [](int) {});
             lecteur.lancer(catalogue, {1, 2, 3, 4, 5});
             for (int k = 0; FilsProgramme::LectureEnCours(); ++k) {
-                const double ms = ecrire(k);
+                QThread::msleep(5);
+                const double ms = ecrireUnFilm(catalogue, k);
                 if (ms < 0)
                     ++refusees;
                 else
                     pendant << ms;
             }
         }
-        for (int k = 0; k < std::max(int(pendant.size()), 20); ++k)
-            seules << ecrire(k);
-        const auto centile95 = [](QList<double> v) {
-            std::sort(v.begin(), v.end());
-            return v.isEmpty() ? -1 : v[qsizetype(double(v.size() - 1) * 0.95)];
-        };
+        for (int k = 0; k < std::max(int(pendant.size()), 20); ++k) {
+            QThread::msleep(5);
+            seules << ecrireUnFilm(catalogue, k);
+        }
         Ligne &l = r.ligne(QStringLiteral("Écriture pendant la lecture des listes"),
                            QStringLiteral("a film's row written and committed by the window's connection every 5 ms "
                                           "while the reader reads the five lists behind the window, the commit not "
@@ -843,7 +858,55 @@ void mesurerTaille(const Taille &t, int rang, const QTemporaryDir &tmp, Resultat
                                       "(with nothing read: %4 ms); %5 refused.")
                            .arg(t.films)
                            .arg(pendant.size())
-                           .arg(nombre(centile95(pendant)), nombre(centile95(seules)))
+                           .arg(nombre(centile(pendant, 0.95)), nombre(centile(seules, 0.95)))
+                           .arg(refusees);
+    }
+
+    {
+        // The same writes, one every 20 ms, while the seven statistics reports and then the HTML
+        // catalogue (template "01") are made on a thread of their own, as their pages make them:
+        // the longest write is the longest the reports' reads held the window's writes.
+        const QString d = dossierProgramme(t, tmp, QStringLiteral("rapports-"));
+        const DossierProgramme dp(d);
+        dp.amorcer(QStringLiteral(CINELARIX_PARTAGE_BUILD));
+        const QString catalogue = dp.fichier(QStringLiteral("Video.ctg"));
+        Base::ouvrir(catalogue).executer(QStringLiteral("PRAGMA synchronous = OFF"));
+        std::atomic<bool> faits{false};
+        std::thread rapports([&] {
+            TableLibelles libelles;
+            libelles.LibellesParDefaut();
+            for (int n = 0; n < kNombreRapports; ++n)
+                CalculerStatistiques(n, catalogue, libelles);
+            GenererPageWeb(dp, QStringLiteral("01"), catalogue, libelles);
+            faits = true;
+        });
+        QList<double> pendant, seules;
+        int refusees = 0;
+        for (int k = 0; !faits; ++k) {
+            QThread::msleep(20);
+            const double ms = ecrireUnFilm(catalogue, k);
+            if (ms < 0)
+                ++refusees;
+            else
+                pendant << ms;
+        }
+        rapports.join();
+        for (int k = 0; k < 100; ++k) {
+            QThread::msleep(5);
+            seules << ecrireUnFilm(catalogue, k);
+        }
+        Ligne &l = r.ligne(QStringLiteral("Écriture pendant un rapport"),
+                           QStringLiteral("the longest of the same writes, one every 20 ms, while the seven "
+                                          "statistics reports and the HTML catalogue are made on their thread"),
+                           QStringLiteral("≤ 50 ms"), 50);
+        l.ms[rang] = pendant.isEmpty() ? -1 : centile(pendant, 1);
+        r.remarques << QStringLiteral("At %1 films, %2 writes beside the reports: the longest %3 ms, 95 % of them "
+                                      "within %4 ms (with nothing read: the longest %5 ms, 95 % within %6 ms); %7 "
+                                      "refused.")
+                           .arg(t.films)
+                           .arg(pendant.size())
+                           .arg(nombre(centile(pendant, 1)), nombre(centile(pendant, 0.95)), nombre(centile(seules, 1)),
+                                nombre(centile(seules, 0.95)))
                            .arg(refusees);
     }
 

@@ -206,6 +206,7 @@ void FenetreChoix::ajouter()
         informer(QStringLiteral("Le nom n'a pas pu être ajouté au catalogue.\n") + erreur);
         return;
     }
+    m_ecrites.append({tableEcrite(), *numero});
     // Listed at its place; the user selects it to choose it.
     insererTrie(vue, *numero, TexteEntree(nom));
     m_boutons[0]->setEnabled(false);
@@ -229,7 +230,9 @@ void FenetreChoix::modifier()
         informer(QStringLiteral("Le nouveau nom n'a pas pu être enregistré.\n") + erreur);
         return;
     }
+    m_ecrites.append({tableEcrite(), numero});
     vue->modele()->DefinirTexte(ligne, TexteEntree(nom));
+    vue->scrollTo(vue->modele()->index(vue->modele()->Replacer(ligne)));
     m_texteMemorise = nom;
     m_boutons[1]->setEnabled(false);
 }

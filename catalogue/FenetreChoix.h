@@ -29,6 +29,13 @@ public:
     // The three buttons: 0 add, 1 rename, 2 accept.
     void Boutons_Click(int i);
 
+    // The entries written while it was shown, added or renamed, in their order.
+    struct EntreeEcrite {
+        QString table;
+        qint64 numero = 0;
+    };
+    const QList<EntreeEcrite> &entreesEcrites() const { return m_ecrites; }
+
 protected:
     FenetreChoix(Programme &programme, const QString &nom, qint64 largeurTw, qint64 hauteurTw, QWidget *parent);
 
@@ -69,4 +76,5 @@ private:
 
     QLineEdit *m_saisie;
     std::array<Tessaro::Pavonet *, 3> m_boutons{};
+    QList<EntreeEcrite> m_ecrites;
 };

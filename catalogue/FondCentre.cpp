@@ -350,6 +350,12 @@ void FondCentre::majNombre(QLabel *etiquette, int nombre)
     etiquette->raise();
 }
 
+void FondCentre::effacerNombre(QLabel *etiquette)
+{
+    etiquette->setProperty(kProprieteNombre, QVariant());
+    etiquette->clear();
+}
+
 void FondCentre::compterListe(int index)
 {
     Liste(index);
@@ -361,6 +367,9 @@ void FondCentre::compterNombre()
 {
     if (resultatsMontres(0))
         majNombre(m_nombre, m_listesRec[0]->modele()->nombre());
+    else if (m_listeComptee >= 0 && m_lecteur->enAttente(m_listeComptee))
+        // A list not read yet counts nothing; its count comes with it.
+        effacerNombre(m_nombre);
     else if (m_listeComptee >= 0)
         majNombre(m_nombre, m_listes[size_t(m_listeComptee)]->modele()->nombre());
 }

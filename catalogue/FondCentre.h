@@ -130,6 +130,11 @@ private:
     // followed or read).
     bool prendreAjouts();
     void insererALaPlace(ModeleListe *modele, ElementListe element);
+    // Entry numero of list index (none for -1) as the catalogue holds it now, at its place in
+    // the list: added, renamed, or gone.
+    void prendreEntree(int index, qint64 numero);
+    // The item of that number moves to its place in the list after a rename.
+    void replacer(VueListe *vue, qint64 numero);
     void construireRecherches();
     int listeIndex() const;
     QString titreListe(int index) const;
@@ -140,9 +145,23 @@ private:
     // Nombre counts list index from now on; every change of a list's rows updates its count.
     void compterListe(int index);
     void suivreNombres();
+    void effacerNombre(QLabel *etiquette);
     void montrerListeBas(bool oui);
     void placerListeBas(int position);
-    void afficherFilm(qint64 numero);
+    // Shows the film on the card; false, the card cleared, when the catalogue could not be
+    // read (another's lock).
+    bool afficherFilm(qint64 numero);
+    // What the user is told, at the end of the action, of the catalogue's reads: a read that
+    // failed, the lists held by another's lock, and the catalogue readable again after either.
+    void lectureEchouee(const QString &texte);
+    void lectureReussie();
+    void annoncer(const QString &texte);
+    // What a choice shows (the lower list, a card) could not be read: told, and read again
+    // once another's lock is gone.
+    void choixIllisible(const Base &base);
+    void catalogueLibre();
+    void listesRetenues();
+    QString texteIllisible(const Base &base) const;
     void viderCarte();
     void oublierFilmCourant(qint64 numero);
     bool renommer(VueListe *vue, int index, int ligne, const QString &texte);
@@ -190,6 +209,9 @@ private:
     std::array<bool, kNombreListes> m_suivies{};
     Base::Marque m_marque;
     bool m_listesLues = false;
+    bool m_lectureEchouee = false; // the user was told of a failed read, not yet of one that read again
+    QString m_annonce;             // said at the end of the action
+    bool m_choixIllisible = false; // the choice shown is to be read again once the catalogue reads
 
     int m_boutonCourant = 99;
     int m_listeComptee = -1; // the list that Nombre counts

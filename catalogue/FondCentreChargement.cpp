@@ -6,11 +6,16 @@
 #include "LecteurListes.h"
 #include "ModeleListe.h"
 #include "Programme.h"
+#include "Questions.h"
+#include "VerrouFichier.h"
 #include "VueListe.h"
 
+#include <QApplication>
 #include <QLabel>
+#include <QTimer>
 
 #include <unordered_set>
+#include <utility>
 
 namespace {
 
@@ -21,9 +26,69 @@ constexpr qsizetype kFilmsLiesParLot = 500;
 
 VueListe *FondCentre::Liste(int i)
 {
+    // A list the reader cannot read for another's lock keeps what it shows.
     if (std::optional<ListeLue> lue = m_lecteur->prendre(i))
         appliquerListe(i, std::move(*lue));
+    else if (m_lecteur->enAttente(i) && m_lecteur->retenu())
+        listesRetenues();
     return m_listes[size_t(i)];
+}
+
+void FondCentre::annoncer(const QString &texte)
+{
+    // Said once the action is over, after the command's own status text; the last word of an
+    // action is the one said.
+    const bool prevue = !m_annonce.isEmpty();
+    m_annonce = texte;
+    if (!prevue)
+        QTimer::singleShot(0, this, [this] { mMain::AnnoncerEtat(std::exchange(m_annonce, QString())); });
+}
+
+void FondCentre::lectureEchouee(const QString &texte)
+{
+    m_lectureEchouee = true;
+    annoncer(texte);
+}
+
+void FondCentre::lectureReussie()
+{
+    if (!m_lectureEchouee)
+        return;
+    m_lectureEchouee = false;
+    annoncer(QStringLiteral("Le catalogue est de nouveau lisible."));
+}
+
+void FondCentre::choixIllisible(const Base &base)
+{
+    m_choixIllisible = true;
+    lectureEchouee(texteIllisible(base));
+    if (!base.estOuverte() || EchecDeVerrou(base))
+        m_lecteur->guetter(m_programme.catalogue(), [this] { catalogueLibre(); });
+}
+
+void FondCentre::catalogueLibre()
+{
+    lectureReussie();
+    // The choice is read again, unless a dialog is open over the page.
+    if (!m_choixIllisible || QApplication::activeModalWidget())
+        return;
+    m_choixIllisible = false;
+    Liste_Click(listeIndex());
+}
+
+void FondCentre::listesRetenues()
+{
+    lectureEchouee(
+        QStringLiteral("Le catalogue ne peut pas être lu : %1 ; les listes seront lues dès qu'il sera libre.")
+            .arg(TexteVerrou(m_programme.catalogue())));
+}
+
+QString FondCentre::texteIllisible(const Base &base) const
+{
+    // A file that did not open says so itself, with its reason.
+    if (!base.estOuverte())
+        return base.erreur();
+    return QStringLiteral("Le catalogue ne peut pas être lu : %1.").arg(base.derniereErreur());
 }
 
 void FondCentre::appliquerListe(int index, ListeLue lue)
@@ -47,8 +112,12 @@ void FondCentre::appliquerListe(int index, ListeLue lue)
 
 void FondCentre::listeLivree(int index)
 {
-    if (std::optional<ListeLue> lue = m_lecteur->prendre(index))
+    if (std::optional<ListeLue> lue = m_lecteur->prendre(index)) {
+        const bool lu = lue->ok;
         appliquerListe(index, std::move(*lue));
+        if (lu)
+            catalogueLibre();
+    }
 }
 
 void FondCentre::insererALaPlace(ModeleListe *modele, ElementListe element)
@@ -62,6 +131,42 @@ void FondCentre::insererALaPlace(ModeleListe *modele, ElementListe element)
         modele->Retirer(existante);
     }
     modele->Inserer(std::move(element), place);
+}
+
+void FondCentre::prendreEntree(int index, qint64 numero)
+{
+    if (index < 0 || index >= kNombreListes)
+        return;
+    VueListe *vue = Liste(index);
+    // A list still being read gets the entry from its reading.
+    if (m_lecteur->enAttente(index))
+        return;
+    Base base = Base::ouvrir(m_programme.catalogue());
+    bool ok = false;
+    ElementsListe lues = base.estOuverte() ? LireEntree(base, index, numero, &ok) : ElementsListe();
+    if (!ok) {
+        lectureEchouee(texteIllisible(base));
+        return;
+    }
+    ModeleListe *modele = vue->modele();
+    const ElementListe *choisi = modele->element(vue->ligneChoisie());
+    const bool aChoisi = choisi != nullptr;
+    const qint64 avant = choisi ? choisi->numero : 0;
+    if (const int ligne = modele->LigneDeNumero(numero); ligne >= 0)
+        modele->Retirer(ligne);
+    for (ElementListe &e : lues)
+        insererALaPlace(modele, std::move(e));
+    // The entry chosen stays chosen.
+    if (aChoisi && vue->ligneChoisie() != modele->LigneDeNumero(avant))
+        vue->choisirLigne(modele->LigneDeNumero(avant));
+}
+
+void FondCentre::replacer(VueListe *vue, qint64 numero)
+{
+    ModeleListe *modele = vue->modele();
+    const int ligne = modele->Replacer(modele->LigneDeNumero(numero));
+    if (ligne >= 0)
+        vue->scrollTo(modele->index(ligne));
 }
 
 bool FondCentre::prendreAjouts()

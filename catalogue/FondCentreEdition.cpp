@@ -83,10 +83,14 @@ bool FondCentre::renommer(VueListe *vue, int index, int ligne, const QString &te
         informerPlusTard(texteEchec(QStringLiteral("Le nouveau nom n'a pas pu être enregistré."), r.echecs));
         return false;
     }
+    // The item renamed goes to its place once its editor has its new text; a film renamed in
+    // the lower list takes its new name and its place in the film list too.
+    QTimer::singleShot(0, vue, [this, vue, numero] { replacer(vue, numero); });
     if (index <= kEntiteFilms) {
         if (index < 0) {
             ModeleListe *films = Liste(kEntiteFilms)->modele();
             films->DefinirTexte(films->LigneDeNumero(numero), texte);
+            replacer(m_listes[kEntiteFilms], numero);
         }
         if (Partage::CleFilmCourant() == QString::number(numero)) {
             Partage::FicheFilm film = Partage::FilmCourant();
@@ -115,6 +119,7 @@ void FondCentre::renommerDansListe(int index, qint64 numero, const QString &text
 {
     ModeleListe *liste = Liste(index)->modele();
     liste->DefinirTexte(liste->LigneDeNumero(numero), texte);
+    replacer(m_listes[size_t(index)], numero);
     if (m_cherchees[0] == m_listes[size_t(index)]) {
         ModeleListe *resultats = m_listesRec[0]->modele();
         resultats->DefinirTexte(resultats->LigneDeNumero(numero), texte);

@@ -33,11 +33,17 @@ void FondCentre::montrerChoix(GenreChoix genre)
         m_montrerChoix(genre);
         return;
     }
+    std::unique_ptr<FenetreChoix> choix;
     switch (genre) {
-    case GenreChoix::Simple: FrmModif(m_programme, window()).exec(); break;
-    case GenreChoix::Multiple: FrmModifMultiple(m_programme, window()).exec(); break;
-    case GenreChoix::Pistes: FrmModifMultipleBis(m_programme, window()).exec(); break;
+    case GenreChoix::Simple: choix = std::make_unique<FrmModif>(m_programme, window()); break;
+    case GenreChoix::Multiple: choix = std::make_unique<FrmModifMultiple>(m_programme, window()); break;
+    case GenreChoix::Pistes: choix = std::make_unique<FrmModifMultipleBis>(m_programme, window()); break;
     }
+    choix->exec();
+    // Names added or renamed there are stored already, whatever the answer: the lists show
+    // them at once.
+    for (const FenetreChoix::EntreeEcrite &e : choix->entreesEcrites())
+        prendreEntree(ListeDeTable(e.table), e.numero);
 }
 
 bool FondCentre::reponseChoix(const DefinitionLien &lien, const QList<qint64> &courants)

@@ -20,6 +20,7 @@
 #include "Programme.h"
 #include "Sablier.h"
 #include "Vb.h"
+#include "VerrouFichier.h"
 #include "VueListe.h"
 
 #include <QGuiApplication>
@@ -95,8 +96,14 @@ void FondCentre::Boutons_Click(int index, bool valeur)
     const RectTw &liste = m_disposition.listes[size_t(index == kEntiteMedias ? 4 : 0)];
     m_ombre->resize(PixelsDepuisTwips(m_disposition.listes[0].largeur + 10), PixelsDepuisTwips(liste.hauteur + 10));
     m_listeBas->modele()->Vider();
-    if (Liste(index)->modele()->nombre() == 0)
+    if (Liste(index)->modele()->nombre() == 0) {
+        // A list still to come lists nothing yet, not none; its choice is made once it is there.
+        if (m_lecteur->enAttente(index)) {
+            effacerNombre(m_nombreBas);
+            m_choixIllisible = true;
+        }
         return;
+    }
     Liste_Click(index);
     if (m_saisie->isVisible())
         m_saisie->setFocus();
@@ -132,24 +139,32 @@ void FondCentre::ChargerListeFrmMain()
     m_lecteur->oublier();
     m_listesLues = true;
     const int n = listeIndex();
+    // The list the user sees is read now, the others on the reader thread, the films first:
+    // most commands on the other lists reach the film list too. When the catalogue cannot be
+    // read now (another's lock), the list keeps what it shows and the reader reads it first,
+    // once it can; a catalogue that cannot be read at all then empties the lists there.
+    QList<int> aLire;
     {
-        // The list the user sees is read now, the others on the reader thread, the films
-        // first: most commands on the other lists reach the film list too.
         Base base = Base::ouvrir(m_programme.catalogue());
         m_marque = base.marque();
-        appliquerListe(n, base.estOuverte() ? LireListeSuivie(base, n) : ListeLue());
+        ListeLue lue = base.estOuverte() ? LireListeSuivie(base, n) : ListeLue();
+        if (lue.ok)
+            appliquerListe(n, std::move(lue));
+        else
+            aLire << n;
+        if (!base.estOuverte())
+            lectureEchouee(texteIllisible(base));
+        else if (!lue.ok && EchecDeVerrou(base))
+            listesRetenues();
     }
-    if (m_listesLues) {
-        QList<int> autres;
-        for (int i = 0; i < kNombreListes; ++i)
-            if (i != n)
-                autres << i;
-        m_lecteur->lancer(m_programme.catalogue(), autres);
-    }
+    for (int i = 0; i < kNombreListes; ++i)
+        if (i != n)
+            aLire << i;
+    m_lecteur->lancer(m_programme.catalogue(), aLire);
     // The shared current film stays only while it is still in the catalogue.
     bool ok = false;
     const qint64 courant = Partage::CleFilmCourant().toLongLong(&ok);
-    if (ok && Liste(kEntiteFilms)->modele()->LigneDeNumero(courant) < 0)
+    if (ok && Liste(kEntiteFilms)->modele()->LigneDeNumero(courant) < 0 && !m_lecteur->enAttente(kEntiteFilms))
         oublierFilmCourant(courant);
     m_boutons[size_t(n)]->setValue(true);
     Boutons_Click(n, true);
@@ -159,18 +174,23 @@ void FondCentre::ChargerListeFrmMain()
 
 void FondCentre::Liste_Click(int index)
 {
+    m_choixIllisible = false;
     VueListe *vue = Liste(index);
     const std::optional<qint64> numero = numeroChoisi(vue);
-    if (!numero)
+    if (!numero) {
+        m_choixIllisible = m_lecteur->enAttente(index);
         return;
+    }
     ChargerFilmsBis(index);
     m_pret->hide();
     Reglages &r = m_programme.reglages();
     switch (index) {
     case kEntiteFilms: {
         m_photosVisibles = true;
+        // A film that could not be read is not the shared film: that stays the one last read.
+        if (!afficherFilm(*numero))
+            break;
         Partage::DefinirCleFilmCourant(QString::number(*numero));
-        afficherFilm(*numero);
         Partage::FicheFilm film;
         film.Titre = vue->modele()->element(vue->ligneChoisie())->texte;
         film.Realisateurs = m_carte->legende(QStringLiteral("Realis"));
@@ -225,8 +245,16 @@ void FondCentre::ChargerFilmsBis(int index)
     // ChargerListesBis: the films of the entry, read in one query.
     Sablier sablier;
     Base base = Base::ouvrir(m_programme.catalogue());
-    m_listeBas->modele()->Remplir(LireFilmsLies(base, index, *numero));
+    bool ok = false;
+    m_listeBas->modele()->Remplir(base.estOuverte() ? LireFilmsLies(base, index, *numero, &ok) : ElementsListe());
     m_listeBas->choisirLigne(0);
+    // Films that could not be read are not counted as none.
+    if (ok) {
+        lectureReussie();
+    } else {
+        effacerNombre(m_nombreBas);
+        choixIllisible(base);
+    }
 }
 
 void FondCentre::montrerListeBas(bool oui)
@@ -250,11 +278,26 @@ void FondCentre::placerListeBas(int position)
     m_nombreBas->raise();
 }
 
-void FondCentre::afficherFilm(qint64 numero)
+bool FondCentre::afficherFilm(qint64 numero)
 {
     Sablier sablier;
     Base base = Base::ouvrir(m_programme.catalogue());
-    m_carte->Afficher(ChargerFiche(base, numero, Lib()));
+    bool ok = false;
+    FicheAffichee fiche = ChargerFiche(base, numero, Lib(), &ok);
+    if (ok) {
+        m_carte->Afficher(fiche);
+        lectureReussie();
+        return true;
+    }
+    choixIllisible(base);
+    // A table that cannot be read leaves its fields empty; a catalogue held by another's lock
+    // leaves nothing to show, and nothing to edit.
+    if (!base.estOuverte() || EchecDeVerrou(base)) {
+        viderCarte();
+        return false;
+    }
+    m_carte->Afficher(fiche);
+    return true;
 }
 
 void FondCentre::ListeFilmsBas_Click()
@@ -267,10 +310,12 @@ void FondCentre::ListeFilmsBas_Click()
     if (m_listeBas->x() != m_listes[0]->x())
         return;
     m_nFilmCourant = QString::number(*f);
-    afficherFilm(*f);
+    const bool lu = afficherFilm(*f);
     m_artiste->Montrer(false, 0);
     m_carte->Montrer(true);
     m_carte->ChoisirOnglet(0);
+    if (!lu)
+        return;
     m_carte->ActiverInfoFilm();
     m_carte->ActiverSupportFilm();
 }

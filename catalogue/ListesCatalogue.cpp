@@ -3,14 +3,13 @@
 #include "Base.h"
 #include "CalculParallele.h"
 #include "Comparaison.h"
+#include "LectureParTranches.h"
 #include "Vb.h"
 
-#include <QElapsedTimer>
 #include <QVariant>
 
 #include <algorithm>
 #include <cstring>
-#include <limits>
 #include <unordered_set>
 
 namespace {
@@ -130,34 +129,16 @@ void TrierFrancais(ElementsListe &elements)
 
 namespace {
 
-// A read of the file lasts about this long (ns): a write of another connection (the window's)
-// waits for one slice at most, never for a whole list.
-constexpr qint64 kTranche = 500'000;
-
-// Rows read between two looks at the clock and at the caller's stop.
-constexpr int kLignesParRegard = 256;
-
 // (rowid, number, name) rows of a list into lue; the highest rowid is kept, that of rows
-// without a number too, and the rowid of the last row read in *derniereLue. With a slice's
-// time, stops once it is spent or once arret says so (true: rows are left).
-bool lireSuivies(Requete &r, ListeLue &lue, qint64 *derniereLue = nullptr, qint64 tranche = -1,
-                 const std::function<bool()> &arret = {})
+// without a number too.
+void lireSuivies(Requete &r, ListeLue &lue)
 {
-    QElapsedTimer duree;
-    duree.start();
-    int n = 0;
     while (r.suivant()) {
-        const qint64 rowid = r.entier(0);
-        lue.derniereLigne = std::max(lue.derniereLigne, rowid);
-        if (derniereLue)
-            *derniereLue = rowid;
+        lue.derniereLigne = std::max(lue.derniereLigne, r.entier(0));
         if (!r.estNul(1))
             lue.elements.push_back(
                 {r.entier(1), r.estNul(2) ? QStringLiteral(" ") : r.texteCoupe(2, kLargeurTexteListe)});
-        if (tranche >= 0 && ++n % kLignesParRegard == 0 && ((arret && arret()) || duree.nsecsElapsed() > tranche))
-            return true;
     }
-    return false;
 }
 
 // The names are cut where they are read (texteCoupe): substr in the query would copy each one.
@@ -169,41 +150,28 @@ QString selectionSuivie(int index)
              Identifiant(QLatin1String(d.table)));
 }
 
-// The whole table in one statement: a table without rowid cannot be read by slices.
-ListeLue lireSansRowid(Base &base, int index)
-{
-    const DefinitionListe &d = DefinitionDeListe(index);
-    Requete r = base.requete(QStringLiteral("SELECT %1, substr(%2, 1, %4) FROM %3")
-                                 .arg(Identifiant(QLatin1String(d.colonneNumero)),
-                                      Identifiant(QLatin1String(d.colonneNom)), Identifiant(QLatin1String(d.table)))
-                                 .arg(kLargeurTexteListe));
-    ListeLue lue;
-    lue.elements = lireLignes(r, &lue.ok);
-    return lue;
-}
-
 } // namespace
 
 ListeLue LireListeSuivie(Base &base, int index, const std::function<bool()> &arret)
 {
+    const DefinitionListe &d = DefinitionDeListe(index);
+    // By slices of rowids, each slice a read of its own; a table without rowid is listed all
+    // the same, read whole at each change. The names are cut as they are read.
+    LectureParTranches lecture(base,
+                               QStringLiteral("%1, %2").arg(Identifiant(QLatin1String(d.colonneNumero)),
+                                                            Identifiant(QLatin1String(d.colonneNom))),
+                               QLatin1String(d.table), arret, {{1, kLargeurTexteListe}});
     ListeLue lue;
-    lue.suivie = true;
-    // By slices of rowids, each slice a read of its own.
-    Requete r = base.requete(selectionSuivie(index) + QStringLiteral(" WHERE rowid >= ? ORDER BY rowid"),
-                             {std::numeric_limits<qint64>::min()});
-    if (!r.ok()) {
-        // A table without rowid is listed all the same; it is then read whole at each change.
-        lue = lireSansRowid(base, index);
-    } else {
-        qint64 derniereLue = 0;
-        while (lireSuivies(r, lue, &derniereLue, kTranche, arret)) {
-            if (arret && arret())
-                return {};
-            if (derniereLue == std::numeric_limits<qint64>::max() || !r.lier({derniereLue + 1}))
-                break;
-        }
-        lue.ok = r.ok();
+    lue.suivie = lecture.parRowid();
+    const LigneTranche &r = lecture.ligne();
+    while (lecture.suivant()) {
+        lue.derniereLigne = std::max(lue.derniereLigne, lecture.rowid());
+        if (!r.estNul(0))
+            lue.elements.push_back({r.entier(0), r.estNul(1) ? QStringLiteral(" ") : r.texte(1)});
     }
+    if (lecture.arretee())
+        return {};
+    lue.ok = lecture.ok();
     trierEtDedoubler(lue.elements);
     return lue;
 }
@@ -241,14 +209,34 @@ std::optional<qint64> DerniereLigne(Base &base, int index)
     return r.entier(0);
 }
 
+bool AvantEnFrancais(const ElementListe &a, const ElementListe &b)
+{
+    const int c = ComparerTextes(a.texte, b.texte);
+    return c != 0 ? c < 0 : a.numero < b.numero;
+}
+
 int PlaceFrancaise(const ElementsListe &tries, const ElementListe &element)
 {
-    const auto place =
-        std::upper_bound(tries.begin(), tries.end(), element, [](const ElementListe &a, const ElementListe &b) {
-            const int c = ComparerTextes(a.texte, b.texte);
-            return c != 0 ? c < 0 : a.numero < b.numero;
-        });
-    return int(place - tries.begin());
+    return int(std::upper_bound(tries.begin(), tries.end(), element, AvantEnFrancais) - tries.begin());
+}
+
+int ListeDeTable(const QString &table)
+{
+    for (int i = 1; i < kNombreListes; ++i)
+        if (table.compare(QLatin1String(kListes[i].table), Qt::CaseInsensitive) == 0)
+            return i;
+    return -1;
+}
+
+ElementsListe LireEntree(Base &base, int index, qint64 numero, bool *ok)
+{
+    const DefinitionListe &d = DefinitionDeListe(index);
+    Requete r = base.requete(QStringLiteral("SELECT %1, substr(%2, 1, %4) FROM %3 WHERE %1 = ? ORDER BY rowid")
+                                 .arg(Identifiant(QLatin1String(d.colonneNumero)),
+                                      Identifiant(QLatin1String(d.colonneNom)), Identifiant(QLatin1String(d.table)))
+                                 .arg(kLargeurTexteListe),
+                             {numero});
+    return lireLignes(r, ok);
 }
 
 namespace {

@@ -68,9 +68,16 @@ ListeLue LireAjouts(Base &base, int index, qint64 derniereLigne);
 bool NumeroPresent(Base &base, int index, qint64 numero, qint64 jusquA);
 // The last rowid of list index's table now (0 when it is empty); nothing when unreadable.
 std::optional<qint64> DerniereLigne(Base &base, int index);
-// The row before which an item goes in a list in French order of its texts, then by number
-// (the order LireListeSuivie gives).
+// Whether a comes before b in a list: French order of their texts, then by number (the order
+// LireListeSuivie gives).
+bool AvantEnFrancais(const ElementListe &a, const ElementListe &b);
+// The row before which an item goes in a list in that order.
 int PlaceFrancaise(const ElementsListe &tries, const ElementListe &element);
+// The list (1 to 5) that shows the rows of that table, whatever its case; -1 for none.
+int ListeDeTable(const QString &table);
+// The rows of list index numbered numero, as a whole read gives them (not sorted); ok is false
+// when the table could not be read.
+ElementsListe LireEntree(Base &base, int index, qint64 numero, bool *ok = nullptr);
 
 // The films linked to entry numero of list index (1 to 5), each once, in French order
 // of their titles; a link without its title row, or with a Null title, gives nothing.

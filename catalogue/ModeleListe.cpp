@@ -2,6 +2,8 @@
 
 #include "Vb.h"
 
+#include <algorithm>
+
 ModeleListe::ModeleListe(QObject *parent) : QAbstractListModel(parent) {}
 
 void ModeleListe::Remplir(ElementsListe elements)
@@ -73,6 +75,29 @@ void ModeleListe::DefinirTexte(int ligne, const QString &texte)
     m_elements[size_t(ligne)].texte = texte;
     const QModelIndex i = index(ligne);
     emit dataChanged(i, i, {Qt::DisplayRole, Qt::EditRole, Qt::AccessibleTextRole});
+}
+
+int ModeleListe::Replacer(int ligne)
+{
+    const ElementListe *e = element(ligne);
+    if (!e)
+        return -1;
+    // The other items are in order: before its row, or after it.
+    const auto debut = m_elements.begin();
+    int destination = int(std::upper_bound(debut, debut + ligne, *e, AvantEnFrancais) - debut);
+    if (destination == ligne)
+        destination = int(std::upper_bound(debut + ligne + 1, m_elements.end(), *e, AvantEnFrancais) - debut);
+    // destination: the row before which it goes, counted with it still in its old row.
+    if (destination == ligne || destination == ligne + 1)
+        return ligne;
+    beginMoveRows({}, ligne, ligne, {}, destination);
+    ElementListe deplace = std::move(m_elements[size_t(ligne)]);
+    m_elements.erase(debut + ligne);
+    const int nouvelle = destination > ligne ? destination - 1 : destination;
+    m_elements.insert(m_elements.begin() + nouvelle, std::move(deplace));
+    m_indexAJour = false;
+    endMoveRows();
+    return nouvelle;
 }
 
 int ModeleListe::rowCount(const QModelIndex &parent) const { return parent.isValid() ? 0 : nombre(); }

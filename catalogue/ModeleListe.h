@@ -39,6 +39,9 @@ public:
     // Inserts the item before row ligne (at the end for -1).
     void Inserer(ElementListe element, int ligne = -1);
     void DefinirTexte(int ligne, const QString &texte);
+    // The item of ligne, among others in French order (AvantEnFrancais), goes to its place
+    // there: moved, so that the views' current row and selection follow it. Its new row.
+    int Replacer(int ligne);
 
     // A label edit ends here: the function writes the new text and says whether it took it.
     // Without one, or while editing is off, no edit is accepted.

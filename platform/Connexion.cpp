@@ -4,6 +4,7 @@
 #include "Comparaison.h"
 #include "FichierBase.h"
 #include "Journal.h"
+#include "VerrouFichier.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -13,10 +14,6 @@
 #include <QThread>
 
 #include <sqlite3.h>
-
-#include <sys/stat.h>
-#include <sys/sysmacros.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <atomic>
@@ -28,37 +25,11 @@
 
 namespace {
 
-// Who holds the file of db locked: another program, named as the system's table of locks
-// gives it, or, when no other process holds a lock on it, this program itself (another of
-// its connections, on another thread).
+// Who holds the file of db locked (VerrouFichier.h).
 QString texteVerrou(sqlite3 *db)
 {
-    const QString autre = QStringLiteral("le fichier est verrouillé par un autre programme");
     const char *nom = db ? sqlite3_db_filename(db, "main") : nullptr;
-    struct stat fichier {};
-    QFile verrous(QStringLiteral("/proc/locks"));
-    if (!nom || !*nom || ::stat(nom, &fichier) != 0 || !verrous.open(QIODevice::ReadOnly | QIODevice::Text))
-        return autre;
-    // "1: POSIX  ADVISORY  WRITE 1234 08:01:5678 1073741824 1073741825"; "->" marks a waiter.
-    const QByteArray lieu = QString::asprintf("%02x:%02x:%llu", major(fichier.st_dev), minor(fichier.st_dev),
-                                              static_cast<unsigned long long>(fichier.st_ino))
-                                .toLatin1();
-    for (const QByteArray &ligne : verrous.readAll().split('\n')) {
-        const QList<QByteArray> champs = ligne.simplified().split(' ');
-        const qsizetype i = champs.indexOf(lieu);
-        if (i < 1 || champs.contains("->"))
-            continue;
-        bool ok = false;
-        const qint64 processus = champs[i - 1].toLongLong(&ok);
-        if (ok && processus == qint64(::getpid()))
-            continue;
-        QFile nomProcessus(QStringLiteral("/proc/%1/comm").arg(processus));
-        const QString qui = ok && processus > 0 && nomProcessus.open(QIODevice::ReadOnly)
-                                ? QString::fromUtf8(nomProcessus.readAll().trimmed())
-                                : QString();
-        return qui.isEmpty() ? autre : autre + QStringLiteral(" (%1)").arg(qui);
-    }
-    return QStringLiteral("le fichier est occupé par une autre tâche de Cinelarix");
+    return TexteVerrou(nom && *nom ? QString::fromUtf8(nom) : QString());
 }
 
 } // namespace
@@ -139,9 +110,11 @@ constexpr size_t kConnexionsAuRepos = 8;
 std::atomic<quint64> g_connexionsOuvertes{0};
 
 // The window thread's connections wait this long for a lock held by another connection (ms);
-// the others, whose wait freezes no window, longer.
+// the others, whose wait freezes no window, longer; one that can be stopped (its arret) waits
+// until the lock goes.
 constexpr int kAttenteFenetre = 2000;
 constexpr int kAttenteAPart = 30000;
+constexpr int kAttenteSansFin = -1;
 
 // The thread of the application's events, or any thread when there is no application.
 bool surFilFenetre()
@@ -166,13 +139,21 @@ int attendreVerrou(void *contexte, int essais)
     const auto *connexion = static_cast<const Connexion *>(contexte);
     if (connexion->arret && connexion->arret())
         return 0;
+    // The window's waits share one (VerrouFichier.h).
+    const bool fenetre = connexion->attenteMs == kAttenteFenetre && surFilFenetre();
+    if (fenetre && AttenteFenetreEpuisee())
+        return 0;
     qint64 deja = 0;
     for (int i = 0; i < std::min(essais, kDernier); ++i)
         deja += kPas[i];
     deja += qint64(std::max(essais - kDernier, 0)) * kPasSuivants;
-    const qint64 reste = qint64(connexion->attenteMs) * 1000 - deja;
-    if (reste <= 0)
+    const qint64 reste =
+        connexion->attenteMs == kAttenteSansFin ? kPasSuivants : qint64(connexion->attenteMs) * 1000 - deja;
+    if (reste <= 0) {
+        if (fenetre)
+            EpuiserAttenteFenetre();
         return 0;
+    }
     std::this_thread::sleep_for(
         std::chrono::microseconds(std::min<qint64>(essais < kDernier ? kPas[essais] : kPasSuivants, reste)));
     return 1;
@@ -322,7 +303,7 @@ std::shared_ptr<Connexion> Connexion::ouvrir(const QString &chemin, ModeOuvertur
                                                : std::make_shared<Connexion>();
     connexion->chemin = cle.chemin;
     connexion->mode = mode;
-    connexion->attenteMs = partagee && fenetre ? kAttenteFenetre : kAttenteAPart;
+    connexion->attenteMs = partagee && fenetre ? kAttenteFenetre : !partagee && arret ? kAttenteSansFin : kAttenteAPart;
     if (!partagee) {
         connexion->arret = std::move(arret);
     } else {

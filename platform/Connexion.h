@@ -29,8 +29,9 @@ public:
     ~Connexion();
 
     // A connection on the file: when partagee, the one the calling thread's other handles
-    // share, else one of its own, whose wait for another connection's lock ends when arret
-    // says so; off the window thread, or of its own, it waits longer for such a lock. nullptr,
+    // share, else one of its own, whose wait for another connection's lock lasts until the
+    // lock goes or arret says so; off the window thread, or of its own, it waits longer for
+    // such a lock. nullptr,
     // with the reason for the user in erreur, when the file is missing or cannot be read as a
     // base.
     static std::shared_ptr<Connexion> ouvrir(const QString &chemin, ModeOuverture mode, bool partagee, QString *erreur,
@@ -50,7 +51,7 @@ public:
     sqlite3 *db = nullptr;
     const quint64 numero; // one per connection of the process, never reused
     const Qt::HANDLE fil; // the thread that opened it
-    int attenteMs = 0;    // the longest wait for another connection's lock
+    int attenteMs = 0;    // the longest wait for another connection's lock; -1: until it goes
     // When set, the wait for another connection's lock ends as soon as it says so.
     std::function<bool()> arret;
     QString chemin; // canonical

@@ -3,6 +3,7 @@
 #include "Base.h"
 #include "Comparaison.h"
 #include "JournalImpression.h"
+#include "LectureParTranches.h"
 #include "Libelles.h"
 #include "Texte1252.h"
 
@@ -10,28 +11,28 @@
 
 namespace {
 
-// The columns at these positions, rows in their stored order. An empty text when the
-// table lacks them.
+// The columns at these positions, as SQL. An empty text when the table lacks them.
 QString Selection(Base &base, const char *table, std::initializer_list<int> positions)
 {
-    const QString nom = QLatin1String(table);
-    const QStringList colonnes = base.colonnes(nom);
+    const QStringList colonnes = base.colonnes(QLatin1String(table));
     QStringList choisies;
     for (int p : positions) {
         if (p >= colonnes.size())
             return {};
         choisies << Identifiant(colonnes[p]);
     }
-    return QStringLiteral("SELECT %1 FROM %2 ORDER BY rowid").arg(choisies.join(QLatin1Char(',')), Identifiant(nom));
+    return choisies.join(QLatin1Char(','));
 }
 
-Requete Lire(Base &base, const char *table, std::initializer_list<int> positions)
+// The rows in their stored order, by slices: a write of the window waits for one slice at most.
+LectureParTranches Lire(Base &base, const char *table, std::initializer_list<int> positions)
 {
-    const QString sql = Selection(base, table, positions);
-    Requete r = sql.isEmpty() ? Requete() : base.requete(sql);
-    if (!r.ok())
-        qCWarning(lcImpression) << "Catalogue web : table illisible" << table << r.erreur();
-    return r;
+    const QString colonnes = Selection(base, table, positions);
+    LectureParTranches lecture =
+        colonnes.isEmpty() ? LectureParTranches() : LectureParTranches(base, colonnes, QLatin1String(table));
+    if (!lecture.ok())
+        qCWarning(lcImpression) << "Catalogue web : table illisible" << table << lecture.erreur();
+    return lecture;
 }
 
 qint64 Numero(const QVariant &v) { return v.isNull() ? kSansNumero : v.toLongLong(); }
@@ -121,7 +122,7 @@ bool DonneesPageWeb::lire(Base &base, const Respiration &respirer)
     return !m_arrete;
 }
 
-bool DonneesPageWeb::suivante(Requete &r)
+bool DonneesPageWeb::suivante(LectureParTranches &r)
 {
     if (!r.suivant()) {
         if (!r.ok())
@@ -136,8 +137,9 @@ bool DonneesPageWeb::suivante(Requete &r)
 void DonneesPageWeb::lireTitres(Base &base)
 {
     std::vector<TitreWeb> lus;
-    Requete r = Lire(base, "LFilms", {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10});
-    while (suivante(r)) {
+    LectureParTranches lecture = Lire(base, "LFilms", {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10});
+    const LigneTranche &r = lecture.ligne();
+    while (suivante(lecture)) {
         TitreWeb t;
         const qint64 numero = Numero(r.valeur(0));
         t.film = -1;
@@ -179,8 +181,9 @@ void DonneesPageWeb::lireTitres(Base &base)
 
 void DonneesPageWeb::lireFilms(Base &base)
 {
-    Requete r = Lire(base, "Film", {0, 3, 6, 7, 10, 12, 13});
-    while (suivante(r)) {
+    LectureParTranches lecture = Lire(base, "Film", {0, 3, 6, 7, 10, 12, 13});
+    const LigneTranche &r = lecture.ligne();
+    while (suivante(lecture)) {
         const auto place = m_placeFilm.constFind(Numero(r.valeur(0)));
         if (place == m_placeFilm.cend())
             continue;
@@ -200,8 +203,9 @@ void DonneesPageWeb::lireFilms(Base &base)
 NomsWeb DonneesPageWeb::lireNoms(Base &base, const char *table, bool casePropre)
 {
     NomsWeb noms;
-    Requete r = Lire(base, table, {0, 1});
-    while (suivante(r)) {
+    LectureParTranches lecture = Lire(base, table, {0, 1});
+    const LigneTranche &r = lecture.ligne();
+    while (suivante(lecture)) {
         const qint64 numero = Numero(r.valeur(0));
         if (numero == kSansNumero || noms.contains(numero))
             continue;
@@ -214,8 +218,9 @@ NomsWeb DonneesPageWeb::lireNoms(Base &base, const char *table, bool casePropre)
 LiensWeb DonneesPageWeb::lireLiens(Base &base, const char *table, Ordre ordre)
 {
     std::vector<std::pair<int, qint64>> lignes;
-    Requete r = Lire(base, table, {1, 0});
-    while (suivante(r)) {
+    LectureParTranches lecture = Lire(base, table, {1, 0});
+    const LigneTranche &r = lecture.ligne();
+    while (suivante(lecture)) {
         const auto place = m_placeFilm.constFind(Numero(r.valeur(0)));
         if (place != m_placeFilm.cend())
             lignes.emplace_back(*place, Numero(r.valeur(1)));
@@ -241,8 +246,9 @@ LiensWeb DonneesPageWeb::lireLiens(Base &base, const char *table, Ordre ordre)
 void DonneesPageWeb::lirePistes(Base &base)
 {
     std::vector<std::pair<int, PisteWeb>> lignes;
-    Requete r = Lire(base, "TSonoreFilms", {1, 0, 2});
-    while (suivante(r)) {
+    LectureParTranches lecture = Lire(base, "TSonoreFilms", {1, 0, 2});
+    const LigneTranche &r = lecture.ligne();
+    while (suivante(lecture)) {
         const auto place = m_placeFilm.constFind(Numero(r.valeur(0)));
         if (place != m_placeFilm.cend())
             lignes.emplace_back(*place, PisteWeb{Numero(r.valeur(1)), Numero(r.valeur(2))});
@@ -259,8 +265,9 @@ void DonneesPageWeb::lirePistes(Base &base)
 
 void DonneesPageWeb::lireSupports(Base &base)
 {
-    Requete r = Lire(base, "Support", {0, 4, 11});
-    while (suivante(r)) {
+    LectureParTranches lecture = Lire(base, "Support", {0, 4, 11});
+    const LigneTranche &r = lecture.ligne();
+    while (suivante(lecture)) {
         const qint64 numero = Numero(r.valeur(0));
         if (numero != kSansNumero && !supports.contains(numero))
             supports.insert(numero, SupportWeb{NombreOuNul(r.valeur(1)), NombreOuNul(r.valeur(2))});

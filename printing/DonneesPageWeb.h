@@ -11,7 +11,7 @@
 #include <vector>
 
 class Base;
-class Requete;
+class LectureParTranches;
 
 // A number column that held Null: it sorts first and names no entry.
 inline constexpr qint64 kSansNumero = std::numeric_limits<qint64>::min();
@@ -57,8 +57,9 @@ struct SupportWeb {
 };
 
 // What the HTML catalogue shows, read from the catalogue once for the whole page: one
-// query per table, the rows then kept in memory by film. A table that cannot be read
-// leaves its values empty for every film.
+// query per table, read by slices beside the window's writes (LectureParTranches.h), the rows
+// then kept in memory by film. A table that cannot be read leaves its values empty for every
+// film.
 class DonneesPageWeb {
 public:
     enum class Ordre { Croissant, Decroissant, Enregistre };
@@ -92,7 +93,7 @@ private:
     void lireSupports(Base &base);
     // The next row of r, the follower told now and then; false at the end, on a failure
     // (the reading is then not complete) or when the follower stopped it.
-    bool suivante(Requete &r);
+    bool suivante(LectureParTranches &r);
 
     Respiration m_respirer;
     bool m_arrete = false;

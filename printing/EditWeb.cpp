@@ -148,9 +148,23 @@ bool EditWeb::GenerationEnCours() const { return m_enCours != nullptr; }
 void EditWeb::Afficher()
 {
     creerVue();
-    // The first show makes the page, once the main window has finished switching to it.
-    if (m_pageFaite || GenerationEnCours() || m_generationDemandee)
+    // The first show makes the page, once the main window has finished switching to it; so
+    // does the show after a page was stopped by leaving this one.
+    if ((m_pageFaite && !m_aRefaire) || GenerationEnCours() || m_generationDemandee)
         return;
+    if (m_aRefaire) {
+        m_aRefaire = false;
+        m_generationDemandee = true;
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+                m_generationDemandee = false;
+                if (isVisible())
+                    ChargerTemplate();
+            },
+            Qt::QueuedConnection);
+        return;
+    }
     // Unless the page written last is still true: a start on this page then writes nothing.
     if (const auto decoupage = PageWebAJour(m_programme.dossier(), ModeleAUtiliser(), m_programme.catalogue(), Lib())) {
         m_pageFaite = true;
@@ -218,7 +232,14 @@ void EditWeb::conclure()
         m_pageFaite = true;
         montrerPage(r.decoupage);
     } else {
-        // A page that could not be made, or was stopped, leaves the last one on view.
+        // A page that could not be made, or was stopped, leaves the last one on view; one
+        // stopped because the user left this page is made when the user is back.
+        if (r.annulee && m_generation->pageQuittee()) {
+            if (isVisible())
+                QMetaObject::invokeMethod(this, &EditWeb::ChargerTemplate, Qt::QueuedConnection);
+            else
+                m_aRefaire = true;
+        }
         m_chargement->hide();
         if (g->montrait) {
             if (m_decoupage)

@@ -64,4 +64,5 @@ private:
     std::optional<DecoupagePage> m_decoupage; // of the page on view
     bool m_pageFaite = false;                 // a page was made since the start
     bool m_generationDemandee = false;
+    bool m_aRefaire = false; // a page asked for was stopped when the user left: made at the next show
 };

@@ -6,6 +6,7 @@
 #include "DossierProgramme.h"
 #include "FichierBase.h"
 #include "JournalImpression.h"
+#include "LectureParTranches.h"
 #include "Libelles.h"
 #include "ModelePageWeb.h"
 #include "PageGardee.h"
@@ -341,7 +342,7 @@ ResultatPageWeb GenererPageWeb(const DossierProgramme &dossier, const QString &n
     const bool catalogueLu = base.estOuverte();
     if (catalogueLu) {
         // The films counted first, so that the reading moves the progress too.
-        const qint64 films = base.valeur(QStringLiteral("SELECT count(*) FROM LFilms")).toLongLong();
+        const qint64 films = CompterParTranches(base, QStringLiteral("LFilms")).value_or(Comptage()).lignes;
         if (!donnees.lire(base, [&continuer, films](int etape, int etapes) {
                 return continuer(films * etape / std::max(etapes, 1), 2 * films);
             }))

@@ -2,6 +2,7 @@
 
 #include "MemoireLibre.h"
 
+#include <QEvent>
 #include <QProgressBar>
 #include <QThread>
 
@@ -19,6 +20,18 @@ RapportAPart::RapportAPart(QObject *parent) : QObject(parent)
 {
     m_releve.setInterval(kReleveMs);
     connect(&m_releve, &QTimer::timeout, this, &RapportAPart::relever);
+    if (auto *page = qobject_cast<QWidget *>(parent))
+        page->installEventFilter(this);
+}
+
+bool RapportAPart::eventFilter(QObject *objet, QEvent *evenement)
+{
+    // The page left (another one shown); a window minimised hides it too, but not by the program.
+    if (objet == parent() && evenement->type() == QEvent::Hide && !evenement->spontaneous() && m_fil) {
+        m_pageQuittee = true;
+        annuler();
+    }
+    return QObject::eventFilter(objet, evenement);
 }
 
 RapportAPart::~RapportAPart() { arreter(); }
@@ -29,6 +42,7 @@ bool RapportAPart::lancer(Travail travail)
         return false;
     auto avancement = std::make_shared<AvancementRapport>();
     m_avancement = avancement;
+    m_pageQuittee = false;
     m_faitVu = m_totalVu = -1;
     const quint64 numero = ++m_numero;
     m_fil = QThread::create([travail = std::move(travail), avancement] {

@@ -32,7 +32,8 @@ private:
 // the window keeps painting and answering. This object owns that thread: one report at a
 // time, and the thread is stopped and joined before the object goes. The work touches no
 // widget and opens its own database connection (Base::ouvrirAPart); what it makes it leaves
-// in a place of the caller's, read once termine() comes.
+// in a place of the caller's, read once termine() comes. Made with a page as its parent, it
+// stops the report when the user leaves the page (the page is hidden), as annuler() does.
 class RapportAPart : public QObject {
     Q_OBJECT
 public:
@@ -44,10 +45,15 @@ public:
     // Starts travail; false (nothing started) while another report runs.
     bool lancer(Travail travail);
     bool enCours() const { return m_fil != nullptr; }
+    // The report running, or the last one, was stopped because the user left its page.
+    bool pageQuittee() const { return m_pageQuittee; }
     // Asks the report to stop at its next step; termine() still comes.
     void annuler();
     // Asks the report to stop and waits for its thread; termine() does not come.
     void arreter();
+
+protected:
+    bool eventFilter(QObject *objet, QEvent *evenement) override;
 
 signals:
     // Now and then while the report runs, when it moved.
@@ -64,6 +70,7 @@ private:
     std::shared_ptr<AvancementRapport> m_avancement;
     QTimer m_releve;
     qint64 m_faitVu = -1, m_totalVu = -1;
+    bool m_pageQuittee = false;
 };
 
 // Shows on a loading panel's bar how far a report is, fait of total steps (nothing for a

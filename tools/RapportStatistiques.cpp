@@ -3,6 +3,7 @@
 #include "Base.h"
 #include "Comparaison.h"
 #include "FichierBase.h"
+#include "LectureParTranches.h"
 #include "Libelles.h"
 #include "PageGardee.h"
 #include "Texte1252.h"
@@ -173,20 +174,6 @@ QString EchecLecture(const QString &chemin, const QString &raison)
         .arg(QDir::toNativeSeparators(chemin), raison);
 }
 
-// The numbers the first row of a counting query gives; nothing when it fails.
-template <int N> std::optional<std::array<qint64, N>> Compter(Base &base, const QString &sql, QString &erreur)
-{
-    Requete requete = base.requete(sql);
-    if (requete.suivant()) {
-        std::array<qint64, N> nombres{};
-        for (int i = 0; i < N; ++i)
-            nombres[size_t(i)] = requete.entier(i);
-        return nombres;
-    }
-    erreur = requete.erreur().isEmpty() ? base.derniereErreur() : requete.erreur();
-    return std::nullopt;
-}
-
 // Rows read between two words to the follower.
 constexpr int kLignesParSuivi = 4096;
 
@@ -230,7 +217,6 @@ RapportStatistiques CalculerStatistiques(int n, const QString &cheminCatalogue, 
         return rapport;
     }
     const GenreRapport &genre = kGenres[size_t(n)];
-    const QString dictionnaire = Identifiant(QLatin1String(genre.dictionnaire));
     const QString cle = Identifiant(QLatin1String(genre.cle));
 
     // The follower may stop the report between any two steps.
@@ -242,8 +228,9 @@ RapportStatistiques CalculerStatistiques(int n, const QString &cheminCatalogue, 
         return false;
     };
 
-    // Four queries, whatever the size of the catalogue; everything is read before the
-    // catalogue is closed and the page is written.
+    // Four reads, whatever the size of the catalogue, each by slices (LectureParTranches.h):
+    // a write of the window waits for one slice at most, never for a whole table. Everything
+    // is read before the catalogue is closed and the page is written.
     qint64 total = 0, nombreCles = 0;
     QHash<qint64, qint64> filmsParCle;
     std::vector<Entree> entrees;
@@ -254,25 +241,26 @@ RapportStatistiques CalculerStatistiques(int n, const QString &cheminCatalogue, 
             return rapport;
         }
         QString raison;
-        const auto films = Compter<1>(base, QStringLiteral("SELECT count(*) FROM Film WHERE NFilm > 0"), raison);
+        const auto films = CompterParTranches(base, QStringLiteral("Film"), QStringLiteral("NFilm > 0"), &raison);
         // The entries with a key, and all the rows: the follower knows at once whether there are any.
-        const QString sqlCles =
-            QStringLiteral("SELECT count(CASE WHEN %2 > 0 THEN 1 END), count(*) FROM %1").arg(dictionnaire, cle);
-        const auto cles = films ? Compter<2>(base, sqlCles, raison) : std::nullopt;
+        const auto cles =
+            films ? CompterParTranches(base, QLatin1String(genre.dictionnaire), cle + QStringLiteral(" > 0"), &raison)
+                  : std::nullopt;
         if (!films || !cles) {
             rapport.erreur = EchecLecture(cheminCatalogue, raison);
             return rapport;
         }
-        total = (*films)[0];
-        nombreCles = (*cles)[0];
-        nombreLignes = (*cles)[1];
+        total = films->vraies;
+        nombreCles = cles->vraies;
+        nombreLignes = cles->lignes;
         if (!continuer(0))
             return rapport;
 
-        Requete liens = base.requete(QStringLiteral("SELECT %1, count(*) FROM %2 WHERE %1 IS NOT NULL GROUP BY %1")
-                                         .arg(cle, Identifiant(QLatin1String(genre.lien))));
+        // The films of each key, counted as the link rows come.
+        LectureParTranches liens(base, cle, QLatin1String(genre.lien));
         for (qint64 lu = 1; liens.suivant(); ++lu) {
-            filmsParCle.insert(liens.entier(0), liens.entier(1));
+            if (!liens.ligne().estNul(0))
+                ++filmsParCle[liens.ligne().entier(0)];
             if (lu % kLignesParSuivi == 0 && !continuer(std::min(lu, nombreLignes)))
                 return rapport;
         }
@@ -281,12 +269,13 @@ RapportStatistiques CalculerStatistiques(int n, const QString &cheminCatalogue, 
             return rapport;
         }
 
-        Requete lignes = base.requete(QStringLiteral("SELECT %1, Nom FROM %2").arg(cle, dictionnaire));
+        LectureParTranches lignes(base, cle + QStringLiteral(", Nom"), QLatin1String(genre.dictionnaire));
         entrees.reserve(size_t(nombreLignes));
         if (!continuer(nombreLignes))
             return rapport;
         for (qint64 lu = 1; lignes.suivant(); ++lu) {
-            entrees.push_back({lignes.estNul(0) ? std::nullopt : std::optional(lignes.entier(0)), lignes.texte(1)});
+            const LigneTranche &ligne = lignes.ligne();
+            entrees.push_back({ligne.estNul(0) ? std::nullopt : std::optional(ligne.entier(0)), ligne.texte(1)});
             if (lu % kLignesParSuivi == 0 && !continuer(nombreLignes + std::min(lu, nombreLignes)))
                 return rapport;
         }

@@ -5,6 +5,7 @@
 #include "Commandes.h"
 #include "CreationCommandes.h"
 #include "EditionListes.h"
+#include "FenetreChoix.h"
 #include "FixtureCatalogue.h"
 #include "FondCentre.h"
 #include "GestionSkins.h"
@@ -15,11 +16,14 @@
 #include "Programme.h"
 #include "Questions.h"
 #include "Vb.h"
+#include "VerrouExterne.h"
 #include "VueListe.h"
 
 #include <QAbstractItemModelTester>
 #include <QAccessible>
+#include <QApplication>
 #include <QContextMenuEvent>
+#include <QElapsedTimer>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -27,6 +31,7 @@
 #include <QScrollArea>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTimer>
 
 namespace {
 
@@ -85,6 +90,11 @@ private slots:
     void ajoutsEnPlace_data();
     void ajoutsEnPlace();
     void ajoutApresUneSuppression();
+    void catalogueVerrouille();
+    void verrouilleAvantLesListes();
+    void nomsDuChoixDeLaCarte();
+    void renommeALaPlace_data();
+    void renommeALaPlace();
 
 private:
     FondCentre &page();
@@ -984,6 +994,212 @@ void TestFondCentre::ajoutApresUneSuppression()
     p.show();
     QVERIFY(numeros(p.Liste(0)).contains(13));
     QCOMPARE(p.Liste(0)->modele()->nombre(), 12);
+}
+
+void TestFondCentre::catalogueVerrouille()
+{
+    // Another program holds the catalogue in a write of its own, which holds every read off.
+    QStringList etats;
+    mMain::DefinirEcouteEtat([&etats](const QString &texte) { etats << texte; });
+    FondCentre &p = page();
+    const auto vue = [&p](int i) { return p.findChild<VueListe *>(QStringLiteral("Liste(%1)").arg(i)); };
+    const auto nombres = [&vue] {
+        QList<int> n;
+        for (int i = 0; i < kNombreListes; ++i)
+            n << vue(i)->modele()->nombre();
+        return n;
+    };
+    for (int i = 0; i < kNombreListes; ++i)
+        p.Liste(i);
+    choisir(0, 1);
+    const QList<int> avant = nombres();
+    {
+        // A name another program added: a whole reload lists it.
+        Base base = Base::ouvrirAPart(m_programme->catalogue());
+        QVERIFY(base.executer(QStringLiteral("INSERT INTO Acteur (NActeur, Nom) VALUES (10, 'Arletty')")));
+    }
+    auto verrou = std::make_unique<VerrouExterne>(m_programme->catalogue(), true);
+    QVERIFY(verrou->tenu());
+    const QString tenu = QStringLiteral("le fichier est verrouillé par un autre programme (sqlite3)");
+
+    // The reload, a list switch and a choice: the window waits for the lock once, never for
+    // the reader's own long wait; the lists keep what they show, and the status line says why.
+    QElapsedTimer chrono;
+    chrono.start();
+    p.ChargerListeFrmMain();
+    p.BoutonFC(1);
+    choisir(1, 3);
+    QVERIFY2(chrono.elapsed() < 10000, qPrintable(QString::number(chrono.elapsed())));
+    QCOMPARE(nombres(), avant);
+    // Said once the action is over.
+    QTRY_VERIFY2(!etats.isEmpty() && etats.last().contains(tenu), qPrintable(etats.join(QLatin1Char('\n'))));
+    // The actor's films could not be read: none listed, none counted as none.
+    auto *nombreBas = p.findChild<QLabel *>(QStringLiteral("NombreBas"));
+    QCOMPARE(p.ListeFilmsBas()->modele()->nombre(), 0);
+    QCOMPARE(nombreBas->text(), QString());
+    // A film that cannot be read leaves the card empty and closed to edits, and the shared
+    // film as it was.
+    p.BoutonFC(0);
+    choisir(0, 2);
+    QVERIFY(!p.carte()->filmAffiche());
+    QCOMPARE(Partage::CleFilmCourant(), QStringLiteral("1"));
+
+    // Still locked at the next click, once the window is back in its events: one wait again.
+    QCoreApplication::processEvents();
+    chrono.restart();
+    p.BoutonFC(1);
+    choisir(1, 7);
+    QVERIFY2(chrono.elapsed() < 10000, qPrintable(QString::number(chrono.elapsed())));
+    QCOMPARE(nombres(), avant);
+
+    // The lock gone, the lists are read by themselves, and so are the films of the actor
+    // chosen, and the user is told; the next choice reads what it shows.
+    verrou.reset();
+    QTRY_COMPARE_WITH_TIMEOUT(vue(1)->modele()->nombre(), avant[1] + 1, 20000);
+    QTRY_COMPARE(etats.last(), QStringLiteral("Le catalogue est de nouveau lisible."));
+    Base base = Base::ouvrir(m_programme->catalogue());
+    for (int i = 0; i < kNombreListes; ++i)
+        QTRY_COMPARE(numeros(vue(i)), numeros(LireListeSuivie(base, i).elements));
+    QTRY_COMPARE(numeros(p.ListeFilmsBas()), numeros(LireFilmsLies(base, kEntiteActeurs, 7)));
+    QCOMPARE(nombreBas->text(), Str(p.ListeFilmsBas()->modele()->nombre()) + QStringLiteral(" élément(s)"));
+    choisir(1, 3);
+    QCOMPARE(numeros(p.ListeFilmsBas()), numeros(LireFilmsLies(base, kEntiteActeurs, 3)));
+    QCOMPARE(nombreBas->text(), Str(p.ListeFilmsBas()->modele()->nombre()) + QStringLiteral(" élément(s)"));
+
+    // Locked again, every list read: an actor's films that could not be read are read by
+    // themselves once the lock goes.
+    verrou = std::make_unique<VerrouExterne>(m_programme->catalogue(), true);
+    QVERIFY(verrou->tenu());
+    QCoreApplication::processEvents();
+    choisir(1, 7);
+    QCOMPARE(p.ListeFilmsBas()->modele()->nombre(), 0);
+    verrou.reset();
+    QTRY_COMPARE_WITH_TIMEOUT(numeros(p.ListeFilmsBas()), numeros(LireFilmsLies(base, kEntiteActeurs, 7)), 20000);
+    QTRY_COMPARE(etats.last(), QStringLiteral("Le catalogue est de nouveau lisible."));
+    mMain::DefinirEcouteEtat({});
+}
+
+void TestFondCentre::verrouilleAvantLesListes()
+{
+    // Another program holds the catalogue before the page has read anything: the page shows
+    // no list yet, and counts none as empty; once the lock goes, the lists and the choice of
+    // the list shown come by themselves.
+    QStringList etats;
+    mMain::DefinirEcouteEtat([&etats](const QString &texte) { etats << texte; });
+    auto verrou = std::make_unique<VerrouExterne>(m_programme->catalogue(), true);
+    QVERIFY(verrou->tenu());
+    QElapsedTimer chrono;
+    chrono.start();
+    FondCentre &p = page();
+    p.BoutonFC(kEntiteGenres);
+    QVERIFY2(chrono.elapsed() < 10000, qPrintable(QString::number(chrono.elapsed())));
+    auto *nombre = p.findChild<QLabel *>(QStringLiteral("Nombre"));
+    auto *nombreBas = p.findChild<QLabel *>(QStringLiteral("NombreBas"));
+    QCOMPARE(p.findChild<VueListe *>(QStringLiteral("Liste(3)"))->modele()->nombre(), 0);
+    QCOMPARE(nombre->text(), QString());
+    QCOMPARE(nombreBas->text(), QString());
+    QTRY_VERIFY2(!etats.isEmpty() && etats.last().contains(QStringLiteral("verrouillé par un autre programme")),
+                 qPrintable(etats.join(QLatin1Char('\n'))));
+
+    verrou.reset();
+    Base base = Base::ouvrir(m_programme->catalogue());
+    const ElementsListe genres = LireListeSuivie(base, kEntiteGenres).elements;
+    QTRY_COMPARE_WITH_TIMEOUT(numeros(p.findChild<VueListe *>(QStringLiteral("Liste(3)"))), numeros(genres), 20000);
+    QCOMPARE(nombre->text(), Str(qint64(genres.size())) + QStringLiteral(" élément(s)"));
+    QTRY_COMPARE(numeros(p.ListeFilmsBas()), numeros(LireFilmsLies(base, kEntiteGenres, genres.front().numero)));
+    QCOMPARE(nombreBas->text(), Str(p.ListeFilmsBas()->modele()->nombre()) + QStringLiteral(" élément(s)"));
+    QTRY_COMPARE(etats.last(), QStringLiteral("Le catalogue est de nouveau lisible."));
+    mMain::DefinirEcouteEtat({});
+}
+
+void TestFondCentre::nomsDuChoixDeLaCarte()
+{
+    // The card's actors chooser, as the user works it: a new name typed and added, another
+    // entry renamed, the chooser accepted. Both names are in the actors' list at once, in
+    // French order and counted, and the new actor's card opens.
+    FondCentre &p = page();
+    choisir(0, 2);
+    bool vu = false;
+    QTimer::singleShot(0, this, [&vu] {
+        auto *choix = qobject_cast<FenetreChoix *>(QApplication::activeModalWidget());
+        if (!choix)
+            return;
+        vu = true;
+        choix->Txt_Saisie()->setText(QStringLiteral("Arletty"));
+        QTest::keyClick(choix->Boutons(0), Qt::Key_Space);
+        auto *liste = choix->findChild<VueListe *>(QStringLiteral("Liste"));
+        liste->choisirLigne(liste->modele()->LigneDeNumero(9));
+        emit liste->clicked(liste->currentIndex());
+        choix->Txt_Saisie()->setText(QStringLiteral("Étienne Zèbre"));
+        QTest::keyClick(choix->Boutons(1), Qt::Key_Space);
+        QTest::keyClick(choix->Boutons(2), Qt::Key_Space);
+    });
+    p.findChild<BoutonValeur *>(QStringLiteral("Acteurs"))->click();
+    QVERIFY(vu);
+    QCOMPARE(valeur(QStringLiteral("SELECT group_concat(Nom, '|') FROM Acteur WHERE NActeur IN (9, 10)")),
+             QStringLiteral("Étienne Zèbre|Arletty"));
+
+    QStringList noms;
+    for (const ElementListe &e : p.Liste(kEntiteActeurs)->modele()->elements())
+        noms << e.texte;
+    QCOMPARE(noms, (QStringList{"Arletty", "Étienne Zèbre", "Jean Gabin", "Michèle Morgan"}));
+    Base base = Base::ouvrir(m_programme->catalogue());
+    QCOMPARE(numeros(p.Liste(kEntiteActeurs)), numeros(LireListeSuivie(base, kEntiteActeurs).elements));
+    p.BoutonFC(kEntiteActeurs);
+    QCOMPARE(p.findChild<QLabel *>(QStringLiteral("Nombre"))->text(), QStringLiteral(" 4 élément(s)"));
+    choisir(kEntiteActeurs, 10);
+    QCOMPARE(p.carteArtiste()->numero(), 10);
+    QVERIFY(m_messages.isEmpty());
+}
+
+void TestFondCentre::renommeALaPlace_data()
+{
+    QTest::addColumn<int>("liste");      // the list shown
+    QTest::addColumn<qint64>("entree");  // its entry chosen, renamed unless a film of the lower list is
+    QTest::addColumn<qint64>("filmBas"); // the film of the lower list renamed; 0: none
+    QTest::addColumn<QString>("nom");
+    QTest::newRow("a film of the film list") << 0 << qint64(2) << qint64(0) << QStringLiteral("ZAZIE");
+    QTest::newRow("a film of an actor's lower list") << 1 << qint64(3) << qint64(1) << QStringLiteral("ZAZIE");
+    QTest::newRow("an actor") << 1 << qint64(9) << qint64(0) << QStringLiteral("Albert Préjean");
+    QTest::newRow("a medium, to an accented name") << 4 << qint64(9) << qint64(0) << QStringLiteral("Édition VHS");
+}
+
+void TestFondCentre::renommeALaPlace()
+{
+    // A name changed in a list takes its place in French order there, where a whole read
+    // would list it, and stays the one chosen; a film renamed below an actor does so in the
+    // film list too.
+    QFETCH(int, liste);
+    QFETCH(qint64, entree);
+    QFETCH(qint64, filmBas);
+    QFETCH(QString, nom);
+    FondCentre &p = page();
+    p.BoutonFC(liste);
+    choisir(liste, entree);
+    VueListe *vue = p.Liste(liste);
+    if (filmBas > 0) {
+        choisir(-1, filmBas);
+        vue = p.ListeFilmsBas();
+        p.Modifier2_Click();
+    } else {
+        p.Modifier_Click();
+    }
+    auto *editeur = vue->findChild<QLineEdit *>();
+    QVERIFY(editeur);
+    QAbstractItemModelTester testeur(vue->modele(), QAbstractItemModelTester::FailureReportingMode::QtTest);
+    editeur->setText(nom);
+    valider(editeur);
+    const qint64 renomme = filmBas > 0 ? filmBas : entree;
+    Base base = Base::ouvrir(m_programme->catalogue());
+    if (filmBas > 0) {
+        QTRY_COMPARE(numeros(vue), numeros(LireFilmsLies(base, liste, entree)));
+        QCOMPARE(numeros(p.Liste(kEntiteFilms)), numeros(LireListeSuivie(base, kEntiteFilms).elements));
+    } else {
+        QTRY_COMPARE(numeros(vue), numeros(LireListeSuivie(base, liste).elements));
+    }
+    QCOMPARE(vue->modele()->element(vue->ligneChoisie())->numero, renomme);
+    QCOMPARE(vue->modele()->element(vue->ligneChoisie())->texte, nom);
+    QVERIFY(m_messages.isEmpty());
 }
 
 QTEST_MAIN(TestFondCentre)

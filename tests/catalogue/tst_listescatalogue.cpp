@@ -4,7 +4,9 @@
 #include "GenerateurCatalogue.h"
 #include "LecteurListes.h"
 #include "ListesCatalogue.h"
+#include "VerrouExterne.h"
 
+#include <QElapsedTimer>
 #include <QTest>
 
 #include <atomic>
@@ -66,6 +68,7 @@ private slots:
     void ajoutsSuivis();
     void tableSansRowid();
     void valeursGeantes();
+    void lecteurRetenuParUnVerrou();
 
 private:
     std::unique_ptr<EnvironnementTest> m_env;
@@ -412,6 +415,37 @@ void TestListesCatalogue::valeursGeantes()
     QVERIFY(ok);
     QCOMPARE(int(entrees.size()), 1);
     QCOMPARE(entrees.front().texte, coupe);
+}
+
+void TestListesCatalogue::lecteurRetenuParUnVerrou()
+{
+    // Another program's lock holds the reader off: the window's wait for a list ends with its
+    // own, never longer; the reader says it is held and reads the lists once the lock goes.
+    const QString chemin = CreerCatalogueEssai(m_env->racine() + QStringLiteral("/verrou.ctg"));
+    QObject contexte;
+    QList<int> livrees;
+    LecteurListes lecteur(&contexte, [&livrees](int index) { livrees << index; });
+    auto verrou = std::make_unique<VerrouExterne>(chemin, true);
+    QVERIFY(verrou->tenu());
+    lecteur.lancer(chemin, {kEntiteActeurs, kEntiteRealisateurs});
+    QTRY_VERIFY(lecteur.retenu());
+    QElapsedTimer chrono;
+    chrono.start();
+    QVERIFY(!lecteur.prendre(kEntiteActeurs));
+    QVERIFY2(chrono.elapsed() < 10000, qPrintable(QString::number(chrono.elapsed())));
+    QVERIFY(lecteur.enAttente(kEntiteActeurs));
+    // A wait that ran out is not waited again until a list comes.
+    chrono.restart();
+    QVERIFY(!lecteur.prendre(kEntiteRealisateurs));
+    QVERIFY2(chrono.elapsed() < LecteurListes::kAttenteListe, qPrintable(QString::number(chrono.elapsed())));
+    QVERIFY(livrees.isEmpty());
+
+    verrou.reset();
+    QTRY_COMPARE(livrees, (QList<int>{kEntiteActeurs, kEntiteRealisateurs}));
+    const std::optional<ListeLue> acteurs = lecteur.prendre(kEntiteActeurs);
+    QVERIFY(acteurs && acteurs->ok);
+    QCOMPARE(numeros(acteurs->elements), (QList<qint64>{3, 7, 9}));
+    QTRY_VERIFY(!lecteur.retenu());
 }
 
 QTEST_GUILESS_MAIN(TestListesCatalogue)

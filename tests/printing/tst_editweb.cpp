@@ -78,6 +78,7 @@ private slots:
     void generationAvantLePremierAffichage();
     void annulation();
     void fermeturePendantLaGeneration();
+    void departPendantLaGeneration();
     void rejeuAuDemarrage_data();
     void rejeuAuDemarrage();
     void catalogueEnParties();
@@ -398,6 +399,46 @@ void TestEditWeb::fermeturePendantLaGeneration()
     QFile generee(m_programme->dossier().fichier("templates/temp.htm"));
     if (generee.open(QIODevice::ReadOnly))
         QVERIFY(generee.readAll().endsWith("</BODY>\r\n"));
+}
+
+// The user leaves the page while it is written: the writing stops (the page in place stays
+// as it was), and the page is written when the user is back.
+void TestEditWeb::departPendantLaGeneration()
+{
+    preparerDossier();
+    auto f = fenetre();
+    QVERIFY(f);
+    QVERIFY(f->ExecuterCommande("ED:1"));
+    EditWeb *p = page(*f);
+    QTRY_VERIFY_WITH_TIMEOUT(!p->WB()->isHidden(), 30000);
+    QFile fichier(m_programme->dossier().fichier("templates/temp.htm"));
+    const auto contenu = [&fichier] {
+        fichier.close();
+        return fichier.open(QIODevice::ReadOnly) ? fichier.readAll() : QByteArray();
+    };
+    const QByteArray avant = contenu();
+    {
+        // Another program's write holds the generation in its reading meanwhile.
+        Base autre = Base::ouvrirAPart(m_programme->catalogue());
+        QVERIFY(autre.executer(QStringLiteral("BEGIN EXCLUSIVE")));
+        QVERIFY(autre.executer(QStringLiteral("UPDATE LFilms SET TFilm = 'NOUVEAU' WHERE NFilm = 2")));
+        QVERIFY(f->ExecuterCommande("GENERWEB"));
+        QVERIFY(p->GenerationEnCours());
+        QVERIFY(f->ExecuterCommande("A:0"));
+        QVERIFY(!p->isVisible());
+        QVERIFY(autre.executer(QStringLiteral("COMMIT")));
+    }
+    QVERIFY(fini(p));
+    QCOMPARE(contenu(), avant);
+    QVERIFY(m_messages.isEmpty());
+
+    QVERIFY(f->ExecuterCommande("ED:1"));
+    QTRY_VERIFY_WITH_TIMEOUT(p->GenerationEnCours(), 10000);
+    QVERIFY(fini(p));
+    QVERIFY(contenu().contains("NOUVEAU"));
+    QTRY_VERIFY_WITH_TIMEOUT(!p->WB()->isHidden(), 30000);
+    QVERIFY(m_messages.isEmpty());
+    f->AccepterFermeture();
 }
 
 void TestEditWeb::rejeuAuDemarrage_data()

@@ -1,5 +1,6 @@
 #include "Base.h"
 #include "DossierProgramme.h"
+#include "LectureParTranches.h"
 #include "Libelles.h"
 #include "OutilsTest.h"
 #include "PageGardee.h"
@@ -76,6 +77,7 @@ class TestPageWeb : public QObject {
 private slots:
     void init();
     void cleanup();
+    void pageDeReference_data();
     void pageDeReference();
     void catalogueVide();
     void modeleIllisible_data();
@@ -113,12 +115,23 @@ void TestPageWeb::init()
 
 void TestPageWeb::cleanup()
 {
+    LectureParTranches::LimiterTranchesPourEssais(0);
     m_dossier.reset();
     m_env.reset();
 }
 
+void TestPageWeb::pageDeReference_data()
+{
+    // The catalogue read whole, or in slices of two rows: every table cut, no row lost at a
+    // slice's end, none read twice.
+    QTest::addColumn<int>("lignesParTranche");
+    QTest::newRow("lu d'un coup") << 0;
+    QTest::newRow("lu par tranches de deux lignes") << 2;
+}
+
 void TestPageWeb::pageDeReference()
 {
+    QFETCH(int, lignesParTranche);
     QVERIFY(
         QFile::copy(QFINDTESTDATA("pageweb/modele.htm"), m_dossier->chemin() + QStringLiteral("/templates/essai.htm")));
     QVERIFY(QDir().mkpath(racine() + QStringLiteral("/couvertures")));
@@ -145,6 +158,7 @@ void TestPageWeb::pageDeReference()
             QVERIFY2(base.executer(sql, film), qPrintable(base.derniereErreur()));
     }
 
+    LectureParTranches::LimiterTranchesPourEssais(lignesParTranche);
     const ResultatPageWeb r = generer(QStringLiteral("essai"));
     QVERIFY2(r.ok, qPrintable(r.erreur));
     QCOMPARE(r.films, 5);

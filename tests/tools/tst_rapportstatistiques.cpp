@@ -1,12 +1,14 @@
 #include "Base.h"
 #include "DossierProgramme.h"
 #include "FichierStatistiques.h"
+#include "LectureParTranches.h"
 #include "Libelles.h"
 #include "OutilsTest.h"
 #include "RapportStatistiques.h"
 
 #include <QDir>
 #include <QFile>
+#include <QScopeGuard>
 #include <QTest>
 
 namespace {
@@ -108,6 +110,8 @@ private slots:
     void ecritureParMorceaux();
     void decoupagePourLaVue();
     void fichierDuRapport();
+    void luParTranches_data();
+    void luParTranches();
 
 private:
     RapportStatistiques calculer(int n, const QLocale &locale = QLocale(QLocale::English));
@@ -575,6 +579,35 @@ void TestRapportStatistiques::fichierDuRapport()
     QVERIFY(!fichier.ecrire("quatre"));
     QVERIFY(!fichier.valider());
     QVERIFY2(fichier.erreur().contains(QStringLiteral("Statistiques.htm")), qPrintable(fichier.erreur()));
+}
+
+void TestRapportStatistiques::luParTranches_data()
+{
+    QTest::addColumn<int>("n");
+    QTest::addColumn<int>("lignes"); // rows of a slice
+    for (int n = 0; n < kNombreRapports; ++n)
+        for (int lignes : {1, 2, 3})
+            QTest::addRow("rapport %d, tranches de %d", n, lignes) << n << lignes;
+}
+
+void TestRapportStatistiques::luParTranches()
+{
+    // The catalogue read in slices of a row or a few, each table cut several times, gives the
+    // report it gives read whole: no row lost at a slice's end, none read twice.
+    QFETCH(int, n);
+    QFETCH(int, lignes);
+    QVERIFY(executer(QString::fromUtf8(kFixture)));
+    // Rows with gaps between their rowids, as deletes leave them.
+    QVERIFY(executer(QStringLiteral("INSERT INTO Acteur (NActeur, Nom) VALUES (7, 'Effacé'), (8, 'Michel Simon'); "
+                                    "DELETE FROM Acteur WHERE NActeur = 7; INSERT INTO ActeurFilms VALUES (8, 3);")));
+    const RapportStatistiques entier = calculer(n);
+    QVERIFY2(entier.ok, qPrintable(entier.erreur));
+    LectureParTranches::LimiterTranchesPourEssais(lignes);
+    const auto retour = qScopeGuard([] { LectureParTranches::LimiterTranchesPourEssais(0); });
+    const RapportStatistiques tranches = calculer(n);
+    QVERIFY2(tranches.ok, qPrintable(tranches.erreur));
+    QCOMPARE(tranches.octets, entier.octets);
+    QCOMPARE(tranches.entrees, entier.entrees);
 }
 
 QTEST_GUILESS_MAIN(TestRapportStatistiques)

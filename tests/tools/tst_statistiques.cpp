@@ -75,6 +75,7 @@ private slots:
     void echecGardeLeRapport_data();
     void echecGardeLeRapport();
     void annulation();
+    void departDeLaPage();
     void rapportGardeAuDemarrage_data();
     void rapportGardeAuDemarrage();
     void panneauDeChargement();
@@ -412,6 +413,29 @@ void TestStatistiques::annulation()
     QVERIFY(fini(*page));
     QCOMPARE(ecrits.size(), 1);
     QVERIFY(Contenu(rapport()).contains("Nombre D'Acteurs :  2"));
+}
+
+// The user leaves the page while a report is built: it stops as "Annuler" stops it, and the
+// report in place stays as it was.
+void TestStatistiques::departDeLaPage()
+{
+    auto page = pageSurLesGenres();
+    QVERIFY(page);
+    const QByteArray precedent = Contenu(rapport());
+    QSignalSpy ecrits(page.get(), &Statistiques::rapportEcrit);
+    {
+        Base autre = Base::ouvrirAPart(m_programme->catalogue());
+        QVERIFY(autre.executer(QStringLiteral("BEGIN EXCLUSIVE")));
+        page->BoutonStat(0);
+        QVERIFY(page->Occupe());
+        page->hide();
+        QVERIFY(autre.executer(QStringLiteral("COMMIT")));
+    }
+    QVERIFY(fini(*page));
+    QCOMPARE(ecrits.size(), 0);
+    QVERIFY(m_messages.isEmpty());
+    QCOMPARE(Contenu(rapport()), precedent);
+    QCOMPARE(page->ChoixCourant(), 3);
 }
 
 void TestStatistiques::rapportGardeAuDemarrage_data()
