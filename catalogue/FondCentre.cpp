@@ -376,7 +376,12 @@ void FondCentre::compterNombre()
 
 void FondCentre::compterNombreBas()
 {
-    majNombre(m_nombreBas, (resultatsMontres(1) ? m_listesRec[1] : m_listeBas)->modele()->nombre());
+    if (resultatsMontres(1))
+        majNombre(m_nombreBas, m_listesRec[1]->modele()->nombre());
+    else if (m_basIllisible)
+        effacerNombre(m_nombreBas);
+    else
+        majNombre(m_nombreBas, m_listeBas->modele()->nombre());
 }
 
 void FondCentre::suivreNombres()

@@ -212,6 +212,7 @@ private:
     bool m_lectureEchouee = false; // the user was told of a failed read, not yet of one that read again
     QString m_annonce;             // said at the end of the action
     bool m_choixIllisible = false; // the choice shown is to be read again once the catalogue reads
+    bool m_basIllisible = false;   // the lower list could not be read: it counts nothing, not none
 
     int m_boutonCourant = 99;
     int m_listeComptee = -1; // the list that Nombre counts

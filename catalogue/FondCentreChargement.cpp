@@ -215,8 +215,10 @@ bool FondCentre::prendreAjouts()
         bool ok = false;
         if (films.size() > kFilmsLiesParLot) {
             const ElementsListe lies = LireFilmsLies(base, index, entree->numero, &ok);
-            if (ok)
+            if (ok) {
+                m_basIllisible = false;
                 m_listeBas->modele()->Remplir(lies);
+            }
         } else {
             const ElementsListe lies = LireFilmsLiesParmi(base, index, entree->numero, films, &ok);
             for (const ElementListe &e : lies)

@@ -95,13 +95,13 @@ void FondCentre::Boutons_Click(int index, bool valeur)
     compterListe(index);
     const RectTw &liste = m_disposition.listes[size_t(index == kEntiteMedias ? 4 : 0)];
     m_ombre->resize(PixelsDepuisTwips(m_disposition.listes[0].largeur + 10), PixelsDepuisTwips(liste.hauteur + 10));
+    // A list still to come lists nothing yet, not none; its choice is made once it is there.
+    const bool aVenir = Liste(index)->modele()->nombre() == 0 && m_lecteur->enAttente(index);
+    m_basIllisible = aVenir;
     m_listeBas->modele()->Vider();
     if (Liste(index)->modele()->nombre() == 0) {
-        // A list still to come lists nothing yet, not none; its choice is made once it is there.
-        if (m_lecteur->enAttente(index)) {
-            effacerNombre(m_nombreBas);
+        if (aVenir)
             m_choixIllisible = true;
-        }
         return;
     }
     Liste_Click(index);
@@ -246,15 +246,15 @@ void FondCentre::ChargerFilmsBis(int index)
     Sablier sablier;
     Base base = Base::ouvrir(m_programme.catalogue());
     bool ok = false;
-    m_listeBas->modele()->Remplir(base.estOuverte() ? LireFilmsLies(base, index, *numero, &ok) : ElementsListe());
-    m_listeBas->choisirLigne(0);
+    ElementsListe films = base.estOuverte() ? LireFilmsLies(base, index, *numero, &ok) : ElementsListe();
     // Films that could not be read are not counted as none.
-    if (ok) {
+    m_basIllisible = !ok;
+    m_listeBas->modele()->Remplir(std::move(films));
+    m_listeBas->choisirLigne(0);
+    if (ok)
         lectureReussie();
-    } else {
-        effacerNombre(m_nombreBas);
+    else
         choixIllisible(base);
-    }
 }
 
 void FondCentre::montrerListeBas(bool oui)
