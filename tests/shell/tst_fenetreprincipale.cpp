@@ -79,6 +79,7 @@ private slots:
     void raccourciEditionWeb();
     void texteEtatTelQueTape_data();
     void texteEtatTelQueTape();
+    void texteEtatLongCoupe();
     void deroulantesOuvertes_data();
     void deroulantesOuvertes();
     void boutonsNommes();
@@ -595,6 +596,24 @@ void TestFenetrePrincipale::texteEtatTelQueTape()
     else
         f->texteEtat(texte);
     QCOMPARE(f->SB()->Caption(), QStringLiteral("      ") + montre);
+}
+
+// A message longer than the line ends with "…" at the window's edge; the whole of it is in its
+// tooltip and is what a screen reader reads.
+void TestFenetrePrincipale::texteEtatLongCoupe()
+{
+    auto f = nouvelleFenetre();
+    f->show();
+    const QString court = QStringLiteral("Catalogue sauvegardé.");
+    f->texteEtat(court);
+    QVERIFY(!f->SB()->CaptionCoupee());
+    QVERIFY(f->SB()->toolTip().isEmpty());
+    const QString longue = QStringLiteral("Réparation du catalogue terminée : ") +
+                           QStringLiteral("Acteurs, Genres de films, Pays, Réalisateurs, ").repeated(20);
+    f->texteEtat(longue);
+    QVERIFY(f->SB()->CaptionCoupee());
+    QCOMPARE(f->SB()->toolTip(), longue.trimmed());
+    QCOMPARE(QAccessible::queryAccessibleInterface(f->SB())->text(QAccessible::Name), longue.trimmed());
 }
 
 void TestFenetrePrincipale::deroulantesOuvertes_data()
