@@ -276,6 +276,14 @@ void CarteFilm::ChargerLib(const TableLibelles &lib)
         b->setAccessibleName(lib[249].trimmed());
     for (BoutonValeur *b : m_sousTitres)
         b->setAccessibleName(lib[177].trimmed());
+    // The values the card shows in words (the colour, the quality) follow the language too.
+    if (m_numero > 0) {
+        auto *couleur = trouver<BoutonValeur>(QStringLiteral("Couleur"));
+        couleur->setLegende(CouleurAffichee(couleur->Tag(), lib));
+        auto *qualite = trouver<BarreQualite>(QStringLiteral("Qualite"));
+        qualite->setQualite(qualite->qualite());
+        qualite->setAccessibleName(QualiteAffichee(qualite->qualite()).infobulle.trimmed());
+    }
 }
 
 void CarteFilm::ChargerOnglets(const ImagesOnglet &images)

@@ -1,5 +1,6 @@
 #include "PanneauDate.h"
 
+#include "AccessibiliteControles.h"
 #include "ImagesCatalogue.h"
 
 #include <QCalendarWidget>
@@ -126,4 +127,5 @@ void PanneauDate::ChargerLib(const QString &titre, const QString &fermer)
     m_calendrier->setAccessibleName(titre);
     m_fermer->setToolTip(fermer);
     m_fermer->setAccessibleName(fermer);
+    NommerCalendrier(*m_calendrier);
 }

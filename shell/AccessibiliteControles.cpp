@@ -1,5 +1,6 @@
 #include "AccessibiliteControles.h"
 
+#include "AccessibiliteCalendrier.h"
 #include "Libelles.h"
 
 #include <QAbstractItemView>
@@ -115,7 +116,11 @@ void InstallerFabriqueUneFois(QAccessible::InterfaceFactory aInstaller)
     QAccessible::installFactory(aInstaller);
 }
 
-void ExposerControles() { InstallerFabriqueUneFois(fabriqueControles); }
+void ExposerControles()
+{
+    InstallerFabriqueUneFois(fabriqueControles);
+    InstallerFabriqueUneFois(FabriqueCalendrier);
+}
 
 void NommerCalendrier(QCalendarWidget &calendrier)
 {

@@ -11,7 +11,8 @@ void InstallerFabriqueUneFois(QAccessible::InterfaceFactory aInstaller);
 // What screen readers get of Qt's own controls where Qt's reading leaves out what the
 // control is for. On Linux Qt reads a drop-down list (QComboBox) by its value alone and
 // drops its accessible name; here it reads its name (or the label that names it) and its
-// value. Installed once, before the first window.
+// value. A calendar's grid reads its days under the days' names. Installed once, before the
+// first window.
 void ExposerControles();
 
 // The calendar's own buttons and year field, named in the texts in force (its month

@@ -29,7 +29,6 @@
 namespace {
 
 const QColor kGrisFonce(0x40, 0x40, 0x40);
-const QString kDateAChoisir = QStringLiteral("à choisir");
 
 QWidget *cadreSombre(QWidget *parent, int i)
 {
@@ -131,7 +130,6 @@ void Prets::creerListes()
         m_listes[size_t(i)] = vue;
         m_modeles[size_t(i)] = modele;
     }
-    m_modeles[2]->setTitre(QStringLiteral("Nom Support"));
 }
 
 void Prets::creerDetails()
@@ -188,7 +186,8 @@ void Prets::creerDate()
 bool Prets::eventFilter(QObject *objet, QEvent *evenement)
 {
     if (objet == m_modifDate && evenement->type() == QEvent::EnabledChange) {
-        m_txt[4]->setPlaceholderText(m_modifDate->isEnabled() ? kDateAChoisir : QString());
+        m_txt[4]->setPlaceholderText(m_modifDate->isEnabled() ? DeclarationLibelles::TextePropre(u"à choisir")
+                                                              : QString());
     } else if (objet == m_txt[4] && m_modifDate->isEnabled()) {
         const auto *touche = evenement->type() == QEvent::KeyPress ? static_cast<QKeyEvent *>(evenement) : nullptr;
         const auto *souris =
@@ -218,6 +217,9 @@ void Prets::ChargerLib()
     NommerCalendrier(*m_panelPret->Calendar1());
     m_panelPret->Im_Commande()->setToolTip(DeclarationLibelles::TexteAffiche(Lib()[76]).trimmed());
     m_panelPret->Im_Commande()->setAccessibleName(m_panelPret->Im_Commande()->toolTip());
+    m_modeles[2]->setTitre(DeclarationLibelles::TextePropre(u"Nom Support"));
+    if (m_modifDate->isEnabled())
+        m_txt[4]->setPlaceholderText(DeclarationLibelles::TextePropre(u"à choisir"));
     m_modifDate->setCaption(Lib()[116]);
     m_ok->setCaption(Lib()[116]);
 

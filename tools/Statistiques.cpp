@@ -109,7 +109,7 @@ Statistiques::Statistiques(Programme &programme, QWidget *parent)
     m_pb->setGeometry(EnPixels(kPlacePB));
     m_annuler->setObjectName(QStringLiteral("Annuler"));
     m_annuler->setGeometry(EnPixels(kPlaceAnnuler));
-    m_annuler->setCaption(QStringLiteral("Annuler"));
+    m_annuler->setCaption(DeclarationLibelles::TextePropre(u"Annuler"));
     m_annuler->hide();
     connect(m_annuler, &Tessaro::Pavonet::Click, m_rapport, &RapportAPart::annuler);
     connect(m_rapport, &RapportAPart::avance, this, &Statistiques::suivre);
@@ -148,6 +148,7 @@ void Statistiques::creerVue()
 void Statistiques::ChargerLib()
 {
     const TableLibelles &lib = DeclarationLibelles::Libelles();
+    m_annuler->setCaption(DeclarationLibelles::TextePropre(u"Annuler"));
     const auto listes = lib.LibListes();
     for (int n = 0; n < kNombreRapports; ++n) {
         const QString texte = n == 0 ? lib[150] : listes[size_t(n)];
