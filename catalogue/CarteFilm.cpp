@@ -1,5 +1,6 @@
 #include "CarteFilm.h"
 
+#include "AccessibiliteControles.h"
 #include "AjustementPhoto.h"
 #include "BandeGalerie.h"
 #include "BarreQualite.h"
@@ -36,6 +37,9 @@ QScrollArea *conteneur(QWidget *parent, const QString &nom, QWidget **contenu)
 {
     auto *ss = new QScrollArea(parent);
     ss->setObjectName(nom);
+    // The card's controls take the keyboard, and the frame scrolls to the one that has it: the
+    // frame itself is no stop of its own, which would show nothing.
+    DefilerVersLeClavier(*ss);
     ss->setFrameShape(QFrame::NoFrame);
     ss->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     ss->setWidgetResizable(false);

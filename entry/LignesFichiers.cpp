@@ -1,5 +1,6 @@
 #include "LignesFichiers.h"
 
+#include "AccessibiliteControles.h"
 #include "Base.h"
 #include "FichiersEtLiens.h"
 #include "Libelles.h"
@@ -68,7 +69,7 @@ LignesFichiers::LignesFichiers(Mode mode, QWidget *parent)
     setObjectName(QStringLiteral("SS"));
     // The rows' buttons take the keyboard, and the list scrolls to the one that has it: the
     // list itself is no stop of its own, which would show nothing.
-    setFocusPolicy(Qt::NoFocus);
+    DefilerVersLeClavier(*this);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setWidgetResizable(false);
     m_contenu->setObjectName(QStringLiteral("SS_contenu"));

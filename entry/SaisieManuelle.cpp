@@ -13,6 +13,7 @@
 #include "Programme.h"
 #include "Questions.h"
 #include "Vb.h"
+#include "VueColonne.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -160,7 +161,7 @@ void SaisieManuelle::creerControles()
     Placer(m_listes[2], m.liste2);
 
     // Cinema formats.
-    m_formatCinema = new QListWidget(m_frames[3]);
+    m_formatCinema = new ListeElements(m_frames[3]);
     m_formatCinema->setObjectName(QStringLiteral("FormatCinema"));
     m_formatCinema->setSelectionMode(QAbstractItemView::SingleSelection);
     Placer(m_formatCinema, m.formatCinema);

@@ -5,9 +5,11 @@
 
 #include <QAbstractItemView>
 #include <QAccessibleWidget>
+#include <QApplication>
 #include <QCalendarWidget>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QScrollArea>
 #include <QSpinBox>
 #include <QToolButton>
 
@@ -120,6 +122,15 @@ void ExposerControles()
 {
     InstallerFabriqueUneFois(fabriqueControles);
     InstallerFabriqueUneFois(FabriqueCalendrier);
+}
+
+void DefilerVersLeClavier(QScrollArea &zone)
+{
+    zone.setFocusPolicy(Qt::NoFocus);
+    QObject::connect(qApp, &QApplication::focusChanged, &zone, [&zone](QWidget *, QWidget *maintenant) {
+        if (maintenant && zone.widget() && zone.widget()->isAncestorOf(maintenant))
+            zone.ensureWidgetVisible(maintenant);
+    });
 }
 
 void NommerCalendrier(QCalendarWidget &calendrier)

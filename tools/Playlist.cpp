@@ -1,5 +1,6 @@
 #include "Playlist.h"
 
+#include "AccessibiliteControles.h"
 #include "Apparence.h"
 #include "Base.h"
 #include "Commandes.h"
@@ -136,6 +137,8 @@ void Playlist::construire()
 
     m_ss = new QScrollArea(fond);
     m_ss->setObjectName(QStringLiteral("SS"));
+    // The files' buttons take the keyboard and the list scrolls to them: it is no stop itself.
+    DefilerVersLeClavier(*m_ss);
     m_ss->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_contenuSS = new QWidget;
     m_contenuSS->setObjectName(QStringLiteral("ContenuSS"));

@@ -213,9 +213,6 @@ void TestFenetreComplete::textesApresChangementDeLangue()
         // The reference page's menu item: its caption is fixed.
         if (lieu == QLatin1String("Menu/Supprimer") && texte == QLatin1String("Supprimer"))
             continue;
-        // The catalogue's search boxes: named by their page, not from these texts.
-        if (lieu.startsWith(QLatin1String("PanneauRec")) && texte == QLatin1String("Recherche"))
-            continue;
         if (const QString quoi = reste(texte); !quoi.isEmpty())
             laisses << QStringLiteral("%1: %2 « %3 »").arg(quoi, lieu, texte);
     }
