@@ -71,6 +71,33 @@ std::function<QString()> captionDe(Commande *commande)
     return [c = QPointer<Commande>(commande)] { return c ? c->Caption() : QString(); };
 }
 
+// The language command of the texts in force, when none was chosen yet (a first start): the
+// language whose file "defaut.lng" is, or French when there is none (the built-in texts).
+QString LangueEnVigueur(const Commandes &commandes, const DossierProgramme &dossier)
+{
+    QFile enVigueur(dossier.fichier(QLatin1String(kFichierLangue)));
+    const bool fichier = enVigueur.exists();
+    QByteArray texte;
+    if (fichier && (enVigueur.size() > kTailleMaxLangue || !enVigueur.open(QIODevice::ReadOnly)))
+        return {};
+    if (fichier)
+        texte = enVigueur.readAll();
+    for (Commande *c : commandes.toutes()) {
+        if (!c->Key().startsWith(QLatin1String("VERSION:")))
+            continue;
+        if (!fichier) {
+            if (c->Caption().compare(QStringLiteral("Français"), Qt::CaseInsensitive) == 0)
+                return c->Key();
+            continue;
+        }
+        QFile langue(
+            dossier.fichier(QLatin1String(kDossierLangues) + QLatin1Char('/') + c->Caption() + QStringLiteral(".lng")));
+        if (langue.size() == texte.size() && langue.open(QIODevice::ReadOnly) && langue.readAll() == texte)
+            return c->Key();
+    }
+    return {};
+}
+
 // A number read after the first characters of a saved key ("Skins: 3" -> 3); 0 when none.
 int nombreApres(const QString &valeur, int longueur) { return int(Val(valeur.mid(longueur))); }
 
@@ -320,7 +347,8 @@ bool FrmMain::Charger(const ListesApparence &listes)
         if (Commande *c = m_commandes->commande(cle))
             c->setChecked(true);
     };
-    cocher(r.lire(QStringLiteral("Langues"), QStringLiteral("Langue")));
+    const QString langue = r.lire(QStringLiteral("Langues"), QStringLiteral("Langue"));
+    cocher(m_commandes->commande(langue) ? langue : LangueEnVigueur(*m_commandes, m_programme.dossier()));
     const QString skin = ApparenceARejouer(r, GenreApparence::Cadre);
     Partage::DefinirNumSkin(nombreApres(skin, 6) + 1);
     for (const QString &cle :

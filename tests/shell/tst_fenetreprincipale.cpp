@@ -65,6 +65,8 @@ private slots:
     void aiguillage_data();
     void aiguillage();
     void chargementEtVueRejouee();
+    void langueMarquee_data();
+    void langueMarquee();
     void repetitionIgnoree();
     void aideDepuisFichierLangue();
     void sousCommandesEtVueEnregistree();
@@ -278,6 +280,49 @@ void TestFenetrePrincipale::chargementEtVueRejouee()
     QCOMPARE(pagesVisibles(*g), 1);
     for (int i = 2; i < 8; ++i)
         QVERIFY(!g->cmdBar(i)->isVisibleTo(g.get()));
+}
+
+void TestFenetrePrincipale::langueMarquee_data()
+{
+    // The "Version" menu marks the language of the texts in force, from the first start on.
+    QTest::addColumn<QString>("enVigueur"); // the file copied to defaut.lng; none: no defaut.lng
+    QTest::addColumn<QString>("choisie");   // the language chosen before, by its caption
+    QTest::addColumn<QString>("marquee");
+    QTest::newRow("first start, built-in French") << ""
+                                                  << ""
+                                                  << "Français";
+    QTest::newRow("first start, French file") << "Français"
+                                              << ""
+                                              << "Français";
+    QTest::newRow("first start, English file") << "English"
+                                               << ""
+                                               << "English";
+    QTest::newRow("chosen before") << "Français"
+                                   << "English"
+                                   << "English";
+}
+
+void TestFenetrePrincipale::langueMarquee()
+{
+    QFETCH(QString, enVigueur);
+    QFETCH(QString, choisie);
+    QFETCH(QString, marquee);
+    const DossierProgramme &dossier = m_programme->dossier();
+    const QString defaut = dossier.fichier(QLatin1String(kFichierLangue));
+    QFile::remove(defaut);
+    if (!enVigueur.isEmpty())
+        QVERIFY(QFile::copy(dossier.fichier(QStringLiteral("langues/") + enVigueur + QStringLiteral(".lng")), defaut));
+    // The language commands follow the list of languages: English is "VERSION:1".
+    if (!choisie.isEmpty())
+        m_programme->reglages().ecrire(QStringLiteral("Langues"), QStringLiteral("Langue"),
+                                       choisie == QLatin1String("English") ? QStringLiteral("VERSION:1")
+                                                                           : QStringLiteral("VERSION:2"));
+    auto f = nouvelleFenetre();
+    QStringList marquees;
+    for (Commande *c : f->commandes().toutes())
+        if (c->Key().startsWith(QLatin1String("VERSION:")) && c->isChecked())
+            marquees << c->Caption();
+    QCOMPARE(marquees, QStringList{marquee});
 }
 
 void TestFenetrePrincipale::repetitionIgnoree()
