@@ -473,7 +473,8 @@ void TestFenetrePrincipale::arretEtPlacement()
     auto f = nouvelleFenetre();
     Reglages &r = m_programme->reglages();
     const DossierProgramme &dossier = m_programme->dossier();
-    // The HTML catalogue stays for the next start, which shows it again when it is still true.
+    // An HTML catalogue without its seal, which the program did not keep, goes too (a kept one
+    // stays: tst_pagegardee).
     for (const QString &nom : mMain::FichiersTemporaires() + QStringList{QStringLiteral("templates/temp.htm")}) {
         QDir().mkpath(QFileInfo(dossier.fichier(nom)).absolutePath());
         QFile fichier(dossier.fichier(nom));
@@ -492,7 +493,7 @@ void TestFenetrePrincipale::arretEtPlacement()
     QCOMPARE(relu.lire(QStringLiteral("Screen"), QStringLiteral("Left")), QStringLiteral("1234"));
     for (const QString &nom : mMain::FichiersTemporaires())
         QVERIFY2(!QFile::exists(dossier.fichier(nom)), qPrintable(nom));
-    QVERIFY(QFile::exists(dossier.fichier(QStringLiteral("templates/temp.htm"))));
+    QVERIFY(!QFile::exists(dossier.fichier(QStringLiteral("templates/temp.htm"))));
     QVERIFY(!QFile::exists(Reglages::fichierDe(QStringLiteral("Quarn"))));
     QVERIFY(!f->isVisible());
 
