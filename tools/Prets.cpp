@@ -57,11 +57,13 @@ QLineEdit *boite(QWidget *parent, int i, int largeur)
     auto *t = new QLineEdit(parent);
     t->setObjectName(QStringLiteral("Txt_Pret(%1)").arg(i));
     t->setMaxLength(largeur);
-    QPalette p = t->palette();
-    for (const QPalette::ColorGroup g : {QPalette::Active, QPalette::Inactive})
-        p.setColor(g, QPalette::Base, kGrisFonce);
-    p.setColor(QPalette::Disabled, QPalette::Text, p.color(QPalette::Active, QPalette::Text));
-    t->setPalette(p);
+    if (i != 4) {
+        QPalette p = t->palette();
+        for (const QPalette::ColorGroup g : {QPalette::Active, QPalette::Inactive})
+            p.setColor(g, QPalette::Base, kGrisFonce);
+        p.setColor(QPalette::Disabled, QPalette::Text, p.color(QPalette::Active, QPalette::Text));
+        t->setPalette(p);
+    }
     t->setEnabled(false);
     return t;
 }
@@ -349,13 +351,6 @@ void Prets::Afficher()
         Partage::DefinirClePreselection(QString());
     }
     RetaillerListe();
-    QPalette p = m_txt[4]->palette();
-    for (const QPalette::ColorGroup g : {QPalette::Active, QPalette::Inactive}) {
-        p.setColor(g, QPalette::Text, Qt::white);
-        p.setColor(g, QPalette::PlaceholderText, QColor(0xC0, 0xC0, 0xC0));
-    }
-    m_txt[4]->setPalette(p);
-    m_panelPret->Titre()->setForeColor(Qt::white);
     if (m_modeSaisie != 0)
         colorerBoites(m_modeSaisie == 1 ? QColor(Qt::white) : QColor(Qt::cyan));
     // The commands were made after the page: they take its states each time it shows.

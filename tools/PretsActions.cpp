@@ -204,7 +204,9 @@ void Prets::viderBoites()
 
 void Prets::colorerBoites(const QColor &couleur)
 {
-    for (QLineEdit *t : m_txt) {
+    // The four boxes of the borrower; the loan's date box keeps its own look.
+    for (int i = 0; i < 4; ++i) {
+        QLineEdit *t = m_txt[size_t(i)];
         QPalette p = t->palette();
         for (const QPalette::ColorGroup g : {QPalette::Active, QPalette::Inactive})
             p.setColor(g, QPalette::Text, couleur);
