@@ -8,6 +8,7 @@
 #include <QLayout>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPointer>
 #include <QResizeEvent>
 #include <QTimer>
 #include <QToolBar>
@@ -25,6 +26,34 @@ void RelireSurvol(QToolButton &bouton)
     bouton.setAttribute(Qt::WA_UnderMouse, dessous);
     bouton.update();
 }
+
+// After a window of its own (a file chooser opened from a menu item over the toolbar) has
+// gone, Qt may tell a toolbar button that the pointer came onto it and never that it left:
+// the button keeps its hover fill. When the pointer is found entering another control, the
+// bars' buttons that still think it is on them are told where it is.
+class SurvolsRelus : public QObject {
+public:
+    static void suivre(QToolButton *bouton)
+    {
+        static SurvolsRelus *suivi = new SurvolsRelus(qApp);
+        suivi->m_boutons.removeAll(nullptr);
+        suivi->m_boutons << bouton;
+    }
+
+protected:
+    bool eventFilter(QObject *objet, QEvent *evenement) override
+    {
+        if (evenement->type() == QEvent::Enter)
+            for (const QPointer<QToolButton> &b : std::as_const(m_boutons))
+                if (b && b != objet && b->underMouse())
+                    RelireSurvol(*b);
+        return false;
+    }
+
+private:
+    explicit SurvolsRelus(QObject *parent) : QObject(parent) { qApp->installEventFilter(this); }
+    QList<QPointer<QToolButton>> m_boutons;
+};
 
 } // namespace
 
@@ -94,6 +123,7 @@ void BarreCommandes::afficherBarre(const QString &cle)
         if (auto *bouton = qobject_cast<QToolButton *>(m_outils->widgetForAction(c))) {
             // Every command of a bar can be reached with Tab; a click leaves the focus where it is.
             bouton->setFocusPolicy(Qt::TabFocus);
+            SurvolsRelus::suivre(bouton);
             // A drop-down takes the pointer away: the button is told where it is now, once its
             // menu has closed, or it keeps its hover look on every later page.
             if (QMenu *deroulante = c->menu())
