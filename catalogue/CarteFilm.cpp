@@ -1,5 +1,6 @@
 #include "CarteFilm.h"
 
+#include "AccessibiliteControles.h"
 #include "AjustementPhoto.h"
 #include "BandeGalerie.h"
 #include "BarreQualite.h"
@@ -36,6 +37,9 @@ QScrollArea *conteneur(QWidget *parent, const QString &nom, QWidget **contenu)
 {
     auto *ss = new QScrollArea(parent);
     ss->setObjectName(nom);
+    // The card's controls take the keyboard, and the frame scrolls to the one that has it: the
+    // frame itself is no stop of its own, which would show nothing.
+    DefilerVersLeClavier(*ss);
     ss->setFrameShape(QFrame::NoFrame);
     ss->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     ss->setWidgetResizable(false);
@@ -277,6 +281,14 @@ void CarteFilm::ChargerLib(const TableLibelles &lib)
         b->setAccessibleName(lib[249].trimmed());
     for (BoutonValeur *b : m_sousTitres)
         b->setAccessibleName(lib[177].trimmed());
+    // The values the card shows in words (the colour, the quality) follow the language too.
+    if (m_numero > 0) {
+        auto *couleur = trouver<BoutonValeur>(QStringLiteral("Couleur"));
+        couleur->setLegende(CouleurAffichee(couleur->Tag(), lib));
+        auto *qualite = trouver<BarreQualite>(QStringLiteral("Qualite"));
+        qualite->setQualite(qualite->qualite());
+        qualite->setAccessibleName(QualiteAffichee(qualite->qualite()).infobulle.trimmed());
+    }
 }
 
 void CarteFilm::ChargerOnglets(const ImagesOnglet &images)

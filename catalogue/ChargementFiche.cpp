@@ -200,12 +200,17 @@ FicheAffichee ChargerFiche(Base &base, qint64 numero, const TableLibelles &libel
 
 Qualite QualiteAffichee(int valeur)
 {
+    // The words in the language in force, the blanks around them as they stand.
+    const auto mot = [](QStringView francais, bool avant) {
+        return (avant ? QStringLiteral(" ") : QString()) + DeclarationLibelles::TextePropre(francais) +
+               QLatin1Char(' ');
+    };
     switch (valeur) {
-    case 2: return {500, QStringLiteral(" Mauvaise ")};
-    case 3: return {700, QStringLiteral(" Moyenne ")};
-    case 4: return {950, QStringLiteral(" Passable ")};
-    case 5: return {1155, QStringLiteral("Excellente ")};
-    default: return {250, QStringLiteral(" Très Mauvaise ")};
+    case 2: return {500, mot(u"Mauvaise", true)};
+    case 3: return {700, mot(u"Moyenne", true)};
+    case 4: return {950, mot(u"Passable", true)};
+    case 5: return {1155, mot(u"Excellente", false)};
+    default: return {250, mot(u"Très Mauvaise", true)};
     }
 }
 

@@ -172,7 +172,6 @@ void FondCentre::construireRecherches()
         p->setObjectName(QLatin1String(nom));
         *saisie = new QLineEdit(p);
         (*saisie)->setObjectName(QLatin1String(nomSaisie));
-        (*saisie)->setAccessibleName(QStringLiteral("Recherche"));
         *bouton = new Tessaro::Pavonet(p);
         (*bouton)->setObjectName(NomIndice("B_Recherche", k));
         (*bouton)->setCaption(QStringLiteral("OK"));
@@ -196,6 +195,8 @@ QString FondCentre::titreListe(int index) const { return m_titresListes[size_t(s
 
 void FondCentre::ChargerLib()
 {
+    for (QLineEdit *saisie : {m_saisie, m_saisie2})
+        saisie->setAccessibleName(DeclarationLibelles::TextePropre(u"Recherche"));
     // ChargerTTitreListe: " " and the list's label.
     for (int i = 0; i < 6; ++i)
         m_titresListes[size_t(i)] = QLatin1Char(' ') + Lib()[222 + i];

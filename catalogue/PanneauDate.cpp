@@ -1,7 +1,9 @@
 #include "PanneauDate.h"
 
+#include "AccessibiliteControles.h"
 #include "ImagesCatalogue.h"
 
+#include <QApplication>
 #include <QCalendarWidget>
 #include <QLabel>
 #include <QMouseEvent>
@@ -68,8 +70,7 @@ void PanneauDate::Ouvrir(QWidget *panneauPrincipal, const QDate &date, const QSt
 {
     m_panneauPrincipal = panneauPrincipal;
     m_tag = tag;
-    if (m_panneauPrincipal)
-        m_panneauPrincipal->setEnabled(false);
+    m_retour = QApplication::focusWidget();
     adjustSize();
     const QRect zone = panneauPrincipal ? panneauPrincipal->geometry() : parentWidget()->rect();
     move(zone.x() + (zone.width() - width()) / 2, zone.y() + (zone.height() - height()) / 2);
@@ -80,14 +81,21 @@ void PanneauDate::Ouvrir(QWidget *panneauPrincipal, const QDate &date, const QSt
     marquerSelection(date.isValid());
     show();
     raise();
+    // The keyboard goes straight to the calendar, and the panel behind is disabled only then,
+    // so that it never passes through another control on the way.
     m_calendrier->setFocus();
+    if (m_panneauPrincipal)
+        m_panneauPrincipal->setEnabled(false);
 }
 
 void PanneauDate::Fermer()
 {
-    hide();
     if (m_panneauPrincipal)
         m_panneauPrincipal->setEnabled(true);
+    // Back to the control that opened it, before the calendar goes.
+    if (isVisible() && m_retour && m_retour->isVisible() && m_retour->isEnabled())
+        m_retour->setFocus();
+    hide();
 }
 
 bool PanneauDate::eventFilter(QObject *objet, QEvent *evenement)
@@ -126,4 +134,5 @@ void PanneauDate::ChargerLib(const QString &titre, const QString &fermer)
     m_calendrier->setAccessibleName(titre);
     m_fermer->setToolTip(fermer);
     m_fermer->setAccessibleName(fermer);
+    NommerCalendrier(*m_calendrier);
 }

@@ -3,6 +3,7 @@
 #include <QDate>
 #include <QFrame>
 #include <QPoint>
+#include <QPointer>
 
 class QCalendarWidget;
 class QLabel;
@@ -41,6 +42,7 @@ private:
     QToolButton *m_fermer;
     QCalendarWidget *m_calendrier;
     QWidget *m_panneauPrincipal = nullptr;
+    QPointer<QWidget> m_retour; // had the keyboard before
     QString m_tag;
     QPoint m_prise;
     bool m_glisse = false;

@@ -337,11 +337,11 @@ void Facile::ChargerLib()
     m_boutons[1]->setCaption(texte(kExporter));
     m_boutons[2]->setCaption(texte(kParcourir));
     m_boutons[3]->setCaption(QStringLiteral("..."));
-    m_boutons[3]->setAccessibleName(QStringLiteral("Analyser un dossier"));
+    m_boutons[3]->setAccessibleName(DeclarationLibelles::TextePropre(u"Analyser un dossier"));
     m_boutons[3]->setToolTip(m_boutons[3]->accessibleName());
-    m_listeDrive->setAccessibleName(QStringLiteral("Volume à analyser"));
-    m_listeA->setAccessibleName(QStringLiteral("Fichiers vidéo trouvés"));
-    m_ficTrouve->setAccessibleName(QStringLiteral("Dossier analysé"));
+    m_listeDrive->setAccessibleName(DeclarationLibelles::TextePropre(u"Volume à analyser"));
+    m_listeA->setAccessibleName(DeclarationLibelles::TextePropre(u"Fichiers vidéo trouvés"));
+    m_ficTrouve->setAccessibleName(DeclarationLibelles::TextePropre(u"Dossier analysé"));
     AfficherNombre();
     DisposerBoutons();
 }

@@ -201,6 +201,7 @@ void FrmNumerisation::optionsLues(const QString &peripherique, const ResultatSan
     m_modes->setCurrentIndex(choix >= 0 ? choix : std::max(0, m_modes->findData(options.mode)));
     for (int ppp : options.resolutions)
         m_resolutions->addItem(QStringLiteral("%1 ppp").arg(ppp), ppp);
+    m_resolutionParDefaut = options.resolution;
     if (m_resolutions->count() == 0 && options.resolution > 0)
         m_resolutions->addItem(QStringLiteral("%1 ppp").arg(options.resolution), 0);
     choix = m_resolutions->findData(300);
@@ -237,6 +238,8 @@ void FrmNumerisation::Numeriser_Click()
     if (m_enCours || m_peripheriques->currentIndex() < 0)
         return;
     pendantNumerisation(true);
+    m_resolution =
+        m_resolutions->currentData().toInt() > 0 ? m_resolutions->currentData().toInt() : m_resolutionParDefaut;
     direEtat(QStringLiteral("Numérisation en cours..."));
     m_numeriseur.numeriser({m_peripheriques->currentData().toString(), m_modes->currentData().toString(),
                             m_resolutions->currentData().toInt()});
@@ -272,6 +275,13 @@ void FrmNumerisation::numerisationTerminee(const ResultatSane &resultat, const Q
         return;
     }
     m_image = image;
-    emit imageAcquise(image);
+    // The picture says the resolution it was scanned at, so that a file made of it prints at
+    // its real size.
+    if (m_resolution > 0) {
+        const int points = qRound(m_resolution / 0.0254);
+        m_image.setDotsPerMeterX(points);
+        m_image.setDotsPerMeterY(points);
+    }
+    emit imageAcquise(m_image);
     accept();
 }

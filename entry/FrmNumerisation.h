@@ -49,6 +49,8 @@ private:
     Tessaro::Pavonet *m_numeriser, *m_annuler;
     QPointer<QWidget> m_fenetreAttente; // shows the wait pointer during the scan
     QImage m_image;
+    int m_resolutionParDefaut = 0; // the device's, when it offers no choice
+    int m_resolution = 0;          // of the scan under way, in dots per inch
     bool m_enCours = false;
     bool m_annulationDemandee = false;
 };

@@ -46,7 +46,11 @@ QImage Retourner(const QImage &image, Retournement retournement)
     QImage source = image;
     if (source.depth() < 8 || source.format() == QImage::Format_Indexed8)
         source = source.convertToFormat(source.hasAlphaChannel() ? QImage::Format_ARGB32 : QImage::Format_RGB32);
-    return source.transformed(QTransform().rotate(retournement == Retournement::QuartGauche ? 270 : 90));
+    QImage tournee = source.transformed(QTransform().rotate(retournement == Retournement::QuartGauche ? 270 : 90));
+    // The picture keeps its resolution, its two directions exchanged.
+    tournee.setDotsPerMeterX(image.dotsPerMeterY());
+    tournee.setDotsPerMeterY(image.dotsPerMeterX());
+    return tournee;
 }
 
 QString FiltreOuverture(const TableLibelles &libelles)

@@ -1,7 +1,9 @@
 #include "LignesFichiers.h"
 
+#include "AccessibiliteControles.h"
 #include "Base.h"
 #include "FichiersEtLiens.h"
+#include "Libelles.h"
 #include "Partage.h"
 #include "Questions.h"
 #include "ServicesImport.h"
@@ -65,6 +67,9 @@ LignesFichiers::LignesFichiers(Mode mode, QWidget *parent)
     : QScrollArea(parent), m_mode(mode), m_choisir(ChoisirFichierVideo), m_contenu(new QWidget)
 {
     setObjectName(QStringLiteral("SS"));
+    // The rows' buttons take the keyboard, and the list scrolls to the one that has it: the
+    // list itself is no stop of its own, which would show nothing.
+    DefilerVersLeClavier(*this);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setWidgetResizable(false);
     m_contenu->setObjectName(QStringLiteral("SS_contenu"));
@@ -120,8 +125,6 @@ LignesFichiers::Ligne &LignesFichiers::nouvelleLigne()
         l.supp->setObjectName(QStringLiteral("SuppFic(%1)").arg(k));
         l.supp->setIcon(style()->standardIcon(QStyle::SP_TitleBarCloseButton));
         l.supp->setAutoRaise(true);
-        l.supp->setAccessibleName(QStringLiteral("Retirer le fichier %1)").arg(k + 1));
-        l.supp->setToolTip(l.supp->accessibleName());
         connect(l.supp, &QToolButton::clicked, this, [this, k] { SuppFic_Click(k); });
     }
     m_lignes.push_back(l);
@@ -140,18 +143,21 @@ void LignesFichiers::retirerDerniereLigne()
 
 void LignesFichiers::montrer(Ligne &l)
 {
+    using DeclarationLibelles::TextePropre;
     const bool vide = l.chemin.isEmpty();
     const QString numero = l.lf->text();
     if (m_mode == Mode::Choix) {
         static_cast<BoutonFichier *>(l.fichier)->definir(vide ? Partage::PointsVides() : l.chemin, !vide);
         l.fichier->setToolTip(l.chemin);
-        l.fichier->setAccessibleName(
-            QStringLiteral("Fichier %1 %2").arg(numero, vide ? QStringLiteral("(vide)") : l.chemin));
+        l.fichier->setAccessibleName(vide ? TextePropre(u"Fichier %1 (vide)").arg(numero)
+                                          : TextePropre(u"Fichier %1 %2").arg(numero, l.chemin));
+        l.supp->setAccessibleName(DeclarationLibelles::RemplacerValeur(TextePropre(u"Retirer le fichier %1"), numero));
+        l.supp->setToolTip(l.supp->accessibleName());
         l.supp->setVisible(!vide);
     } else {
         static_cast<BoutonFichier *>(l.fichier)->definir(QFileInfo(l.chemin).fileName(), true);
         l.fichier->setToolTip(l.chemin);
-        l.fichier->setAccessibleName(QStringLiteral("Fichier %1 %2").arg(numero, l.chemin));
+        l.fichier->setAccessibleName(TextePropre(u"Fichier %1 %2").arg(numero, l.chemin));
     }
 }
 
@@ -234,6 +240,14 @@ void LignesFichiers::SuppFic_Click(int ligne)
 {
     if (m_mode == Mode::Choix && !chemin(ligne).isEmpty())
         SupprimerLigneFichier(ligne);
+}
+
+void LignesFichiers::changeEvent(QEvent *evenement)
+{
+    QScrollArea::changeEvent(evenement);
+    if (evenement->type() == QEvent::LanguageChange)
+        for (Ligne &l : m_lignes)
+            montrer(l);
 }
 
 void LignesFichiers::resizeEvent(QResizeEvent *evenement)

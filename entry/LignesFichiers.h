@@ -71,6 +71,8 @@ signals:
 
 protected:
     void resizeEvent(QResizeEvent *evenement) override;
+    // The rows' names follow the language in force.
+    void changeEvent(QEvent *evenement) override;
 
 private:
     struct Ligne {

@@ -73,7 +73,13 @@ constexpr Legende kLegendes[] = {
 constexpr int kChampsAffiches[] = {kChampTitre, kChampTitreOriginal, kChampPays,  kChampAnnee,
                                    kChampDuree, kChampStandard,      kChampGenre, kChampEditeur};
 
-const QString kBulleListe = QStringLiteral("Double-cliquer pour télécharger la fiche du site");
+// The title list's tooltip names the service's address, in the language in force.
+QString BulleListe(const QString &adresse)
+{
+    using DeclarationLibelles::TextePropre;
+    return TextePropre(u"Double-cliquer pour télécharger la fiche du site") + QLatin1Char(' ') +
+           (adresse.isEmpty() ? TextePropre(u"(adresse non réglée)") : adresse);
+}
 
 } // namespace
 
@@ -257,8 +263,9 @@ void Moviecovers::ChargerLib()
     m_tRecherche->setAccessibleName(Affiche(kRechercher));
     m_ok->setCaption(QStringLiteral("OK"));
     CentrerLegende(m_ok);
-    m_annuler->setCaption(QStringLiteral("Annuler"));
+    m_annuler->setCaption(DeclarationLibelles::TextePropre(u"Annuler"));
     CentrerLegende(m_annuler);
+    m_liste1->setToolTip(BulleListe(LireParametresService(m_programme.reglages()).base));
     m_photo->setAccessibleName(Affiche(kJaquettes));
 }
 
@@ -328,8 +335,7 @@ void Moviecovers::Disposer()
 void Moviecovers::Afficher()
 {
     const ParametresService service = LireParametresService(m_programme.reglages());
-    m_liste1->setToolTip(kBulleListe + QLatin1Char(' ') +
-                         (service.base.isEmpty() ? QStringLiteral("(adresse non réglée)") : service.base));
+    m_liste1->setToolTip(BulleListe(service.base));
     {
         const QSignalBlocker lecture(m_ajoutPerso);
         m_ajoutPerso->setChecked(m_programme.reglages().lireDeuxEtats(kSectionBases, kCleBasePerso, false));

@@ -207,6 +207,7 @@ void SaisieAuto::creerRecherche()
 
 void SaisieAuto::ChargerLib()
 {
+    m_supprimer->setText(DeclarationLibelles::TextePropre(u"Supprimer"));
     const TableLibelles &lib = Lib();
     m_l0->setText(lib[kSaisissez]);
     m_saisieRecherche->setAccessibleName(DeclarationLibelles::TexteAffiche(lib[kSaisissez]));

@@ -13,6 +13,7 @@
 #include "Programme.h"
 #include "Questions.h"
 #include "Vb.h"
+#include "VueColonne.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -31,8 +32,18 @@ namespace {
 
 const QString kSectionPositions = QStringLiteral("Settings");
 
-const QString kBulleTitre = QStringLiteral("  La longueur maximale est de 50 caractères !  ");
-const QString kBulleSupport = QStringLiteral("  Un média est un support qui peut contenir de 1 à plusieurs vidéos  ");
+// The tooltips of the title boxes and of the medium's list, in the language in force.
+QString BulleTitre()
+{
+    return QStringLiteral("  ") + DeclarationLibelles::TextePropre(u"La longueur maximale est de 50 caractères !") +
+           QStringLiteral("  ");
+}
+QString BulleSupport()
+{
+    return QStringLiteral("  ") +
+           DeclarationLibelles::TextePropre(u"Un média est un support qui peut contenir de 1 à plusieurs vidéos") +
+           QStringLiteral("  ");
+}
 
 // The lists Liste(3) to Liste(8): their caption (object name and label) and the key of
 // their saved position; the subtitle list opens on its blank item whatever was saved.
@@ -106,7 +117,6 @@ void SaisieManuelle::creerControles()
     for (size_t i = 0; i < m_saisie.size(); ++i) {
         m_saisie[i] = new QLineEdit(m_frames[0]);
         m_saisie[i]->setObjectName(QStringLiteral("Saisie(%1)").arg(i));
-        m_saisie[i]->setToolTip(kBulleTitre);
         Placer(m_saisie[i], i == 0 ? m.saisie0 : m.saisie1);
     }
     m_label1->setBuddy(m_saisie[0]);
@@ -138,7 +148,6 @@ void SaisieManuelle::creerControles()
         m_labelListe[i] = Etiquette(m_frames[2], QStringLiteral("LabelListe(%1)").arg(i));
         Placer(m_labelListe[i], cadresLabels[i]);
     }
-    m_labelListe[0]->setToolTip(kBulleSupport);
     for (int i = 0; i < 3; ++i) {
         m_listes[size_t(i)] = new QComboBox(m_frames[2]);
         m_listes[size_t(i)]->setObjectName(QStringLiteral("Liste(%1)").arg(i));
@@ -147,13 +156,12 @@ void SaisieManuelle::creerControles()
     }
     m_listes[0]->setEditable(true);
     m_listes[0]->setInsertPolicy(QComboBox::NoInsert);
-    m_listes[0]->setToolTip(kBulleSupport);
     Placer(m_listes[0], m.liste0);
     Placer(m_listes[1], m.liste1);
     Placer(m_listes[2], m.liste2);
 
     // Cinema formats.
-    m_formatCinema = new QListWidget(m_frames[3]);
+    m_formatCinema = new ListeElements(m_frames[3]);
     m_formatCinema->setObjectName(QStringLiteral("FormatCinema"));
     m_formatCinema->setSelectionMode(QAbstractItemView::SingleSelection);
     Placer(m_formatCinema, m.formatCinema);
@@ -287,6 +295,10 @@ void SaisieManuelle::ChargerLib()
     m_frames[4]->setTitle(lib[175]);
     m_frames[5]->setTitle(lib[176]);
     m_label3->setText(Affiche(101));
+    for (QLineEdit *saisie : m_saisie)
+        saisie->setToolTip(BulleTitre());
+    m_labelListe[0]->setToolTip(BulleSupport());
+    m_listes[0]->setToolTip(BulleSupport());
     m_valider->setCaption(lib[117]);
     m_ajoutPerso->setText(lib[137]);
 

@@ -92,29 +92,35 @@ Scanner::Scanner(Programme &programme, QWidget *parent)
     m_cadre->setStyleSheet(QStringLiteral("QLabel#Cadre { border: 1px solid rgba(90, 99, 112, 110); }"));
     m_photoScan = new QLabel(fond);
     m_photoScan->setObjectName(QStringLiteral("PhotoScan"));
-    m_photoScan->setAccessibleName(QStringLiteral("Image"));
     m_photoScan->setAlignment(Qt::AlignCenter);
     m_pbCadre = new QWidget(fond);
     m_pbCadre->setObjectName(QStringLiteral("PbCadre"));
     m_pb = new QWidget(m_pbCadre);
     m_pb->setObjectName(QStringLiteral("Pb"));
-    m_pb->setAccessibleName(QStringLiteral("Progression"));
     m_pb->setAutoFillBackground(true);
     QPalette rouge = m_pb->palette();
     rouge.setColor(QPalette::Window, Qt::red);
     m_pb->setPalette(rouge);
     m_pb->hide();
 
-    const auto legendes = DeclarationLibelles::Libelles().LibScanner();
     for (int n = 0; n < 7; ++n) {
         auto *b = new BoutonRuban(this);
         b->setObjectName(QStringLiteral("Boutons(%1)").arg(n));
-        b->setAccessibleName(legendes[size_t(n)].trimmed());
         b->hide();
         connect(b, &QAbstractButton::clicked, this, [this, n] { Boutons_Click(n); });
         m_boutons[size_t(n)] = b;
     }
+    ChargerLib();
     RechargerFond();
+}
+
+void Scanner::ChargerLib()
+{
+    m_photoScan->setAccessibleName(DeclarationLibelles::TextePropre(u"Image"));
+    m_pb->setAccessibleName(DeclarationLibelles::TextePropre(u"Progression"));
+    const auto legendes = DeclarationLibelles::Libelles().LibScanner();
+    for (int n = 0; n < 7; ++n)
+        m_boutons[size_t(n)]->setAccessibleName(legendes[size_t(n)].trimmed());
 }
 
 Scanner::~Scanner()

@@ -26,6 +26,7 @@ public:
     explicit Scanner(Programme &programme, QWidget *parent = nullptr);
     ~Scanner() override;
 
+    void ChargerLib() override;
     void RechargerFond() override;
     void BoutonScan(int n);
     void SousCommande(int n) override { BoutonScan(n); }

@@ -399,10 +399,13 @@ ResultatExtraction ExtraireFiche(const DossierProgramme &dossier, const QString 
 FilmTrouve FilmDeFiche(const ContenuFiche &fiche, const QString &couverture)
 {
     // Each name no longer than its column: a sheet's line never puts a megabyte in a list.
+    // The blanks around a separator ("A / B") are no part of the names.
     const auto decouper = [](const QString &ligne, QChar separateur) {
         QStringList noms = ligne.isEmpty() ? QStringList() : ligne.split(separateur);
-        for (QString &nom : noms)
+        for (QString &nom : noms) {
+            nom = TrimVb(nom);
             nom.truncate(kLargeurNom);
+        }
         return noms;
     };
     FilmTrouve film;

@@ -165,6 +165,12 @@ void WebCreator::nommerFormulaire()
         m_cPhoto[size_t(k)]->setAccessibleName(TitrePhoto(k));
         m_photo[size_t(k)]->setAccessibleName(TitrePhoto(k));
     }
+    // The menu of the captured text, in the language in force.
+    for (size_t i = 0; i < kChamps.size(); ++i)
+        m_modif1[i]->setText(DeclarationLibelles::TextePropre(QString::fromUtf8(kChamps[i].menu)));
+    for (int k = 0; k < kNombrePhotos; ++k)
+        m_photo1[size_t(k)]->setText(DeclarationLibelles::RemplacerValeur(
+            DeclarationLibelles::TextePropre(u"Importer la photo N°0%1"), QString::number(k + 1)));
 }
 
 void WebCreator::creerMenu()

@@ -1,5 +1,6 @@
 #include "ControlesImpression.h"
 
+#include "Libelles.h"
 #include "Panneau3D.h"
 #include "Vb.h"
 
@@ -178,7 +179,8 @@ void CadreDessin::paintEvent(QPaintEvent *)
             break;
         case GenreForme::Legende:
             peintre.setPen(palette().color(QPalette::WindowText));
-            peintre.drawText(px(f.place), Qt::AlignCenter | Qt::TextSingleLine, f.texte);
+            peintre.drawText(px(f.place), Qt::AlignCenter | Qt::TextSingleLine,
+                             DeclarationLibelles::TextePropre(f.texte));
             break;
         case GenreForme::Numero: break;
         }

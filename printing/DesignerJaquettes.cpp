@@ -108,8 +108,7 @@ DesignerJaquettes::DesignerJaquettes(Reglages &reglages, Emplacements &places, Q
 void DesignerJaquettes::creerJaquette(QWidget *frame)
 {
     m_dvd = new PanneauMaquette(QStringLiteral("DVD"), frame);
-    m_dvd->setAccessibleName(QStringLiteral("Jaquette DVD"));
-    (new ImageMaquette(QStringLiteral("Photo"), m_dvd))->setAccessibleName(QStringLiteral("Photo de la jaquette"));
+    new ImageMaquette(QStringLiteral("Photo"), m_dvd);
     auto *droit = new QWidget(m_dvd);
     droit->setObjectName(QStringLiteral("droit"));
     droit->setAttribute(Qt::WA_TransparentForMouseEvents);
@@ -126,7 +125,6 @@ void DesignerJaquettes::creerJaquette(QWidget *frame)
 void DesignerJaquettes::creerDisque(QWidget *frame)
 {
     m_vcd = new PanneauMaquette(QStringLiteral("VCD"), frame);
-    m_vcd->setAccessibleName(QStringLiteral("Jaquette CD"));
     for (const TexteDos &t : kDosCd) {
         m_textes.append(new TexteMaquette(QLatin1String(t.legende), m_vcd));
         m_textes.append(new TexteMaquette(QLatin1String(t.valeur), m_vcd));
@@ -138,7 +136,7 @@ void DesignerJaquettes::creerDisque(QWidget *frame)
         tranche->definirTranche(true);
         m_textes.append(tranche);
     }
-    (new ImageMaquette(QStringLiteral("PhotoVcd"), m_vcd))->setAccessibleName(QStringLiteral("Photo de la jaquette"));
+    new ImageMaquette(QStringLiteral("PhotoVcd"), m_vcd);
     auto *droit = new QWidget(m_vcd);
     droit->setObjectName(QStringLiteral("droitVcd"));
     droit->setAttribute(Qt::WA_TransparentForMouseEvents);
@@ -232,6 +230,17 @@ void DesignerJaquettes::ChargerLib(const TableLibelles &lib)
         m_jaquet[size_t(i)]->setText(DeclarationLibelles::EsperluettesLitterales(lib[343 + i]));
         m_etiqu[size_t(i)]->setText(DeclarationLibelles::EsperluettesLitterales(lib[345 + i]));
     }
+    // What the mock-ups and the toggles are, read in the language in force.
+    using DeclarationLibelles::TextePropre;
+    m_dvd->setAccessibleName(TextePropre(u"Jaquette DVD"));
+    m_vcd->setAccessibleName(TextePropre(u"Jaquette CD"));
+    for (const char *photo : {"Photo", "PhotoVcd"})
+        image(QLatin1String(photo))->setAccessibleName(TextePropre(u"Photo de la jaquette"));
+    for (Bascule *b : {&m_imgRecto, &m_dividi, &m_rectoverso})
+        if (!b->nom.isEmpty()) {
+            b->bouton->setAccessibleName(TextePropre(b->nom));
+            b->bouton->setToolTip(b->bouton->accessibleName());
+        }
 }
 
 void DesignerJaquettes::chargerPhoto(const QString &chemin)
@@ -405,26 +414,27 @@ void DesignerJaquettes::afficherBouton(Bascule &b, const Etat &etat)
     b.bouton->setPictureDn(b.images.normal);
     b.bouton->setPictureDisabled(b.images.normal);
     b.bouton->setPictureDnDisabled(b.images.normal);
-    b.bouton->setAccessibleName(etat.nom);
-    b.bouton->setToolTip(etat.nom);
+    b.nom = QString::fromUtf16(etat.nom);
+    b.bouton->setAccessibleName(DeclarationLibelles::TextePropre(b.nom));
+    b.bouton->setToolTip(b.bouton->accessibleName());
 }
 
 void DesignerJaquettes::AfficherBoutonImgRecto()
 {
-    afficherBouton(m_imgRecto, m_tagImgRecto == kTagPhoto1 ? Etat{"photo1", QStringLiteral("Photo 1 de la jaquette")}
-                                                           : Etat{"photo2", QStringLiteral("Photo 2 de la jaquette")});
+    afficherBouton(m_imgRecto, m_tagImgRecto == kTagPhoto1 ? Etat{"photo1", u"Photo 1 de la jaquette"}
+                                                           : Etat{"photo2", u"Photo 2 de la jaquette"});
 }
 
 void DesignerJaquettes::AfficherBoutonRectoVerso()
 {
     afficherBouton(m_rectoverso, m_reglages.lireDeuxEtats(kSectionDvd, QStringLiteral("RectoVerso"), false)
-                                     ? Etat{"face-seule", QStringLiteral("Face seule")}
-                                     : Etat{"jaquette-entiere", QStringLiteral("Jaquette entière")});
+                                     ? Etat{"face-seule", u"Face seule"}
+                                     : Etat{"jaquette-entiere", u"Jaquette entière"});
 }
 
 void DesignerJaquettes::AfficherBoutonDvdVhs()
 {
     afficherBouton(m_dividi, m_reglages.lireDeuxEtats(kSectionDvd, QStringLiteral("DvdVhs"), false)
-                                 ? Etat{"vhs", QStringLiteral("Boîtier VHS")}
-                                 : Etat{"dvd", QStringLiteral("Boîtier DVD")});
+                                 ? Etat{"vhs", u"Boîtier VHS"}
+                                 : Etat{"dvd", u"Boîtier DVD"});
 }

@@ -85,6 +85,7 @@ private:
     struct Bascule {
         BoutonRuban *bouton = nullptr;
         ImagesBouton images;
+        QString nom; // in French; read in the language in force
     };
     void creerJaquette(QWidget *frame);
     void creerDisque(QWidget *frame);
@@ -94,7 +95,7 @@ private:
     // What a toggle shows for one state: its pictogram and its name.
     struct Etat {
         const char *pictogramme;
-        QString nom;
+        const char16_t *nom; // in French
     };
     void afficherBouton(Bascule &b, const Etat &etat);
     void montrerDos(bool visible);

@@ -71,7 +71,7 @@ EditWeb::EditWeb(Programme &programme, QWidget *parent)
     Placer(m_pb, 150, 630, kLargeurChargement - 360, 300);
     m_annuler = new Tessaro::Pavonet(m_fond3);
     m_annuler->setObjectName(QStringLiteral("Annuler"));
-    m_annuler->setCaption(QStringLiteral("Annuler"));
+    m_annuler->setCaption(DeclarationLibelles::TextePropre(u"Annuler"));
     Placer(m_annuler, (kLargeurChargement - 60 - kLargeurAnnuler) / 2, 1080, kLargeurAnnuler, kHauteurAnnuler);
     m_annuler->hide();
     connect(m_annuler, &Tessaro::Pavonet::Click, m_generation, &RapportAPart::annuler);
@@ -115,6 +115,7 @@ void EditWeb::ChargerLib()
 {
     m_l2->setText(Lib()[kChargementEnCours]);
     m_pb->setAccessibleName(TrimVb(Lib()[kChargementEnCours]));
+    m_annuler->setCaption(DeclarationLibelles::TextePropre(u"Annuler"));
     if (m_wb)
         m_wb->setAccessibleName(DeclarationLibelles::TexteAffiche(Lib()[kEditionWeb]));
 }

@@ -36,13 +36,19 @@ const QColor kFondFeuille(0xE4, 0xE7, 0xEB);
 constexpr int kEchelleSelection = 4;
 constexpr qint64 kHauteurOption = 255, kLargeurOption = 1095, kHautOptions = 5160;
 
+QString NomLigne(int i)
+{
+    return DeclarationLibelles::RemplacerValeur(DeclarationLibelles::TextePropre(u"Ligne %1 de l'étiquette"),
+                                                QString::number(i + 1));
+}
+
 QLineEdit *ligneVide(QWidget *parent, int i)
 {
     auto *ligne = new QLineEdit(parent);
     ligne->setObjectName(QStringLiteral("Saisie(%1)").arg(i));
     ligne->setFrame(false);
     ligne->setAlignment(Qt::AlignCenter);
-    ligne->setAccessibleName(QStringLiteral("Ligne %1 de l'étiquette").arg(i + 1));
+    ligne->setAccessibleName(NomLigne(i));
     return ligne;
 }
 
@@ -92,14 +98,12 @@ void EtiquettesK7::creerFeuille(QWidget *frame)
 {
     m_etiquette = new PanneauMaquette(QStringLiteral("Etiquette"), frame);
     m_etiquette->definirCouleur(kFondFeuille);
-    m_etiquette->setAccessibleName(QStringLiteral("Feuille d'étiquettes pour cassette vidéo"));
     m_etiquette->hide();
     m_cadrePhoto = new FormeMaquette(QStringLiteral("Shape(0)"), FormeMaquette::Plein, Qt::gray, m_etiquette);
     m_cadrePhoto->definirBordure(Qt::gray, 2);
     m_cadrePhoto->definirRemplissage(Qt::white);
     m_photo = new ImageMaquette(QStringLiteral("Photo1(0)"), m_etiquette);
     m_photo->setCursor(Qt::CrossCursor);
-    m_photo->setAccessibleName(QStringLiteral("Photo de la jaquette : tracez le cadre de l'étiquette"));
     connect(m_photo, &ImageMaquette::appui, this, &EtiquettesK7::Appui);
     connect(m_photo, &ImageMaquette::deplacement, this, &EtiquettesK7::Deplacement);
     connect(m_photo, &ImageMaquette::relache, this, &EtiquettesK7::Relache);
@@ -110,12 +114,8 @@ void EtiquettesK7::creerFeuille(QWidget *frame)
     }
     m_imSelection = new ImageMaquette(QStringLiteral("ImSelection"), m_etiquette);
     m_imSelection->setAttribute(Qt::WA_TransparentForMouseEvents);
-    m_imSelection->setAccessibleName(QStringLiteral("Image de l'étiquette"));
     for (int i = 0; i < kNombreEmplacements; ++i) {
         auto *cible = new CibleMaquette(QStringLiteral("Cadre(%1)").arg(i), m_etiquette);
-        cible->setToolTip(QStringLiteral("Sélectionner l'étiquette"));
-        cible->setAccessibleName(EstTranche(i) ? QStringLiteral("Étiquette de tranche %1").arg(i + 1)
-                                               : QStringLiteral("Étiquette de face %1").arg(i - 5));
         connect(cible, &QAbstractButton::clicked, this, [this, i] { Cadre_Click(i); });
         m_cadres[size_t(i)] = cible;
     }
@@ -124,7 +124,6 @@ void EtiquettesK7::creerFeuille(QWidget *frame)
     m_cadreResize = new FormeMaquette(QStringLiteral("CadreResize"), FormeMaquette::Tirets, Qt::black, m_etiquette);
     m_cadreResize->hide();
     m_sTexte[0] = new CibleMaquette(QStringLiteral("STexte(0)"), m_etiquette);
-    m_sTexte[0]->setText(QStringLiteral("Saisie des textes"));
     connect(m_sTexte[0], &QAbstractButton::clicked, this, [this] { STexte_Click(0); });
 }
 
@@ -132,12 +131,10 @@ void EtiquettesK7::creerSaisie(QWidget *frame)
 {
     m_fondSaisie = new PanneauMaquette(QStringLiteral("FondSaisie"), frame);
     m_fondSaisie->definirCouleur(kFondFeuille);
-    m_fondSaisie->setAccessibleName(QStringLiteral("Saisie des textes de l'étiquette"));
     m_fondSaisie->hide();
-    BandeTitre(m_fondSaisie, QStringLiteral("TitreListe"))->setCaption(QStringLiteral("  Liste des Films"));
+    m_titreListe = BandeTitre(m_fondSaisie, QStringLiteral("TitreListe"));
     m_listeF = new QComboBox(m_fondSaisie);
     m_listeF->setObjectName(QStringLiteral("ListeF"));
-    m_listeF->setAccessibleName(QStringLiteral("Liste des Films"));
     m_titres = new QStringListModel(m_listeF);
     m_listeF->setModel(m_titres);
     BornerListeDeroulante(m_listeF);
@@ -160,8 +157,7 @@ void EtiquettesK7::creerSaisie(QWidget *frame)
 
     auto *groupe = new QButtonGroup(this);
     for (int i = 0; i < kLignesMaximum; ++i) {
-        auto *option =
-            new QRadioButton(i == 0 ? QStringLiteral("1 ligne") : QStringLiteral("%1 lignes").arg(i + 1), m_fondSaisie);
+        auto *option = new QRadioButton(m_fondSaisie);
         option->setObjectName(QStringLiteral("NbLigne(%1)").arg(i));
         groupe->addButton(option, i);
         // The lines follow the option, whatever ticked it (mouse, keys, screen reader).
@@ -172,8 +168,32 @@ void EtiquettesK7::creerSaisie(QWidget *frame)
         m_options[size_t(i)] = option;
     }
     m_sTexte[1] = new CibleMaquette(QStringLiteral("STexte(1)"), m_fondSaisie);
-    m_sTexte[1]->setText(QStringLiteral("Sélection de l'image"));
     connect(m_sTexte[1], &QAbstractButton::clicked, this, [this] { STexte_Click(1); });
+    ChargerLib();
+}
+
+void EtiquettesK7::ChargerLib()
+{
+    using DeclarationLibelles::TextePropre;
+    m_etiquette->setAccessibleName(TextePropre(u"Feuille d'étiquettes pour cassette vidéo"));
+    m_photo->setAccessibleName(TextePropre(u"Photo de la jaquette : tracez le cadre de l'étiquette"));
+    m_imSelection->setAccessibleName(TextePropre(u"Image de l'étiquette"));
+    for (int i = 0; i < kNombreEmplacements; ++i) {
+        m_cadres[size_t(i)]->setToolTip(TextePropre(u"Sélectionner l'étiquette"));
+        m_cadres[size_t(i)]->setAccessibleName(DeclarationLibelles::RemplacerValeur(
+            EstTranche(i) ? TextePropre(u"Étiquette de tranche %1") : TextePropre(u"Étiquette de face %1"),
+            QString::number(EstTranche(i) ? i + 1 : i - 5)));
+    }
+    m_sTexte[0]->setText(DeclarationLibelles::EsperluettesLitterales(TextePropre(u"Saisie des textes")));
+    m_fondSaisie->setAccessibleName(TextePropre(u"Saisie des textes de l'étiquette"));
+    m_titreListe->setCaption(QStringLiteral("  ") + TextePropre(u"Liste des Films"));
+    m_listeF->setAccessibleName(TextePropre(u"Liste des Films"));
+    for (int i = 0; i < kLignesMaximum; ++i)
+        m_options[size_t(i)]->setText(DeclarationLibelles::RemplacerValeur(
+            i == 0 ? TextePropre(u"%1 ligne") : TextePropre(u"%1 lignes"), QString::number(i + 1)));
+    m_sTexte[1]->setText(DeclarationLibelles::EsperluettesLitterales(TextePropre(u"Sélection de l'image")));
+    for (size_t i = 0; i < m_lignes.size(); ++i)
+        m_lignes[i]->setAccessibleName(NomLigne(int(i)));
 }
 
 bool EtiquettesK7::eventFilter(QObject *objet, QEvent *evenement)

@@ -19,6 +19,7 @@ class ImageMaquette;
 class PanneauMaquette;
 class QComboBox;
 class QLineEdit;
+class Panneau3D;
 class QRadioButton;
 class QStringListModel;
 class Reglages;
@@ -34,6 +35,8 @@ class EtiquettesK7 : public QObject {
     Q_OBJECT
 public:
     EtiquettesK7(Reglages &reglages, Emplacements &places, const DossierProgramme &dossier, QWidget *frame);
+    // Its captions and what its parts are, in the language in force.
+    void ChargerLib();
 
     // Fills the film-title list; nothing is stored, no line changes.
     void ChargerListeF(const QStringList &titres);
@@ -99,6 +102,7 @@ private:
     std::array<CibleMaquette *, 12> m_cadres{};
     std::array<CibleMaquette *, 2> m_sTexte{};
     std::array<QRadioButton *, 5> m_options{};
+    Panneau3D *m_titreListe = nullptr;
     QWidget *m_ssaisie = nullptr;
     QLineEdit *m_textTemp = nullptr;
     QComboBox *m_listeF = nullptr;

@@ -149,6 +149,7 @@ void Impression::ChargerLib()
     if (auto *titreListe = qobject_cast<Panneau3D *>(m_controles.value(QStringLiteral("Titre"))))
         titreListe->setCaption(QStringLiteral("  ") + lib[347]);
     m_jaquettes->ChargerLib(lib);
+    m_k7->ChargerLib();
     m_couleurs->ChargerLib(lib);
     // The mock-up's caption panel reads as the paper until a sheet gives it its caption.
     if (auto *papier = fondCentre()->findChild<Panneau3D *>(QStringLiteral("TPapier"));

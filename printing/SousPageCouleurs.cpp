@@ -72,7 +72,6 @@ public:
     FondEchantillons(const QString &nom, QWidget *parent) : QAbstractButton(parent)
     {
         setObjectName(nom);
-        setAccessibleName(QStringLiteral("Couleur de fond"));
         setFocusPolicy(Qt::TabFocus);
     }
     QColor couleur() const { return m_couleur; }
@@ -177,7 +176,6 @@ void SousPageCouleurs::creer(QWidget *frame)
         connect(liste, &QComboBox::activated, this, [this, k] { ListeColor_Click(k); });
         m_listes[size_t(k)] = liste;
     }
-    m_listes[1]->setToolTip(QStringLiteral("La taille ne s'applique qu'à Etiquette"));
     ChoisirParNombre(m_listes[1]);
     m_gras = new QCheckBox(m_panneau);
     m_gras->setObjectName(QStringLiteral("GGras"));
@@ -233,6 +231,8 @@ void SousPageCouleurs::ChargerLib(const TableLibelles &lib)
     }
     m_gras->setText(DeclarationLibelles::EsperluettesLitterales(lib[362]));
     m_italique->setText(DeclarationLibelles::EsperluettesLitterales(lib[330]));
+    m_fond->setAccessibleName(DeclarationLibelles::TextePropre(u"Couleur de fond"));
+    m_listes[1]->setToolTip(DeclarationLibelles::TextePropre(u"La taille ne s'applique qu'à Etiquette"));
 }
 
 void SousPageCouleurs::Initialiser()

@@ -13,6 +13,7 @@
 #include "TitresFilms.h"
 #include "Vb.h"
 
+#include <QApplication>
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QCoreApplication>
@@ -59,6 +60,18 @@ public:
     explicit Occupation(SousPageListe &page) : m_page(&page)
     {
         page.m_occupe = true;
+        // The command that has the keyboard keeps it: Qt would hand it on to the next control
+        // that can take it (the main toolbar, far from here) when the command is disabled.
+        QWidget *focus = QApplication::focusWidget();
+        const auto tient = [focus](QWidget *w) { return focus && (w == focus || w->isAncestorOf(focus)); };
+        bool dedans =
+            tient(page.m_frEdit) || tient(page.m_impSupp[0]) || tient(page.m_impSupp[1]) || tient(page.m_apercu);
+        for (Tessaro::Pavonet *b : page.m_editer)
+            dedans = dedans || tient(b);
+        if (dedans) {
+            m_focus = focus;
+            focus->clearFocus();
+        }
         for (QWidget *w : std::initializer_list<QWidget *>{page.m_frEdit, page.m_impSupp[0], page.m_impSupp[1]}) {
             m_etats.push_back(w->isEnabled());
             w->setEnabled(false);
@@ -81,10 +94,13 @@ public:
             page.m_editer[b]->setEnabled(m_etatsBoutons[b]);
         page.m_apercu->header()->setSectionsClickable(true);
         page.m_occupe = false;
+        if (m_focus && !QApplication::focusWidget() && m_focus->isEnabled() && m_focus->isVisible())
+            m_focus->setFocus(Qt::OtherFocusReason);
     }
 
 private:
     QPointer<SousPageListe> m_page;
+    QPointer<QWidget> m_focus;
     std::vector<bool> m_etats, m_etatsBoutons;
 };
 

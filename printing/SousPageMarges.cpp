@@ -1,6 +1,7 @@
 #include "SousPageMarges.h"
 
 #include "ControlesImpression.h"
+#include "Libelles.h"
 #include "Panneau3D.h"
 #include "Reglages.h"
 #include "Vb.h"
@@ -61,7 +62,6 @@ SousPageMarges::SousPageMarges(Reglages &reglages, QWidget *parent) : QWidget(pa
         barre(nom, this);
     m_feuilleApercu = new QLabel(this);
     m_feuilleApercu->setObjectName(QStringLiteral("Feuille2"));
-    m_feuilleApercu->setAccessibleName(QStringLiteral("Aperçu de la feuille"));
     m_feuilleApercu->setAutoFillBackground(true);
     QPalette p = m_feuilleApercu->palette();
     p.setColor(QPalette::Window, Qt::white);
@@ -75,6 +75,7 @@ void SousPageMarges::ChargerLib(const QString &explication, const QString &titre
     m_explication->setText(explication);
     m_titres[Horizontal]->setCaption(titreHorizontal);
     m_titres[Vertical]->setCaption(titreVertical);
+    m_feuilleApercu->setAccessibleName(DeclarationLibelles::TextePropre(u"Aperçu de la feuille"));
     for (int b = 0; b < 2; ++b)
         for (BoutonMarge *bouton : m_boutons[b])
             bouton->setAccessibleName(m_titres[b]->Caption().trimmed() + QLatin1Char(' ') + bouton->text());

@@ -1,6 +1,7 @@
 #include "SousPagePapier.h"
 
 #include "ControlesImpression.h"
+#include "Libelles.h"
 #include "Panneau3D.h"
 #include "Reglages.h"
 
@@ -8,7 +9,7 @@
 
 namespace {
 
-// The drawings in the order the layout lays them out, with their accessible names.
+// The drawings in the order the layout lays them out, with their accessible names (in French).
 const struct {
     const char *nom, *accessible;
 } kDessins[] = {{"FJaquette", "Jaquette CD : face et dos"},
@@ -47,7 +48,6 @@ SousPagePapier::SousPagePapier(Reglages &reglages, const CataloguePapier &catalo
     m_cadreMarges->setObjectName(QStringLiteral("CadreMarges"));
     for (const auto &d : kDessins) {
         auto *dessin = new CadreDessin(QLatin1String(d.nom), m_cadreMarges);
-        dessin->setAccessibleName(QString::fromUtf8(d.accessible));
         dessin->hide();
         m_dessins.append(dessin);
     }
@@ -62,22 +62,29 @@ SousPagePapier::SousPagePapier(Reglages &reglages, const CataloguePapier &catalo
         if (courant)
             LMicroApp_Click();
     });
-    // Each page-number panel shows the other product of its sheet.
-    const struct {
-        const char *dessin, *numero, *autre;
-        bool jaquette;
-        void (SousPagePapier::*clic)(int);
-        int index;
-    } numeros[] = {
-        {"FEtiquette", "NumDVD(0)", "Jaquette DVD", true, &SousPagePapier::NumDVD_Click, 0},
-        {"FDVD", "NumDVD(1)", "Etiquettes CD", false, &SousPagePapier::NumDVD_Click, 1},
-        {"FLivret", "NumLivret(0)", "Jaquettes pour boitiers CD", true, &SousPagePapier::NumLivret_Click, 0},
-        {"FJaquette2", "NumLivret(1)", "Livrets pour boitiers CD", false, &SousPagePapier::NumLivret_Click, 1}};
-    for (const auto &n : numeros) {
+    for (const Numero &n : kNumeros) {
         BoutonVariante *b = dessin(QLatin1String(n.dessin))->numero(QLatin1String(n.numero));
-        b->setAccessibleDescription(QString::fromUtf8(n.autre));
         connect(b, &QAbstractButton::clicked, this, [this, clic = n.clic, index = n.index] { (this->*clic)(index); });
     }
+    nommerDessins();
+}
+
+// Each page-number panel shows the other product of its sheet, and reads as that product.
+const SousPagePapier::Numero SousPagePapier::kNumeros[4] = {
+    {"FEtiquette", "NumDVD(0)", "FDVD", &SousPagePapier::NumDVD_Click, 0},
+    {"FDVD", "NumDVD(1)", "FEtiquette", &SousPagePapier::NumDVD_Click, 1},
+    {"FLivret", "NumLivret(0)", "FJaquette2", &SousPagePapier::NumLivret_Click, 0},
+    {"FJaquette2", "NumLivret(1)", "FLivret", &SousPagePapier::NumLivret_Click, 1}};
+
+void SousPagePapier::nommerDessins()
+{
+    for (const auto &d : kDessins)
+        dessin(QLatin1String(d.nom))
+            ->setAccessibleName(DeclarationLibelles::TextePropre(QString::fromUtf8(d.accessible)));
+    for (const Numero &n : kNumeros)
+        dessin(QLatin1String(n.dessin))
+            ->numero(QLatin1String(n.numero))
+            ->setAccessibleDescription(dessin(QLatin1String(n.autre))->accessibleName());
 }
 
 CadreDessin *SousPagePapier::dessin(const QString &nom) const
@@ -96,6 +103,7 @@ void SousPagePapier::ChargerLib(const QString &titreCategories, const QString &t
     m_references->definirEnTete(titreReferences);
     m_categories->setAccessibleName(titreCategories.trimmed());
     m_references->setAccessibleName(titreReferences.trimmed());
+    nommerDessins();
 }
 
 void SousPagePapier::InitialiserListes()

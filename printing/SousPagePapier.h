@@ -42,6 +42,15 @@ signals:
 private:
     void afficher(const DessinChoisi &choix);
     void variante(bool jaquette);
+    // The drawings and their page-number panels read what they show, in the language in force.
+    void nommerDessins();
+
+    struct Numero {
+        const char *dessin, *numero, *autre;
+        void (SousPagePapier::*clic)(int);
+        int index;
+    };
+    static const Numero kNumeros[4];
 
     Reglages &m_reglages;
     const CataloguePapier &m_catalogue;

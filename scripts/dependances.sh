@@ -10,6 +10,7 @@ paquets=(
   xvfb xauth eatmydata libbenchmark-dev clang-format poppler-utils
   ffmpeg gstreamer1.0-plugins-good gstreamer1.0-libav
   fonts-dejavu-core
+  dbus-daemon at-spi2-core
 )
 
 manquants=()

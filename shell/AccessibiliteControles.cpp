@@ -1,12 +1,15 @@
 #include "AccessibiliteControles.h"
 
+#include "AccessibiliteCalendrier.h"
 #include "Libelles.h"
 
 #include <QAbstractItemView>
 #include <QAccessibleWidget>
+#include <QApplication>
 #include <QCalendarWidget>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QScrollArea>
 #include <QSpinBox>
 #include <QToolButton>
 
@@ -115,7 +118,20 @@ void InstallerFabriqueUneFois(QAccessible::InterfaceFactory aInstaller)
     QAccessible::installFactory(aInstaller);
 }
 
-void ExposerControles() { InstallerFabriqueUneFois(fabriqueControles); }
+void ExposerControles()
+{
+    InstallerFabriqueUneFois(fabriqueControles);
+    InstallerFabriqueUneFois(FabriqueCalendrier);
+}
+
+void DefilerVersLeClavier(QScrollArea &zone)
+{
+    zone.setFocusPolicy(Qt::NoFocus);
+    QObject::connect(qApp, &QApplication::focusChanged, &zone, [&zone](QWidget *, QWidget *maintenant) {
+        if (maintenant && zone.widget() && zone.widget()->isAncestorOf(maintenant))
+            zone.ensureWidgetVisible(maintenant);
+    });
+}
 
 void NommerCalendrier(QCalendarWidget &calendrier)
 {

@@ -8,6 +8,7 @@
 #include <QLayout>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPointer>
 #include <QResizeEvent>
 #include <QTimer>
 #include <QToolBar>
@@ -25,6 +26,44 @@ void RelireSurvol(QToolButton &bouton)
     bouton.setAttribute(Qt::WA_UnderMouse, dessous);
     bouton.update();
 }
+
+// Room at the start of the menu bar, which lays out its corner by the size it is told.
+class Place : public QWidget {
+public:
+    explicit Place(int largeur) : m_largeur(largeur) { setFixedWidth(largeur); }
+    QSize sizeHint() const override { return {m_largeur, 1}; }
+
+private:
+    int m_largeur;
+};
+
+// After a window of its own (a file chooser opened from a menu item over the toolbar) has
+// gone, Qt may tell a toolbar button that the pointer came onto it and never that it left:
+// the button keeps its hover fill. When the pointer is found entering another control, the
+// bars' buttons that still think it is on them are told where it is.
+class SurvolsRelus : public QObject {
+public:
+    static void suivre(QToolButton *bouton)
+    {
+        static SurvolsRelus *suivi = new SurvolsRelus(qApp);
+        suivi->m_boutons.removeAll(nullptr);
+        suivi->m_boutons << bouton;
+    }
+
+protected:
+    bool eventFilter(QObject *objet, QEvent *evenement) override
+    {
+        if (evenement->type() == QEvent::Enter)
+            for (const QPointer<QToolButton> &b : std::as_const(m_boutons))
+                if (b && b != objet && b->underMouse())
+                    RelireSurvol(*b);
+        return false;
+    }
+
+private:
+    explicit SurvolsRelus(QObject *parent) : QObject(parent) { qApp->installEventFilter(this); }
+    QList<QPointer<QToolButton>> m_boutons;
+};
 
 } // namespace
 
@@ -61,8 +100,11 @@ void BarreCommandes::Traduire()
 void BarreCommandes::afficherBarre(const QString &cle)
 {
     m_cle = cle;
-    if (m_menu)
+    if (m_menu) {
         m_menu->clear();
+        delete m_menu->cornerWidget(Qt::TopLeftCorner);
+        m_menu->setCornerWidget(nullptr, Qt::TopLeftCorner);
+    }
     if (m_outils)
         m_outils->clear();
     qDeleteAll(m_marges);
@@ -75,12 +117,21 @@ void BarreCommandes::afficherBarre(const QString &cle)
         Commande *c = m_commandes.commande(k);
         if (!c->BarreDeroulante().isEmpty())
             c->setMenu(m_commandes.menu(c->BarreDeroulante()));
+        // A margin (a disabled command of blanks) is room on the bar, not a button: no item a
+        // screen reader would find without a name.
+        const bool marge = !c->isSeparator() && !c->isEnabled() && c->Caption().trimmed().isEmpty();
         if (m_menu) {
+            if (marge && m_menu->actions().isEmpty() && !m_menu->cornerWidget(Qt::TopLeftCorner)) {
+                auto *place = new Place(m_menu->fontMetrics().horizontalAdvance(c->Caption()) + 26);
+                place->setObjectName(c->Key());
+                m_menu->setCornerWidget(place, Qt::TopLeftCorner);
+                place->show();
+                continue;
+            }
             m_menu->addAction(c);
             continue;
         }
-        // A margin (a disabled command of blanks) is room on the bar, not a button.
-        if (!c->isSeparator() && !c->isEnabled() && c->Caption().trimmed().isEmpty()) {
+        if (marge) {
             QToolButton mesure;
             mesure.setToolButtonStyle(Qt::ToolButtonTextOnly);
             mesure.setText(c->Caption());
@@ -94,6 +145,7 @@ void BarreCommandes::afficherBarre(const QString &cle)
         if (auto *bouton = qobject_cast<QToolButton *>(m_outils->widgetForAction(c))) {
             // Every command of a bar can be reached with Tab; a click leaves the focus where it is.
             bouton->setFocusPolicy(Qt::TabFocus);
+            SurvolsRelus::suivre(bouton);
             // A drop-down takes the pointer away: the button is told where it is now, once its
             // menu has closed, or it keeps its hover look on every later page.
             if (QMenu *deroulante = c->menu())

@@ -351,6 +351,11 @@ void TraduireTout(FrmMain &f)
         if (Commande *c = f.commandes().commande(QLatin1String(cle)))
             c->setCaption(Lib()[index]);
     f.Traduire();
+    // The controls that make their own texts (the rows of a list of files) take them anew.
+    QEvent changement(QEvent::LanguageChange);
+    const QList<QWidget *> controles = f.findChildren<QWidget *>();
+    for (QWidget *w : controles)
+        QCoreApplication::sendEvent(w, &changement);
 }
 
 void RestaurerApparence(FrmMain &f)

@@ -12,6 +12,7 @@
 #include "GestionSkins.h"
 #include "Libelles.h"
 #include "Page.h"
+#include "PageGardee.h"
 #include "Partage.h"
 #include "Programme.h"
 #include "Questions.h"
@@ -55,8 +56,8 @@ void SupprimerMarqueur() { Reglages(Reglages::fichierDe(QStringLiteral("Quarn"))
 
 QStringList FichiersTemporaires()
 {
-    // The HTML catalogue "templates/temp.htm" stays, with its seal: the next start shows it
-    // again rather than write it again while the catalogue has not changed.
+    // The HTML catalogue "templates/temp.htm" stays when it is kept, with its seal: the next
+    // start shows it again rather than write it again while the catalogue has not changed.
     return {QStringLiteral("temp.bmp"), QStringLiteral("sel.bmp")};
 }
 
@@ -94,6 +95,7 @@ void Arreter(FrmMain &fenetre, Programme &programme)
         if (QFileInfo(chemin).isFile())
             QFile::remove(chemin);
     }
+    RetirerPageNonGardee(programme.dossier().fichier(QStringLiteral("templates/temp.htm")));
     // Written last: a later write of this session would make it stale.
     ScellerCatalogue(programme.dossier().fichier(QLatin1String(General::kNomCatalogue)));
     LibererVerrous();

@@ -49,7 +49,7 @@ FenetreHabillee::FenetreHabillee(const QString &nom, qint64 largeurTw, qint64 ha
     placer(m_titre1, 120, 0, 2000, 360);
     m_fermer = new BoutonRuban(m_coinHaut);
     m_fermer->setObjectName(QStringLiteral("Im_Commande(0)"));
-    m_fermer->setAccessibleName(QStringLiteral("Fermer"));
+    m_fermer->setAccessibleName(DeclarationLibelles::TexteAffiche(Lib()[76]).trimmed());
     m_fermer->setFocusPolicy(Qt::NoFocus);
     connect(m_fermer, &QAbstractButton::clicked, this, [this] {
         if (m_fermer->Value())

@@ -3,7 +3,12 @@
 #include <QApplication>
 #include <QFileDialog>
 #include <QFileSystemModel>
+#include <QHeaderView>
 #include <QLocale>
+#include <QScreen>
+#include <QTreeView>
+
+#include <algorithm>
 
 namespace {
 
@@ -32,7 +37,41 @@ constexpr Traduction kTraductions[] = {
     {"QPrintSettingsOutput", "Short side binding", "Reliure sur le bord court"},
 };
 
-// Gives every file chooser the list in French, once, as it is first shown.
+// The file chooser's detailed list: every column wide enough for what it shows (a size, a
+// kind of file, a date), the name taking the rest; the chooser wide enough for all of them,
+// within the screen. Qt opens it at about 590 x 390 pixels, which cuts the kinds and dates.
+void DimensionnerChoix(QFileDialog &dialogue)
+{
+    auto *liste = dialogue.findChild<QTreeView *>(QStringLiteral("treeView"));
+    if (!liste)
+        return;
+    QHeaderView *entete = liste->header();
+    const QFontMetrics mesure(liste->font());
+    const QFontMetrics mesureEntete(entete->font());
+    const QLocale francais;
+    const QString exemples[4] = {
+        QString(), francais.formattedDataSize(999'900'000), QStringLiteral("base de données SQLite3"),
+        francais.toString(QDateTime(QDate(2026, 12, 28), QTime(23, 58)), QLocale::ShortFormat)};
+    int colonnes = 0;
+    for (int c = 1; c < 4 && c < entete->count(); ++c) {
+        const QString titre = liste->model() ? liste->model()->headerData(c, Qt::Horizontal).toString() : QString();
+        const int largeur = std::max(mesure.horizontalAdvance(exemples[c]), mesureEntete.horizontalAdvance(titre)) + 24;
+        entete->resizeSection(c, largeur);
+        colonnes += largeur;
+    }
+    entete->setStretchLastSection(false);
+    entete->setSectionResizeMode(0, QHeaderView::Stretch);
+    // Room for a name of some length, the side bar and the chooser's margins.
+    const int voulue = colonnes + 280 + 200 + 60;
+    const QRect ecran = dialogue.screen() ? dialogue.screen()->availableGeometry() : QRect();
+    const int largeur = std::min(std::max(dialogue.width(), voulue), ecran.isValid() ? ecran.width() : voulue);
+    const int hauteur = std::min(std::max(dialogue.height(), 520), ecran.isValid() ? ecran.height() : 520);
+    // Placed by Qt once shown, over the middle of its parent.
+    dialogue.resize(largeur, hauteur);
+}
+
+// Gives every file chooser the list in French and a size that shows it whole, as it is first
+// shown.
 class ChoixDeFichierEnFrancais : public QObject {
 public:
     using QObject::QObject;
@@ -42,8 +81,10 @@ protected:
     {
         if (evenement->type() == QEvent::Show)
             if (auto *dialogue = qobject_cast<QFileDialog *>(objet);
-                dialogue && !qobject_cast<TaillesEtDatesFrancaises *>(dialogue->proxyModel()))
+                dialogue && !qobject_cast<TaillesEtDatesFrancaises *>(dialogue->proxyModel())) {
                 dialogue->setProxyModel(new TaillesEtDatesFrancaises(dialogue));
+                DimensionnerChoix(*dialogue);
+            }
         return false;
     }
 };

@@ -17,6 +17,7 @@
 #include "GestionSkins.h"
 #include "Imprimante.h"
 #include "Libelles.h"
+#include "LigneEtat.h"
 #include "Page.h"
 #include "Pages.h"
 #include "Panneau3D.h"
@@ -68,6 +69,33 @@ bool estVueCatalogue(const QString &cle)
 std::function<QString()> captionDe(Commande *commande)
 {
     return [c = QPointer<Commande>(commande)] { return c ? c->Caption() : QString(); };
+}
+
+// The language command of the texts in force, when none was chosen yet (a first start): the
+// language whose file "defaut.lng" is, or French when there is none (the built-in texts).
+QString LangueEnVigueur(const Commandes &commandes, const DossierProgramme &dossier)
+{
+    QFile enVigueur(dossier.fichier(QLatin1String(kFichierLangue)));
+    const bool fichier = enVigueur.exists();
+    QByteArray texte;
+    if (fichier && (enVigueur.size() > kTailleMaxLangue || !enVigueur.open(QIODevice::ReadOnly)))
+        return {};
+    if (fichier)
+        texte = enVigueur.readAll();
+    for (Commande *c : commandes.toutes()) {
+        if (!c->Key().startsWith(QLatin1String("VERSION:")))
+            continue;
+        if (!fichier) {
+            if (c->Caption().compare(QStringLiteral("Français"), Qt::CaseInsensitive) == 0)
+                return c->Key();
+            continue;
+        }
+        QFile langue(
+            dossier.fichier(QLatin1String(kDossierLangues) + QLatin1Char('/') + c->Caption() + QStringLiteral(".lng")));
+        if (langue.size() == texte.size() && langue.open(QIODevice::ReadOnly) && langue.readAll() == texte)
+            return c->Key();
+    }
+    return {};
 }
 
 // A number read after the first characters of a saved key ("Skins: 3" -> 3); 0 when none.
@@ -147,7 +175,8 @@ void FrmMain::creerCadre()
     m_bas = panneau("Bas", nullptr);
     m_basGauche = panneau("BasGauche", nullptr);
     m_basDroit = panneau("BasDroit", nullptr);
-    m_sb = panneau("SB", nullptr);
+    m_sb = new LigneEtat(this);
+    m_sb->setObjectName(QStringLiteral("SB"));
     m_sb->setAlignementTexte(Qt::AlignLeft | Qt::AlignVCenter);
     mMain::DefinirTitreFenetrePrincipale(m_meHaut);
 
@@ -241,14 +270,14 @@ int FrmMain::EtatFenetre() const
 void FrmMain::Traduire()
 {
     if (m_texteEtat)
-        m_sb->setCaption(kSixBlancs + DeclarationLibelles::TexteAffiche(m_texteEtat()));
+        m_sb->Afficher(kSixBlancs + DeclarationLibelles::TexteAffiche(m_texteEtat()), false);
     m_meHaut->setCaption(Programme::titre());
     m_closed->setToolTip(DeclarationLibelles::TexteAffiche(Lib()[76]));
     m_mini->setToolTip(DeclarationLibelles::TexteAffiche(Lib()[77]));
     m_closed->setAccessibleName(m_closed->toolTip());
     m_mini->setAccessibleName(m_mini->toolTip());
     m_maxi->setAccessibleName(DeclarationLibelles::TextePropre(u"Maximiser"));
-    m_sb->setAccessibleName(DeclarationLibelles::TexteAffiche(Lib()[13]).trimmed());
+    m_sb->DefinirNom(DeclarationLibelles::TexteAffiche(Lib()[13]).trimmed());
     for (BarreCommandes *barre : m_cmdBar)
         if (barre)
             barre->Traduire();
@@ -318,7 +347,8 @@ bool FrmMain::Charger(const ListesApparence &listes)
         if (Commande *c = m_commandes->commande(cle))
             c->setChecked(true);
     };
-    cocher(r.lire(QStringLiteral("Langues"), QStringLiteral("Langue")));
+    const QString langue = r.lire(QStringLiteral("Langues"), QStringLiteral("Langue"));
+    cocher(m_commandes->commande(langue) ? langue : LangueEnVigueur(*m_commandes, m_programme.dossier()));
     const QString skin = ApparenceARejouer(r, GenreApparence::Cadre);
     Partage::DefinirNumSkin(nombreApres(skin, 6) + 1);
     for (const QString &cle :
@@ -451,10 +481,10 @@ void FrmMain::texteEtat(const QString &texte)
     texteEtat([texte] { return DeclarationLibelles::EsperluettesLitterales(texte); });
 }
 
-void FrmMain::texteEtat(std::function<QString()> texte)
+void FrmMain::texteEtat(std::function<QString()> texte, bool annoncer)
 {
     m_texteEtat = std::move(texte);
-    m_sb->setCaption(kSixBlancs + DeclarationLibelles::TexteAffiche(m_texteEtat()));
+    m_sb->Afficher(kSixBlancs + DeclarationLibelles::TexteAffiche(m_texteEtat()), annoncer);
 }
 
 bool FrmMain::ExecuterCommande(const QString &cle)
@@ -506,7 +536,7 @@ void FrmMain::cmdBar_ButtonClick(int index, Commande *commande)
                            DeclarationLibelles::EsperluettesLitterales(modele);
                 };
         }
-        texteEtat(std::move(texte));
+        texteEtat(std::move(texte), false);
         if (route.stocker)
             stocker();
         if (cle == QLatin1String("ED:0") || cle == QLatin1String("PRINT") || cle == QLatin1String("ED:1")) {
@@ -523,7 +553,7 @@ void FrmMain::cmdBar_ButtonClick(int index, Commande *commande)
     }
     case Route::Genre::Vue:
         m_pageCourante = 0;
-        texteEtat(captionDe(commande));
+        texteEtat(captionDe(commande), false);
         if (Page *video = m_pages[0]) {
             if (video->isHidden())
                 video->show();
@@ -533,7 +563,7 @@ void FrmMain::cmdBar_ButtonClick(int index, Commande *commande)
         break;
     case Route::Genre::SousCommande:
         if (route.texteCommande)
-            texteEtat(captionDe(commande));
+            texteEtat(captionDe(commande), false);
         if (Page *p = m_pages[size_t(route.page)]) {
             if (route.page == 4)
                 p->resize(width(), p->height());
@@ -692,6 +722,7 @@ void FrmMain::nouvelleBase()
         mMain::Informer(message);
         show();
     };
+    QString copieFaite;
     if (mMain::DemanderConfirmation(Lib()[29])) {
         const QString filtre = General::FiltreCatalogues(Lib()[15] + Programme::titre());
         const QString titre = DeclarationLibelles::TexteAffiche(Lib()[16]);
@@ -710,6 +741,7 @@ void FrmMain::nouvelleBase()
             // Without its copy the catalogue is not replaced.
             if (!General::CopierBase(catalogue, copie, &erreur))
                 return refuser(erreur);
+            copieFaite = copie;
         }
     }
     if (mMain::DemanderConfirmation(Lib()[10])) {
@@ -718,6 +750,15 @@ void FrmMain::nouvelleBase()
             return refuser(erreur + QStringLiteral("\nLa base actuelle est conservée."));
         General::MettreAJourBase(catalogue);
         catalogueRemplace();
+        // The status line no longer speaks of the catalogue replaced.
+        if (copieFaite.isEmpty())
+            texteEtat([] { return DeclarationLibelles::TextePropre(u"Nouveau catalogue vide créé."); });
+        else
+            texteEtat([copie = QDir::toNativeSeparators(copieFaite)] {
+                return DeclarationLibelles::RemplacerValeur(
+                    DeclarationLibelles::TextePropre(u"Nouveau catalogue vide créé ; l'ancien est copié dans %1."),
+                    DeclarationLibelles::EsperluettesLitterales(copie));
+            });
     }
     show();
 }

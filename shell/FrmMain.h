@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Disposition.h"
+#include "LigneEtat.h"
 
 #include <QPointer>
 #include <QWidget>
@@ -64,14 +65,17 @@ public:
     Commandes &commandes() { return *m_commandes; }
     Page *page(int numero) const;
     BarreCommandes *cmdBar(int index) const;
-    Panneau3D *SB() const { return m_sb; }
+    LigneEtat *SB() const { return m_sb; }
     Panneau3D *Trait() const { return m_trait; }
     Panneau3D *Tube() const { return m_tube; }
     // The status text: six blanks, then the text exactly as typed (a title's "&" stays).
+    // Screen readers are told of it (a result, a refusal).
     void texteEtat(const QString &texte);
     // The same from the texts in force, made again at each language change; their
-    // access-key markers read as a menu shows them ("A &Propos" -> "A Propos").
-    void texteEtat(std::function<QString()> texte);
+    // access-key markers read as a menu shows them ("A &Propos" -> "A Propos"). The caption
+    // of a command that switches the page or the view is not told: the reader has told
+    // the command already.
+    void texteEtat(std::function<QString()> texte, bool annoncer = true);
     int PageCourante() const { return m_pageCourante; }
     Programme &programme() { return m_programme; }
 
@@ -111,7 +115,8 @@ private:
     std::array<Page *, kNombrePages> m_pages{};
     std::array<BarreCommandes *, 8> m_cmdBar{};
     Panneau3D *m_haut, *m_meHaut, *m_hautGauche, *m_hautDroit, *m_coinHaut;
-    Panneau3D *m_trait, *m_tube, *m_gauche, *m_droit, *m_bas, *m_basGauche, *m_basDroit, *m_sb;
+    Panneau3D *m_trait, *m_tube, *m_gauche, *m_droit, *m_bas, *m_basGauche, *m_basDroit;
+    LigneEtat *m_sb;
     BoutonRuban *m_closed, *m_mini, *m_maxi;
     int m_pageCourante = 0;
     int m_pagePrecedente = -1;

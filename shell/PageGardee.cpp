@@ -87,14 +87,20 @@ bool ScellerPage(const QString &page, const SceauPage &sceau)
 
 void OublierPage(const QString &page) { QFile::remove(CheminSceau(page)); }
 
-std::optional<DecoupagePage> PageAJour(const QString &page, const QByteArray &empreinte)
+namespace {
+
+// What the seal beside the page says of it, when it says it of the page as it is now: the
+// fingerprint of its inputs (unchecked when `empreinte` is empty), the page's own state and
+// the state of every path it looked at.
+std::optional<DecoupagePage> LireSceau(const QString &page, const QByteArray &empreinte)
 {
     QFile fichier(CheminSceau(page));
-    if (empreinte.isEmpty() || !fichier.open(QIODevice::ReadOnly) || fichier.size() > kTailleMaxSceau)
+    if (!fichier.open(QIODevice::ReadOnly) || fichier.size() > kTailleMaxSceau)
         return std::nullopt;
     const QList<QByteArray> lignes = fichier.readAll().split('\n');
     // The head, the fingerprint, the page, its cut, its parts, then the paths and an empty end.
-    if (lignes.size() < 6 || lignes[0] != kEntete || lignes[1] != "empreinte " + empreinte.toHex() ||
+    if (lignes.size() < 6 || lignes[0] != kEntete || !lignes[1].startsWith("empreinte ") ||
+        (!empreinte.isEmpty() && lignes[1] != "empreinte " + empreinte.toHex()) ||
         lignes[2] != "page " + EtatChemin(page) || !lignes.last().isEmpty())
         return std::nullopt;
     const auto decoupe = LireNombres(lignes[3], "decoupage");
@@ -125,4 +131,23 @@ std::optional<DecoupagePage> PageAJour(const QString &page, const QByteArray &em
     if (!std::is_sorted(coupes.cbegin(), coupes.cend()) || d.taille != QFileInfo(page).size())
         return std::nullopt;
     return d;
+}
+
+} // namespace
+
+std::optional<DecoupagePage> PageAJour(const QString &page, const QByteArray &empreinte)
+{
+    if (empreinte.isEmpty())
+        return std::nullopt;
+    return LireSceau(page, empreinte);
+}
+
+bool PageGardee(const QString &page) { return LireSceau(page, {}).has_value(); }
+
+void RetirerPageNonGardee(const QString &page)
+{
+    if (PageGardee(page))
+        return;
+    QFile::remove(page);
+    OublierPage(page);
 }

@@ -50,3 +50,9 @@ void OublierPage(const QString &page);
 // Where the page can be cut, when its seal holds: the same fingerprint, the page and every
 // path it looked at as they were. Nothing otherwise.
 std::optional<DecoupagePage> PageAJour(const QString &page, const QByteArray &empreinte);
+// The page is kept: its seal says it is whole, as it was written, and that the paths it
+// looked at are as they were (what it was made from is its writer's to judge).
+bool PageGardee(const QString &page);
+// At the stop: a page the program did not keep (no seal, or one that no longer describes it,
+// the page having been written or cut since) goes, with what is left of its seal.
+void RetirerPageNonGardee(const QString &page);

@@ -93,6 +93,19 @@ void Panneau3D::setRetourLigne(bool oui)
     update();
 }
 
+void Panneau3D::setElision(Qt::TextElideMode elision)
+{
+    m_elision = elision;
+    update();
+}
+
+QRect Panneau3D::zoneTexte() const { return rect().adjusted(kMarge, 0, -kMarge, 0); }
+
+bool Panneau3D::CaptionCoupee() const
+{
+    return !m_retourLigne && fontMetrics().horizontalAdvance(m_caption) > zoneTexte().width();
+}
+
 void Panneau3D::paintEvent(QPaintEvent *)
 {
     QPainter peintre(this);
@@ -104,10 +117,14 @@ void Panneau3D::paintEvent(QPaintEvent *)
         peintre.drawPixmap(0, 0, m_image);
     if (!m_caption.isEmpty()) {
         peintre.setPen(ForeColor());
+        const QRect zone = zoneTexte();
         if (m_retourLigne)
-            peintre.drawText(QRectF(rect().adjusted(kMarge, 0, -kMarge, 0)), m_caption, optionTexte());
+            peintre.drawText(QRectF(zone), m_caption, optionTexte());
         else
-            peintre.drawText(rect().adjusted(kMarge, 0, -kMarge, 0), int(m_alignement) | Qt::TextSingleLine, m_caption);
+            peintre.drawText(zone, int(m_alignement) | Qt::TextSingleLine,
+                             m_elision == Qt::ElideNone
+                                 ? m_caption
+                                 : fontMetrics().elidedText(m_caption, m_elision, zone.width(), Qt::TextSingleLine));
     }
 }
 

@@ -29,6 +29,10 @@ public:
     // Long captions wrap onto several lines, between words, or inside a word (a path)
     // longer than a line.
     void setRetourLigne(bool oui);
+    // A caption on one line longer than the panel ends with "…" where the panel ends.
+    void setElision(Qt::TextElideMode elision);
+    // The caption does not fit on its line and is shown cut.
+    bool CaptionCoupee() const;
     // Height in pixels that the caption takes, wrapped as it is drawn, in a panel that wide.
     int HauteurTexte(int largeur) const;
 
@@ -41,12 +45,14 @@ protected:
 
 private:
     QTextOption optionTexte() const;
+    QRect zoneTexte() const;
     QString m_caption;
     QPixmap m_fond;
     QPixmap m_image;
     QColor m_couleurFond;
     Qt::Alignment m_alignement = Qt::AlignCenter;
     bool m_retourLigne = false;
+    Qt::TextElideMode m_elision = Qt::ElideNone;
 };
 
 // A title strip of a page or dialog: its caption at the left, in white over the strip picture.

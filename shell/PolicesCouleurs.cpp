@@ -141,7 +141,7 @@ void ModifierFontsPage(QWidget *page, const QString &genre, const Reglages &regl
             return;
         const QList<QWidget *> controles = page->findChildren<QWidget *>();
         for (QWidget *c : controles)
-            if (!ignore(c))
+            if (!garderCouleur(c))
                 donnerCouleur(c, *couleur);
     }
 }

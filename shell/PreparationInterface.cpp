@@ -70,6 +70,7 @@ void InstallerStyle(QApplication &application)
 {
     // The style Qt chose (or the one asked with -style), its scroll bars kept once drawn.
     application.setStyle(new StyleProgramme(QStyleFactory::create(QApplication::style()->name())));
+    MontrerFocusDesBoutons(application);
 }
 
 void PreparerInterface(QApplication &application)

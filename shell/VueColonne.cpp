@@ -27,6 +27,28 @@ VueColonne::VueColonne(QWidget *parent) : QTreeView(parent)
     connect(new SuiviClavier(this), &SuiviClavier::toucheRelachee, this, &VueColonne::ligneDeplacee);
 }
 
+void VueColonne::currentChanged(const QModelIndex &courant, const QModelIndex &avant)
+{
+    if (hasFocus()) {
+        QTreeView::currentChanged(courant, avant);
+        return;
+    }
+    // Qt tells screen readers of the current row as a move of the keyboard, even in a list
+    // that has not got it (a row the program chose when a page opens): the reader would read
+    // it as where the user is. The row is drawn as Qt draws it.
+    QAbstractItemView::currentChanged(courant, avant);
+    viewport()->update();
+}
+
+void ListeElements::currentChanged(const QModelIndex &courant, const QModelIndex &avant)
+{
+    if (hasFocus()) {
+        QListWidget::currentChanged(courant, avant);
+        return;
+    }
+    QAbstractItemView::currentChanged(courant, avant);
+}
+
 void VueColonne::setSelectionModel(QItemSelectionModel *choix)
 {
     QTreeView::setSelectionModel(choix);

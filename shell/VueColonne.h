@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QListWidget>
 #include <QTreeView>
 
 // A list of one text column over any list model: one selected row, its moves by the keys or
@@ -31,11 +32,23 @@ signals:
 
 protected:
     void mousePressEvent(QMouseEvent *evenement) override;
+    void currentChanged(const QModelIndex &courant, const QModelIndex &avant) override;
     void mouseReleaseEvent(QMouseEvent *evenement) override;
 
 private:
     // The row the mouse button went down on.
     QPersistentModelIndex m_appui;
+};
+
+// A plain list of items that tells screen readers of its current row only while it has the
+// keyboard, as VueColonne does.
+class ListeElements : public QListWidget {
+    Q_OBJECT
+public:
+    using QListWidget::QListWidget;
+
+protected:
+    void currentChanged(const QModelIndex &courant, const QModelIndex &avant) override;
 };
 
 // Where the menu key (or Shift+F10) opens a list's menu: at the middle of its current row,

@@ -16,7 +16,11 @@ public:
 
     void setIcone(const QIcon &icone) { m_icone = icone; }
     // The title of the single column, for a list that shows it.
-    void setTitre(const QString &titre) { m_titre = titre; }
+    void setTitre(const QString &titre)
+    {
+        m_titre = titre;
+        emit headerDataChanged(Qt::Horizontal, 0, 0);
+    }
 
     // Every item at once (one reset).
     void Remplir(ElementsEmprunt elements);

@@ -26,10 +26,8 @@ PanelDatePret::PanelDatePret(QWidget *parent) : QFrame(parent)
 
     m_titre = new Panneau3D(this);
     m_titre->setObjectName(QStringLiteral("Titre_PP(14)"));
-    m_titre->setBackColor(Qt::black);
-    m_titre->setForeColor(Qt::white);
     m_titre->setAlignementTexte(Qt::AlignLeft | Qt::AlignVCenter);
-    // White on black whatever the interface colour.
+    // The title of the frame in force, as every dialog's, whatever the interface colour.
     m_titre->setProperty(kCouleurDuCadre, true);
     m_titre->setGeometry(0, 0, largeur - hautTitre, hautTitre);
 
@@ -65,6 +63,8 @@ PanelDatePret::PanelDatePret(QWidget *parent) : QFrame(parent)
 
 void PanelDatePret::HabillerFermeture()
 {
+    m_titre->setPictureBackground(Apparence::Cadre().haut);
+    m_titre->setForeColor(Apparence::Cadre().couleurTitre);
     m_fermer->setPicture(Apparence::Cadre().fermer.normal);
     m_fermer->setPictureDisabled(Apparence::Cadre().fermer.normal);
     m_fermer->setPictureDn(Apparence::Cadre().fermer.enfonce);

@@ -20,7 +20,7 @@ public:
 
     // Opens the calendar on the date a box holds, or on today when it holds none it reads.
     void PositionnerCalendrier(const QString &texteBoite);
-    // The close picture's pictures, from the current look.
+    // The title strip and the close picture's pictures, from the frame in force.
     void HabillerFermeture();
 
 signals:

@@ -1,5 +1,6 @@
 #include "Playlist.h"
 
+#include "AccessibiliteControles.h"
 #include "Apparence.h"
 #include "Base.h"
 #include "Commandes.h"
@@ -83,7 +84,7 @@ void Playlist::preparerLecteur()
     CreerContextePartage();
     m_videoMedia = new QVideoWidget(m_frameVideo);
     m_videoMedia->setObjectName(QStringLiteral("VideoMedia"));
-    m_videoMedia->setAccessibleName(QStringLiteral("Lecteur vidéo"));
+    m_videoMedia->setAccessibleName(DeclarationLibelles::TextePropre(u"Lecteur vidéo"));
     m_videoMedia->hide();
     // Where it would have been made with the strips: under "Agrandir".
     m_videoMedia->stackUnder(m_maxim);
@@ -136,6 +137,8 @@ void Playlist::construire()
 
     m_ss = new QScrollArea(fond);
     m_ss->setObjectName(QStringLiteral("SS"));
+    // The files' buttons take the keyboard and the list scrolls to them: it is no stop itself.
+    DefilerVersLeClavier(*m_ss);
     m_ss->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_contenuSS = new QWidget;
     m_contenuSS->setObjectName(QStringLiteral("ContenuSS"));
@@ -204,7 +207,9 @@ void Playlist::ChargerLib()
     m_liste->setAccessibleName(Lib()[54].trimmed());
     m_ss->setAccessibleName(Lib()[101].trimmed());
     m_listeDrive->setText(Lib()[105]);
-    m_drive1->setAccessibleName(QStringLiteral("Unité"));
+    m_drive1->setAccessibleName(DeclarationLibelles::TextePropre(u"Unité"));
+    if (m_videoMedia)
+        m_videoMedia->setAccessibleName(DeclarationLibelles::TextePropre(u"Lecteur vidéo"));
     m_maxim->setText(Lib()[106]);
     m_maxim->setAccessibleName(Lib()[106].trimmed());
 }

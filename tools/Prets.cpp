@@ -29,7 +29,6 @@
 namespace {
 
 const QColor kGrisFonce(0x40, 0x40, 0x40);
-const QString kDateAChoisir = QStringLiteral("à choisir");
 
 QWidget *cadreSombre(QWidget *parent, int i)
 {
@@ -58,11 +57,13 @@ QLineEdit *boite(QWidget *parent, int i, int largeur)
     auto *t = new QLineEdit(parent);
     t->setObjectName(QStringLiteral("Txt_Pret(%1)").arg(i));
     t->setMaxLength(largeur);
-    QPalette p = t->palette();
-    for (const QPalette::ColorGroup g : {QPalette::Active, QPalette::Inactive})
-        p.setColor(g, QPalette::Base, kGrisFonce);
-    p.setColor(QPalette::Disabled, QPalette::Text, p.color(QPalette::Active, QPalette::Text));
-    t->setPalette(p);
+    if (i != 4) {
+        QPalette p = t->palette();
+        for (const QPalette::ColorGroup g : {QPalette::Active, QPalette::Inactive})
+            p.setColor(g, QPalette::Base, kGrisFonce);
+        p.setColor(QPalette::Disabled, QPalette::Text, p.color(QPalette::Active, QPalette::Text));
+        t->setPalette(p);
+    }
     t->setEnabled(false);
     return t;
 }
@@ -131,7 +132,6 @@ void Prets::creerListes()
         m_listes[size_t(i)] = vue;
         m_modeles[size_t(i)] = modele;
     }
-    m_modeles[2]->setTitre(QStringLiteral("Nom Support"));
 }
 
 void Prets::creerDetails()
@@ -188,7 +188,8 @@ void Prets::creerDate()
 bool Prets::eventFilter(QObject *objet, QEvent *evenement)
 {
     if (objet == m_modifDate && evenement->type() == QEvent::EnabledChange) {
-        m_txt[4]->setPlaceholderText(m_modifDate->isEnabled() ? kDateAChoisir : QString());
+        m_txt[4]->setPlaceholderText(m_modifDate->isEnabled() ? DeclarationLibelles::TextePropre(u"à choisir")
+                                                              : QString());
     } else if (objet == m_txt[4] && m_modifDate->isEnabled()) {
         const auto *touche = evenement->type() == QEvent::KeyPress ? static_cast<QKeyEvent *>(evenement) : nullptr;
         const auto *souris =
@@ -218,6 +219,9 @@ void Prets::ChargerLib()
     NommerCalendrier(*m_panelPret->Calendar1());
     m_panelPret->Im_Commande()->setToolTip(DeclarationLibelles::TexteAffiche(Lib()[76]).trimmed());
     m_panelPret->Im_Commande()->setAccessibleName(m_panelPret->Im_Commande()->toolTip());
+    m_modeles[2]->setTitre(DeclarationLibelles::TextePropre(u"Nom Support"));
+    if (m_modifDate->isEnabled())
+        m_txt[4]->setPlaceholderText(DeclarationLibelles::TextePropre(u"à choisir"));
     m_modifDate->setCaption(Lib()[116]);
     m_ok->setCaption(Lib()[116]);
 
@@ -347,13 +351,6 @@ void Prets::Afficher()
         Partage::DefinirClePreselection(QString());
     }
     RetaillerListe();
-    QPalette p = m_txt[4]->palette();
-    for (const QPalette::ColorGroup g : {QPalette::Active, QPalette::Inactive}) {
-        p.setColor(g, QPalette::Text, Qt::white);
-        p.setColor(g, QPalette::PlaceholderText, QColor(0xC0, 0xC0, 0xC0));
-    }
-    m_txt[4]->setPalette(p);
-    m_panelPret->Titre()->setForeColor(Qt::white);
     if (m_modeSaisie != 0)
         colorerBoites(m_modeSaisie == 1 ? QColor(Qt::white) : QColor(Qt::cyan));
     // The commands were made after the page: they take its states each time it shows.

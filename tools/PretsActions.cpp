@@ -204,7 +204,9 @@ void Prets::viderBoites()
 
 void Prets::colorerBoites(const QColor &couleur)
 {
-    for (QLineEdit *t : m_txt) {
+    // The four boxes of the borrower; the loan's date box keeps its own look.
+    for (int i = 0; i < 4; ++i) {
+        QLineEdit *t = m_txt[size_t(i)];
         QPalette p = t->palette();
         for (const QPalette::ColorGroup g : {QPalette::Active, QPalette::Inactive})
             p.setColor(g, QPalette::Text, couleur);
@@ -225,14 +227,16 @@ void Prets::ModifDate_Click()
     chargerUneFois();
     if (!numeroChoisi(2))
         return;
-    fondCentre()->setEnabled(false);
     const CadrePret place =
         CentrerPanelPret(TwipsDepuisPixels(fondCentre()->width()), TwipsDepuisPixels(fondCentre()->height()));
     m_panelPret->setGeometry(EnPixels(place));
     m_panelPret->PositionnerCalendrier(m_txt[4]->text());
     m_panelPret->show();
     m_panelPret->raise();
+    // The keyboard goes straight to the calendar: the page is disabled only then, so that it
+    // never passes through another control on the way.
     m_panelPret->Calendar1()->setFocus();
+    fondCentre()->setEnabled(false);
 }
 
 void Prets::choisirDate(const QDate &date)
@@ -255,9 +259,10 @@ void Prets::choisirDate(const QDate &date)
 
 void Prets::fermerPanelPret()
 {
-    m_panelPret->hide();
+    // Back to the date's button before the calendar goes, never by way of another control.
     fondCentre()->setEnabled(true);
     m_modifDate->setFocus();
+    m_panelPret->hide();
 }
 
 // ---------------------------------------------------------------- mail and jumps

@@ -116,7 +116,7 @@ Statistiques::Statistiques(Programme &programme, QWidget *parent)
     m_pb->setGeometry(EnPixels(kPlacePB));
     m_annuler->setObjectName(QStringLiteral("Annuler"));
     m_annuler->setGeometry(EnPixels(kPlaceAnnuler));
-    m_annuler->setCaption(QStringLiteral("Annuler"));
+    m_annuler->setCaption(DeclarationLibelles::TextePropre(u"Annuler"));
     // The panel comes only with a report: "Annuler" stays on it from the first step to the last.
     connect(m_annuler, &Tessaro::Pavonet::Click, this, &Statistiques::Annuler_Click);
     connect(m_rapport, &RapportAPart::avance, this, &Statistiques::suivre);
@@ -168,6 +168,7 @@ void Statistiques::creerVue()
 void Statistiques::ChargerLib()
 {
     const TableLibelles &lib = DeclarationLibelles::Libelles();
+    m_annuler->setCaption(DeclarationLibelles::TextePropre(u"Annuler"));
     const auto listes = lib.LibListes();
     for (int n = 0; n < kNombreRapports; ++n) {
         const QString texte = n == 0 ? lib[150] : listes[size_t(n)];

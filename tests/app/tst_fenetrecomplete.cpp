@@ -126,6 +126,7 @@ private slots:
     void boutonsDePageParLeLecteur_data();
     void boutonsDePageParLeLecteur();
     void deroulantesSansMarqueRestante();
+    void survolRelaisseApresUneFenetre();
     void pretAuClavier();
     void listesDeroulantesNommees();
     void textesApresChangementDeLangue();
@@ -219,9 +220,6 @@ void TestFenetreComplete::textesApresChangementDeLangue()
     for (const auto &[lieu, texte] : TextesMontres(*m_fenetre)) {
         // The reference page's menu item: its caption is fixed.
         if (lieu == QLatin1String("Menu/Supprimer") && texte == QLatin1String("Supprimer"))
-            continue;
-        // The catalogue's search boxes: named by their page, not from these texts.
-        if (lieu.startsWith(QLatin1String("PanneauRec")) && texte == QLatin1String("Recherche"))
             continue;
         if (const QString quoi = reste(texte); !quoi.isEmpty())
             laisses << QStringLiteral("%1: %2 « %3 »").arg(quoi, lieu, texte);
@@ -401,6 +399,26 @@ void TestFenetreComplete::deroulantesSansMarqueRestante()
         QVERIFY2(!bouton->underMouse() && !bouton->isChecked() && !bouton->isDown(), deroulante);
     }
     QVERIFY(statistiques->isChecked());
+}
+
+// A window of its own opened from a menu item that lies over the toolbar (a file chooser):
+// once it has gone, the toolbar button under the item loses its hover fill as soon as the
+// pointer is elsewhere, though Qt told it only that the pointer came.
+void TestFenetreComplete::survolRelaisseApresUneFenetre()
+{
+    m_fenetre->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(m_fenetre.get()));
+    QToolButton *bouton = BoutonDe(*m_fenetre, 0, QStringLiteral("A:0"));
+    QVERIFY(bouton);
+    QWidget *liste = qobject_cast<FondCentre *>(m_fenetre->page(0))->Liste(0)->viewport();
+    QCursor::setPos(liste->mapToGlobal(liste->rect().center()));
+    QTest::mouseMove(liste, liste->rect().center());
+    // What X leaves once the chooser is gone: the button thinks the pointer is on it.
+    bouton->setAttribute(Qt::WA_UnderMouse, true);
+    QWidget *etat = m_fenetre->SB();
+    QCursor::setPos(etat->mapToGlobal(etat->rect().center()));
+    QTest::mouseMove(etat, etat->rect().center());
+    QTRY_VERIFY(!bouton->underMouse());
 }
 
 // A medium lent with the keyboard alone: the loans page by its shortcut, a borrower added,

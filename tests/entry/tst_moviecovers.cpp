@@ -193,8 +193,8 @@ void TestMoviecovers::ficheAffichee()
     QCOMPARE(page.findChild<QLineEdit *>(QStringLiteral("Saisie(12)"))->toolTip(), QStringLiteral("1h35"));
     QCOMPARE(champ(kChampStandard), QStringLiteral("PAL"));
     QCOMPARE(champ(kChampHistoire), QStringLiteral("Une histoire de phare."));
-    // Directors cut at "/", blanks kept; actors at ";".
-    QCOMPARE(elements("Liste(1)"), (QStringList{"Jean Rival ", " Ana Costa"}));
+    // Directors cut at "/", the blanks around it dropped (no leading blank on the second); actors at ";".
+    QCOMPARE(elements("Liste(1)"), (QStringList{"Jean Rival", "Ana Costa"}));
     QCOMPARE(elements("Liste(3)"), (QStringList{"Paul Morel", "Léa Vidal"}));
     QVERIFY(page.exportDisponible());
     QCOMPARE(m_etatsExport.last(), true);

@@ -407,6 +407,10 @@ void TestScanner::numerisation()
     m_reponses << fichier(QStringLiteral("scan.jpg"));
     page->BoutonScan(2);
     QCOMPARE(QImageReader(fichier(QStringLiteral("scan.jpg"))).size(), QSize(1181, 944));
+    // The file says the resolution it was scanned at: it prints 80 x 100 mm, not three times that.
+    const QImage relue(fichier(QStringLiteral("scan.jpg")));
+    QCOMPARE(qRound(relue.dotsPerMeterX() * 0.0254), 300);
+    QCOMPARE(qRound(relue.dotsPerMeterY() * 0.0254), 300);
     QCOMPARE(etats(*page), kApresEnregistrement);
 }
 

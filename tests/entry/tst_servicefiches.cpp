@@ -552,7 +552,8 @@ void TestServiceFiches::filmDeFiche()
     fiche.duree = QStringLiteral("2h22");
     FilmTrouve film = FilmDeFiche(fiche, QStringLiteral("/p/covers/BRAZIL.JPG"));
     QCOMPARE(film.saisie[kChampTitre], QStringLiteral("BRAZIL"));
-    QCOMPARE(film.liste[kListeRealisateurs], (QStringList{"A ", " B"}));
+    // The second director shows no leading blank.
+    QCOMPARE(film.liste[kListeRealisateurs], (QStringList{"A", "B"}));
     QCOMPARE(film.liste[kListeActeurs], QStringList{"Jonathan Pryce"});
     QCOMPARE(film.saisie[kChampDuree], QStringLiteral("2h22"));
     QCOMPARE(film.saisie[kChampTypeSupport], QStringLiteral("DVD"));

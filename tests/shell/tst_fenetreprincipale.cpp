@@ -65,6 +65,8 @@ private slots:
     void aiguillage_data();
     void aiguillage();
     void chargementEtVueRejouee();
+    void langueMarquee_data();
+    void langueMarquee();
     void repetitionIgnoree();
     void aideDepuisFichierLangue();
     void sousCommandesEtVueEnregistree();
@@ -79,6 +81,7 @@ private slots:
     void raccourciEditionWeb();
     void texteEtatTelQueTape_data();
     void texteEtatTelQueTape();
+    void texteEtatLongCoupe();
     void deroulantesOuvertes_data();
     void deroulantesOuvertes();
     void boutonsNommes();
@@ -279,6 +282,49 @@ void TestFenetrePrincipale::chargementEtVueRejouee()
         QVERIFY(!g->cmdBar(i)->isVisibleTo(g.get()));
 }
 
+void TestFenetrePrincipale::langueMarquee_data()
+{
+    // The "Version" menu marks the language of the texts in force, from the first start on.
+    QTest::addColumn<QString>("enVigueur"); // the file copied to defaut.lng; none: no defaut.lng
+    QTest::addColumn<QString>("choisie");   // the language chosen before, by its caption
+    QTest::addColumn<QString>("marquee");
+    QTest::newRow("first start, built-in French") << ""
+                                                  << ""
+                                                  << "Français";
+    QTest::newRow("first start, French file") << "Français"
+                                              << ""
+                                              << "Français";
+    QTest::newRow("first start, English file") << "English"
+                                               << ""
+                                               << "English";
+    QTest::newRow("chosen before") << "Français"
+                                   << "English"
+                                   << "English";
+}
+
+void TestFenetrePrincipale::langueMarquee()
+{
+    QFETCH(QString, enVigueur);
+    QFETCH(QString, choisie);
+    QFETCH(QString, marquee);
+    const DossierProgramme &dossier = m_programme->dossier();
+    const QString defaut = dossier.fichier(QLatin1String(kFichierLangue));
+    QFile::remove(defaut);
+    if (!enVigueur.isEmpty())
+        QVERIFY(QFile::copy(dossier.fichier(QStringLiteral("langues/") + enVigueur + QStringLiteral(".lng")), defaut));
+    // The language commands follow the list of languages: English is "VERSION:1".
+    if (!choisie.isEmpty())
+        m_programme->reglages().ecrire(QStringLiteral("Langues"), QStringLiteral("Langue"),
+                                       choisie == QLatin1String("English") ? QStringLiteral("VERSION:1")
+                                                                           : QStringLiteral("VERSION:2"));
+    auto f = nouvelleFenetre();
+    QStringList marquees;
+    for (Commande *c : f->commandes().toutes())
+        if (c->Key().startsWith(QLatin1String("VERSION:")) && c->isChecked())
+            marquees << c->Caption();
+    QCOMPARE(marquees, QStringList{marquee});
+}
+
 void TestFenetrePrincipale::repetitionIgnoree()
 {
     auto f = nouvelleFenetre();
@@ -427,7 +473,8 @@ void TestFenetrePrincipale::arretEtPlacement()
     auto f = nouvelleFenetre();
     Reglages &r = m_programme->reglages();
     const DossierProgramme &dossier = m_programme->dossier();
-    // The HTML catalogue stays for the next start, which shows it again when it is still true.
+    // An HTML catalogue without its seal, which the program did not keep, goes too (a kept one
+    // stays: tst_pagegardee).
     for (const QString &nom : mMain::FichiersTemporaires() + QStringList{QStringLiteral("templates/temp.htm")}) {
         QDir().mkpath(QFileInfo(dossier.fichier(nom)).absolutePath());
         QFile fichier(dossier.fichier(nom));
@@ -446,7 +493,7 @@ void TestFenetrePrincipale::arretEtPlacement()
     QCOMPARE(relu.lire(QStringLiteral("Screen"), QStringLiteral("Left")), QStringLiteral("1234"));
     for (const QString &nom : mMain::FichiersTemporaires())
         QVERIFY2(!QFile::exists(dossier.fichier(nom)), qPrintable(nom));
-    QVERIFY(QFile::exists(dossier.fichier(QStringLiteral("templates/temp.htm"))));
+    QVERIFY(!QFile::exists(dossier.fichier(QStringLiteral("templates/temp.htm"))));
     QVERIFY(!QFile::exists(Reglages::fichierDe(QStringLiteral("Quarn"))));
     QVERIFY(!f->isVisible());
 
@@ -595,6 +642,24 @@ void TestFenetrePrincipale::texteEtatTelQueTape()
     else
         f->texteEtat(texte);
     QCOMPARE(f->SB()->Caption(), QStringLiteral("      ") + montre);
+}
+
+// A message longer than the line ends with "…" at the window's edge; the whole of it is in its
+// tooltip and is what a screen reader reads.
+void TestFenetrePrincipale::texteEtatLongCoupe()
+{
+    auto f = nouvelleFenetre();
+    f->show();
+    const QString court = QStringLiteral("Catalogue sauvegardé.");
+    f->texteEtat(court);
+    QVERIFY(!f->SB()->CaptionCoupee());
+    QVERIFY(f->SB()->toolTip().isEmpty());
+    const QString longue = QStringLiteral("Réparation du catalogue terminée : ") +
+                           QStringLiteral("Acteurs, Genres de films, Pays, Réalisateurs, ").repeated(20);
+    f->texteEtat(longue);
+    QVERIFY(f->SB()->CaptionCoupee());
+    QCOMPARE(f->SB()->toolTip(), longue.trimmed());
+    QCOMPARE(QAccessible::queryAccessibleInterface(f->SB())->text(QAccessible::Name), longue.trimmed());
 }
 
 void TestFenetrePrincipale::deroulantesOuvertes_data()

@@ -103,7 +103,11 @@ void TestNouvelleBase::nouvelleBaseRemplace()
     Partage::DefinirPretsARecharger(false);
     Partage::DefinirStatsCalculees(true);
     Partage::DefinirPlaylistAMettreAJour(false);
+    // The status line no longer speaks of a restore done before.
+    m_fenetre->texteEtat(QStringLiteral("Catalogue restauré depuis /tmp/sauvegarde.ctg"));
     m_fenetre->ExecuterCommande(QStringLiteral("NEW"));
+    QCOMPARE(m_fenetre->SB()->Caption().trimmed(),
+             QStringLiteral("Nouveau catalogue vide créé ; l'ancien est copié dans %1.").arg(copie));
     QCOMPARE(films(copie), 1);
     QCOMPARE(films(catalogue()), 0);
     QCOMPARE(video->rechargements, 1);
@@ -121,6 +125,7 @@ void TestNouvelleBase::nouvelleBaseRemplace()
     m_fenetre->ExecuterCommande(QStringLiteral("NEW"));
     QVERIFY(!QFile::exists(copie));
     QCOMPARE(video->rechargements, 2);
+    QCOMPARE(m_fenetre->SB()->Caption().trimmed(), QStringLiteral("Nouveau catalogue vide créé."));
 }
 
 void TestNouvelleBase::cibleRefusee_data()

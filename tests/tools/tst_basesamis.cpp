@@ -593,6 +593,13 @@ void TestBasesAmis::disposition()
     QCOMPARE(d.ajouterAmis.haut, 240);
     QCOMPARE(d.ajouterAmis.gauche, 9180);
     QCOMPARE(d.retirerAmis.gauche, d.ajouterAmis.droite() + 100);
+    QCOMPARE(d.email.largeur, kLargeurEmail);
+    // A narrow window (900 pixels) narrows the address: the send button stays in the page.
+    const qint64 etroite = 900 * 15;
+    const DispositionBaseAmis e = DisposerBaseAmis(etroite, 9000);
+    QVERIFY(e.email.largeur < kLargeurEmail);
+    QCOMPARE(e.valider.droite(), e.messageBody.droite());
+    QCOMPARE(e.lEmail.largeur, e.email.largeur);
 }
 
 void TestBasesAmis::accessibilite()
