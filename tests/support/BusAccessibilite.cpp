@@ -16,11 +16,17 @@
 #include <csignal>
 #include <cstdlib>
 
+#include <string>
+
+#include <poll.h>
 #include <sys/types.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace {
 
 qint64 g_pidBus = 0;
+pid_t g_pidEcran = 0;
 QString g_absent = QStringLiteral("the test's bus was not started");
 
 void ArreterBus()
@@ -30,12 +36,61 @@ void ArreterBus()
     g_pidBus = 0;
 }
 
+void ArreterEcran()
+{
+    if (g_pidEcran > 0) {
+        ::kill(g_pidEcran, SIGTERM);
+        ::waitpid(g_pidEcran, nullptr, 0);
+    }
+    g_pidEcran = 0;
+}
+
+// An X server of the test's own: the keyboard's place is then the test's alone, never taken
+// by the window of another test that runs beside it on the display they would share. Keeps
+// the display it has when Xvfb is not there.
+void DemarrerEcran()
+{
+    if (QStandardPaths::findExecutable(QStringLiteral("Xvfb")).isEmpty())
+        return;
+    int tube[2];
+    if (::pipe(tube) != 0)
+        return;
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+        ::close(tube[0]);
+        const std::string fd = std::to_string(tube[1]);
+        ::execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "1920x1080x24", "-nolisten", "tcp",
+                 static_cast<char *>(nullptr));
+        ::_exit(127);
+    }
+    ::close(tube[1]);
+    if (pid < 0) {
+        ::close(tube[0]);
+        return;
+    }
+    g_pidEcran = pid;
+    std::atexit(ArreterEcran);
+    // The server writes its display's number once it takes connections.
+    QByteArray numero;
+    pollfd attente{tube[0], POLLIN, 0};
+    char c;
+    while (!numero.endsWith('\n') && ::poll(&attente, 1, 20000) > 0 && ::read(tube[0], &c, 1) == 1)
+        numero.append(c);
+    ::close(tube[0]);
+    if (numero.trimmed().isEmpty()) {
+        ArreterEcran();
+        return;
+    }
+    qputenv("DISPLAY", ":" + numero.trimmed());
+}
+
 } // namespace
 
 namespace BusAccessibilite {
 
 void Demarrer()
 {
+    DemarrerEcran();
     if (qEnvironmentVariableIsEmpty("DISPLAY")) {
         g_absent = QStringLiteral("no X display");
         return;
