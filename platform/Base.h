@@ -104,9 +104,9 @@ public:
     static Base ouvrir(const QString &chemin, ModeOuverture mode = ModeOuverture::LectureEcriture);
     // A read-write connection of its own, shared with no other handle, for long work on
     // another thread while the window thread keeps its own connection. It waits longer for
-    // another connection's lock (a write of the window thread in progress); when arret is
-    // given, that wait, its opening's too, ends as soon as arret says so (a read no longer
-    // wanted stops at once).
+    // another connection's lock (a write of the window thread in progress). When arret is
+    // given, that wait, its opening's too, lasts until the lock goes or arret says stop (a
+    // read no longer wanted stops at once; one still wanted outlasts another program's lock).
     static Base ouvrirAPart(const QString &chemin, std::function<bool()> arret = {});
 
     bool estOuverte() const { return m_connexion != nullptr; }
