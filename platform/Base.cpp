@@ -329,6 +329,17 @@ void Base::oublierEchec()
     }
 }
 
+void Base::interrompreSi(std::function<bool()> arret)
+{
+    if (!m_connexion || !m_connexion->db || !m_connexion->filOk())
+        return;
+    m_connexion->interruption = std::move(arret);
+    // SQLite asks every few thousand steps of a statement whether to go on.
+    sqlite3_progress_handler(
+        m_connexion->db, m_connexion->interruption ? 4096 : 0,
+        [](void *c) { return static_cast<Connexion *>(c)->interruption() ? 1 : 0; }, m_connexion.get());
+}
+
 bool Base::echecParVerrou() const
 {
     if (!m_connexion)

@@ -131,6 +131,9 @@ public:
     bool echecParVerrou() const;
     // Forgets the last failure noted on the file: what follows is told on its own.
     void oublierEchec();
+    // On a connection of its own (ouvrirAPart): a statement under way stops, as failed, as
+    // soon as arret says so (long work that the user cancels).
+    void interrompreSi(std::function<bool()> arret);
     qint64 derniereLigneInseree() const;
     int lignesModifiees() const;
 

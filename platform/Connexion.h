@@ -54,6 +54,8 @@ public:
     int attenteMs = 0;    // the longest wait for another connection's lock; -1: until it goes
     // When set, the wait for another connection's lock ends as soon as it says so.
     std::function<bool()> arret;
+    // When set, a statement under way stops as soon as it says so (Base::interrompreSi).
+    std::function<bool()> interruption;
     QString chemin; // canonical
     ModeOuverture mode = ModeOuverture::LectureEcriture;
     int profondeurTransaction = 0;

@@ -186,20 +186,20 @@ CatalogueRecupere RecupererCatalogue(const DossierProgramme &dossier, SuiviRecup
         // Films that lost their title are in no list: removed with their rows, as the repair's
         // film step removes them.
         Base base = Base::ouvrirAPart(r.chemin);
+        if (suivi)
+            base.interrompreSi([suivi] { return suivi->annulee.load(std::memory_order_relaxed); });
         const QVariant sansTitre = base.valeur(
             QStringLiteral("SELECT count(*) FROM (SELECT NFilm FROM LFilms WHERE TFilm IS NULL UNION SELECT NFilm "
                            "FROM Film WHERE NFilm IS NULL OR NFilm NOT IN (SELECT NFilm FROM LFilms WHERE TFilm IS "
                            "NOT NULL AND NFilm IS NOT NULL))"));
         r.filmsSansTitre = sansTitre.toLongLong();
+        const bool retires = sansTitre.isValid() && (r.filmsSansTitre == 0 || RetirerFilmsSansTitre(base));
+        const QVariant films = retires ? base.valeur(QStringLiteral("SELECT count(*) FROM LFilms")) : QVariant();
+        // A cancel stops the statement under way, which then fails: it is a cancel all the same.
         if (suivi && suivi->annulee) {
             r.annulee = true;
             return echec();
         }
-        if (!sansTitre.isValid() || (r.filmsSansTitre > 0 && !RetirerFilmsSansTitre(base))) {
-            raison = QStringLiteral("ses films ne peuvent pas être comptés");
-            return echec();
-        }
-        const QVariant films = base.valeur(QStringLiteral("SELECT count(*) FROM LFilms"));
         if (!films.isValid()) {
             raison = QStringLiteral("ses films ne peuvent pas être comptés");
             return echec();

@@ -10,6 +10,7 @@
 #include <QTest>
 
 #include <atomic>
+#include <chrono>
 #include <condition_variable>
 #include <cstdio>
 #include <mutex>
@@ -33,6 +34,7 @@ private slots:
     void validationRefusee();
     void groupeAnnuleParSQLite();
     void attenteLimitee();
+    void interruption();
     void valeursLieesEtApostrophes();
     void requetesReprises();
     void connexionReprise_data();
@@ -456,6 +458,30 @@ void TestBase::attenteLimitee()
     }
     QVERIFY2(duree.elapsed() < 15000, qPrintable(QString::number(duree.elapsed())));
     QVERIFY(base.echecParVerrou());
+}
+
+// A cancel stops a long statement of a connection apart at once, and the connection is
+// still usable afterwards.
+void TestBase::interruption()
+{
+    Base base = Base::ouvrirAPart(m_catalogue);
+    QVERIFY(base.estOuverte());
+    std::atomic<bool> annulee{false};
+    base.interrompreSi([&annulee] { return annulee.load(); });
+    std::thread annulation([&annulee] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        annulee = true;
+    });
+    const auto joindre = qScopeGuard([&annulation] { annulation.join(); });
+    QElapsedTimer chrono;
+    chrono.start();
+    QVERIFY(!base.valeur(QStringLiteral("WITH RECURSIVE c(x) AS (SELECT 1 UNION ALL SELECT x + 1 FROM c "
+                                        "WHERE x < 2000000000) SELECT count(*) FROM c"))
+                 .isValid());
+    // Two thousand million rows would take minutes.
+    QVERIFY2(chrono.elapsed() < 30000, qPrintable(QString::number(chrono.elapsed())));
+    annulee = false;
+    QCOMPARE(base.valeur(QStringLiteral("SELECT 1 + 1")).toInt(), 2);
 }
 
 void TestBase::valeursLieesEtApostrophes()
