@@ -2,6 +2,7 @@
 
 #include "Apparence.h"
 #include "BoutonRuban.h"
+#include "Commandes.h"
 #include "DossierProgramme.h"
 #include "FrmMain.h"
 #include "Libelles.h"
@@ -47,6 +48,7 @@ struct BoutonOutil {
     const char *texte;
     QStyle::StandardPixmap icone;
     QKeyCombination touche = {}; // the browser's usual key, for the whole browser tab
+    int iconeProgramme = -1;     // the program's own picture, where the style has none that fits
 };
 constexpr BoutonOutil kOutils[] = {
     {"Back", "Page précédente", QStyle::SP_ArrowBack, Qt::ALT | Qt::Key_Left},
@@ -60,7 +62,8 @@ constexpr BoutonOutil kOutils[] = {
 };
 constexpr BoutonOutil kGo[] = {
     {"Go", "Aller à l'adresse", QStyle::SP_ArrowRight},
-    {"Aide", "Aide", QStyle::SP_DialogHelpButton},
+    // The style's help picture is no question mark in every theme: the main bar's help picture.
+    {"Aide", "Aide", QStyle::SP_DialogHelpButton, {}, 7},
 };
 
 // As on the program's other bars, each button is a Tab stop and shows the keyboard's focus
@@ -81,7 +84,9 @@ QToolBar *BarreOutils(QWidget *parent, const QString &nom, const BoutonOutil *bo
     barre->setStyleSheet(kStyleBarre);
     for (int i = 0; i < nombre; ++i) {
         const BoutonOutil &b = boutons[i];
-        QAction *a = barre->addAction(parent->style()->standardIcon(b.icone), QString::fromUtf8(b.texte));
+        const QIcon icone =
+            b.iconeProgramme >= 0 ? Commandes::Icone(b.iconeProgramme) : parent->style()->standardIcon(b.icone);
+        QAction *a = barre->addAction(icone, QString::fromUtf8(b.texte));
         a->setObjectName(QLatin1String(b.cle));
         // The French text, from which ChargerLib gives the text in force.
         a->setProperty("texteFrancais", QString::fromUtf8(b.texte));
