@@ -27,7 +27,8 @@ VerrouExterne::VerrouExterne(const QString &fichier, bool exclusif, int dureeMs)
     m_programme.start(QStringLiteral("sqlite3"), {fichier});
     if (!m_programme.waitForStarted(30000))
         return;
-    m_programme.write(exclusif ? ".timeout 30000\nBEGIN EXCLUSIVE;\n" : "BEGIN IMMEDIATE;\n");
+    // It waits out a write of the program's that is under way, as a user's session would.
+    m_programme.write(exclusif ? ".timeout 30000\nBEGIN EXCLUSIVE;\n" : ".timeout 30000\nBEGIN IMMEDIATE;\n");
     if (dureeMs > 0) {
         // It waits, then the end of its input ends it, its write rolled back.
         m_programme.write(QStringLiteral(".system sleep %1\n").arg(dureeMs / 1000.0).toLatin1());
