@@ -51,6 +51,7 @@
 
 #include <atomic>
 #include <cstdio>
+#include <functional>
 #include <optional>
 #include <thread>
 
@@ -112,6 +113,26 @@ double ecrireUnFilm(const QString &catalogue, int k)
         base.executer(QStringLiteral("UPDATE Film SET Duree = ? WHERE NFilm = ?"), {90 + k % 60, 1 + k % 100}) &&
         tr.valider();
     return ok ? maintenant() - debut : -1.0;
+}
+
+// Writes of ecrireUnFilm, one every pauseMs while encore() holds: the times of those that
+// went through, and how many were refused.
+struct Ecritures {
+    QList<double> ms;
+    int refusees = 0;
+};
+Ecritures ecrireTantQue(const QString &catalogue, int pauseMs, const std::function<bool()> &encore)
+{
+    Ecritures e;
+    for (int k = 0; encore(); ++k) {
+        QThread::msleep(pauseMs);
+        const double ms = ecrireUnFilm(catalogue, k);
+        if (ms < 0)
+            ++e.refusees;
+        else
+            e.ms << ms;
+    }
+    return e;
 }
 
 // Processor time of the process so far, user and system, every thread counted (ms).
@@ -834,14 +855,9 @@ void mesurerTaille(const Taille &t, int rang, const QTemporaryDir &tmp, Resultat
             QObject contexte;
             LecteurListes lecteur(&contexte, [](int) {});
             lecteur.lancer(catalogue, {1, 2, 3, 4, 5});
-            for (int k = 0; FilsProgramme::LectureEnCours(); ++k) {
-                QThread::msleep(5);
-                const double ms = ecrireUnFilm(catalogue, k);
-                if (ms < 0)
-                    ++refusees;
-                else
-                    pendant << ms;
-            }
+            const Ecritures e = ecrireTantQue(catalogue, 5, [] { return FilsProgramme::LectureEnCours(); });
+            pendant = e.ms;
+            refusees = e.refusees;
         }
         for (int k = 0; k < std::max(int(pendant.size()), 20); ++k) {
             QThread::msleep(5);
@@ -880,16 +896,10 @@ void mesurerTaille(const Taille &t, int rang, const QTemporaryDir &tmp, Resultat
             GenererPageWeb(dp, QStringLiteral("01"), catalogue, libelles);
             faits = true;
         });
-        QList<double> pendant, seules;
-        int refusees = 0;
-        for (int k = 0; !faits; ++k) {
-            QThread::msleep(20);
-            const double ms = ecrireUnFilm(catalogue, k);
-            if (ms < 0)
-                ++refusees;
-            else
-                pendant << ms;
-        }
+        const Ecritures e = ecrireTantQue(catalogue, 20, [&faits] { return !faits; });
+        const QList<double> &pendant = e.ms;
+        const int refusees = e.refusees;
+        QList<double> seules;
         rapports.join();
         for (int k = 0; k < 100; ++k) {
             QThread::msleep(5);
